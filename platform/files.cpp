@@ -1,0 +1,175 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/errors.h"
+
+namespace tess::platform {
+namespace {
+
+std::string WithSlash(std::string folder) {
+  if (folder.empty()) folder = ".";
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
+// The entry of `dir` whose name matches `name` ignoring case; the exact name
+// wins over a case-insensitive one.
+std::string MatchInFolder(const std::string& dir, const std::string& name) {
+  struct stat st {};
+  if (::stat((dir + name).c_str(), &st) == 0) return name;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return name;
+  std::string found = name;
+  while (dirent* e = ::readdir(d)) {
+    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+[[noreturn]] void RaiseErrno(int err, const std::string& what) {
+  Raise(Files::ErrorNumberFor(err), what + ": " + std::strerror(err));
+}
+
+}  // namespace
+
+Files::Files(std::string folder) : folder_(WithSlash(std::move(folder))) {}
+
+void Files::SetFolder(const std::string& folder) { folder_ = WithSlash(folder); }
+
+std::string Files::Path(const std::string& name) const {
+  std::string dir = folder_;
+  std::string base = name;
+  if (!name.empty() && name[0] == '/') {
+    const auto slash = name.rfind('/');
+    dir = name.substr(0, slash + 1);
+    base = name.substr(slash + 1);
+  } else if (const auto slash = name.rfind('/'); slash != std::string::npos) {
+    dir = folder_ + name.substr(0, slash + 1);
+    base = name.substr(slash + 1);
+  }
+  return dir + MatchInFolder(dir, base);
+}
+
+bool Files::Exists(const std::string& name) const {
+  struct stat st {};
+  return ::stat(Path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string Files::ReadAll(const std::string& name) const {
+  const std::string path = Path(name);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) RaiseErrno(errno ? errno : ENOENT, "cannot open " + path);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) Raise(kErrMedia, "cannot read " + path);
+  return ss.str();
+}
+
+std::vector<std::string> Files::ReadLines(const std::string& name) const {
+  const std::string bytes = ReadAll(name);
+  std::vector<std::string> lines;
+  std::string cur;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+
+void Files::WriteAll(const std::string& name, const std::string& bytes) const {
+  const std::string path = Path(name);
+  const auto slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+  std::string tmpl = dir + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) {
+    if (errno == ENOENT) Raise(kErrPathNotFound, "no folder " + dir);
+    RaiseErrno(errno, "cannot create a file in " + dir);
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      ::unlink(tmpl.c_str());
+      RaiseErrno(err, "cannot write " + path);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(tmpl.c_str());
+    RaiseErrno(err, "cannot write " + path);
+  }
+  ::chmod(tmpl.c_str(), 0644);
+  if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tmpl.c_str());
+    RaiseErrno(err, "cannot replace " + path);
+  }
+}
+
+void Files::WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
+  std::string bytes;
+  for (const auto& l : lines) {
+    bytes += l;
+    bytes += "\r\n";
+  }
+  WriteAll(name, bytes);
+}
+
+void Files::Delete(const std::string& name) const {
+  const std::string path = Path(name);
+  if (::unlink(path.c_str()) != 0) RaiseErrno(errno, "cannot delete " + path);
+}
+
+bool Files::DeleteIfExists(const std::string& name) const {
+  if (!Exists(name)) return false;
+  Delete(name);
+  return true;
+}
+
+std::optional<int64_t> Files::ModTime(const std::string& name) const {
+  struct stat st {};
+  if (::stat(Path(name).c_str(), &st) != 0) return std::nullopt;
+  return static_cast<int64_t>(st.st_mtime);
+}
+
+int Files::ErrorNumberFor(int e) {
+  switch (e) {
+    case ENOENT: return kErrFileNotFound;
+    case ENOTDIR: return kErrPathNotFound;
+    case ENOSPC: case EDQUOT: return kErrDiskFull;
+    case EACCES: case EPERM: case EROFS: return kErrPermission;
+    case EIO: return kErrMedia;
+    case EBUSY: case ETXTBSY: return kErrFileOpen;
+    case ENAMETOOLONG: case EINVAL: case EBADF: return kErrBadFile;
+    default: return kErrMedia;
+  }
+}
+
+}  // namespace tess::platform

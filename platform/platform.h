@@ -1,0 +1,42 @@
+// The platform the game runs on: everything outside the engine.
+//
+// The engine reaches the world only through this: the clock, the files of the
+// program folder, other programs, the user interface and the printer. The wx
+// backend stands behind it when a person plays; the headless backend when a
+// test drives the game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
+#include "platform/ui.h"
+
+namespace tess::platform {
+
+struct Platform {
+  // Full path of the running program file, and the command-line tail as one
+  // text (the arguments joined by blanks).
+  std::string program_path;
+  std::string command_tail;
+  // Version word of the operating system the rules ask for; never "XP" here.
+  std::string os_version = "Linux";
+
+  Clock* clock = nullptr;
+  Files files;
+  Processes* processes = nullptr;
+  Ui* ui = nullptr;
+  Printer* printer = nullptr;
+
+  // Starts a program the rules name ("tavrin.exe", "ZAVEZE.EXE") from the
+  // program folder, with an argument vector.
+  bool StartProgram(const std::string& rules_name, const std::vector<std::string>& args,
+                    bool wait);
+  // Whether the program the rules name is in the program folder.
+  bool ProgramExists(const std::string& rules_name) const;
+};
+
+}  // namespace tess::platform

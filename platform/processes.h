@@ -1,0 +1,38 @@
+// Starting the game's other programs and opening documents.
+//
+// Programs are started from a file name and an argument vector, never through
+// a shell, so a folder with blanks or parentheses in it stays one argument.
+// The rules name programs by their classic file names ("ZAVEZE.EXE",
+// "tavrin.exe"); ProgramFileName maps them to the files of the program folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tess::platform {
+
+// The program-folder file that stands for a program the rules name, compared
+// case-insensitively ("ZAVEZE.EXE" -> "trader"). Names the table does not
+// know are returned unchanged.
+std::string ProgramFileName(const std::string& rules_name);
+
+class Processes {
+ public:
+  virtual ~Processes() = default;
+  // Starts the program file at `path` with `args`. With wait, returns once it
+  // has ended. Returns false when the program could not be started.
+  virtual bool Start(const std::string& path, const std::vector<std::string>& args,
+                     bool wait) = 0;
+  // Opens a document or web address with the desktop's default handler.
+  virtual void OpenDocument(const std::string& target) = 0;
+};
+
+// Real processes (posix_spawn; xdg-open for documents).
+class PosixProcesses : public Processes {
+ public:
+  bool Start(const std::string& path, const std::vector<std::string>& args,
+             bool wait) override;
+  void OpenDocument(const std::string& target) override;
+};
+
+}  // namespace tess::platform

@@ -1,0 +1,15 @@
+// The tables and cells of the game that this folder's code owns. They live in
+// the one game state (core/game_state.h); declare each next to the code that
+// specifies it, with the name the rules give it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/table.h"
+
+namespace tess {
+
+struct SetupTables {};
+
+}  // namespace tess

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
+
+namespace tess {
+namespace {
+
+TEST(GameState, TrappedErrorsReachTheInstalledReporter) {
+  platform::headless::TempFolder dir;
+  platform::headless::HeadlessPlatform hp(dir.path());
+  auto g = MakeGameState(hp.platform);
+  std::vector<ErrorReport> seen;
+  g->report_error = [&](GameState&, const ErrorReport& r) { seen.push_back(r); };
+  Table<int> t(1, 3);
+  Trap(*g, "ShowGameDate", [&] { t(4) = 1; }, [] { return "x"; }, [] { return 12; });
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].number, kErrOutOfRange);
+  EXPECT_EQ(seen[0].routine, "ShowGameDate");
+  EXPECT_EQ(seen[0].entity, 12);
+}
+
+TEST(Rng, OneSeedOneSequenceAndBothBoundsReachable) {
+  Rng a(42), b(42);
+  bool lo = false, hi = false;
+  for (int i = 0; i < 1000; ++i) {
+    const double x = a.Rnd();
+    EXPECT_EQ(x, b.Rnd());
+    EXPECT_GE(x, 0.0);
+    EXPECT_LT(x, 1.0);
+    const auto r = a.Range(10, 20);
+    b.Range(10, 20);
+    EXPECT_GE(r, 10);
+    EXPECT_LE(r, 20);
+    lo |= r == 10;
+    hi |= r == 20;
+  }
+  EXPECT_TRUE(lo && hi);
+}
+
+}  // namespace
+}  // namespace tess
