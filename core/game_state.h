@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/entity_tables.h"
 #include "core/errors.h"
 #include "core/rng.h"
 #include "engine/engine_tables.h"
@@ -25,7 +26,8 @@
 
 namespace tess {
 
-struct GameState : ShellTables,
+struct GameState : EntityTables,
+                   ShellTables,
                    MarketTables,
                    SetupTables,
                    EngineTables,

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "core/table.h"
+#include "shell/clock_tables.h"
 
 namespace tess {
 
-struct ShellTables {};
+struct ShellTables : ClockTables {};
 
 }  // namespace tess
