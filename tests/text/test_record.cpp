@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "tests/text/raises.h"
+#include "text/record.h"
+
+namespace tess::text {
+namespace {
+
+TEST(RecordWriter, FieldForms) {
+  RecordWriter w;
+  w.WriteInt(5000).WriteInt(-3).WriteText("ACME STEEL").WriteText("").EndLine();
+  w.WriteDouble(0.5).WriteDouble(-1234.5678).WriteDouble(2.0 / 3.0).WriteDouble(1e20).EndLine();
+  w.WriteSingle(7.25f).WriteSingle(0.1f).WriteCurrency(Currency(1234.5)).WriteCurrency(Currency(-2))
+      .EndLine();
+  w.WriteText("say \"hi\"").EndLine();
+  w.WriteLine("0131|05|ABC  |  ACME STEEL |");
+  EXPECT_EQ(w.Bytes(),
+            "5000,-3,\"ACME STEEL\",\"\"\r\n"
+            "0.5,-1234.5678,0.666666666666667,1E+20\r\n"
+            "7.25,0.1,1234.5,-2\r\n"
+            "\"say 'hi'\"\r\n"
+            "0131|05|ABC  |  ACME STEEL |\r\n");
+}
+
+TEST(RecordWriter, AtMostFifteenSignificantDigits) {
+  RecordWriter w;
+  w.WriteInt(123456789012345).WriteInt(1234567890123456789).WriteInt(-9000000000000000000)
+      .WriteCurrency(Currency::FromRaw(1234567890123456789)).WriteDouble(1.0 / 3.0 * 1e-10);
+  EXPECT_EQ(w.Bytes(),
+            "123456789012345,1.23456789012346E+18,-9E+18,123456789012346,3.33333333333333E-11");
+}
+
+TEST(RecordReader, LineEndSeparatesLikeAComma) {
+  RecordReader r("12,\"A, B\" , -3.5\r\n  \"X\"\r\n7\n8\r9,,\"open");
+  EXPECT_EQ(r.ReadInt32(), 12);
+  EXPECT_EQ(r.ReadText(), "A, B");  // the comma inside quotes is text
+  EXPECT_DOUBLE_EQ(r.ReadDouble(), -3.5);
+  EXPECT_EQ(r.ReadText(), "X");     // blanks before a field are skipped
+  EXPECT_EQ(r.ReadInt16(), 7);      // bare LF and bare CR end lines too
+  EXPECT_EQ(r.ReadInt64(), 8);
+  EXPECT_EQ(r.ReadInt32(), 9);
+  EXPECT_EQ(r.ReadText(), "");      // an empty field between two commas
+  EXPECT_EQ(r.ReadText(), "open");  // a quote left open runs to the end
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_RAISES(kErrPastEnd, r.ReadText());
+}
+
+TEST(RecordReader, UnquotedFieldsAndTypedReads) {
+  RecordReader r("plain text  ,2.5,3.5,-2.5,\"4.5\",abc,\"q\"junk,70000,1E400\r\n");
+  EXPECT_EQ(r.ReadText(), "plain text");  // trailing blanks dropped
+  EXPECT_EQ(r.ReadInt32(), 2);            // halves to even
+  EXPECT_EQ(r.ReadInt32(), 4);
+  EXPECT_EQ(r.ReadInt16(), -2);
+  EXPECT_EQ(r.ReadInt32(), 4);            // a quoted number still reads
+  EXPECT_EQ(r.ReadInt32(), 0);            // no number reads as 0
+  EXPECT_EQ(r.ReadText(), "q");           // what follows the closing quote is dropped
+  EXPECT_RAISES(kErrOverflow, r.ReadInt16());
+  EXPECT_RAISES(kErrOverflow, r.ReadSingle());
+}
+
+TEST(RecordReader, ReadLineTakesTheNamesTable) {
+  RecordReader r("1,\"x\"\r\n0131|05|ABC  |  ACME, STEEL |\r\n\r\n@END\r\n");
+  EXPECT_EQ(r.ReadInt32(), 1);
+  EXPECT_EQ(r.ReadText(), "x");
+  EXPECT_EQ(r.ReadLine(), "0131|05|ABC  |  ACME, STEEL |");
+  EXPECT_EQ(r.ReadLine(), "");
+  EXPECT_EQ(r.ReadLine(), "@END");
+  EXPECT_RAISES(kErrPastEnd, r.ReadLine());
+}
+
+TEST(Record, EveryValueReadsBack) {
+  const double doubles[] = {0, -0.5, 1.0 / 3.0, 123456.789, 9.87654321e-7, -4.2e19, 1e300};
+  const float singles[] = {0.1f, 7.25f, 1.0f / 3.0f, -3.4e38f, 1e-30f};
+  const Currency money[] = {Currency(0.0001), Currency(-1234567.8912), Currency(99999999999.9999)};
+  const int64_t wholes[] = {0, -32768, 2147483647, 999999999999999};
+  RecordWriter w;
+  for (double d : doubles) w.WriteDouble(d).EndLine();
+  for (float f : singles) w.WriteSingle(f);
+  w.EndLine();
+  for (Currency c : money) w.WriteCurrency(c);
+  for (int64_t i : wholes) w.WriteInt(i).WriteText("t" + std::to_string(i));
+  w.EndLine();
+
+  RecordReader r(w.Take());
+  for (double d : doubles) EXPECT_NEAR(r.ReadDouble(), d, std::abs(d) * 1e-14);
+  for (float f : singles) EXPECT_EQ(r.ReadSingle(), f);
+  for (Currency c : money) EXPECT_EQ(r.ReadCurrency(), c);
+  for (int64_t i : wholes) {
+    EXPECT_EQ(r.ReadInt64(), i);
+    EXPECT_EQ(r.ReadText(), "t" + std::to_string(i));
+  }
+  EXPECT_TRUE(r.AtEnd());
+}
+
+}  // namespace
+}  // namespace tess::text

@@ -1,0 +1,64 @@
+#include "text/digits.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace tess::text {
+
+namespace {
+
+// Splits to_chars' scientific output "-d.ddde+XX" into a Digits.
+Digits Split(const char* first, const char* last) {
+  Digits d;
+  if (*first == '-') d.negative = true, ++first;
+  const char* e = first;
+  while (e != last && *e != 'e') ++e;
+  for (const char* p = first; p != e; ++p)
+    if (*p != '.') d.digits += *p;
+  if (e != last) std::from_chars(e + (e[1] == '+' ? 2 : 1), last, d.exponent);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits == "0") d.negative = false, d.exponent = 0;
+  return d;
+}
+
+}  // namespace
+
+Digits ScientificDigits(double v, int significant) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific,
+                               significant - 1);
+  return Split(buf, r.ptr);
+}
+
+Digits ScientificDigits(float v, int significant) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific,
+                               significant - 1);
+  return Split(buf, r.ptr);
+}
+
+Digits ShortestDigits(float v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  return Split(buf, r.ptr);
+}
+
+std::string LayoutDigits(const Digits& d, int max_digits) {
+  const int k = static_cast<int>(d.digits.size());
+  const int e = d.exponent;
+  std::string out = d.negative ? "-" : "";
+  if (e >= 0 && e < max_digits) {
+    if (k <= e + 1) return out + d.digits + std::string(e + 1 - k, '0');
+    return out + d.digits.substr(0, e + 1) + "." + d.digits.substr(e + 1);
+  }
+  if (e < 0 && -e - 1 + k <= max_digits)
+    return out + "0." + std::string(-e - 1, '0') + d.digits;
+  out += d.digits.substr(0, 1);
+  if (k > 1) out += "." + d.digits.substr(1);
+  const int power = std::abs(e);
+  out += e < 0 ? "E-" : "E+";
+  if (power < 10) out += '0';
+  return out + std::to_string(power);
+}
+
+}  // namespace tess::text

@@ -1,0 +1,99 @@
+#include "text/mask.h"
+
+#include <cmath>
+
+#include "core/errors.h"
+#include "text/digits.h"
+
+namespace tess::text {
+
+namespace {
+
+struct Mask {
+  char fill = '\0';       // '\0': no padding
+  size_t width = 0;       // padded width when there is a fill
+  int forced = 0;         // whole-part digits always shown (at least 1)
+  bool thousands = false;
+  int decimals = 0;
+};
+
+[[noreturn]] void BadMask(std::string_view mask) {
+  Raise(kErrIllegalCall, "bad digit mask \"" + std::string(mask) + "\"");
+}
+
+Mask ParseMask(std::string_view mask) {
+  Mask m;
+  std::string_view body = mask;
+  if (body.size() >= 2 && body[0] == '*') {
+    m.fill = body[1];
+    m.width = mask.size();
+    body.remove_prefix(2);
+  }
+  const size_t point = body.find('.');
+  const std::string_view whole = body.substr(0, point);
+  bool forcing = false;
+  for (char c : whole) {
+    if (c == ',') { m.thousands = true; continue; }
+    if (c != '#' && c != '0') BadMask(mask);
+    forcing = forcing || c == '0';
+    if (forcing) ++m.forced;
+  }
+  if (point != std::string_view::npos) {
+    for (char c : body.substr(point + 1)) {
+      if (c != '#' && c != '0') BadMask(mask);
+      ++m.decimals;
+    }
+  }
+  if (whole.empty() && m.decimals == 0) BadMask(mask);
+  return m;
+}
+
+// |v| x 10^decimals rounded half away from zero, as a decimal digit string.
+std::string ScaledDigits(double v, int decimals) {
+  const Digits d = ScientificDigits(std::fabs(v), 15);
+  if (d.digits == "0") return "0";
+  const int keep = d.exponent + 1 + decimals;  // digits left of the rounding point
+  const int have = static_cast<int>(d.digits.size());
+  if (keep >= have) return d.digits + std::string(keep - have, '0');
+  if (keep < 0) return "0";
+  std::string out = d.digits.substr(0, keep);
+  if (d.digits[keep] >= '5') {
+    int i = keep - 1;
+    for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
+    if (i < 0) out.insert(out.begin(), '1');
+    else ++out[i];
+  }
+  return out.empty() ? "0" : out;
+}
+
+std::string Group(const std::string& whole) {
+  std::string out;
+  const size_t n = whole.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += whole[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Using(std::string_view mask, double value) {
+  const Mask m = ParseMask(mask);
+  if (!std::isfinite(value)) Raise(kErrOverflow, "digit mask of an infinite value");
+  std::string scaled = ScaledDigits(value, m.decimals);
+  const bool zero = scaled.find_first_not_of('0') == std::string::npos;
+  if (scaled.size() < static_cast<size_t>(m.decimals) + 1)
+    scaled.insert(0, m.decimals + 1 - scaled.size(), '0');
+  std::string whole = scaled.substr(0, scaled.size() - m.decimals);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  const size_t min_whole = std::max(m.forced, 1);
+  if (whole.size() < min_whole) whole.insert(0, min_whole - whole.size(), '0');
+  std::string out = (value < 0 && !zero) ? "-" : "";
+  out += m.thousands ? Group(whole) : whole;
+  if (m.decimals > 0) out += "." + scaled.substr(scaled.size() - m.decimals);
+  if (m.fill != '\0' && out.size() < m.width) out.insert(0, m.width - out.size(), m.fill);
+  return out;
+}
+
+}  // namespace tess::text

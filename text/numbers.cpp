@@ -1,0 +1,96 @@
+#include "text/numbers.h"
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+#include "core/errors.h"
+#include "text/digits.h"
+
+namespace tess::text {
+
+int32_t CInt(double v) { return ToInt32(v); }
+
+double RoundHalfEven(double v) { return std::nearbyint(v); }
+
+double Int(double v) { return std::floor(v); }
+
+double Fix(double v) { return std::trunc(v); }
+
+std::string Str(double v) {
+  const std::string digits = NumberText(v, 15);
+  return digits[0] == '-' ? digits : " " + digits;
+}
+
+std::string Str(float v) {
+  if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
+  const std::string digits = LayoutDigits(ScientificDigits(v, 7), 7);
+  return digits[0] == '-' ? digits : " " + digits;
+}
+
+std::string Str(int32_t v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+
+std::string Str(int64_t v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+
+std::string NumberText(double v, int max_digits) {
+  if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
+  return LayoutDigits(ScientificDigits(v, max_digits), max_digits);
+}
+
+std::string SingleText(float v) {
+  if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
+  return LayoutDigits(ShortestDigits(v), 15);
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the longest prefix of `s` that forms a number.
+size_t NumberPrefix(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t mantissa_digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++mantissa_digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && IsDigit(s[j])) {
+      while (j < s.size() && IsDigit(s[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return c;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  text.remove_prefix(start);
+  const size_t length = NumberPrefix(text);
+  if (length == 0) return 0.0;
+  const std::string number(text.substr(0, length));
+  errno = 0;
+  const double v = strtod_l(number.c_str(), nullptr, CLocale());
+  if (errno == ERANGE && std::isinf(v)) Raise(kErrOverflow, "number too large: " + number);
+  return v;
+}
+
+bool SingleEqual(double a, double b) { return static_cast<float>(a) == static_cast<float>(b); }
+
+}  // namespace tess::text

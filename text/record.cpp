@@ -1,0 +1,144 @@
+#include "text/record.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/errors.h"
+#include "text/numbers.h"
+
+namespace tess::text {
+
+namespace {
+
+constexpr int kDigits = 15;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+size_t SignificantDigits(std::string_view exact) {
+  size_t count = 0;
+  bool started = false;
+  for (char c : exact) {
+    if (c < '0' || c > '9') continue;
+    started = started || c != '0';
+    if (started) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+void RecordWriter::Field(std::string_view text) {
+  if (line_open_) out_ += ',';
+  out_ += text;
+  line_open_ = true;
+}
+
+RecordWriter& RecordWriter::WriteText(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  for (char c : text) quoted += c == '"' ? '\'' : c;
+  quoted += '"';
+  Field(quoted);
+  return *this;
+}
+
+RecordWriter& RecordWriter::WriteDouble(double v) {
+  Field(NumberText(v, kDigits));
+  return *this;
+}
+
+RecordWriter& RecordWriter::WriteSingle(float v) {
+  Field(SingleText(v));
+  return *this;
+}
+
+RecordWriter& RecordWriter::WriteInt(int64_t v) {
+  const std::string exact = std::to_string(v);
+  Field(SignificantDigits(exact) <= kDigits ? exact : NumberText(static_cast<double>(v), kDigits));
+  return *this;
+}
+
+RecordWriter& RecordWriter::WriteCurrency(Currency v) {
+  const std::string exact = v.ToText();
+  Field(SignificantDigits(exact) <= kDigits ? exact : NumberText(v.ToDouble(), kDigits));
+  return *this;
+}
+
+RecordWriter& RecordWriter::EndLine() {
+  out_ += "\r\n";
+  line_open_ = false;
+  return *this;
+}
+
+RecordWriter& RecordWriter::WriteLine(std::string_view line) {
+  if (line_open_) EndLine();
+  out_ += line;
+  return EndLine();
+}
+
+void RecordReader::NeedMore() const {
+  if (AtEnd()) Raise(kErrPastEnd, "input past end of record file");
+}
+
+bool RecordReader::AtSeparator() const {
+  const char c = bytes_[pos_];
+  return c == ',' || c == '\r' || c == '\n';
+}
+
+void RecordReader::SkipSeparator() {
+  if (AtEnd()) return;
+  const char c = bytes_[pos_++];
+  if (c == '\r' && !AtEnd() && bytes_[pos_] == '\n') ++pos_;
+}
+
+std::string_view RecordReader::NextField() {
+  NeedMore();
+  while (!AtEnd() && IsBlank(bytes_[pos_])) ++pos_;
+  const std::string_view all(bytes_);
+  std::string_view field;
+  if (!AtEnd() && bytes_[pos_] == '"') {
+    const size_t start = pos_ + 1;
+    const size_t close = std::min(all.find('"', start), all.size());
+    field = all.substr(start, close - start);
+    pos_ = std::min(close + 1, all.size());
+    while (!AtEnd() && !AtSeparator()) ++pos_;
+  } else {
+    const size_t start = pos_;
+    while (!AtEnd() && !AtSeparator()) ++pos_;
+    field = all.substr(start, pos_ - start);
+    while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  }
+  SkipSeparator();
+  return field;
+}
+
+std::string RecordReader::ReadText() { return std::string(NextField()); }
+
+double RecordReader::ReadDouble() { return Val(NextField()); }
+
+float RecordReader::ReadSingle() {
+  const double v = ReadDouble();
+  if (std::fabs(v) > FLT_MAX) Raise(kErrOverflow, "value does not fit a single cell");
+  return static_cast<float>(v);
+}
+
+int16_t RecordReader::ReadInt16() { return ToInt16(ReadDouble()); }
+
+int32_t RecordReader::ReadInt32() { return ToInt32(ReadDouble()); }
+
+int64_t RecordReader::ReadInt64() { return ToInt64(ReadDouble()); }
+
+Currency RecordReader::ReadCurrency() { return Currency(ReadDouble()); }
+
+std::string RecordReader::ReadLine() {
+  NeedMore();
+  const size_t start = pos_;
+  while (!AtEnd() && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
+  std::string line = bytes_.substr(start, pos_ - start);
+  SkipSeparator();
+  return line;
+}
+
+}  // namespace tess::text
