@@ -1,0 +1,19 @@
+// Least versions of the event services until the events subsystem is built:
+// each records its call; NewYear also resets the phase counter, which the
+// clock relies on to run it once per pass of the counter over 22.
+#include "engine/events.h"
+
+namespace tess {
+
+void TickEvents(GameState& g) { g.LeastCalls.push_back("TickEvents"); }
+
+void ShowPendingNews(GameState& g) { g.LeastCalls.push_back("ShowPendingNews"); }
+
+void CutDemand(GameState& g) { g.LeastCalls.push_back("CutDemand"); }
+
+void NewYear(GameState& g) {
+  g.LeastCalls.push_back("NewYear");
+  g.PhaseCount = 0;
+}
+
+}  // namespace tess

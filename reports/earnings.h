@@ -1,0 +1,13 @@
+// Earnings reports.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Shows the entity's latest earnings report in the report window.
+void EarnReport(GameState& g, int32_t entity);
+
+}  // namespace tess
