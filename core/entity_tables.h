@@ -26,6 +26,7 @@ struct EntityTables {
   Table<double> MktValue{1, kMaxEntity};
   // A player's display name while in the game, "...OUT..." once out.
   Table<std::string> PlayerStatus{1, kMaxPlayers};
+  Table<int32_t> MgmtQuality{1, kMaxEntity};  // management code; higher is better
 };
 
 }  // namespace tess

@@ -63,6 +63,15 @@ struct ClockTables {
   std::string HighlightedLink;
   platform::FormHandle hForm4 = 0;
 
+  // Selection hand-over from pick lists and look-ups.
+  int32_t PendingPick = 0;    // the company picked, 0 = none
+  std::string InputText;      // its symbol
+  std::string SymText;        // its name
+  int32_t SelectedInd = 0;    // the selected industry
+
+  // Midpoint of management quality last computed per industry 0..71.
+  Table<int32_t> MagMidpoint{0, 71};
+
   // ---- open flags of the pop-up windows ----
   int32_t Form2Open = 0;   // information submenu
   int32_t Form5Open = 0;   // symbol entry box
