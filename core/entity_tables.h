@@ -27,6 +27,33 @@ struct EntityTables {
   // A player's display name while in the game, "...OUT..." once out.
   Table<std::string> PlayerStatus{1, kMaxPlayers};
   Table<int32_t> MgmtQuality{1, kMaxEntity};  // management code; higher is better
+
+  // Control, ratings, results and bonds of every entity.
+  Table<int32_t> Owner{1, kMaxEntity};        // the controller after the last computation
+  Table<int32_t> SubsidSince{1, kMaxEntity};  // year since the present 80 % parent; 0 = none
+  Table<int32_t> CredRating{1, kMaxEntity};   // 10 AAA .. 1 D, 0 insolvent
+  Table<std::string> CorpSummary{1, kMaxEntity};  // quarterly summary record, "|"-joined
+  Table<double> PL{1, kMaxEntity};
+  Table<double> PL1{1, kMaxEntity};
+  Table<double> PL2{1, kMaxEntity};
+  Table<double> PL3{1, kMaxEntity};
+  Table<double> PL4{1, kMaxEntity};
+  Table<double> EarnYTD{1, kMaxEntity};
+  Table<int64_t> XORD{1, kMaxEntity};
+  Table<double> TaxLossCarry{1, kMaxEntity};
+  Table<double> DV2{1, kMaxEntity};
+  Table<double> ProjEarn{1, kMaxEntity};
+  Table<int16_t> GR{1, kMaxEntity};           // growth rate, %
+  Table<double> WorkingCapital{1, kMaxEntity};
+  Table<double> DemandDeposits{1, kMaxEntity};
+  Table<double> CDs{1, kMaxEntity};
+  Table<double> CDsExtra{1, kMaxEntity};
+  Table<double> BadDebtReserve{1, kMaxEntity};
+  Table<int32_t> JBOS{1, kMaxEntity};         // bonds outstanding; 0 = no issue
+  Table<std::string> BCOUP{1, kMaxEntity};    // bond issue descriptor
+  Table<int32_t> OptListed{1, kMaxEntity};    // 1 while an option record names the company
+  Table<int32_t> FundAdviser{1, kMaxEntity};
+  Table<float> FundFee{1, kMaxEntity};
 };
 
 }  // namespace tess

@@ -1,0 +1,39 @@
+// The holdings tables: finding a position, telling long from short, and
+// bringing the tables and the contract ledgers back into order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Slot (1..15) of P's stock table holding Q; else the lowest free slot; else 0.
+int32_t FindHoldingSlot(GameState& g, int32_t P, int32_t Q);
+
+// +k when slot k of P holds Q long (amount 0 or more), -k when short, 0 when
+// P does not hold Q.
+int32_t HoldingSlot(GameState& g, int32_t P, int32_t Q);
+
+// Slot of P's bond table holding issuer Q; else the highest free slot; else 0.
+// Only players, banks, insurers, entity 131 and entities from 1582 on hold
+// bonds there: 0 for every other holder.
+int32_t FindBondSlot(GameState& g, int32_t P, int32_t Q);
+
+// Compacts the holdings of every active entity and the five contract ledgers,
+// rewriting their counts.
+void PakArray(GameState& g);
+
+// Compacts one entity's stock table; `on_negative_cost`(held, P) is called
+// for every moved slot whose cost is below 0. Returns the new count.
+int32_t CompactStockSlots(GameState& g, int32_t P,
+                          const std::function<void(int32_t, int32_t)>& on_negative_cost);
+
+// Empties the holdings of gone entities (mode 2) or of every entity in use.
+void ClearArray(GameState& g, int32_t mode);
+
+// The company in which P's long position has the highest market value, or 0.
+int16_t LargestHolding(GameState& g, int32_t P);
+
+}  // namespace tess

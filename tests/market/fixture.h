@@ -1,0 +1,42 @@
+// A fresh game state on the scripted platform, with helpers to lay out
+// holdings and capture reported errors.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
+
+namespace tess::testing {
+
+class MarketTest : public ::testing::Test {
+ protected:
+  MarketTest() : hp(dir.path()), g_ptr(MakeGameState(hp.platform)), g(*g_ptr) {
+    g.rng.Seed(7);
+    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+  }
+
+  // Puts `amount` of `held` into slot k of P's stock table.
+  void Hold(int P, int k, int held, int64_t amount, long double cost = 0) {
+    g.HoldCorp(k, P) = static_cast<int16_t>(held);
+    g.HoldShares(k, P) = amount;
+    g.HoldCost(k, P) = cost;
+    if (g.HoldCorp(0, P) < k) g.HoldCorp(0, P) = static_cast<int16_t>(k);
+  }
+
+  void Activate(int n, int industry = 3) {
+    g.ST(n) = 1;
+    g.IndNum(n) = industry;
+  }
+
+  platform::headless::TempFolder dir;
+  platform::headless::HeadlessPlatform hp;
+  std::unique_ptr<GameState> g_ptr;
+  GameState& g;
+  std::vector<ErrorReport> errors;
+};
+
+}  // namespace tess::testing

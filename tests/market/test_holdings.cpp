@@ -1,0 +1,214 @@
+#include "market/holdings.h"
+
+#include <utility>
+#include <vector>
+
+#include "tests/market/fixture.h"
+
+namespace tess::testing {
+namespace {
+
+class HoldingsTest : public MarketTest {};
+
+TEST_F(HoldingsTest, CompactionMovesTheLastUsedSlotIntoTheFirstHole) {
+  const int P = 200;
+  Activate(P);
+  Hold(P, 1, 301, 10, 5);
+  Hold(P, 2, 0, 7, 3);  // a freed slot with a stale amount and cost
+  Hold(P, 3, 302, 20, 6);
+  Hold(P, 4, 303, 0, 7);  // amount 0 still counts as used
+  g.HoldCorp(0, P) = 9;   // stale count
+  PakArray(g);
+  EXPECT_EQ(g.HoldCorp(0, P), 3);
+  EXPECT_EQ(g.HoldCorp(1, P), 301);
+  EXPECT_EQ(g.HoldCorp(2, P), 303);
+  EXPECT_EQ(g.HoldShares(2, P), 0);
+  EXPECT_EQ(g.HoldCost(2, P), 7);
+  EXPECT_EQ(g.HoldCorp(3, P), 302);
+  EXPECT_EQ(g.HoldShares(3, P), 20);
+  for (int k = 4; k <= 15; ++k) {
+    EXPECT_EQ(g.HoldCorp(k, P), 0);
+    EXPECT_EQ(g.HoldShares(k, P), 0);
+    EXPECT_EQ(g.HoldCost(k, P), 0);
+  }
+}
+
+TEST_F(HoldingsTest, CountOfFullAndEmptyTables) {
+  Activate(300);
+  Activate(301);
+  for (int k = 1; k <= 15; ++k) Hold(300, k, 400 + k, 1);
+  g.HoldCorp(0, 301) = 4;
+  PakArray(g);
+  EXPECT_EQ(g.HoldCorp(0, 300), 15);
+  EXPECT_EQ(g.HoldCorp(0, 301), 0);
+}
+
+TEST_F(HoldingsTest, MovedNegativeCostIsRecaptured) {
+  const int P = 5;
+  Hold(P, 1, 0, 0, 0);
+  Hold(P, 2, 150, 100, 1);
+  Hold(P, 3, 151, 30, -40);
+  std::vector<std::pair<int, int>> calls;
+  const int count =
+      CompactStockSlots(g, P, [&](int held, int holder) { calls.emplace_back(held, holder); });
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(g.HoldCorp(1, P), 151);
+  EXPECT_EQ(g.HoldCost(1, P), -40);
+  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{151, P}}));
+}
+
+TEST_F(HoldingsTest, InactiveEntitiesKeepSlotsAndStaleCount) {
+  for (int st : {0, 2}) {
+    const int P = 500 + st;
+    g.ST(P) = st;
+    Hold(P, 3, 600, 5, 9);
+    g.HoldCorp(0, P) = 7;
+    PakArray(g);
+    EXPECT_EQ(g.HoldCorp(0, P), 7) << "ST " << st;
+    EXPECT_EQ(g.HoldCorp(3, P), 600) << "ST " << st;
+  }
+}
+
+TEST_F(HoldingsTest, BondTableCompactsOnlyIssuersAboveZeroAndOnlyUpTo1583) {
+  for (int P : {20, 1583, 1584}) {
+    Activate(P);
+    g.BondHoldIssuer(1, P) = -3;  // not a used slot
+    g.BondHoldFace(1, P) = 50;
+    g.BondHoldIssuer(4, P) = 140;
+    g.BondHoldFace(4, P) = 1000;
+    g.BondHoldCost(4, P) = 990;
+  }
+  PakArray(g);
+  for (int P : {20, 1583}) {
+    EXPECT_EQ(g.BondHoldIssuer(0, P), 1);
+    EXPECT_EQ(g.BondHoldIssuer(1, P), 140);
+    EXPECT_EQ(g.BondHoldFace(1, P), 1000);
+    EXPECT_EQ(g.BondHoldCost(1, P), 990);
+    EXPECT_EQ(g.BondHoldIssuer(4, P), 0);
+  }
+  EXPECT_EQ(g.BondHoldIssuer(4, 1584), 140);
+  EXPECT_EQ(g.BondHoldIssuer(0, 1584), 0);
+}
+
+TEST_F(HoldingsTest, LedgersArePackedAndCounted) {
+  struct Case {
+    Ledger* ledger;
+    const char* full;
+  };
+  for (const Case& c : {Case{&g.OptionLedger, "1000"}, Case{&g.FuturesLedger, "1000"},
+                        Case{&g.SwapLedger, "1000"}, Case{&g.PhysLedger, "1000"},
+                        Case{&g.Offers, "100"}}) {
+    Ledger& l = *c.ledger;
+    for (long i = 1; i <= l.Hi(); ++i) l(i) = "r" + std::to_string(i);
+    PakArray(g);
+    EXPECT_EQ(l(0), c.full);
+
+    l.Fill("");
+    PakArray(g);
+    EXPECT_EQ(l(0), "0");
+
+    l(2) = "a";
+    l(5) = "b";
+    l(9) = "c";
+    PakArray(g);
+    EXPECT_EQ(l(0), "3");
+    EXPECT_EQ(l(1), "c");
+    EXPECT_EQ(l(2), "a");
+    EXPECT_EQ(l(3), "b");
+    EXPECT_EQ(l(9), "");
+    l.Fill("");
+  }
+}
+
+TEST_F(HoldingsTest, ClearArrayMode2ClearsOnlyGoneEntities) {
+  const int free_slot = 700, active = 701, gone = 702, gone_fund = 1590;
+  g.ST(free_slot) = 0;
+  g.ST(active) = 1;
+  g.ST(gone) = 2;
+  g.ST(gone_fund) = 2;
+  for (int P : {free_slot, active, gone, gone_fund}) {
+    Hold(P, 2, 800, 5, 1);
+    g.BondHoldIssuer(1, P) = 140;
+  }
+  ClearArray(g, 2);
+  EXPECT_EQ(g.HoldCorp(2, free_slot), 800);
+  EXPECT_EQ(g.HoldCorp(2, active), 800);
+  EXPECT_EQ(g.HoldCorp(2, gone), 0);
+  EXPECT_EQ(g.HoldShares(2, gone), 0);
+  EXPECT_EQ(g.HoldCost(2, gone), 0);
+  EXPECT_EQ(g.HoldCorp(0, gone), 0);
+  EXPECT_EQ(g.BondHoldIssuer(1, gone), 0);
+  EXPECT_EQ(g.HoldCorp(2, gone_fund), 0);
+  EXPECT_EQ(g.BondHoldIssuer(1, gone_fund), 140);  // bond tables end at 1583
+
+  ClearArray(g, 1);
+  EXPECT_EQ(g.HoldCorp(2, active), 0);
+  EXPECT_EQ(g.HoldCorp(2, free_slot), 800);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(HoldingsTest, SlotSearches) {
+  const int P = 3;
+  Hold(P, 1, 150, 100);
+  Hold(P, 2, 0, 0);
+  Hold(P, 3, 151, -20);  // short
+  Hold(P, 4, 152, 0);
+  struct Case {
+    int q, find, slot;
+  };
+  for (const Case& c : {Case{150, 1, 1}, Case{151, 3, -3}, Case{152, 4, 4}, Case{999, 2, 0},
+                        Case{0, 2, 0}}) {
+    EXPECT_EQ(FindHoldingSlot(g, P, c.q), c.find) << c.q;
+    EXPECT_EQ(HoldingSlot(g, P, c.q), c.slot) << c.q;
+  }
+  for (int k = 1; k <= 15; ++k) Hold(8, k, 200 + k, 1);
+  EXPECT_EQ(FindHoldingSlot(g, 8, 999), 0);
+  EXPECT_EQ(HoldingSlot(g, 8, 999), 0);
+}
+
+TEST_F(HoldingsTest, BondSlotSearch) {
+  for (int P : {132, 700, 1581})
+    EXPECT_EQ(FindBondSlot(g, P, 150), 0) << P;
+  for (int P : {1, 11, 131, 1582, 1600}) {
+    EXPECT_EQ(FindBondSlot(g, P, 150), 15) << P;  // highest free slot
+    g.BondHoldIssuer(6, P) = 150;
+    EXPECT_EQ(FindBondSlot(g, P, 150), 6) << P;
+  }
+  for (int k = 1; k <= 15; ++k) g.BondHoldIssuer(k, 40) = 300 + k;
+  EXPECT_EQ(FindBondSlot(g, 40, 150), 0);
+  g.BondHoldIssuer(9, 40) = 0;
+  g.BondHoldIssuer(3, 40) = 0;
+  EXPECT_EQ(FindBondSlot(g, 40, 150), 9);
+}
+
+TEST_F(HoldingsTest, LargestHoldingByMarketValue) {
+  // Corporation: percent times market value.
+  Activate(400);
+  for (int c : {150, 151, 152}) Activate(c);
+  g.MktValue(150) = 100;  // 30 % -> 3000
+  g.MktValue(151) = 500;  // 10 % -> 5000
+  g.MktValue(152) = 9000; // short
+  Hold(400, 1, 150, 30);
+  Hold(400, 2, 151, 10);
+  Hold(400, 3, 152, -50);
+  Hold(400, 4, 7, 90);    // a player is not a company
+  EXPECT_EQ(LargestHolding(g, 400), 151);
+
+  // Player: shares times price.
+  g.ST(2) = 1;
+  g.Shares(150) = 10;     // price 10
+  g.Shares(151) = 1000;   // price 0.5
+  Hold(2, 1, 151, 1000);  // 500
+  Hold(2, 2, 150, 60);    // 600
+  EXPECT_EQ(LargestHolding(g, 2), 150);
+
+  Hold(401, 1, 150, 0);
+  Activate(401);
+  EXPECT_EQ(LargestHolding(g, 401), 0);
+  g.ST(400) = 2;
+  EXPECT_EQ(LargestHolding(g, 400), 0);
+  EXPECT_EQ(LargestHolding(g, 0), 0);
+}
+
+}  // namespace
+}  // namespace tess::testing
