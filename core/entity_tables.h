@@ -54,6 +54,30 @@ struct EntityTables {
   Table<int32_t> OptListed{1, kMaxEntity};    // 1 while an option record names the company
   Table<int32_t> FundAdviser{1, kMaxEntity};
   Table<float> FundFee{1, kMaxEntity};
+
+  // Lending, dividends, spending and the balance-sheet tables of corporations,
+  // banks and insurers.
+  Table<int16_t> BA{1, kMaxEntity};           // lending bank
+  Table<double> DV{1, kMaxEntity};            // dividend per share a year
+  Table<int16_t> SpendRate{1, kMaxEntity};    // research and marketing level
+  Table<double> BusinessAssets{1, kMaxEntity};
+  Table<int64_t> ConsumerLoans{1, kMaxEntity};
+  Table<int64_t> MortgageLoans{1, kMaxEntity};
+  Table<int64_t> Subprime{1, kMaxEntity};     // subprime mortgage securities, face
+  Table<double> ContingencyReserve{1, kMaxEntity};
+  Table<double> PolicyReserves{1, kMaxEntity};
+  // Government bonds held: face (a player's in bonds of 1,000) and book cost.
+  Table<int64_t> LongBondFace{1, kMaxEntity};
+  Table<int64_t> ShortBondFace{1, kMaxEntity};
+  Table<long double> LongBondCost{1, kMaxEntity};
+  Table<long double> ShortBondCost{1, kMaxEntity};
+
+  // Monthly histories, (month slot 0..60, subject 0..1612). Slot 0 of SP_LAST
+  // is the current month's slot; HistHigh(0, n) = -1 marks a history still to
+  // be synthesised.
+  Table2<long double> SP_LAST{0, 60, 0, 1612};
+  Table2<long double> HistHigh{0, 60, 0, 1612};
+  Table2<long double> HistLow{0, 60, 0, 1612};
 };
 
 }  // namespace tess
