@@ -1,0 +1,327 @@
+#include "setup/world_data.h"
+
+#include <map>
+
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess {
+
+using text::Int;
+using text::Str;
+using text::Trim;
+using text::Val;
+
+namespace {
+
+// A plain notice about the data file; reading goes on after it.
+void Notice(GameState& g, const std::string& text) {
+  g.ui().MessageBox({text, g.ProgTitle, platform::Buttons::kOk, platform::Icon::kNone});
+}
+
+// Two boxes: what is wrong, then the line itself.
+void LineNotice(GameState& g, const WorldReader& r, const std::string& text) {
+  Notice(g, text);
+  Notice(g, r.line);
+}
+
+// Numbers from the file index tables: one outside its table must stop the
+// new game as a run-time error rather than reach memory.
+void CheckIndex(long v, long lo, long hi, const std::string& what) {
+  if (v < lo || v > hi)
+    Raise(kErrOutOfRange, what + " " + std::to_string(v) + " outside " + std::to_string(lo) +
+                              ".." + std::to_string(hi));
+}
+
+bool Has(std::string_view line, std::string_view part) {
+  return line.find(part) != std::string_view::npos;
+}
+
+// A factor of 0.8 to 1.2 that spreads the made-up sizes.
+double Spread(GameState& g) { return 0.8 + 0.4 * g.rng.Rnd(); }
+
+// A value plus a tenth and less a fifth of it, each drawn on its own.
+double Wobble(GameState& g, double base, double S) {
+  const double up = 0.1 * S * g.rng.Rnd();
+  const double down = 0.2 * S * g.rng.Rnd();
+  return base + up - down;
+}
+
+std::string InsurerRating(GameState& g) {
+  const double k = Int(10 * g.rng.Rnd());
+  if (k == 9) return "BBB";
+  if (k > 5) return "A";
+  if (k == 0) return "AAA";
+  return "AA";
+}
+
+std::string CompanyRating(GameState& g) {
+  const double k = Int(40 * g.rng.Rnd());
+  static const struct {
+    double upto;
+    const char* rating;
+  } kRows[] = {{0, "AAA"}, {2, "AA"},  {9, "A"},  {21, "BBB"}, {28, "BB"},
+               {32, "B"},  {34, "CCC"}, {36, "CC"}, {38, "C"}};
+  for (const auto& row : kRows)
+    if (k <= row.upto) return row.rating;
+  return "D";
+}
+
+void ReadRating(GameState& g, WorldReader& r) {
+  if (auto v = KeyValue(r.line, "CR=", 3)) {
+    r.rating = Trim(*v);
+    return;
+  }
+  const int32_t type = g.IndNum(r.n);
+  if (type == 2) r.rating = InsurerRating(g);
+  if (type >= 3 && type <= 69) r.rating = CompanyRating(g);
+}
+
+// A maturity year before StartYear + 2 is moved into the first five years of
+// the game.
+std::string FreshBondYear(GameState& g, const std::string& bcoup) {
+  if (Val(text::Left(bcoup, 4)) >= g.StartYear + 2) return bcoup;
+  const double year = g.StartYear + Int(5 * g.rng.Rnd());
+  return Trim(Str(year)) + text::Mid(bcoup, 5);
+}
+
+void ReadBonds(GameState& g, WorldReader& r) {
+  const auto jbos = KeyNumber(r.line, "JBOS=", 4);
+  if (!jbos) return;
+  g.JBOS(r.n) = ToInt32(*jbos);
+  if (auto bcoup = KeyValue(r.line, "BCOUP=", 10))
+    g.BCOUP(r.n) = FreshBondYear(g, *bcoup);
+  else
+    Notice(g, "ERROR IN DATA FILE: NO BOND DESCRIPTION FOUND!  -  CO. #" + Str(r.n));
+}
+
+void ReadLender(GameState& g, WorldReader& r) {
+  if (auto ba = KeyNumber(r.line, "BA%=", 2))
+    g.BA(r.n) = ToInt16(*ba);
+  else if (g.IndNum(r.n) > 1 && g.ST(r.n) == 1)
+    Notice(g, "ERROR:  NO LENDER BANK SPECIFIED FOR THIS (ACTIVE) COMPANY! #" + Str(r.n));
+}
+
+bool Operating(int32_t type) { return type >= 2 && type <= 69; }
+
+void ReadSize(GameState& g, WorldReader& r) {
+  const auto mag = KeyNumber(r.line, "MAG=", 2);
+  const int32_t m = mag ? ToInt32(*mag) : 0;
+  if (mag)
+    g.Shares(r.n) = m > 6 ? m - 4 : 1;
+  else
+    g.Shares(r.n) = Operating(g.IndNum(r.n)) ? 0.5 : 2;
+  r.S = SizeBase(m);
+}
+
+void ReadGrowthAndDividend(GameState& g, WorldReader& r) {
+  const int32_t type = g.IndNum(r.n);
+  if (Operating(type)) {
+    const auto gr = KeyNumber(r.line, "GR%=", 2);
+    g.GR(r.n) = ToInt16(gr ? *gr : Int(13 * g.rng.Rnd()) - 3);
+  }
+  if (auto dv = KeyNumber(r.line, "DV%=", 2)) {
+    g.DV(r.n) = *dv;
+  } else if (Operating(type)) {
+    g.DV(r.n) = Int(25 * g.rng.Rnd()) + 10;
+    if (type == 69)
+      g.DV(r.n) += 15;
+    else if (g.GR(r.n) > 15)
+      g.DV(r.n) = 0;
+  } else if (type == 71) {
+    g.DV(r.n) = 0;
+  } else if (type == 1 || type == 70) {
+    g.DV(r.n) = Int(40 * g.rng.Rnd()) + 10;
+  }
+}
+
+void ReadActiveEntity(GameState& g, WorldReader& r) {
+  ReadRating(g, r);
+  ReadBonds(g, r);
+  KeyValue(r.line, "PE=", 2);  // accepted, without effect
+  ReadLender(g, r);
+  ReadSize(g, r);
+  ReadGrowthAndDividend(g, r);
+  if (auto pl1 = KeyNumber(r.line, "PL1=", 5)) g.PL1(r.n) = *pl1;
+  const int32_t type = g.IndNum(r.n);
+  if (type < 70) g.SpendRate(r.n) = ToInt16(9 * g.rng.Rnd());
+  switch (type) {
+    case 1: BankRecord(g, r); break;
+    case 2: InsurerRecord(g, r); break;
+    case 70:
+    case 71: HoldingCoRecord(g, r); break;
+    default: CompanyRecord(g, r); break;
+  }
+}
+
+// Adds the proceeds of the bonds outstanding to the entity's cash.
+void AddBondCash(GameState& g, int32_t n) {
+  if (g.JBOS(n) > 0) g.Cash(n) += g.JBOS(n);
+}
+
+}  // namespace
+
+std::optional<std::string> KeyValue(std::string_view line, std::string_view key, size_t width) {
+  const size_t at = line.find(key);
+  if (at == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(at + key.size(), width));
+}
+
+std::optional<double> KeyNumber(std::string_view line, std::string_view key, size_t width) {
+  const auto v = KeyValue(line, key, width);
+  if (!v) return std::nullopt;
+  return Val(*v);
+}
+
+double SizeBase(int32_t mag) {
+  static const double kBase[] = {300,   700,   1000,  2000,   4500,   7500,  15000,
+                                 35000, 60000, 100000, 150000, 250000, 550000};
+  if (mag <= 0) return kBase[0];
+  return kBase[mag >= 12 ? 12 : mag];
+}
+
+bool ReadWorldData(GameState& g, WorldReader& r) {
+  const auto lines = g.files().ReadLines(g.PathSpec + kWorldDataFile);
+  for (const auto& raw : lines) {
+    r.line = Trim(raw);
+    if (text::Left(r.line, 3) == "REM" || r.line.empty()) continue;
+    if (Has(r.line, "**IND")) {
+      IndustryLine(g, r);
+    } else if (Has(r.line, "@END")) {
+      if (r.line == "@END") return true;
+    } else if (Has(r.line, "#")) {
+      if (!CompanyLine(g, r)) return false;
+    } else {
+      HoldingLine(g, r);
+    }
+  }
+  Raise(kErrPastEnd, "the world data file has no @END line");
+}
+
+void IndustryLine(GameState& g, WorldReader& r) {
+  if (auto ind = KeyNumber(r.line, "**IND=", 2)) {
+    const int32_t i = ToInt32(*ind);
+    CheckIndex(i, g.IDGRO.Lo(), g.IDGRO.Hi(), "industry");
+    r.industry = i;
+  } else {
+    LineNotice(g, r, "ERROR-- NO INDUSTRY NUMBER FOUND !!");
+  }
+  const bool operating = r.industry >= 3 && r.industry <= 69;
+  if (auto gro = KeyNumber(r.line, "IDGRO%=", 2)) {
+    g.IDGRO(r.industry) = ToInt16(*gro);
+    g.BaseGrowth(r.industry) = ToInt16(*gro);
+  } else if (operating) {
+    LineNotice(g, r, "......ERROR -- NO IND GROWTH RATE FOUND!");
+  }
+  if (auto vol = KeyNumber(r.line, "IDVOL%=", 2))
+    g.IDVOL(r.industry) = ToInt16(*vol);
+  else if (operating)
+    LineNotice(g, r, "......ERROR -- NO IND VOLATILITY RATE FOUND!");
+  if (auto name = KeyValue(r.line, "INDNAM="))
+    g.IndName(r.industry) = *name;
+  else
+    LineNotice(g, r, "ERROR! INDUSTRY NAME NOT FOUND!");
+}
+
+bool CompanyLine(GameState& g, WorldReader& r) {
+  r.n = ToInt32(KeyNumber(r.line, "#", 4).value_or(0));
+  CheckIndex(r.n, g.ST.Lo(), g.ST.Hi(), "entity");
+  r.k = 0;
+  if (r.industry > 0) g.IndNum(r.n) = r.industry;
+  const auto st = KeyNumber(r.line, "ST=", 1);
+  if (!st) {
+    if (r.industry > 0) Notice(g, "ERROR:  ST= NOT FOUND");
+    return false;
+  }
+  g.ST(r.n) = ToInt32(*st);
+  if (g.ST(r.n) == 1) g.HistHigh(0, r.n) = -1;
+  if (g.ST(r.n) < 0 || g.ST(r.n) > 1)
+    Notice(g, "ZEP101.DAT FILE IS CORRUPTED! ST= OUT OF RANGE FOR CORP. #" + Str(r.n));
+  if (r.industry > 0)
+    g.IndNum(r.n) = r.industry;
+  else
+    Notice(g, "ERROR-- NO INDUSTRY NUMBER FOR CO. # " + Str(r.n));
+  if (g.ST(r.n) != 0) ReadActiveEntity(g, r);
+  return true;
+}
+
+void HoldingLine(GameState& g, WorldReader& r) {
+  const size_t gt = r.line.find('>');
+  if (gt == std::string::npos) return;
+  r.k += 1;
+  CheckIndex(r.k, 1, kHoldSlots, "holding slot");
+  CheckIndex(r.n, g.ST.Lo(), g.ST.Hi(), "holder");
+  g.HoldCorp(r.k, r.n) = ToInt16(Val(r.line.substr(0, gt)));
+  g.HoldShares(r.k, r.n) = ToInt64(Val(text::Replace(r.line.substr(gt + 1), "%", " ")));
+}
+
+void BankRecord(GameState& g, WorldReader& r) {
+  const int32_t n = r.n;
+  if (auto cash = KeyNumber(r.line, "CASH=", 5)) {
+    g.Cash(n) = *cash;
+    AddBondCash(g, n);
+  } else if (r.industry == 1) {
+    Notice(g, "BANK'S CASH= ITEM IS MISSING FROM DATA FILE! #" + Str(n));
+  }
+  // Each bank borrows from the slot just below it.
+  g.BA(n) = ToInt16(n - 1);
+}
+
+void InsurerRecord(GameState& g, WorldReader& r) {
+  const int32_t n = r.n;
+  const double S = r.S;
+  g.LongBondFace(n) = ToInt64(Wobble(g, 0.25 * S, S));
+  g.ShortBondFace(n) = ToInt64(1.5 * static_cast<double>(g.LongBondFace(n)));
+  g.Cash(n) = Wobble(g, 0.5 * S, S);
+  double T = static_cast<double>(g.ShortBondFace(n) + g.LongBondFace(n)) + g.Cash(n);
+  g.Subprime(n) = ToInt64(T * (0.1 + 0.15 * g.rng.Rnd()));
+  g.ContingencyReserve(n) = static_cast<double>(g.Subprime(n)) * 0.02 * (1 + g.rng.Rnd());
+  T += static_cast<double>(g.Subprime(n));
+  g.PolicyReserves(n) = T * (0.6 + 0.2 * g.rng.Rnd());
+  LoanByRating(g, r, T - g.PolicyReserves(n));
+  g.Loan(n) *= 0.9 + 0.2 * g.rng.Rnd();
+  AddBondCash(g, n);
+  T += g.JBOS(n);
+  if (g.PL1(n) == 0) g.PL1(n) = T * (0.17 * g.rng.Rnd() - 0.02);
+}
+
+void HoldingCoRecord(GameState& g, WorldReader& r) {
+  const int32_t n = r.n;
+  if (auto cash = KeyNumber(r.line, "CASH=", 5)) {
+    g.Cash(n) = *cash;
+    AddBondCash(g, n);
+  }
+  if (g.IndNum(n) != 70) return;  // funds borrow nothing
+  LoanByRating(g, r, g.Cash(n));
+  g.Loan(n) *= 0.9 + 0.2 * g.rng.Rnd();
+}
+
+void CompanyRecord(GameState& g, WorldReader& r) {
+  const int32_t n = r.n;
+  const double S = r.S * Spread(g);
+  if (auto cash = KeyNumber(r.line, "CASH=", 5)) g.Cash(n) = *cash;
+  g.WorkingCapital(n) = 0.83 * S * Spread(g);
+  if (g.Cash(n) == 0) g.Cash(n) = 0.05 * S * Spread(g);
+  g.BusinessAssets(n) = 0.12 * S * Spread(g);
+  double T = g.Cash(n) + g.WorkingCapital(n) + g.BusinessAssets(n);
+  LoanByRating(g, r, T);
+  g.Loan(n) *= 0.9 + 0.2 * g.rng.Rnd();
+  AddBondCash(g, n);
+  T += g.JBOS(n);
+  if (g.PL1(n) == 0) g.PL1(n) = T * (0.37 * g.rng.Rnd() - 0.02);
+}
+
+void LoanByRating(GameState& g, WorldReader& r, double base) {
+  if (r.rating == "AAA") {
+    // Only some of the best rated borrow at all.
+    if (text::CInt(10 * g.rng.Rnd()) >= 7) g.Loan(r.n) = 0.05 * base;
+    return;
+  }
+  static const std::map<std::string, double> kShare = {
+      {"AA", 0.15}, {"A", 0.27},  {"BBB", 0.43}, {"BB", 0.56}, {"B", 0.64},
+      {"CCC", 0.71}, {"CC", 0.80}, {"C", 0.86},  {"D", 1.07}};
+  const auto it = kShare.find(r.rating);
+  if (it != kShare.end()) g.Loan(r.n) = it->second * base;
+}
+
+}  // namespace tess

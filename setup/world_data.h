@@ -1,0 +1,62 @@
+// The world data file ZEP101.DAT: the industries and, for every entity slot
+// from 11 up, what lives there, read once per new game into the tables.
+//
+// One entry a line. A line is trimmed, then: "REM" at its start is a comment,
+// "**IND" makes it an industry line, "@END" alone ends the file, "#" makes it
+// a company line, and anything else with a ">" is a holding of the company
+// above. Keys are found anywhere in the line and their values have fixed
+// widths; what a line leaves out is drawn at random. Amounts are millions of
+// U.S. dollars.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+inline constexpr char kWorldDataFile[] = "ZEP101.DAT";
+
+// What the reader keeps from line to line.
+struct WorldReader {
+  std::string line;        // the current line, trimmed
+  int32_t industry = 0;    // the current industry; 0 before the first
+  int32_t n = 0;           // the entity of the last company line
+  int32_t k = 0;           // holding slots used under it
+  std::string rating;      // carried across lines, never cleared
+  double S = 0;            // size base of the current company, millions
+};
+
+// The `width` characters right after the first `key` in `line` (fewer at its
+// end; all the rest when width is npos), or nullopt when the key is absent.
+std::optional<std::string> KeyValue(std::string_view line, std::string_view key,
+                                    size_t width = std::string_view::npos);
+// The number at the start of the key's value, as Val reads it.
+std::optional<double> KeyNumber(std::string_view line, std::string_view key, size_t width);
+
+// Size base S of a size class: 300 for none or 0, up to 550000 from 12 on.
+double SizeBase(int32_t mag);
+
+// Reads the world data file of the program folder to its "@END" line.
+// Returns false when a company line without "ST=" stops the new game. A file
+// without "@END", more than 15 holdings under one company, or an entity or
+// industry number outside its table raise a run-time error, with r.n the
+// entity being read.
+bool ReadWorldData(GameState& g, WorldReader& r);
+
+// The steps of the reader, each on r.line and the reader's state.
+void IndustryLine(GameState& g, WorldReader& r);
+// Returns false when the line has no "ST=".
+bool CompanyLine(GameState& g, WorldReader& r);
+void HoldingLine(GameState& g, WorldReader& r);
+void BankRecord(GameState& g, WorldReader& r);
+void InsurerRecord(GameState& g, WorldReader& r);
+void HoldingCoRecord(GameState& g, WorldReader& r);
+void CompanyRecord(GameState& g, WorldReader& r);
+// Sets Loan(r.n) to a share of `base` that the rating text fixes.
+void LoanByRating(GameState& g, WorldReader& r, double base);
+
+}  // namespace tess
