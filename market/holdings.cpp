@@ -53,6 +53,16 @@ void CompactBondSlots(GameState& g, int32_t P) {
       [](int32_t issuer) { return issuer > 0; }, [](int32_t) {});
 }
 
+// A moved corporate holding with a negative cost basis may have to be
+// recaptured now that it sits in another slot.
+void CompactStockSlots(GameState& g, int32_t P) {
+  g.HoldCorp(0, P) = static_cast<int16_t>(CompactHoldings(
+      g.HoldCorp, g.HoldShares, g.HoldCost, P, [](int16_t held) { return held != 0; },
+      [&](int32_t s) {
+        if (g.HoldCost(s, P) < 0) RecaptureExcessLoss(g, g.HoldCorp(s, P), P);
+      }));
+}
+
 void CompactLedger(Ledger& ledger) {
   const auto n = static_cast<int32_t>(ledger.Hi());
   const int32_t count = Compact(
@@ -103,22 +113,10 @@ int32_t FindBondSlot(GameState& g, int32_t P, int32_t Q) {
   return free_slot;
 }
 
-int32_t CompactStockSlots(GameState& g, int32_t P,
-                          const std::function<void(int32_t, int32_t)>& on_negative_cost) {
-  const int32_t count = CompactHoldings(
-      g.HoldCorp, g.HoldShares, g.HoldCost, P, [](int16_t held) { return held != 0; },
-      [&](int32_t s) {
-        if (g.HoldCost(s, P) < 0 && on_negative_cost) on_negative_cost(g.HoldCorp(s, P), P);
-      });
-  g.HoldCorp(0, P) = static_cast<int16_t>(count);
-  return count;
-}
-
 void PakArray(GameState& g) {
-  const auto recapture = [&g](int32_t held, int32_t P) { RecaptureExcessLoss(g, held, P); };
   for (int32_t P = 1; P <= kMaxEntity; ++P) {
     if (g.ST(P) != 1) continue;
-    CompactStockSlots(g, P, recapture);
+    CompactStockSlots(g, P);
     if (P <= kLastBondHolder) CompactBondSlots(g, P);
   }
   for (Ledger* ledger : {&g.OptionLedger, &g.FuturesLedger, &g.SwapLedger, &g.PhysLedger, &g.Offers})

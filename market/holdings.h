@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/game_state.h"
 
@@ -24,11 +23,6 @@ int32_t FindBondSlot(GameState& g, int32_t P, int32_t Q);
 // Compacts the holdings of every active entity and the five contract ledgers,
 // rewriting their counts.
 void PakArray(GameState& g);
-
-// Compacts one entity's stock table; `on_negative_cost`(held, P) is called
-// for every moved slot whose cost is below 0. Returns the new count.
-int32_t CompactStockSlots(GameState& g, int32_t P,
-                          const std::function<void(int32_t, int32_t)>& on_negative_cost);
 
 // Empties the holdings of gone entities (mode 2) or of every entity in use.
 void ClearArray(GameState& g, int32_t mode);

@@ -1,7 +1,12 @@
 #include "market/model_utils.h"
 
+#include <string>
+
 namespace tess {
 
-void RecaptureExcessLoss(GameState&, int32_t, int32_t) {}
+// Placeholder until the market-model utilities are built.
+void RecaptureExcessLoss(GameState& g, int32_t held, int32_t b) {
+  g.LeastCalls.push_back("RecaptureExcessLoss " + std::to_string(held) + " " + std::to_string(b));
+}
 
 }  // namespace tess

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/game_state.h"
@@ -16,6 +17,7 @@ class MarketTest : public ::testing::Test {
  protected:
   MarketTest() : hp(dir.path()), g_ptr(MakeGameState(hp.platform)), g(*g_ptr) {
     g.rng.Seed(7);
+    g.PathSpec = dir.path();
     g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
   }
 
@@ -31,6 +33,9 @@ class MarketTest : public ::testing::Test {
     g.ST(n) = 1;
     g.IndNum(n) = industry;
   }
+
+  // The notices shown so far through the pop-up program.
+  const std::vector<std::string>& Notices() { return hp.processes.Notices(); }
 
   platform::headless::TempFolder dir;
   platform::headless::HeadlessPlatform hp;

@@ -1,6 +1,6 @@
 #include "market/holdings.h"
 
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "tests/market/fixture.h"
@@ -44,17 +44,18 @@ TEST_F(HoldingsTest, CountOfFullAndEmptyTables) {
 }
 
 TEST_F(HoldingsTest, MovedNegativeCostIsRecaptured) {
-  const int P = 5;
-  Hold(P, 1, 0, 0, 0);
-  Hold(P, 2, 150, 100, 1);
-  Hold(P, 3, 151, 30, -40);
-  std::vector<std::pair<int, int>> calls;
-  const int count =
-      CompactStockSlots(g, P, [&](int held, int holder) { calls.emplace_back(held, holder); });
-  EXPECT_EQ(count, 2);
-  EXPECT_EQ(g.HoldCorp(1, P), 151);
-  EXPECT_EQ(g.HoldCost(1, P), -40);
-  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{151, P}}));
+  for (int P : {5, 300}) {
+    Activate(P);
+    Hold(P, 1, 0, 0, 0);
+    Hold(P, 2, 150, 100, -1);  // not moved
+    Hold(P, 3, 151, 30, -40);
+  }
+  PakArray(g);
+  EXPECT_EQ(g.HoldCorp(0, 5), 2);
+  EXPECT_EQ(g.HoldCorp(1, 5), 151);
+  EXPECT_EQ(g.HoldCost(1, 5), -40);
+  EXPECT_EQ(g.LeastCalls,
+            (std::vector<std::string>{"RecaptureExcessLoss 151 5", "RecaptureExcessLoss 151 300"}));
 }
 
 TEST_F(HoldingsTest, InactiveEntitiesKeepSlotsAndStaleCount) {

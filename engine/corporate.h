@@ -1,0 +1,18 @@
+// Corporate actions, as the market model calls them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// The holder sells its whole stake in the company (mode 0 by decree, 1 for
+// antitrust reasons, below 3 with an announcement pop-up).
+void Divest(GameState& g, int32_t company, int32_t holder, int32_t mode);
+
+// Reads and clears PassVal1, a company c: the whole percentage of the
+// industry's working capital held by active companies that c controls.
+int32_t ATrustTarget(GameState& g, int16_t ind);
+
+}  // namespace tess

@@ -1,0 +1,20 @@
+// Option positions as the rest of the game asks about and closes them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Recounts the option ledger and refreshes OptListed(company). Holder 0 only
+// refreshes and returns 0; with a holder it returns a non-zero position code
+// when the holder has options on the company (0: on any company).
+int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32_t type,
+                            int32_t mode);
+
+// Holder 0: closes every option on the company for all holders; returns 1
+// when at least one position was settled, else 0 (also for a company below 11).
+int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t value, int32_t mode);
+
+}  // namespace tess

@@ -1,0 +1,77 @@
+// Least versions until the options subsystem is built: they keep the ledger
+// count and the listed flags, answer whether a holder has positions, and
+// close a company's options by removing their records.
+#include <string>
+
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/options.h"
+
+namespace tess {
+namespace {
+
+double Field(const std::string& record, int n) {
+  return text::Val(text::ParseField(record, "|", n));
+}
+
+// Rewrites entry 0 when it no longer holds the number of records.
+void Recount(Ledger& ledger) {
+  int32_t count = 0;
+  for (long i = 1; i <= kLedgerSize; ++i)
+    if (!ledger(i).empty()) ++count;
+  if (text::Val(ledger(0)) != count) ledger(0) = text::Str(count);
+}
+
+void RefreshListed(GameState& g, int32_t company) {
+  g.OptListed(company) = 0;
+  for (long i = 1; i <= kLedgerSize; ++i)
+    if (!g.OptionLedger(i).empty() && Field(g.OptionLedger(i), 1) == company) g.OptListed(company) = 1;
+}
+
+// 1, 31, 51 (one company) or 11, 21, 41 (all companies) for calls, puts or both.
+int32_t BaseCode(int32_t company, int32_t type) {
+  static constexpr int32_t kOne[] = {51, 1, 31};
+  static constexpr int32_t kAll[] = {41, 11, 21};
+  if (type < 0 || type > 2) return 0;
+  return company > 10 ? kOne[type] : kAll[type];
+}
+
+}  // namespace
+
+int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32_t type,
+                            int32_t /*mode*/) {
+  if (company >= -10 && company <= 10 && company != 0) return 0;
+  Recount(g.OptionLedger);
+  if (company > 10) RefreshListed(g, company);
+  if (holder == 0 || company < 0) return 0;
+  bool bought = false, written = false;
+  for (long i = 1; i <= kLedgerSize; ++i) {
+    const std::string& r = g.OptionLedger(i);
+    if (r.empty() || Field(r, 3) != holder) continue;
+    if (company > 0 && Field(r, 1) != company) continue;
+    if (type != 0 && Field(r, 2) != type) continue;
+    bought = bought || Field(r, 4) > 0;
+    written = written || Field(r, 4) < 0;
+  }
+  const int32_t base = BaseCode(company, type);
+  if (bought && written) return base + 1;
+  return bought ? base : (written ? -base : 0);
+}
+
+int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t value, int32_t mode) {
+  g.LeastCalls.push_back("CloseOptions " + std::to_string(holder) + " " + std::to_string(company) +
+                         " " + std::to_string(value) + " " + std::to_string(mode));
+  if (holder != 0 || company < 11) return 0;
+  FindOptionPositions(g, 0, company, 0, 0);
+  if (g.OptListed(company) == 0) return 0;
+  int32_t closed = 0;
+  for (long i = 1; i <= kLedgerSize; ++i) {
+    if (g.OptionLedger(i).empty() || Field(g.OptionLedger(i), 1) != company) continue;
+    g.OptionLedger(i).clear();
+    closed = 1;
+  }
+  FindOptionPositions(g, 0, company, 0, 0);
+  return closed;
+}
+
+}  // namespace tess
