@@ -1,0 +1,73 @@
+#include "shell/messages.h"
+
+#include <map>
+
+#include "shell/clock.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess {
+
+std::string CodeNoticeText(std::string text) {
+  while (text.find("\r\n") != std::string::npos) {
+    text = text::Replace(text, "\r\n\r\n", "@@");
+    text = text::Replace(text, "\r\n", "##");
+  }
+  return text;
+}
+
+void ShowMesg(GameState& g, std::string& text) {
+  if (text.empty()) {
+    PauseTicker(g, 1.0);
+    return;
+  }
+  PauseTicker(g, 2.0);
+  text = CodeNoticeText(text);
+  try {
+    g.files().WriteLines(g.PathSpec + "TMP_TAVRIN.DAT", {text});
+    // The folder goes over as one argument, whatever blanks it holds. A
+    // pop-up program that cannot start loses the notice without a word.
+    g.plat->StartProgram("tavrin.exe", {g.PathSpec}, true);
+  } catch (const RuntimeError&) {
+    // A notice that cannot be written is lost the same way.
+  }
+  PauseTicker(g, 1.0);
+}
+
+std::string ErrorDescription(int32_t number) {
+  static const std::map<int32_t, std::string> kDescriptions = {
+      {5, "(Illegal function call)"},   {7, "(Out of memory)"},
+      {9, "(Out of range)"},            {52, "(Bad file name or number)"},
+      {53, "(File not found)"},         {55, "(File already open)"},
+      {61, "(Disk full)"},              {62, "(Input past end of file)"},
+      {70, "(Permission denied)"},      {72, "(Disk media error)"},
+      {76, "Path not found"},           {151, "(Attempt to divide by zero)"},
+  };
+  const auto it = kDescriptions.find(number);
+  return it == kDescriptions.end() ? "(Unspecified error)#" : it->second;
+}
+
+void ReportError(GameState& g, int32_t number, const std::string& routine,
+                 const std::string& diagnostic, int32_t entity) {
+  std::string d;
+  if (!diagnostic.empty()) d = " (Diagnostic:  " + diagnostic + ")";
+  // Callers hand over loop counters and industry numbers too: only a real
+  // entity number has a name to show.
+  std::string e;
+  if (entity > 0) {
+    e = "  Company or Player #" + text::Str(entity);
+    if (entity <= kMaxEntity) e += " (" + g.CorpName(entity) + ")";
+  }
+  std::string notice = "Error number" + text::Str(number) + " " + ErrorDescription(number) +
+                       " detected in subprogram or function " + routine + "...." + d + e +
+                       " COCNT =" + text::Str(g.COCNT) + "  Continuing momentarily....";
+  ShowMesg(g, notice);
+}
+
+void InstallErrorReporter(GameState& g) {
+  g.report_error = [](GameState& state, const ErrorReport& r) {
+    ReportError(state, r.number, r.routine, r.diagnostic, r.entity);
+  };
+}
+
+}  // namespace tess

@@ -1,0 +1,145 @@
+#include "shell/settings.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/processes.h"
+#include "shell/calendar.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess {
+namespace {
+
+constexpr const char* kConfigFile = "cfig.klv";
+
+// The whole-number settings of fields 2 to 16, in field order.
+std::array<int32_t*, 15> NumberFields(GameState& g) {
+  return {&g.TickerSpeed,         &g.NumPlayers,          &g.StartMoney,
+          &g.GameYears,           &g.Difficulty,          &g.SuppressPopupSetting,
+          &g.SuppressEarnSetting, &g.AutoSaveSetting,     &g.ExerciseSetting,
+          &g.ChartSize,           &g.AutoAddSetting,      &g.AutoSweepSetting,
+          &g.NewsSetting,         &g.SuppressCashSetting, &g.SingleScreenPref};
+}
+
+// The names that fill empty set-up slots; slot 2 invites the player.
+const std::array<const char*, 10> kDefaultNames = {
+    "Morgan Hale",     "Your name goes here", "Dana Whitcomb",  "Felix Ostrander",
+    "Priya Nandakumar", "Tomas Kerrigan",     "Lena Aubert",    "Marcus Delacroix",
+    "Hana Sato",        "Owen Brackett"};
+
+void SetDefaults(GameState& g) {
+  g.CurrencyCode = "USA";
+  g.TickerSpeed = 50;
+  g.NumPlayers = 0;
+  g.StartMoney = 100000;
+  g.GameYears = 3;
+  g.Difficulty = 2;
+  g.SuppressPopupSetting = 0;
+  g.SuppressEarnSetting = 0;
+  g.AutoSaveSetting = 0;
+  g.ExerciseSetting = 1;
+  g.ChartSize = 2;
+  g.AutoAddSetting = 1;
+  g.AutoSweepSetting = 1;
+  g.NewsSetting = 0;
+  g.SuppressCashSetting = 0;
+  g.SingleScreenPref = 0;
+  g.GameStartMoney = 100000;
+}
+
+// Shows a stop box captioned with the program title.
+void StopBox(GameState& g, const std::string& text) {
+  g.ui().MessageBox({text, g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop});
+}
+
+// True when every required file is in the program folder; else the notices.
+bool RequiredFilesPresent(GameState& g) {
+  std::string missing;
+  CheckDataFile(g, "ZUVIZIV.EXE", missing);
+  CheckDataFile(g, "SCORES.KLV", missing);
+  CheckDataFile(g, "ZEP101.DAT", missing);
+  if (missing.find("ZEP101.DAT") != std::string::npos)
+    StopBox(g, "Error -- unable to find " + g.ProgTitle + " main data file, ZEP101.DAT");
+  CheckDataFile(g, "MSCNEWS.DAT", missing);
+  if (missing.empty()) return true;
+  StopBox(g, "Unable to proceed, as we do not detect certain " + g.ProgTitle +
+                 " files in the same directory as " + g.ExeName + " ....\r\r" +
+                 "Exiting the program now. Make sure that all the " + g.ProgTitle +
+                 " data and program files are in the same directory as the " + g.ExeName +
+                 " program file before restarting the program.\r\rThe missing file(s): " +
+                 missing);
+  g.NoGame = "Y";
+  return false;
+}
+
+// Takes the settings and names from the file's two lines when they have the
+// right shape; otherwise leaves every cell as it is.
+void ReadConfigLines(GameState& g, const std::vector<std::string>& lines) {
+  if (lines.size() < 2) return;
+  const long fields = text::ParseCount(lines[0], "|");
+  if (text::ParseCount(lines[1], "|") != 10 || fields < 14 || fields > 16) return;
+  for (long i = 1; i <= 10; ++i) g.SetupName(i) = text::ParseField(lines[1], "|", i);
+  g.CurrencyCode = text::ParseField(lines[0], "|", 1);
+  g.NextCurrency = g.CurrencyCode;
+  const auto cells = NumberFields(g);
+  for (long f = 2; f <= fields; ++f)
+    *cells[static_cast<std::size_t>(f - 2)] = text::CInt(text::Val(text::ParseField(lines[0], "|", f)));
+}
+
+std::string ConfigLine1(GameState& g, const std::string& currency) {
+  std::string line = currency;
+  for (const int32_t* cell : NumberFields(g)) line += "|" + text::Str(*cell);
+  return line;
+}
+
+std::string ConfigLine2(GameState& g) {
+  std::string line;
+  for (long i = 1; i <= 10; ++i) line += (i > 1 ? "|" : "") + g.SetupName(i);
+  return line;
+}
+
+void ReplaceZero(int32_t& cell, int32_t value) {
+  if (cell == 0) cell = value;
+}
+
+}  // namespace
+
+void CheckDataFile(GameState& g, const std::string& name, std::string& missing) {
+  if (FileExists(g, g.PathSpec + platform::ProgramFileName(name)) == 0) missing += name + "  ";
+}
+
+void LoadConfig(GameState& g) {
+  Trap(g, "LoadConfig", [&] {
+    if (!RequiredFilesPresent(g)) return;
+    if (FileExists(g, g.PathSpec + kConfigFile) == 0) {
+      SetDefaults(g);
+      return;
+    }
+    ReadConfigLines(g, g.files().ReadLines(g.PathSpec + kConfigFile));
+  });
+}
+
+void SaveConfig(GameState& g, const std::string& currency) {
+  ReplaceZero(g.NumPlayers, 10);
+  ReplaceZero(g.StartMoney, 100000);
+  ReplaceZero(g.GameYears, 3);
+  ReplaceZero(g.Difficulty, 2);
+  ReplaceZero(g.ChartSize, 2);
+  if (currency.empty() && g.CurrencyCode.empty() && g.NextCurrency.empty()) g.CurrencyCode = "USA";
+  std::string code = currency.empty() ? g.CurrencyCode : currency;
+  if (code.empty()) code = g.NextCurrency;
+  ReplaceZero(g.TickerSpeed, 50);
+  const std::string line1 = ConfigLine1(g, code);
+  for (long i = 1; i <= 10; ++i)
+    if (g.SetupName(i).empty()) g.SetupName(i) = kDefaultNames[static_cast<std::size_t>(i - 1)];
+  try {
+    // Written to a temporary file and renamed into place, so an interrupted
+    // write never costs the old settings.
+    g.files().WriteLines(g.PathSpec + kConfigFile, {line1, ConfigLine2(g)});
+  } catch (const RuntimeError&) {
+    // A settings file that cannot be written is not reported.
+  }
+}
+
+}  // namespace tess

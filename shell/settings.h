@@ -1,0 +1,27 @@
+// The settings file cfig.klv and the files the game cannot start without.
+//
+// cfig.klv holds two lines ended by CR LF: the 16 settings joined by "|"
+// (the currency code, then whole numbers each with a blank in front when 0 or
+// more), and the ten player names of the last set-up joined by "|".
+#pragma once
+
+#include <string>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Checks the required files (notices and NoGame "Y" when one is missing),
+// then reads cfig.klv into the settings cells, or sets the defaults when
+// there is no such file. A file of the wrong shape is ignored.
+void LoadConfig(GameState& g);
+
+// Tests one file of the program folder; a missing one is appended to
+// `missing`, followed by two blanks.
+void CheckDataFile(GameState& g, const std::string& name, std::string& missing);
+
+// Writes every setting and the ten set-up names to cfig.klv, with `currency`
+// as the currency code; fills the zero settings and the empty names first.
+void SaveConfig(GameState& g, const std::string& currency);
+
+}  // namespace tess

@@ -1,0 +1,166 @@
+#include "shell/startup.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <strings.h>
+
+#include "platform/processes.h"
+#include "setup/corp_names.h"
+#include "shell/calendar.h"
+#include "shell/form_utils.h"
+#include "shell/headlines.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess {
+namespace {
+
+constexpr const char* kStampFile = "GTIME.DAT";
+// A stamp older than this never refuses a start, whatever its time of day.
+constexpr int64_t kStampLifetime = 20;
+
+void DeleteInFolder(GameState& g, const std::string& name) {
+  try {
+    g.files().DeleteIfExists(g.PathSpec + name);
+  } catch (const RuntimeError&) {
+  }
+}
+
+// Step 1: the running counter and the random generator, both from the clock.
+void SeedFromClock(GameState& g) {
+  int32_t seed = text::CInt(g.clock().SecondsSinceMidnight());
+  if (seed > 30000) seed = text::CInt(seed / 3.0);
+  const platform::LocalTime t = g.clock().Now();
+  g.rng.Seed(static_cast<uint32_t>(((t.year * 12 + t.month) * 31 + t.day) * 86400 +
+                                   (t.hour * 60 + t.minute) * 60 + t.second) ^
+             static_cast<uint32_t>(t.fraction * 1e6));
+  g.Seed = text::CInt(seed + g.rng.Rnd() * 10000);
+}
+
+void SetStartCells(GameState& g) {
+  g.ProgTitle = "Tessarine: The Stock Trading Simulation";
+  CreateColorBrushes(g);
+  LoadStockFonts(g);
+  g.TickerText = "...Time progresses as the stock ticker moves...";
+  g.ExeName = "ORVO.EXE";
+  g.Version = "4.11";
+  g.GameLoaded = 0;
+}
+
+// Step 8: true when the single-screen edition took over.
+bool HandedOff(GameState& g) {
+  if (g.SingleScreenPref != 1 || !g.plat->command_tail.empty()) {
+    g.SingleScreenPref = 0;
+    return false;
+  }
+  if (g.plat->StartProgram("ZAVEZE.EXE", {}, false)) {
+    g.NoGame = "Y";
+    DeleteInFolder(g, kStampFile);
+    return true;
+  }
+  std::string notice = "Single screen version not found at " + g.PathSpec;
+  ShowMesg(g, notice);
+  return false;
+}
+
+void InstallRun(GameState& g) {
+  g.CmdWord = "INSTALL";
+  DeleteInFolder(g, kStampFile);
+  DeleteInFolder(g, "LASTGAME.DAT");
+  std::string notice = "Installation of v. " + g.Version + " of " + g.ProgTitle +
+                       " was successful.\r\n\r\nTo re-start the program and begin a game, "
+                       "click on the " + g.ProgTitle +
+                       " desktop icon (the green dollar sign -- $).";
+  ShowMesg(g, notice);
+}
+
+void MainLoop(GameState& g) {
+  do {
+    g.NoGame = "N";
+    ShowMainWindow(g, 0);
+  } while (g.NoGame == "N");
+}
+
+}  // namespace
+
+void ProgramMain(GameState& g) {
+  InstallErrorReporter(g);
+  SeedFromClock(g);
+  SetStartCells(g);
+  InitMonthNames(g);
+  FindDrivePath(g);
+  LoadConfig(g);
+  if (HandedOff(g)) return;
+  InitNewsLines(g);
+  g.OSWord = text::UCase(WindowsVersionText(g));
+  if (text::Left(g.OSWord, 2) == "XP") g.OSWord = "XP";
+  const std::string& command = g.plat->command_tail;
+  if (command == "INSTALL") return InstallRun(g);
+  if (g.NoGame == "Y") return;
+  GetCorpNames(g);
+  if (g.NoGame == "Y") return;
+  if (CheckStartStamp(g) == -1 && command != "SMALLSCREEN") return;
+  // The getting-started topic; a help viewer that cannot start changes nothing.
+  g.plat->StartProgram("ORVOHELP.EXE", {g.PathSpec + "|NT|"}, true);
+  if (g.files().DeleteIfExists(g.PathSpec + "RESTART.DAT")) g.RestartFlag = "Y";
+  MainLoop(g);
+  FreeColorBrushes(g);
+  FreeFonts(g);
+}
+
+std::string GetExeFolder(GameState& g) {
+  const std::string path = text::Trim(g.plat->program_path);
+  if (path.empty()) return {};
+  g.PathSpec = path + "/";
+  return {};
+}
+
+void FindDrivePath(GameState& g) {
+  g.DriveRoot = GetExeFolder(g);
+  // The program file's name is compared without regard to case; the folder
+  // keeps its own case.
+  const std::string file = platform::ProgramFileName(g.ExeName);
+  const std::string full = g.PathSpec.empty() ? "" : g.PathSpec.substr(0, g.PathSpec.size() - 1);
+  const std::size_t slash = full.rfind('/');
+  const std::string base = slash == std::string::npos ? full : full.substr(slash + 1);
+  if (!base.empty() && ::strcasecmp(base.c_str(), file.c_str()) == 0) {
+    g.PathSpec = full.substr(0, slash + 1);
+    g.files().SetFolder(g.PathSpec);
+    return;
+  }
+  g.ui().MessageBox({"Error in FindDrivePath:  PathSpec$ =" + g.PathSpec, g.ProgTitle,
+                     platform::Buttons::kOk, platform::Icon::kStop});
+}
+
+int32_t CheckStartStamp(GameState& g) {
+  const std::string stamp = g.PathSpec + kStampFile;
+  const std::string now = text::Left(g.clock().TimeText(), 7);
+  try {
+    if (g.files().Exists(stamp)) {
+      const auto lines = g.files().ReadLines(stamp);
+      const std::string first = lines.empty() ? std::string() : lines[0];
+      const auto written = g.files().ModTime(stamp);
+      const int64_t wall = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+      // A stamp from an earlier day in the same slot is no second start.
+      if (text::Left(first, 7) == now && written && std::llabs(wall - *written) < kStampLifetime)
+        return -1;
+    }
+    g.files().WriteLines(stamp, {now});
+    return 1;
+  } catch (const RuntimeError&) {
+    return -1;
+  }
+}
+
+std::string WindowsVersionText(GameState& g) {
+  for (const char* word : {"Win7/Vista", "XP", "XP or 95/98", "XP or 3.1"})
+    if (g.plat->os_version == word) return word;
+  return {};
+}
+
+}  // namespace tess

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/headless.h"
+#include "shell/settings.h"
+#include "text/strings.h"
+
+namespace tess {
+namespace {
+
+using platform::headless::HeadlessPlatform;
+using platform::headless::TempFolder;
+
+const char* const kTitle = "Tessarine: The Stock Trading Simulation";
+
+struct Settings : ::testing::Test {
+  Settings() {
+    for (const char* name : {"lawsuit", "SCORES.KLV", "ZEP101.DAT", "MSCNEWS.DAT"})
+      dir.Write(name);
+    g->PathSpec = dir.path();
+    g->ProgTitle = kTitle;
+    g->ExeName = "ORVO.EXE";
+  }
+  std::string File() { return hp.platform.files.ReadAll("cfig.klv"); }
+  std::string Line(int n) {
+    const auto lines = hp.platform.files.ReadLines("cfig.klv");
+    return lines.at(static_cast<std::size_t>(n - 1));
+  }
+
+  TempFolder dir;
+  HeadlessPlatform hp{dir.path()};
+  std::unique_ptr<GameState> g = MakeGameState(hp.platform);
+};
+
+const std::string kNames = "Ann|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|Jo";
+
+TEST_F(Settings, WithoutFileTheDefaultsHoldAndTheFirstSaveWritesThem) {
+  LoadConfig(*g);
+  EXPECT_EQ(g->TickerSpeed, 50);
+  EXPECT_EQ(g->GameYears, 3);
+  EXPECT_EQ(g->Difficulty, 2);
+  EXPECT_EQ(g->StartMoney, 100000);
+  EXPECT_EQ(g->GameStartMoney, 100000);
+  EXPECT_EQ(g->ChartSize, 2);
+  EXPECT_EQ(g->ExerciseSetting, 1);
+  EXPECT_EQ(g->AutoAddSetting, 1);
+  EXPECT_EQ(g->AutoSweepSetting, 1);
+  EXPECT_EQ(g->CurrencyCode, "USA");
+  EXPECT_EQ(g->NextCurrency, "");
+  EXPECT_EQ(g->NumPlayers, 0);
+  EXPECT_NE(g->NoGame, "Y");
+
+  SaveConfig(*g, "");
+  const std::string file = File();
+  const std::string line1 = "USA| 50| 10| 100000| 3| 2| 0| 0| 0| 1| 2| 1| 1| 0| 0| 0";
+  ASSERT_EQ(file.substr(0, line1.size() + 2), line1 + "\r\n");
+  ASSERT_GE(file.size(), 2u);
+  EXPECT_EQ(file.substr(file.size() - 2), "\r\n");
+  const std::string line2 = Line(2);
+  EXPECT_EQ(text::ParseCount(line2, "|"), 10);
+  EXPECT_EQ(text::ParseField(line2, "|", 2), "Your name goes here");
+  for (long i = 1; i <= 10; ++i) EXPECT_FALSE(text::ParseField(line2, "|", i).empty()) << i;
+  EXPECT_EQ(g->NumPlayers, 10);
+  EXPECT_EQ(g->SetupName(2), "Your name goes here");
+}
+
+TEST_F(Settings, SixteenFieldsLoadIntoTheirCells) {
+  dir.Write("cfig.klv", "EUR| 75| 4| 250000| 5| 3| 1| 1| 1| 0| 1| 0| 0| 1| 1| 0\r\n" + kNames + "\r\n");
+  LoadConfig(*g);
+  EXPECT_EQ(g->CurrencyCode, "EUR");
+  EXPECT_EQ(g->NextCurrency, "EUR");
+  EXPECT_EQ(g->TickerSpeed, 75);
+  EXPECT_EQ(g->NumPlayers, 4);
+  EXPECT_EQ(g->StartMoney, 250000);
+  EXPECT_EQ(g->GameYears, 5);
+  EXPECT_EQ(g->Difficulty, 3);
+  EXPECT_EQ(g->SuppressPopupSetting, 1);
+  EXPECT_EQ(g->SuppressEarnSetting, 1);
+  EXPECT_EQ(g->AutoSaveSetting, 1);
+  EXPECT_EQ(g->ExerciseSetting, 0);
+  EXPECT_EQ(g->ChartSize, 1);
+  EXPECT_EQ(g->AutoAddSetting, 0);
+  EXPECT_EQ(g->AutoSweepSetting, 0);
+  EXPECT_EQ(g->NewsSetting, 1);
+  EXPECT_EQ(g->SuppressCashSetting, 1);
+  EXPECT_EQ(g->SingleScreenPref, 0);
+  EXPECT_EQ(g->SetupName(1), "Ann");
+  EXPECT_EQ(g->SetupName(10), "Jo");
+  // Read back unchanged.
+  const std::string before = File();
+  SaveConfig(*g, g->NextCurrency);
+  EXPECT_EQ(File(), before);
+}
+
+TEST_F(Settings, OlderFourteenFieldFileLoadsAndIsWrittenBackWithSixteen) {
+  g->SuppressCashSetting = 0;
+  dir.Write("cfig.klv", "CAN| 20| 3| 50000| 2| 1| 1| 0| 1| 1| 2| 1| 0| 1\r\n" + kNames + "\r\n");
+  LoadConfig(*g);
+  EXPECT_EQ(g->CurrencyCode, "CAN");
+  EXPECT_EQ(g->NewsSetting, 1);
+  SaveConfig(*g, g->NextCurrency);
+  EXPECT_EQ(Line(1), "CAN| 20| 3| 50000| 2| 1| 1| 0| 1| 1| 2| 1| 0| 1| 0| 0");
+}
+
+TEST_F(Settings, WrongShapesLoadNothingNotEvenDefaults) {
+  const std::string sixteen = "EUR| 75| 4| 250000| 5| 3| 1| 1| 1| 0| 1| 0| 0| 1| 1| 0";
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"13 fields", "EUR| 75| 4| 250000| 5| 3| 1| 1| 1| 0| 1| 0| 0\r\n" + kNames + "\r\n"},
+      {"17 fields", sixteen + "| 1\r\n" + kNames + "\r\n"},
+      {"9 names", sixteen + "\r\nAnn|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy\r\n"},
+      {"a name with a bar", sixteen + "\r\n" + kNames + "|x\r\n"},
+      {"one line", sixteen + "\r\n"},
+      {"empty file", ""},
+  };
+  for (const auto& c : cases) {
+    auto fresh = MakeGameState(hp.platform);
+    fresh->PathSpec = dir.path();
+    fresh->ProgTitle = kTitle;
+    dir.Write("cfig.klv", c.file);
+    LoadConfig(*fresh);
+    EXPECT_EQ(fresh->CurrencyCode, "") << c.what;
+    EXPECT_EQ(fresh->NextCurrency, "") << c.what;
+    EXPECT_EQ(fresh->TickerSpeed, 0) << c.what;
+    EXPECT_EQ(fresh->StartMoney, 0) << c.what;
+    EXPECT_EQ(fresh->SetupName(1), "") << c.what;
+    EXPECT_NE(fresh->NoGame, "Y") << c.what;
+  }
+  EXPECT_TRUE(hp.ui.Boxes().empty());
+}
+
+TEST_F(Settings, TextFieldsReadZeroAndOnlySomeAreReplacedOnSave) {
+  dir.Write("cfig.klv", "JAP|x|x|x|x|x|x|x|x|x|x|x|x|x|x|x\r\n" + kNames + "\r\n");
+  LoadConfig(*g);
+  EXPECT_EQ(g->TickerSpeed, 0);
+  EXPECT_EQ(g->ExerciseSetting, 0);
+  SaveConfig(*g, g->NextCurrency);
+  EXPECT_EQ(Line(1), "JAP| 50| 10| 100000| 3| 2| 0| 0| 0| 0| 2| 0| 0| 0| 0| 0");
+}
+
+TEST_F(Settings, OutOfRangeValuesAreKeptAsRead) {
+  dir.Write("cfig.klv", "USA| 500| 99| -5| 0| 7| 2| 0| 0| 1| 9| 1| 1| 0| 0| 3.6\r\n" + kNames + "\r\n");
+  LoadConfig(*g);
+  EXPECT_EQ(g->TickerSpeed, 500);
+  EXPECT_EQ(g->NumPlayers, 99);
+  EXPECT_EQ(g->StartMoney, -5);
+  EXPECT_EQ(g->ChartSize, 9);
+  EXPECT_EQ(g->SingleScreenPref, 4);  // rounded
+  SaveConfig(*g, "USA");
+  EXPECT_EQ(Line(1), "USA| 500| 99|-5| 3| 7| 2| 0| 0| 1| 9| 1| 1| 0| 0| 4");
+}
+
+TEST_F(Settings, CurrencyOfTheSave) {
+  const struct {
+    std::string argument, code, next, written, code_after;
+  } cases[] = {
+      {"GBR", "USA", "EUR", "GBR", "USA"},
+      {"", "USA", "EUR", "USA", "USA"},
+      {"", "", "EUR", "EUR", ""},
+      {"", "", "", "USA", "USA"},
+  };
+  for (const auto& c : cases) {
+    g->CurrencyCode = c.code;
+    g->NextCurrency = c.next;
+    SaveConfig(*g, c.argument);
+    EXPECT_EQ(text::ParseField(Line(1), "|", 1), c.written) << c.argument << "/" << c.code;
+    EXPECT_EQ(g->CurrencyCode, c.code_after);
+  }
+}
+
+TEST_F(Settings, EmptyNameSlotsAreFilledAndKept) {
+  g->SetupName(1) = "Ann";
+  g->SetupName(5) = "Ed";
+  SaveConfig(*g, "USA");
+  const std::string line2 = Line(2);
+  EXPECT_EQ(text::ParseField(line2, "|", 1), "Ann");
+  EXPECT_EQ(text::ParseField(line2, "|", 2), "Your name goes here");
+  EXPECT_EQ(text::ParseField(line2, "|", 5), "Ed");
+  for (long i = 1; i <= 10; ++i) EXPECT_EQ(g->SetupName(i), text::ParseField(line2, "|", i));
+  // Every default is a name of its own.
+  for (long i = 1; i <= 10; ++i)
+    for (long j = i + 1; j <= 10; ++j) EXPECT_NE(g->SetupName(i), g->SetupName(j));
+}
+
+TEST_F(Settings, MissingRequiredFilesAreListedInOrderAndStopTheGame) {
+  hp.platform.files.Delete("lawsuit");
+  hp.platform.files.Delete("MSCNEWS.DAT");
+  hp.ui.AcceptAllBoxes();
+  dir.Write("cfig.klv", "EUR| 75| 4| 250000| 5| 3| 1| 1| 1| 0| 1| 0| 0| 1| 1| 0\r\n" + kNames + "\r\n");
+  LoadConfig(*g);
+  EXPECT_EQ(g->NoGame, "Y");
+  ASSERT_EQ(hp.ui.Boxes().size(), 1u);  // ZEP101.DAT is there: no short box
+  const auto& box = hp.ui.Boxes()[0].box;
+  EXPECT_EQ(box.caption, kTitle);
+  EXPECT_EQ(box.icon, platform::Icon::kStop);
+  EXPECT_EQ(box.text,
+            std::string("Unable to proceed, as we do not detect certain ") + kTitle +
+                " files in the same directory as ORVO.EXE ....\r\rExiting the program now. Make "
+                "sure that all the " + kTitle +
+                " data and program files are in the same directory as the ORVO.EXE program "
+                "file before restarting the program.\r\rThe missing file(s): ZUVIZIV.EXE  "
+                "MSCNEWS.DAT  ");
+  EXPECT_EQ(g->CurrencyCode, "");  // the settings file is not read
+}
+
+}  // namespace
+}  // namespace tess

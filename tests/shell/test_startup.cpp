@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/program_folder.h"
+#include "shell/startup.h"
+
+namespace tess {
+namespace {
+
+using platform::Answer;
+using platform::headless::FormDriver;
+using testing::ProgramFolder;
+
+const std::string kTitle = "Tessarine: The Stock Trading Simulation";
+const std::string kNames = "Ann|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|Jo";
+
+void CloseMainWindowWhenShown(ProgramFolder& pf) {
+  pf.hp.ui.OnForm("FORM1", [](FormDriver& f) { f.Close(); });
+}
+
+void RunProgram(ProgramFolder& pf, const std::string& command = "") {
+  pf.hp.platform.command_tail = command;
+  auto g = pf.NewState();
+  ProgramMain(*g);
+}
+
+void SetClock(ProgramFolder& pf, int h, int m, int s) {
+  pf.hp.clock.Set({2026, 3, 5, h, m, s, 0.0});
+}
+
+TEST(Startup, GettingStartedTopicThenTheMainWindowUntilItsCloseBox) {
+  ProgramFolder pf;
+  auto g = pf.NewState();
+  pf.hp.ui.OnForm("FORM1", [&](FormDriver& f) {
+    ASSERT_TRUE(pf.Started("Orvohelp"));  // the topic came first
+    EXPECT_EQ(f.Caption(), "TESSARINE: The Stock Trading Simulation v. 4.11 -- Trading Desk");
+    EXPECT_EQ(f.Text(112), "Transactions Remaining:   5");
+    EXPECT_EQ(f.Text(141), " Date: January 1, 2026");
+    EXPECT_EQ(f.Text(176), "Stock Price: (N/A)");
+    EXPECT_EQ(f.MenuItem(605).text, "&New Game");
+    EXPECT_TRUE(f.MenuItem(605).enabled);
+    EXPECT_TRUE(f.MenuItem(610).enabled);
+    for (int id : {615, 620, 670, 672}) EXPECT_FALSE(f.MenuItem(id).enabled) << id;
+    f.Close();
+  });
+  ProgramMain(*g);
+
+  const auto& started = pf.hp.processes.Started();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].name, "Orvohelp");
+  EXPECT_EQ(started[0].args, std::vector<std::string>{pf.dir.path() + "|NT|"});
+  EXPECT_TRUE(started[0].wait);
+  EXPECT_EQ(pf.MainWindows(), 1);
+  EXPECT_EQ(g->NoGame, "Y");
+  EXPECT_EQ(g->PathSpec, pf.dir.path());
+  EXPECT_EQ(g->DriveRoot, "");
+  EXPECT_EQ(g->ProgTitle, kTitle);
+  EXPECT_EQ(g->TickerText, "...Time progresses as the stock ticker moves...");
+  EXPECT_TRUE(pf.hp.ui.Boxes().empty());
+}
+
+TEST(Startup, ACloseThatLeavesNoGameAtNRebuildsTheWindow) {
+  ProgramFolder pf;
+  pf.hp.ui.OnForm("FORM1", [&](FormDriver& f) { pf.hp.ui.EndForm(f.handle(), 0); });
+  CloseMainWindowWhenShown(pf);
+  RunProgram(pf);
+  EXPECT_EQ(pf.MainWindows(), 2);
+}
+
+TEST(Startup, MissingMainDataFileStopsBeforeAnyWindow) {
+  ProgramFolder pf;
+  pf.hp.platform.files.Delete("ZEP101.DAT");
+  pf.hp.ui.AnswerBox("main data file", Answer::kOk);
+  pf.hp.ui.AnswerBox("Unable to proceed", Answer::kOk);
+  RunProgram(pf);
+  const auto texts = pf.hp.ui.BoxTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "Error -- unable to find " + kTitle + " main data file, ZEP101.DAT");
+  const std::string tail = "The missing file(s): ZEP101.DAT  ";
+  EXPECT_EQ(texts[1].substr(0, 47), "Unable to proceed, as we do not detect certain ");
+  EXPECT_EQ(texts[1].substr(texts[1].size() - tail.size()), tail);
+  EXPECT_EQ(pf.MainWindows(), 0);
+  EXPECT_TRUE(pf.hp.processes.Started().empty());
+}
+
+TEST(Startup, ProgramFileUnderAnotherNameEndsAtTheRequiredFiles) {
+  ProgramFolder pf("Orvo-old");
+  pf.hp.ui.AcceptAllBoxes();
+  RunProgram(pf);
+  const auto texts = pf.hp.ui.BoxTexts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "Error in FindDrivePath:  PathSpec$ =" + pf.dir.path() + "Orvo-old/");
+  EXPECT_NE(texts[2].find("The missing file(s): ZUVIZIV.EXE  SCORES.KLV  ZEP101.DAT  "
+                          "MSCNEWS.DAT  "),
+            std::string::npos);
+  EXPECT_EQ(pf.MainWindows(), 0);
+}
+
+TEST(Startup, ProgramNameMatchesWithoutRegardToCaseAndFolderKeepsItsCase) {
+  ProgramFolder pf("ORVO");
+  auto g = pf.NewState();
+  CloseMainWindowWhenShown(pf);
+  ProgramMain(*g);
+  EXPECT_TRUE(pf.hp.ui.Boxes().empty());
+  EXPECT_EQ(g->PathSpec, pf.dir.path());
+  EXPECT_EQ(pf.MainWindows(), 1);
+}
+
+TEST(Startup, FolderWithBlanksGoesToTheHelpViewerAsOneArgument) {
+  platform::headless::TempFolder dir;
+  const std::string folder = dir.path() + "My Games (old)/";
+  std::filesystem::create_directory(folder);
+  for (const char* name : testing::kRequiredFiles) dir.Write(std::string("My Games (old)/") + name);
+  platform::headless::HeadlessPlatform hp(folder);
+  hp.ui.OnForm("FORM1", [](FormDriver& f) { f.Close(); });
+  auto g = MakeGameState(hp.platform);
+  ProgramMain(*g);
+  ASSERT_EQ(hp.processes.Started().size(), 1u);
+  EXPECT_EQ(hp.processes.Started()[0].args, std::vector<std::string>{folder + "|NT|"});
+}
+
+TEST(Startup, SeedComesFromTheClock) {
+  const struct {
+    int h, m, s;
+    int lo, hi;
+  } cases[] = {
+      {2, 0, 0, 7200, 17200},         // 7200 seconds
+      {14, 23, 40, 17273, 27273},     // 51820 seconds, above 30000: divided by 3
+  };
+  for (const auto& c : cases) {
+    ProgramFolder pf;
+    SetClock(pf, c.h, c.m, c.s);
+    auto g = pf.NewState();
+    pf.hp.platform.command_tail = "INSTALL";
+    ProgramMain(*g);
+    EXPECT_GE(g->Seed, c.lo);
+    EXPECT_LE(g->Seed, c.hi);
+    auto again = pf.NewState();  // the same clock gives the same seed
+    ProgramMain(*again);
+    EXPECT_EQ(again->Seed, g->Seed);
+  }
+}
+
+TEST(StartStamp, SecondStartInTheSameTenSecondsEndsSilentlyUnlessHandedOver) {
+  for (const std::string command : {"", "SMALLSCREEN"}) {
+    ProgramFolder pf;
+    CloseMainWindowWhenShown(pf);
+    SetClock(pf, 14, 23, 40);
+    RunProgram(pf, command);
+    ASSERT_EQ(pf.MainWindows(), 1);
+
+    SetClock(pf, 14, 23, 49);
+    if (command == "SMALLSCREEN") CloseMainWindowWhenShown(pf);
+    RunProgram(pf, command);
+    EXPECT_EQ(pf.MainWindows(), command == "SMALLSCREEN" ? 2 : 1) << command;
+    EXPECT_TRUE(pf.hp.ui.Boxes().empty());
+    EXPECT_TRUE(pf.hp.processes.Notices().empty());
+
+    SetClock(pf, 14, 23, 50);
+    CloseMainWindowWhenShown(pf);
+    RunProgram(pf, command);
+    EXPECT_EQ(pf.MainWindows(), command == "SMALLSCREEN" ? 3 : 2) << command;
+    EXPECT_EQ(pf.hp.platform.files.ReadAll("GTIME.DAT"), "14:23:5\r\n");
+  }
+}
+
+TEST(StartStamp, AnOldStampInTheSameSlotDoesNotRefuse) {
+  ProgramFolder pf;
+  pf.dir.Write("GTIME.DAT", "14:23:4\r\n");
+  std::filesystem::last_write_time(pf.hp.platform.files.Path("GTIME.DAT"),
+                                   std::filesystem::file_time_type::clock::now() -
+                                       std::chrono::hours(24));
+  SetClock(pf, 14, 23, 45);
+  CloseMainWindowWhenShown(pf);
+  RunProgram(pf);
+  EXPECT_EQ(pf.MainWindows(), 1);
+}
+
+TEST(Startup, InstallRunClearsTheMarkersAndOpensNothing) {
+  ProgramFolder pf;
+  pf.dir.Write("GTIME.DAT", "14:23:4\r\n");
+  pf.dir.Write("LASTGAME.DAT", "3\r\n");
+  RunProgram(pf, "INSTALL");
+  EXPECT_FALSE(pf.Has("GTIME.DAT"));
+  EXPECT_FALSE(pf.Has("LASTGAME.DAT"));
+  ASSERT_EQ(pf.hp.processes.Notices().size(), 1u);
+  EXPECT_EQ(pf.hp.processes.Notices()[0],
+            "Installation of v. 4.11 of " + kTitle + " was successful.\r\n\r\nTo re-start the "
+            "program and begin a game, click on the " + kTitle +
+            " desktop icon (the green dollar sign -- $).");
+  EXPECT_EQ(pf.MainWindows(), 0);
+  EXPECT_FALSE(pf.Started("Orvohelp"));
+}
+
+TEST(Startup, RestartMarkerIsTakenAndDeleted) {
+  for (const bool marker : {true, false}) {
+    ProgramFolder pf;
+    if (marker) pf.dir.Write("RESTART.DAT");
+    CloseMainWindowWhenShown(pf);
+    auto g = pf.NewState();
+    ProgramMain(*g);
+    EXPECT_EQ(g->RestartFlag, marker ? "Y" : "");
+    EXPECT_FALSE(pf.Has("RESTART.DAT"));
+  }
+}
+
+struct SingleScreen : ::testing::Test {
+  SingleScreen() {
+    pf.dir.Write("cfig.klv",
+                 "USA| 50| 2| 100000| 3| 2| 0| 0| 0| 1| 2| 1| 1| 0| 0| 1\r\n" + kNames + "\r\n");
+    pf.dir.Write("GTIME.DAT", "09:00:0\r\n");
+  }
+  ProgramFolder pf;
+};
+
+TEST_F(SingleScreen, PreferenceHandsOverWithoutAWindow) {
+  pf.hp.processes.Register("trader", [](const std::vector<std::string>&) { return 0; });
+  auto g = pf.NewState();
+  ProgramMain(*g);
+  const auto& started = pf.hp.processes.Started();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].name, "trader");
+  EXPECT_TRUE(started[0].args.empty());
+  EXPECT_FALSE(started[0].wait);
+  EXPECT_FALSE(pf.Has("GTIME.DAT"));
+  EXPECT_EQ(g->NoGame, "Y");
+  EXPECT_EQ(pf.MainWindows(), 0);
+}
+
+TEST_F(SingleScreen, FailedHandOverIsNotedAndThisEditionRuns) {
+  CloseMainWindowWhenShown(pf);
+  auto g = pf.NewState();
+  ProgramMain(*g);
+  ASSERT_EQ(pf.hp.processes.Notices().size(), 1u);
+  EXPECT_EQ(pf.hp.processes.Notices()[0], "Single screen version not found at " + pf.dir.path());
+  EXPECT_EQ(pf.MainWindows(), 1);
+  EXPECT_EQ(g->SingleScreenPref, 1);
+}
+
+TEST_F(SingleScreen, AnyCommandLineSkipsTheHandOverAndClearsThePreference) {
+  pf.hp.processes.Register("trader", [](const std::vector<std::string>&) { return 0; });
+  CloseMainWindowWhenShown(pf);
+  pf.hp.platform.command_tail = "1";
+  auto g = pf.NewState();
+  ProgramMain(*g);
+  EXPECT_FALSE(pf.Started("trader"));
+  EXPECT_EQ(pf.MainWindows(), 1);
+  EXPECT_EQ(g->SingleScreenPref, 0);
+}
+
+}  // namespace
+}  // namespace tess
