@@ -1,0 +1,240 @@
+#include "setup/currency.h"
+
+#include <map>
+
+#include "shell/headlines.h"
+#include "shell/messages.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/record.h"
+#include "text/strings.h"
+
+namespace tess {
+
+using text::Trim;
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+
+// One row of the currency table; a null text leaves its cell as it is.
+struct CurrencyRow {
+  const char* code;
+  float rate;
+  const char* sym;
+  const char* unit;
+  const char* name;
+  const char* bank;
+  bool billions;
+};
+
+const CurrencyRow kCurrencies[] = {
+    {"USA", 1.0f, "$", nullptr, "U.S. Dollar", "Federal Reserve", false},
+    {"UK", 0.79f, "\xA3", nullptr, "British Pound", "Bank of England", false},
+    {"EUR", 0.93f, nullptr, " Euros", "European Common Currency (EURO)", "European Central Bank",
+     false},
+    {"JAP", 0.146f, "\xA5", nullptr, "Japanese Yen", "Bank of Japan", true},
+    {"KOR", 1.324f, nullptr, " Won", "Korean Won", nullptr, true},
+    {"IND", 0.082f, nullptr, " Rupees", "Indian Rupee", "Bank of India", true},
+    {"NZ", 1.7f, "NZ$", nullptr, "New Zealand Dollar", nullptr, false},
+    {"SWE", 11.05f, nullptr, " Kronor", "Swedish Krona", nullptr, false},
+    {"SWI", 0.88f, nullptr, " SwFr.", "Swiss Franc", "Swiss National Bank", false},
+    {"BRZ", 4.9f, nullptr, " Reals", "Brazilian Real", nullptr, false},
+    {"CAN", 1.36f, "C$", nullptr, "Canadian Dollar", "Bank of Canada", false},
+    {"AUS", 1.56f, "A$", nullptr, "Australian Dollar", "Reserve Bank of Australia", false},
+    {"HK", 7.85f, "HK$", nullptr, "Hong Kong Dollar", nullptr, false},
+    {"SNG", 1.35f, "S$", nullptr, "Singapore Dollar", nullptr, false},
+    {"CHN", 7.3f, nullptr, " Yuan", "Chinese Yuan", "People's Bank of China", false},
+    {"ARG", 350.0f, nullptr, " Pesos", "Argentine Peso", nullptr, false},
+    {"ISR", 3.8f, nullptr, " Shekels", "Israeli Shekel", nullptr, false},
+    {"MAL", 4.65f, nullptr, " Ringgit", "Malaysian Ringgit", nullptr, false},
+    {"MEX", 16.75f, nullptr, " Pesos", "Mexican Peso", "U.S. Federal Reserve", false},
+    {"DAN", 6.9f, nullptr, " Kroner", "Danish Krone", "European Central Bank", false},
+    {"NOR", 10.7f, nullptr, " Kroner", "Norwegian Krone", "European Central Bank", false},
+    {"SAF", 18.6f, nullptr, " Rand", "South African Rand", nullptr, false},
+    {"ICE", 0.132f, nullptr, " Kronur", "Icelandic Krona", "European Central Bank", true},
+};
+
+// Each item: the country padded to 15 characters, "|", a blank, the city.
+const char* const kCountries[] = {
+    "UNITED STATES  | WALL STREET",   "ARGENTINA      | BUENOS AIRES",
+    "AUSTRALIA      | SYDNEY",        "AUSTRIA        | VIENNA",
+    "BELGIUM        | BRUSSELS",      "BRAZIL         | SAO PAOLO",
+    "CANADA         | TORONTO",       "CHILE          | SANTIAGO",
+    "CHINA          | SHANGHAI",      "COLOMBIA       | BOGOTA",
+    "COSTA RICA     | SAN JOSE",      "CZECH REPUBLIC | PRAGUE",
+    "DENMARK        | COPENHAGEN",    "EGYPT          | CAIRO",
+    "FINLAND        | HELSINKI",      "FRANCE         | PARIS",
+    "GERMANY        | FRANKFURT",     "GREECE         | ATHENS",
+    "HONG KONG      | HONG KONG",     "HUNGARY        | BUDAPEST",
+    "ICELAND        | REYKJAVIK",     "INDIA          | MUMBAI",
+    "INDONESIA      | JAKARTA",       "IRELAND        | DUBLIN",
+    "ISRAEL         | TEL AVIV",      "ITALY          | MILAN",
+    "JAPAN          | TOKYO",         "KOREA          | SEOUL",
+    "MALAYSIA       | KUALA LUMPUR",  "MEXICO         | MEXICO CITY",
+    "NETHERLANDS    | AMSTERDAM",     "NEW ZEALAND    | AUCKLAND",
+    "NORWAY         | OSLO",          "PAKISTAN       | KARACHI",
+    "PERU           | LIMA",          "PHILIPPINES    | MANILA",
+    "POLAND         | WARSAW",        "PORTUGAL       | LISBON",
+    "RUSSIA         | MOSCOW",        "SAUDI ARABIA   | RIYADH",
+    "SINGAPORE      | SINGAPORE",     "SLOVENIA       | LJUBLJANA",
+    "SOUTH AFRICA   | JOHANNESBURG",  "SPAIN          | MADRID",
+    "SRI LANKA      | COLOMBO",       "SWEDEN         | STOCKHOLM",
+    "SWITZERLAND    | ZURICH",        "TAIWAN         | TAIPEI",
+    "THAILAND       | BANGKOK",       "TURKEY         | ISTANBUL",
+    "UNITED KINGDOM | LONDON",        "URUGUAY        | MONTEVIDEO",
+    "VENEZUELA      | CARACAS",       "VIETNAM        | HANOI",
+};
+
+void SetIfGiven(std::string& cell, const char* value) {
+  if (value) cell = value;
+}
+
+std::string RateText(double rate) { return Trim(text::Using("###.00", rate)); }
+
+// Asks whether to change the default rate, and asks for a new one until it
+// fits, or until the answer is 0, empty or Cancel, which keep the rate.
+void OfferRateChange(GameState& g) {
+  const std::string text =
+      "You have chosen the currency for this game to be the " + g.CurrencyName + ", with " +
+      "the default exchange rate of " + RateText(g.ExchRate) + g.CurrencyUnit + " " +
+      "per U.S. dollar." + "\r\r" +
+      "Since that currency exchange rate may have changed since our last update and thus our "
+      "default rate may no longer be realistic at this time, do you want to change the "
+      "currency exchange rate for this game?";
+  if (g.ui().MessageBox({text, "Change Currency Conversion Rate?", platform::Buttons::kYesNo,
+                         platform::Icon::kQuestion}) != platform::Answer::kYes)
+    return;
+  const std::string limit = g.CurrencyCode == "ARG" ? "500" : "100";
+  const std::string prompt = "Enter an exchange rate, as the number of " + g.CurrencyName +
+                             " currency units per U.S. Dollar (value must be between 0.5 and " +
+                             limit + ").";
+  for (;;) {
+    const double rate = text::Val(
+        g.ui().InputBox(prompt, "Change Currency Conversion Rate", RateText(g.ExchRate)));
+    if (rate == 0) return;
+    if (rate >= 0.5 && rate <= text::Val(limit)) {
+      g.ExchRate = static_cast<float>(rate);
+      return;
+    }
+  }
+}
+
+// Posts the headline and adds it, trimmed and followed by `tail`, to the
+// notice text.
+void PostAndNote(GameState& g, const std::string& headline, const std::string& tail,
+                 std::string& notice) {
+  g.Headline = headline;
+  notice += Trim(g.Headline) + tail;
+  AddNews(g, 0, 0);
+}
+
+void AnnounceCurrency(GameState& g) {
+  const bool foreign = g.CurrencyCode != "USA";
+  const std::string sym = Trim(g.CurrencySym);
+  g.Headline = "   Currency configured as:    " + g.CurrencyName +
+               (sym.empty() ? std::string(".") : " (" + sym + ")....");
+  AddNews(g, 0, 0);
+  std::string notice;
+  if (foreign) {
+    const double r = g.MillionWord == "b" ? g.ExchRate * 1000.0 : g.ExchRate;
+    PostAndNote(g, "   Starting cash amount converted from $100,000 U.S. dollars",
+                std::string(".") + kCrLf + kCrLf, notice);
+    const std::string rate = "   Conversion rate of " + RateText(r) + g.CurrencyUnit + " " +
+                             "per U.S. dollar....";
+    PostAndNote(g, text::Replace(rate, "SwFr.", "Swiss Francs"), " ", notice);
+  }
+  PostAndNote(g,
+              "   Amounts for corporations, except per-share amounts, are in " + g.CurrencySym +
+                  g.MillionWord + "illions" + g.CurrencyUnit,
+              std::string(". ") + kCrLf + kCrLf, notice);
+  PostAndNote(g, "   (Commodity prices per ounce, etc., are always quoted in U.S. dollars.) ", "",
+              notice);
+  if (foreign) ShowMesg(g, notice);
+}
+
+// A code goes into the "|"-joined settings line: a bar, a quote or a
+// control character there would spoil the whole file.
+bool UsableCode(const std::string& code) {
+  for (unsigned char c : code)
+    if (c < 32 || c == 127 || c == '|' || c == '"') return false;
+  return true;
+}
+
+}  // namespace
+
+bool ApplyCurrencyRow(GameState& g, const std::string& code) {
+  g.ExchRate = 1.0f;
+  g.CentralBank = "Central Bank";
+  g.UnitLetter = "M";
+  g.MillionWord = "m";
+  for (const auto& row : kCurrencies) {
+    if (code != row.code) continue;
+    g.ExchRate = row.rate;
+    SetIfGiven(g.CurrencySym, row.sym);
+    SetIfGiven(g.CurrencyUnit, row.unit);
+    SetIfGiven(g.CurrencyName, row.name);
+    SetIfGiven(g.CentralBank, row.bank);
+    if (row.billions) {
+      g.UnitLetter = "B";
+      g.MillionWord = "b";
+    }
+    return true;
+  }
+  return false;
+}
+
+void SetGameCurrency(GameState& g) {
+  if (g.CurrencyCode.empty()) g.CurrencyCode = "USA";
+  ApplyCurrencyRow(g, g.CurrencyCode);
+  if (!g.CurrencySym.empty()) g.CurrencySym += " ";
+  CurrencyMenuText(g);
+  if (g.CurrencyCode != "USA") OfferRateChange(g);
+  AnnounceCurrency(g);
+}
+
+void CurrencyMenuText(GameState& g) {
+  static const std::map<std::string, std::string> kWords = {
+      {"BRZ", "The Real"},  {"CHN", "The Yuan"},    {"EUR", "The Euro"},
+      {"UK", "The Pound"},  {"MAL", "The Ringgit"}, {"SAF", "The Rand"},
+      {"SWI", "The Swiss Franc"}, {"USA", "The U.S. Dollar"}};
+  const auto it = kWords.find(g.CurrencyCode);
+  const std::string word = it == kWords.end() ? g.CurrencyName : it->second;
+  g.ui().SetMenuText(g.hForm1, kCurrencyMenuItem, "&Currency (This game): " + word);
+}
+
+void PickCurrency(GameState& g, int32_t /*unused*/) {
+  if (g.CurrencyCode.empty()) {
+    g.CurrencyCode = "USA";
+    g.CurrencyName = "U.S. dollar";
+  }
+  g.CmdWord = g.PathSpec + "|" + g.CurrencyCode + "|" + g.CurrencyName + "|";
+  Trap(g, "ShowDialog 9", [&] {
+    g.plat->StartProgram("CURRENCY.EXE", {g.CmdWord}, true);
+    const std::string file = g.PathSpec + kCurrencyExchangeFile;
+    const std::string code = text::RecordReader(g.files().ReadAll(file)).ReadText();
+    g.files().Delete(file);
+    if (!UsableCode(code)) Raise(kErrBadFile, "unusable currency code from the picker");
+    g.NextCurrency = code;
+    if (g.GameLoaded == 0) {
+      InitNewsLines(g);
+      RefreshNewsList(g);
+    }
+  });
+}
+
+void LoadCountries(GameState& g) {
+  int32_t i = 0;
+  Trap(
+      g, "LoadCountries",
+      [&] {
+        for (i = 1; i <= 54; ++i) {
+          const std::string item = kCountries[i - 1];
+          g.CountryName(i - 1) = Trim(text::Left(item, 15));
+          g.CountryCity(i - 1) = Trim(text::Mid(item, 17));
+        }
+      },
+      [&] { return " Country # " + text::Str(i); });
+}
+
+}  // namespace tess

@@ -1,0 +1,39 @@
+// The game's national currency, chosen before the game starts: the currency
+// table, the new game's currency step, the Settings menu's currency line,
+// the run of the currency picker for the next game, and the country table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// The exchange file the currency picker leaves in the program folder.
+inline constexpr char kCurrencyExchangeFile[] = "TMPDAT.ZEP";
+// The Settings menu item that names the currency.
+inline constexpr int kCurrencyMenuItem = 651;
+
+// Sets the currency defaults (rate 1.0, "Central Bank", millions) and then
+// what the table's row of `code` gives; a code the table lacks keeps the
+// defaults. Returns whether the code has a row.
+bool ApplyCurrencyRow(GameState& g, const std::string& code);
+
+// The new game's currency step: applies the row of CurrencyCode ("USA" when
+// empty), offers to change the exchange rate of any other currency, posts
+// the currency headlines and, for a currency other than "USA", shows them as
+// one notice.
+void SetGameCurrency(GameState& g);
+
+// Writes the game's currency into the Settings menu.
+void CurrencyMenuText(GameState& g);
+
+// Runs the currency picker for the next game and takes its choice into
+// NextCurrency; with no game loaded the start lines then name it.
+void PickCurrency(GameState& g, int32_t unused);
+
+// Fills CountryName and CountryCity 0..53.
+void LoadCountries(GameState& g);
+
+}  // namespace tess

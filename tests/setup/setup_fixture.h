@@ -1,0 +1,43 @@
+// A fresh game state on the scripted platform over a temporary program
+// folder, with reported errors captured and helpers to read what was posted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
+
+namespace tess::testing {
+
+class SetupTest : public ::testing::Test {
+ protected:
+  SetupTest() : hp(dir.path()), g_ptr(MakeGameState(hp.platform)), g(*g_ptr) {
+    g.rng.Seed(7);
+    g.PathSpec = dir.path();
+    g.ProgTitle = "Tessarine";
+    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+  }
+
+  // Whether `text` is one of the kept headlines.
+  static bool PostedIn(const GameState& s, const std::string& text) {
+    for (long i = s.Headlines.Lo(); i <= s.Headlines.Hi(); ++i)
+      if (s.Headlines(i) == text) return true;
+    return false;
+  }
+  bool Posted(const std::string& text) const { return PostedIn(g, text); }
+
+  // The notices shown so far through the pop-up program.
+  const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
+
+  platform::headless::TempFolder dir;
+  platform::headless::HeadlessPlatform hp;
+  std::unique_ptr<GameState> g_ptr;
+  GameState& g;
+  std::vector<ErrorReport> errors;
+};
+
+}  // namespace tess::testing
