@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "clock_fixture.h"
+#include "shell/clock.h"
+
+namespace tess::testing {
+namespace {
+
+using platform::LocalTime;
+
+int Count(const GameState& g, const std::string& call) {
+  return static_cast<int>(std::count(g.LeastCalls.begin(), g.LeastCalls.end(), call));
+}
+
+// A running game about to fast-forward silently.
+struct Burst : ClockWorld {
+  Burst() {
+    StartGame();
+    g.COCNT = 100;
+    g.TickerSpeed = 50;
+    g.TickerText = std::string(200, 'x');
+  }
+  void Silent() { g.ModeWord = "SUPP"; }
+};
+
+TEST(TickBurstTest, NumberOfTicks) {
+  const struct {
+    int32_t count, speed;
+    std::string state;
+    int lo, hi;
+  } cases[] = {
+      {20, 50, "", 20, 20},   {20, 80, "", 30, 30},    {20, 95, "", 45, 45},
+      {20, 50, "RUN", 1, 1},  {20, 95, "STOP", 1, 1},  {0, 50, "", 10, 20},
+      {0, 0, "", 10, 20},
+  };
+  for (const auto& c : cases) {
+    Burst w;
+    w.Silent();
+    w.g.TickerSpeed = c.speed;
+    w.g.TickerState = c.state;
+    TickBurst(w.g, c.count);
+    const int ticks = Count(w.g, "BigLoop");
+    EXPECT_GE(ticks, c.lo) << c.count << " at " << c.speed << " " << c.state;
+    EXPECT_LE(ticks, c.hi) << c.count << " at " << c.speed << " " << c.state;
+    EXPECT_EQ(w.g.COCNT, 100 + ticks);
+  }
+}
+
+TEST(TickBurstTest, NothingRunsWithoutARunningGame) {
+  const std::function<void(GameState&)> blocks[] = {
+      [](GameState& g) { g.NoGame = "Y"; },
+      [](GameState& g) { g.TickerHeld = "Y"; },
+      [](GameState& g) { g.GameLoaded = 0; },
+      [](GameState& g) { g.TickDeadline = ToInt32(g.clock().SecondsSinceMidnight() + 2); },
+  };
+  for (const auto& block : blocks) {
+    Burst w;
+    w.Silent();
+    w.g.Headline = "Pending";
+    block(w.g);
+    TickBurst(w.g, 5);
+    EXPECT_TRUE(w.g.LeastCalls.empty());
+    EXPECT_EQ(w.g.Headline, "Pending");
+  }
+}
+
+TEST(TickBurstTest, MinimisedMainWindowPausesTheTicker) {
+  Burst w;
+  w.Silent();
+  w.hp.ui.SetMinimized(w.g.hForm1, true);
+  TickBurst(w.g, 5);
+  EXPECT_EQ(Count(w.g, "BigLoop"), 0);
+  EXPECT_EQ(w.g.TickDeadline, 9 * 3600 + 2);
+}
+
+TEST(TickBurstTest, StepsOfATickInOrder) {
+  Burst w;
+  w.Silent();
+  w.g.COCNT = 130;  // BigLoop moves it to 131: demand is cut from here on
+  w.g.PhaseCount = 23;
+  TickBurst(w.g, 2);
+  const std::vector<std::string> tick = {"TickEvents", "BigLoop", "ShowPendingNews", "CutDemand"};
+  std::vector<std::string> expected = tick;
+  for (const char* s : {"NewYear", "CommodBands", "MoveCommodities", "ChangePrime"})
+    expected.push_back(s);
+  expected.insert(expected.end(), tick.begin(), tick.end());  // NewYear reset the phase
+  EXPECT_EQ(w.g.LeastCalls, expected);
+}
+
+TEST(TickBurstTest, NoDemandCutUpToEntity130) {
+  Burst w;
+  w.Silent();
+  w.g.COCNT = 128;
+  TickBurst(w.g, 2);
+  EXPECT_EQ(Count(w.g, "CutDemand"), 0);
+  EXPECT_EQ(Count(w.g, "BigLoop"), 2);
+}
+
+TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
+  const struct {
+    int32_t selected, last_corp, suppress;
+    bool report;
+  } cases[] = {{201, 0, 0, true}, {0, 201, 0, true}, {201, 0, 1, false}, {0, 0, 0, false}};
+  for (const auto& c : cases) {
+    Burst w;
+    w.Silent();
+    w.g.COCNT = 200;
+    w.g.ST(201) = 1;
+    w.g.Sym(201) = "ACME";
+    w.g.Sym(300) = "ZED";
+    w.g.Selected = c.selected ? c.selected : 300;
+    w.g.SelectedName = "Bolt & Nut";
+    w.g.LastCorp = c.last_corp;
+    w.g.SuppressEarnSetting = c.suppress;
+    w.g.ChartEntity = 0;
+    TickBurst(w.g, 1);
+    EXPECT_EQ(Count(w.g, "EarnReport 201"), c.report ? 1 : 0) << c.selected << c.last_corp;
+    EXPECT_EQ(Count(w.g, "RefreshWatchList 200 202"), c.report ? 1 : 0);
+    EXPECT_EQ(w.g.ChartEntity, 0);
+    if (c.report) {
+      EXPECT_EQ(w.Label(kStockLabel), " Stock:  Bolt && Nut");
+      EXPECT_EQ(w.Label(kSymbolBox), w.g.Sym(w.g.Selected));
+    }
+    // The selected company's turn also moves its next-report line on.
+    EXPECT_EQ(w.Label(kNextReportLabel).empty(), c.selected == 0);
+  }
+}
+
+TEST(TickBurstTest, FifthTransactionEndsTheTurn) {
+  for (const std::string mode : {"", "AUTO"}) {
+    Burst w;
+    w.g.ModeWord = mode;
+    w.g.TurnTrades = 5;
+    TickBurst(w.g, 1);
+    EXPECT_EQ(Count(w.g, "TurnEnded Y"), mode == "AUTO" ? 0 : 1) << mode;
+    EXPECT_EQ(w.g.TickerHeld, mode == "AUTO" ? "" : "N");
+  }
+}
+
+TEST(TickBurstTest, LastYearShowsGameOver) {
+  Burst w;
+  w.Silent();
+  w.g.Year = w.g.EndYear;
+  w.g.GameOverFlag = 1;
+  TickBurst(w.g, 3);
+  EXPECT_EQ(w.g.TurnTrades, 5);
+  EXPECT_EQ(w.g.GameOverFlag, 0);
+  EXPECT_EQ(w.Label(kTickerLine), " ...GAME OVER...!");
+}
+
+TEST(TickBurstTest, ScrollsTheTickerLineAndSleepsBySpeed) {
+  const struct {
+    int32_t speed;
+    double slept;
+  } cases[] = {{1, 0.198}, {50, 0.100}, {0, 0.100}, {100, 0.0}};
+  for (const auto& c : cases) {
+    Burst w;
+    w.g.TickerSpeed = c.speed;
+    w.g.TickerState = "RUN";
+    w.g.TickerText = "0123456789" + std::string(100, '-');
+    const double before = w.hp.clock.slept_seconds();
+    TickBurst(w.g, 5);
+    EXPECT_EQ(Count(w.g, "BigLoop"), 1);
+    EXPECT_EQ(w.g.TickerText.substr(0, 9), "123456789");
+    EXPECT_EQ(w.Label(kTickerLine), w.g.TickerText.substr(0, 60));
+    EXPECT_NEAR(w.hp.clock.slept_seconds() - before, c.slept, 1e-9) << c.speed;
+    if (c.speed == 0) {
+      EXPECT_EQ(w.g.TickerSpeed, 50);
+    }
+  }
+}
+
+TEST(TickBurstTest, StoppedTickerOnlyScrolls) {
+  Burst w;
+  w.g.TickerState = "STOP";
+  w.g.TickerText = "ABCDEF";
+  w.g.Headline = "Posted after the burst";
+  TickBurst(w.g, 5);
+  EXPECT_EQ(w.g.TickerText, "BCDEF");
+  EXPECT_EQ(Count(w.g, "BigLoop"), 0);
+  EXPECT_EQ(w.Label(kTickerLine), "");
+  EXPECT_EQ(w.g.Headlines(60), "Posted after the burst.");
+}
+
+TEST(TickBurstTest, EmptyTickerTextEndsTheBurstAtOnce) {
+  Burst w;
+  w.g.TickerText.clear();
+  w.g.Headline = "Pending";
+  TickBurst(w.g, 5);
+  EXPECT_EQ(Count(w.g, "BigLoop"), 0);
+  EXPECT_EQ(w.g.Headline, "Pending");  // no after-burst steps either
+}
+
+TEST(TickBurstTest, PeriodicRefreshCounter) {
+  Burst w;
+  w.Silent();
+  for (int i = 0; i < 39; ++i) TickBurst(w.g, 1);
+  EXPECT_EQ(w.g.UpdateCounter, 39);
+  TickBurst(w.g, 1);
+  EXPECT_EQ(w.g.UpdateCounter, 0);
+  w.g.ModeWord.clear();  // a visible burst with the ticker off refreshes every time
+  TickBurst(w.g, 1);
+  EXPECT_EQ(w.g.UpdateCounter, 0);
+}
+
+TEST(TickBurstTest, NewsListRefresh) {
+  Burst w;
+  w.Silent();
+  w.g.Headlines(60) = "Old news of the day.";
+  TickBurst(w.g, 1);  // nothing posted, but the newest headline is new to the list
+  EXPECT_EQ(w.hp.ui.ListCount(w.g.hForm1, kNewsList), 4);
+  EXPECT_EQ(w.g.LastHeadlineStart, "Old news ");
+  EXPECT_EQ(w.g.NothingPosted, "");
+  w.hp.ui.ListClear(w.g.hForm1, kNewsList);
+  TickBurst(w.g, 1);  // nothing new: the list is left alone
+  EXPECT_EQ(w.hp.ui.ListCount(w.g.hForm1, kNewsList), 0);
+  w.g.Headline = "Fresh news";
+  TickBurst(w.g, 1);
+  EXPECT_EQ(w.hp.ui.ListItem(w.g.hForm1, kNewsList, 3), "Fresh news.");
+}
+
+TEST(PauseTickerTest, DeadlineAndDefault) {
+  ClockWorld w;
+  w.hp.clock.Set(LocalTime{2026, 1, 1, 9, 0, 0, 0.3});
+  float pause = 0;
+  PauseTicker(w.g, pause);
+  EXPECT_FLOAT_EQ(pause, 0.4f);
+  EXPECT_EQ(w.g.TickDeadline, 32401);  // 32400.7 rounded
+  PauseTicker(w.g, 2.0);
+  EXPECT_EQ(w.g.TickDeadline, 32402);
+  w.hp.clock.Set(LocalTime{2026, 1, 1, 23, 59, 45, 0.0});
+  PauseTicker(w.g, 5.0);
+  EXPECT_EQ(w.g.TickDeadline, 86390);
+  PauseTicker(w.g, 6.0);
+  EXPECT_EQ(w.g.TickDeadline, 0);  // too close to midnight to wait for
+}
+
+// The ticker loop, driven by scripted events.
+struct Ticker : Burst {
+  Ticker() {
+    g.TickerSpeed = 100;
+    g.TickerOn = 1;
+  }
+  int Ticks() const { return Count(g, "BigLoop"); }
+  platform::FormHandle TickerWindow() const { return hp.ui.LastForm("TICKER"); }
+};
+
+TEST(RunTickerTest, TicksWhenTheDeadlinePassesUntilStopped) {
+  Ticker w;
+  PauseTicker(w.g, 2.0);
+  std::vector<int> seen;
+  w.hp.ui.Post([&] {
+    seen.push_back(w.Ticks());
+    EXPECT_TRUE(w.hp.ui.IsOpen(w.TickerWindow()));
+    EXPECT_FALSE(w.hp.ui.IsFormVisible(w.TickerWindow()));
+    w.hp.clock.Advance(3.0);
+  });
+  w.hp.ui.Post([&] {
+    seen.push_back(w.Ticks());
+    PauseTicker(w.g, 5.0);  // a nested command pauses the clock
+  });
+  w.hp.ui.Post([&] {
+    seen.push_back(w.Ticks());
+    EXPECT_EQ(w.g.TickerState, "RUN");
+    w.g.TickerState = "STOP";  // the ticker button
+  });
+  RunTicker(w.g, 0);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(w.g.TickerOn, 0);
+  EXPECT_EQ(w.g.TickerState, "");
+  EXPECT_FALSE(w.hp.ui.IsOpen(w.TickerWindow()));
+  const auto& spec = w.hp.ui.State(w.TickerWindow())->spec;
+  EXPECT_EQ(std::vector<int>({spec.x, spec.y, spec.w, spec.h}),
+            std::vector<int>({147, 199, 341, 10}));
+}
+
+TEST(RunTickerTest, NestedGameEndStopsTheLoop) {
+  Ticker w;
+  w.hp.ui.Post([&] { w.g.NoGame = "Y"; });
+  RunTicker(w.g, 0);
+  EXPECT_EQ(w.g.TickerState, "");
+  EXPECT_FALSE(w.hp.ui.IsOpen(w.TickerWindow()));
+  EXPECT_EQ(w.Ticks(), 0);
+}
+
+TEST(RunTickerTest, LoneHumanLeavingTheMainWindowRestartsTheLoop) {
+  Ticker w;
+  platform::FormHandle other = 0;
+  w.hp.ui.Post([&] {
+    other = w.hp.ui.NewForm(0, {"FORM27", "Watch list", 0, 0, 100, 100});
+    w.hp.ui.ShowModeless(other, true);  // the player looks elsewhere
+  });
+  w.hp.ui.Post([&] { w.hp.ui.EndForm(other, 0); });  // and comes back
+  w.hp.ui.Post([&] { w.g.TickerState = "STOP"; });
+  RunTicker(w.g, 0);
+  int windows = 0;
+  for (auto h : w.hp.ui.Forms()) windows += w.hp.ui.State(h)->spec.name == "TICKER";
+  EXPECT_EQ(windows, 2);  // a fresh ticker window after the restart
+  EXPECT_EQ(w.g.TickerOn, 0);
+}
+
+}  // namespace
+}  // namespace tess::testing
