@@ -13,5 +13,7 @@ void ShowPendingNews(GameState& g);
 void CutDemand(GameState& g);
 // The economic new year; sets PhaseCount back to 0 or below.
 void NewYear(GameState& g);
+// The periodic interest-rate step; sets the government bond yields.
+void RateChanges(GameState& g);
 
 }  // namespace tess

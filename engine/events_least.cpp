@@ -16,4 +16,13 @@ void NewYear(GameState& g) {
   g.PhaseCount = 0;
 }
 
+// A new game's Treasury bonds are described from these yields, so they are
+// set already while the rest of the rate step waits for the events.
+void RateChanges(GameState& g) {
+  g.LeastCalls.push_back("RateChanges");
+  if (!g.LongBondDue.empty()) return;
+  g.LongBondYield = 0.96f * g.PrimeTarget;
+  g.ShortBondYield = 0.95f * g.LongBondYield;
+}
+
 }  // namespace tess

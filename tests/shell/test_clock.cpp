@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clock_fixture.h"
+#include "engine/events.h"
 #include "shell/clock.h"
 
 namespace tess::testing {
@@ -87,6 +88,26 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
     expected.push_back(s);
   expected.insert(expected.end(), tick.begin(), tick.end());  // NewYear reset the phase
   EXPECT_EQ(w.g.LeastCalls, expected);
+}
+
+TEST(TickBurstTest, EntityCounterWrapsAfterTheLastEntity) {
+  Burst w;
+  w.Silent();
+  w.g.COCNT = 1599;
+  TickBurst(w.g, 3);
+  EXPECT_EQ(w.g.COCNT, 2);
+}
+
+TEST(RateChangesStandIn, NewGameYieldsFollowThePrimeTarget) {
+  ClockWorld w;
+  w.g.PrimeTarget = 5.0f;
+  RateChanges(w.g);
+  EXPECT_FLOAT_EQ(w.g.LongBondYield, 4.8f);
+  EXPECT_FLOAT_EQ(w.g.ShortBondYield, 4.56f);
+  w.g.LongBondDue = "2046@04.80";  // a running game keeps its bond prices' yields
+  w.g.PrimeTarget = 7.0f;
+  RateChanges(w.g);
+  EXPECT_FLOAT_EQ(w.g.LongBondYield, 4.8f);
 }
 
 TEST(TickBurstTest, NoDemandCutUpToEntity130) {
