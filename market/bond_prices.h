@@ -1,0 +1,39 @@
+// Prices of the government bonds and of the corporations' bond issues.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+#include "text/currency.h"
+
+namespace tess {
+
+// Price per 100 of face of a bond with semi-annual coupons: yield y and
+// coupon c in percent a year, n half-years to run; stored to four decimals.
+text::Currency GetPresValue(double y, double c, double n);
+
+// The terms a bond descriptor ("2031@07.25", "2031cv|125.50|@04.00") gives.
+struct BondTerms {
+  int32_t maturity = 0;  // year
+  double coupon = 0;     // percent a year
+  bool convertible = false;
+  double level = 0;      // company value at which conversion is worth par
+};
+BondTerms ReadBondTerms(const std::string& descriptor);
+
+// Yields and prices of the long and short government bonds from the prime
+// target, growth and monetary policy; LongBondDue and ShortBondDue set.
+void TreasBondPrice(GameState& g);
+
+// Prices corporation N's bond issue into BondPrice(N) and YieldAux, and
+// counts the face held by banks, insurers and the corporate-bond funds into
+// BondFaceTotal and LargestBondHolder. Expects the rating cells of N and
+// its valuation cells current.
+void JunkBondPrice(GameState& g, int32_t N);
+
+// The value of N's convertible issue against its straight price P0; P0
+// itself when the issue does not convert.
+text::Currency ConvBondValue(GameState& g, int32_t N, text::Currency P0);
+
+}  // namespace tess
