@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Starts the real program in a fresh program folder on the display it is
+# given, waits for the main window by its caption, saves a screenshot of it
+# and ends the program again.
+#   main_window_shot.sh <program file> <screenshot file>
+set -euo pipefail
+program=$1
+shot=$2
+caption="TESSARINE: The Stock Trading Simulation v. 4.11 -- Trading Desk"
+
+folder=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
+cp "$program" "$folder/Orvo"
+for f in lawsuit SCORES.KLV ZEP101.DAT MSCNEWS.DAT; do : >"$folder/$f"; done
+
+"$folder/Orvo" &
+pid=$!
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xwininfo -root -tree | grep -F "\"$caption\"" | awk '{print $1}' | head -n 1 || true)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || { echo "the program ended before its main window showed"; exit 1; }
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "no window captioned \"$caption\""; exit 1; }
+
+sleep 1  # let the window paint
+mkdir -p "$(dirname "$shot")"
+import -window "$window" "$shot"
+echo "main window $window saved to $shot"
+
+# The window is up and drawn; its size shows the whole form.
+size=$(identify -format '%w %h' "$shot")
+read -r width height <<<"$size"
+[ "$width" -ge 400 ] && [ "$height" -ge 250 ] || { echo "window too small: $size"; exit 1; }
