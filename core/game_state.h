@@ -17,6 +17,7 @@
 #include "core/rng.h"
 #include "engine/engine_tables.h"
 #include "market/market_tables.h"
+#include "market/valuation_tables.h"
 #include "platform/platform.h"
 #include "reports/reports_tables.h"
 #include "setup/setup_tables.h"
@@ -29,6 +30,7 @@ namespace tess {
 struct GameState : EntityTables,
                    ShellTables,
                    MarketTables,
+                   ValuationTables,
                    SetupTables,
                    EngineTables,
                    TradingTables,
