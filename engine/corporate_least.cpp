@@ -2,6 +2,7 @@
 // stake at the market value less 10 %, without the price move, the earnings
 // projection or the search for a buyer; the stake returns to the public.
 #include <string>
+#include <utility>
 
 #include "engine/corporate.h"
 #include "market/control.h"
@@ -58,14 +59,21 @@ void Divest(GameState& g, int32_t X, int32_t S, int32_t M) {
 int32_t ATrustTarget(GameState& g, int16_t ind) {
   const auto c = static_cast<int32_t>(g.PassVal1);
   g.PassVal1 = 0;
-  double part = 0, total = 0;
-  for (int32_t n = 131; n <= kMaxEntity; ++n) {
-    if (g.ST(n) != 1 || g.IndNum(n) != ind) continue;
-    total += g.WorkingCapital(n);
-    if (g.Owner(n) == c) part += g.WorkingCapital(n);
-  }
-  // An industry without working capital has no share to give.
-  return total == 0 ? 0 : ToInt32(100.0 * part / total);
+  int32_t pct = 0;
+  Trap(
+      g, "ATrustTarget",
+      [&] {
+        double part = 0, total = 0;
+        for (int32_t n = 131; n <= kMaxEntity; ++n) {
+          if (g.ST(n) != 1 || g.IndNum(n) != ind) continue;
+          total += g.WorkingCapital(n);
+          if (g.Owner(n) == c) part += g.WorkingCapital(n);
+        }
+        // An industry without working capital has no share to give.
+        if (total != 0) pct = ToInt32(100.0 * part / total);
+      },
+      [&] { return " N1 (%) =" + std::to_string(pct); });
+  return pct;
 }
 
 }  // namespace tess
