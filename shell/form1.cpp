@@ -229,18 +229,20 @@ const std::map<int, std::function<void(GameState&)>>& MenuHandlers() {
   return kHandlers;
 }
 
+void DeleteStartStamp(GameState& g) {
+  try {
+    g.files().DeleteIfExists(g.PathSpec + "GTIME.DAT");
+  } catch (const RuntimeError&) {
+  }
+}
+
 void CloseForm(GameState& g, const std::string& name) {
   if (const FormHandle f = g.ui().FindForm(name)) g.ui().Close(f);
 }
 
 // The close box: the program ends, every other window goes with it.
 void CloseRequested(GameState& g, FormHandle form) {
-  if (g.OSWord == "XP" || g.CmdWord == "INSTALL") {
-    try {
-      g.files().DeleteIfExists(g.PathSpec + "GTIME.DAT");
-    } catch (const RuntimeError&) {
-    }
-  }
+  if (g.OSWord == "XP" || g.CmdWord == "INSTALL") DeleteStartStamp(g);
   for (const char* name : {"FORM17", "FORM27", "FORM28"}) CloseForm(g, name);
   g.TickerHeld = "Y";
   g.NoGame = "Y";
@@ -257,12 +259,7 @@ std::string StockLabelText(const std::string& selected_name) {
 }
 
 void ShowMainWindow(GameState& g, FormHandle parent) {
-  if (g.OSWord == "XP") {
-    try {
-      g.files().DeleteIfExists(g.PathSpec + "GTIME.DAT");
-    } catch (const RuntimeError&) {
-    }
-  }
+  if (g.OSWord == "XP") DeleteStartStamp(g);
   platform::FormSpec spec{"FORM1",
                           "TESSARINE: The Stock Trading Simulation v. " + g.Version +
                               " -- Trading Desk",

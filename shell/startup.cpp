@@ -22,10 +22,12 @@ constexpr const char* kStampFile = "GTIME.DAT";
 // A stamp older than this never refuses a start, whatever its time of day.
 constexpr int64_t kStampLifetime = 20;
 
-void DeleteInFolder(GameState& g, const std::string& name) {
+// Deletes a file of the program folder when it is there; true when it was.
+bool DeleteInFolder(GameState& g, const std::string& name) {
   try {
-    g.files().DeleteIfExists(g.PathSpec + name);
+    return g.files().DeleteIfExists(g.PathSpec + name);
   } catch (const RuntimeError&) {
+    return false;
   }
 }
 
@@ -105,7 +107,7 @@ void ProgramMain(GameState& g) {
   if (CheckStartStamp(g) == -1 && command != "SMALLSCREEN") return;
   // The getting-started topic; a help viewer that cannot start changes nothing.
   g.plat->StartProgram("ORVOHELP.EXE", {g.PathSpec + "|NT|"}, true);
-  if (g.files().DeleteIfExists(g.PathSpec + "RESTART.DAT")) g.RestartFlag = "Y";
+  if (DeleteInFolder(g, "RESTART.DAT")) g.RestartFlag = "Y";
   MainLoop(g);
   FreeColorBrushes(g);
   FreeFonts(g);
