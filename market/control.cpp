@@ -49,7 +49,7 @@ bool FirstPass(GameState& g, int32_t N) {
       max = p;
     }
     if (IsFund(g, N) && p > 15 && g.LargestHolder == 0) closely_held = true;
-    if (p > 0) g.PublicPct = static_cast<int16_t>(g.PublicPct - p);
+    if (p > 0) g.PublicPct = ToInt16(static_cast<double>(g.PublicPct - p));
   }
   return closely_held;
 }
@@ -86,8 +86,8 @@ int32_t GroupController(GameState& g, int32_t N) {
       controller = 0;
     }
   }
-  g.CtrlCount = static_cast<int16_t>(top);
-  g.OutsidePct = static_cast<int16_t>(std::min<int64_t>(100, std::max<int64_t>(100 - top, g.PublicPct)));
+  g.CtrlCount = ToInt16(static_cast<double>(top));
+  g.OutsidePct = ToInt16(static_cast<double>(std::min<int64_t>(100, std::max<int64_t>(100 - top, g.PublicPct))));
   return controller == 0 ? N : controller;
 }
 
