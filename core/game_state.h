@@ -18,6 +18,7 @@
 #include "engine/engine_tables.h"
 #include "market/market_tables.h"
 #include "market/valuation_tables.h"
+#include "market/earnings_tables.h"
 #include "platform/platform.h"
 #include "reports/reports_tables.h"
 #include "setup/setup_tables.h"
@@ -31,6 +32,7 @@ struct GameState : EntityTables,
                    ShellTables,
                    MarketTables,
                    ValuationTables,
+                   EarningsTables,
                    SetupTables,
                    EngineTables,
                    TradingTables,
