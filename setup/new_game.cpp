@@ -1,0 +1,264 @@
+#include "setup/new_game.h"
+
+#include "engine/events.h"
+#include "market/bond_prices.h"
+#include "market/prime_rate.h"
+#include "setup/currency.h"
+#include "setup/initial_financials.h"
+#include "setup/setup_dialog.h"
+#include "setup/world_data.h"
+#include "shell/main_refresh.h"
+#include "shell/update_main.h"
+#include "shell/main_window.h"
+#include "shell/symbol_box.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/auto_play.h"
+#include "trading/market_setup.h"
+
+namespace tess {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using text::Int;
+using text::Str;
+using text::Trim;
+
+namespace {
+
+// The file number the error notices give for the world data file.
+constexpr int32_t kWorldFileNumber = 1;
+
+constexpr char kTickerLoaded[] = "  ... NEW GAME DATA LOADED, BEGINNING PLAY NOW ...    ";
+
+Answer Box(GameState& g, const std::string& text, const std::string& caption,
+           Buttons buttons = Buttons::kOk, Icon icon = Icon::kNone) {
+  return g.ui().MessageBox({text, caption, buttons, icon});
+}
+
+void ShowPlayerLine(GameState& g) {
+  g.ui().SetText(g.hForm1, kPlayerLabel, " Player:  " + g.CurPlayerName);
+}
+
+// Step 1: whether computer players take part; false when cancelled.
+bool AskComputerPlayers(GameState& g) {
+  const Answer a = Box(g,
+                       "The total number of players can range from 2 to 10, counting both "
+                       "human players and Computer players.\r\r"
+                       "Do you want some of the players to be Computer players in this game?",
+                       g.ProgTitle + ": Number of Players?", Buttons::kYesNoCancel,
+                       Icon::kQuestion);
+  if (a == Answer::kCancel) return false;
+  g.ComputerPlayers = a == Answer::kYes ? "Y" : "N";
+  return true;
+}
+
+// Step 2: the number of players; false when cancelled.
+bool AskPlayerCount(GameState& g) {
+  g.ModeWord = "GETDATA";
+  std::string prompt = "Enter the total number of players for this game (2 to 10).";
+  if (g.ComputerPlayers == "Y") prompt += "\r\n\r\n(Including Computer players.) (We recommend 10.)";
+  g.InfoText1 = "Number of players";
+  g.InfoText2 = prompt + "\r\n\r\n";
+  InBox(g, 2);
+  if (g.DlgResult != "Cancel") return true;
+  g.ComputerPlayers = "";
+  return false;
+}
+
+// Step 3: the computer seats; false when the human count is 0 or cancelled.
+bool AskComputerSeats(GameState& g) {
+  if (g.ComputerPlayers != "Y") return true;
+  const int32_t n = g.NumPlayers;
+  double humans = 1;
+  if (n >= 3) {
+    const std::string prompt =
+        "Enter the number of HUMAN players for this game (1 to" + Str(n - 1) + ")";
+    do {
+      humans = text::RoundHalfEven(text::Val(g.ui().InputBox(prompt, "Number of HUMAN players", "1")));
+      if (humans == 0) {
+        g.ComputerPlayers = "";
+        return false;
+      }
+    } while (humans < 1 || humans > n - 1);
+  }
+  for (int32_t seat : ComputerSeats(n, static_cast<int32_t>(humans))) g.IsComputer(seat) = 1;
+  return true;
+}
+
+void SeedFromClock(GameState& g) {
+  g.rng.Seed(static_cast<uint32_t>(g.clock().SecondsSinceMidnight()));
+  g.Seed += g.clock().Now().second;
+}
+
+// Steps 6 to 10: bond limit, the dialog, special taxes, players, calendar.
+void SetUpPlayers(GameState& g) {
+  g.MaxBondIssue = ToInt64(g.ExchRate * 150000.0);
+  g.ui().ShowForm(g.hForm1, false);
+  SetupDialog(g, 0);
+  g.ui().ShowForm(g.hForm1, true);
+  if (g.Difficulty < 3) {
+    g.CarbonTaxRate = -1;
+    g.OilTaxRate = -1;
+    g.SharesTaxCountry = -1;
+    g.HealthTaxRate = -1;
+  }
+  for (int32_t i = 1; i <= g.NumPlayers; ++i) {
+    g.ST(i) = 1;
+    g.Sym(i) = g.CorpName(i);
+  }
+  g.Quarter = 1;
+  g.StartYear = g.clock().Now().year + 1;
+  if (g.StartYear <= 2021) g.StartYear = 2021;
+  g.Year = g.StartYear;
+  g.EndYear += g.StartYear;
+}
+
+// "yyyy@cc.cc": the year the bond is due and its coupon, the yield taken
+// down to a quarter point.
+std::string BondDue(int32_t year, double yield) {
+  return Trim(Str(year)) + "@" + text::Using("0#.00", 0.25 * Int(4 * yield));
+}
+
+// Steps 11 to 15: the starting economy.
+void SetUpEconomy(GameState& g) {
+  g.PrimeTarget = static_cast<float>(g.rng.Range(18, 36) / 4.0);
+  g.PrimeRate = g.PrimeTarget;
+  g.FedRate = static_cast<float>(2 * g.rng.Rnd() + 4);
+  RateChanges(g);
+  g.LongBondDue = BondDue(g.Year + 20, g.LongBondYield);
+  g.LongBondPrice = 100;
+  g.ShortBondDue = BondDue(g.Year + 10, g.ShortBondYield);
+  g.ShortBondPrice = 100;
+  const double k = Int(20 * g.rng.Rnd()) - 10;
+  g.RateStep = ToInt32(7000 * (1 + k / 100));
+  g.GDPRate = static_cast<float>(4 * g.rng.Rnd() + 2);
+  g.OilPrice = static_cast<float>(0.01 * Int(30 * g.rng.Rnd()) + 0.85);
+  if (g.RateStep < 7000) g.OilPrice *= 0.75f;
+  g.HousingStarts = ToInt32(10 * (Int(30 * g.rng.Rnd()) - 10) + 1000);
+  CommodSetup(g);
+  UpdateCrypto(g);
+  g.CorpTaxRate = 21;
+  g.IndivTaxRate = 18;
+  ChangePrime(g);
+  TreasBondPrice(g);
+  g.MonetaryState = static_cast<int16_t>(Int(2.99 * g.rng.Rnd()));
+}
+
+// Steps 17 to 25, once the world has been read.
+void FinishWorld(GameState& g) {
+  Box(g,
+      "Ready to start new game #" + Str(g.GameNum) +
+          ".... Click 'OK' to create a new, unique database, for 1590 'live' or 'dormant' "
+          "fictional companies in this simulation....",
+      "Starting new game...");
+  NumberCrunch(g);
+  g.ui().SetText(g.hForm1, kTickerLine, kTickerLoaded);
+  FirstPlayer(g);
+  g.Selected = g.ActivePlayer;
+  g.SelectedName = g.ActivePlayerName;
+  for (int32_t i = 1; i <= 10; ++i) g.CheatMark(i) = static_cast<int32_t>(g.rng.Range(1, 5));
+  UpdateMain(g);
+  g.GameLoaded = 1;
+  EnableMainControls(g);
+  SetFileMenuState(g);
+  for (int32_t n : {140, 423, 620, 621, 954, 959, 1431, 1499})
+    if (g.ST(n) == 1) SpecialTickers(g, n);
+  MarkSubsidiaries(g);
+  InitEarnings(g);
+  g.PhaseCount = 25;
+  InitBonds(g);
+}
+
+void BuildWorld(GameState& g, WorldReader& reader) {
+  if (!AskComputerPlayers(g) || !AskPlayerCount(g) || !AskComputerSeats(g)) return;
+  SeedFromClock(g);
+  SetGameCurrency(g);
+  SetUpPlayers(g);
+  SetUpEconomy(g);
+  if (!ReadWorldData(g, reader)) return;
+  ETFSetup(g);
+  FinishWorld(g);
+}
+
+}  // namespace
+
+std::vector<int32_t> ComputerSeats(int32_t players, int32_t humans) {
+  // Five players with two humans leave seat 4 to a human as well.
+  if (players == 5 && humans == 2) return {1, 3, 5};
+  std::vector<int32_t> seats = {1};
+  for (int32_t seat = 3; static_cast<int32_t>(seats.size()) < players - humans; ++seat)
+    seats.push_back(seat);
+  return seats;
+}
+
+void MarkSubsidiaries(GameState& g) {
+  for (int32_t n = 11; n <= kMaxEntity; ++n) {
+    if (g.ST(n) != 1) continue;
+    for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
+      const int32_t h = g.HoldCorp(k, n);
+      if (g.HoldShares(k, n) >= 80 && g.IndNum(h) <= 69) g.SubsidSince(h) = 1950;
+    }
+  }
+}
+
+void ResetWorld(GameState& g) {
+  const int32_t game_num = g.GameNum;
+  const int32_t index_start = g.IndexStart;
+  static_cast<EntityTables&>(g) = EntityTables{};
+  static_cast<MarketTables&>(g) = MarketTables{};
+  static_cast<SetupTables&>(g) = SetupTables{};
+  static_cast<EngineTables&>(g) = EngineTables{};
+  static_cast<TradingTables&>(g) = TradingTables{};
+  static_cast<ReportsTables&>(g) = ReportsTables{};
+  g.IsComputer.Clear();
+  g.GameNum = game_num;
+  g.IndexStart = index_start;
+}
+
+void Getdata(GameState& g) {
+  // A set-up stopped earlier in this process leaves its world behind; the
+  // new one must not grow on those leftovers.
+  ResetWorld(g);
+  WorldReader reader;
+  Trap(
+      g, "Getdata", [&] { BuildWorld(g, reader); },
+      [&] {
+        return " Path\\FileName=" + g.PathSpec + kWorldDataFile + "  Filenum=" +
+               Str(kWorldFileNumber);
+      },
+      [&] { return reader.n; });
+}
+
+void FirstPlayer(GameState& g) {
+  g.Seed += g.clock().Now().second;
+  if (g.Seed > 32500) g.Seed = 10;
+  g.rng.Seed(static_cast<uint32_t>(g.Seed));
+  const int32_t n = g.NumPlayers;
+  int32_t k = static_cast<int32_t>(g.rng.Range(1, n));
+  if (g.IsComputer(k) == 1) k = 1;
+  for (int32_t i = 1; i <= n; ++i) g.TurnOrder(i) = (k - 1 + i - 1) % n + 1;
+  g.PLAYER = g.TurnOrder(1);
+  g.CurPlayerName = g.PlayerStatus(g.PLAYER);
+  ShowPlayerLine(g);
+  Box(g, g.CurPlayerName + " WILL PLAY FIRST....", g.ProgTitle);
+  g.ActivePlayerName = g.CurPlayerName;
+  g.ActivePlayer = g.PLAYER;
+  if (g.IsComputer(g.PLAYER) != 1 || g.ComputerPlayers != "Y") return;
+  AutoPlay(g);
+  g.TurnTrades = 0;
+  g.ModeWord = "";
+  g.ActivePlayer = g.TurnOrder(2);
+  g.ActivePlayerName = g.CorpName(g.TurnOrder(2));
+  Box(g,
+      "Computer player (" + g.CurPlayerName + ") has finished its turn.\r\rClick on 'OK' to "
+      "begin " + g.ActivePlayerName + "'s turn....",
+      g.ProgTitle);
+  g.CurPlayerName = g.ActivePlayerName;
+  g.PLAYER = g.ActivePlayer;
+  ShowPlayerLine(g);
+}
+
+}  // namespace tess

@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "setup/new_game.h"
+#include "setup/setup_dialog.h"
+#include "setup/world_data.h"
+#include "setup_fixture.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+
+namespace tess {
+namespace {
+
+using platform::Answer;
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::headless::FormDriver;
+
+const std::vector<std::string> kSmallWorld = {
+    "REM a small world",
+    "**IND=1  INDNAM=BANKING",
+    "#  11 ST=1 CR=AA  CASH=3000 MAG=5",
+    "#  12 ST=1 CR=A   CASH=2000",
+    "**IND=2  INDNAM=INSURANCE",
+    "#  86 ST=1 CR=AA  BA%=11",
+    "**IND=38 IDGRO%=7  IDVOL%=12 INDNAM=PHARMACEUTICALS",
+    "# 300 ST=1 CR=BBB BA%=12 MAG=3",
+    "301>85%",
+    "# 301 ST=1 CR=A   BA%=11 MAG=2",
+    "# 302 ST=0",
+    "**IND=70 INDNAM=HOLDING COMPANIES",
+    "#1400 ST=1 CR=BB  BA%=12 CASH=500",
+    "@END",
+};
+
+class NewGameTest : public testing::SetupTest {
+ protected:
+  NewGameTest() {
+    g.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
+    for (int id : {kTickerLine, kPlayerLabel})
+      hp.ui.AddControl(g.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
+    hp.ui.AddControl(g.hForm1, ControlSpec{ControlKind::kButton, kChangeButton, "&Change"});
+    g.CurrencyCode = "USA";
+    g.NextCurrency = "USA";
+    g.GameYears = 3;
+    g.Difficulty = 2;
+    g.GameNum = 1;
+    g.IndexStart = 5000;
+    World(kSmallWorld);
+  }
+  void World(const std::vector<std::string>& lines) {
+    g.files().WriteLines(kWorldDataFile, lines);
+  }
+  // Scripts a whole set-up: computer players when humans > 0, the counts,
+  // the dialog's entries; every later box gets OK.
+  void Script(int players, int humans, const std::string& level = "2") {
+    hp.ui.AnswerBox("Number of Players?", humans > 0 ? Answer::kYes : Answer::kNo);
+    hp.ui.AnswerInput("total number of players", std::to_string(players));
+    if (humans > 0 && players >= 3) hp.ui.AnswerInput("HUMAN players", std::to_string(humans));
+    hp.ui.OnForm("FORM6", [players, level](FormDriver& f) {
+      for (int i = 1; i <= players; ++i)
+        f.Type(kSetupNameBox1 + i - 1, "Trader Number " + std::to_string(i));
+      f.Type(kSetupLevelBox, level);
+      f.Click(kSetupOk);
+    });
+    hp.ui.AcceptAllBoxes();
+  }
+  std::vector<int> ComputerFlags() const {
+    std::vector<int> seats;
+    for (int i = 1; i <= 10; ++i)
+      if (g.IsComputer(i) == 1) seats.push_back(i);
+    return seats;
+  }
+  bool BoxShown(const std::string& text) const {
+    const auto texts = hp.ui.BoxTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  size_t CallIndex(const std::string& name) const {
+    const auto it = std::find(g.LeastCalls.begin(), g.LeastCalls.end(), name);
+    EXPECT_NE(it, g.LeastCalls.end()) << name;
+    return static_cast<size_t>(it - g.LeastCalls.begin());
+  }
+  std::string Label(int id) { return hp.ui.GetText(g.hForm1, id); }
+};
+
+TEST(ComputerSeats, HumansTakeSeatTwoAndTheLastSeats) {
+  const struct {
+    int players, humans;
+    std::vector<int32_t> seats;
+  } cases[] = {
+      {2, 1, {1}},          {3, 1, {1, 3}},       {4, 1, {1, 3, 4}},
+      {4, 2, {1, 3}},       {5, 1, {1, 3, 4, 5}}, {5, 2, {1, 3, 5}},
+      {5, 3, {1, 3}},       {6, 5, {1}},          {10, 3, {1, 3, 4, 5, 6, 7, 8}},
+      {10, 1, {1, 3, 4, 5, 6, 7, 8, 9, 10}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ComputerSeats(c.players, c.humans), c.seats) << c.players << "/" << c.humans;
+}
+
+TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
+  Script(5, 2);
+  Getdata(g);
+  ASSERT_TRUE(errors.empty()) << errors[0].number << " " << errors[0].routine;
+  EXPECT_EQ(g.GameLoaded, 1);
+  EXPECT_EQ(ComputerFlags(), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(g.ComputerPlayers, "Y");
+  EXPECT_EQ(g.NumPlayers, 5);
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(g.ST(i), 1);
+    EXPECT_EQ(g.Sym(i), g.CorpName(i));
+  }
+  EXPECT_EQ(g.Quarter, 1);
+  EXPECT_EQ(g.StartYear, 2027);  // the clock says 2026
+  EXPECT_EQ(g.Year, 2027);
+  EXPECT_EQ(g.EndYear, 2030);
+  EXPECT_EQ(g.MaxBondIssue, 150000);
+  EXPECT_EQ(g.PhaseCount, 25);
+  EXPECT_EQ(g.CorpTaxRate, 21);
+  EXPECT_EQ(g.IndivTaxRate, 18);
+
+  // The prime target is a quarter point from 4.50 to 9.00; the bond texts take
+  // the opening yields down to a quarter point.
+  EXPECT_GE(g.PrimeTarget, 4.5f);
+  EXPECT_LE(g.PrimeTarget, 9.0f);
+  EXPECT_EQ(g.PrimeTarget * 4, std::floor(g.PrimeTarget * 4));
+  EXPECT_EQ(g.PrimeRate, g.PrimeTarget);
+  const float long_yield = 0.96f * g.PrimeTarget;
+  const float short_yield = 0.95f * long_yield;
+  EXPECT_EQ(g.LongBondDue, "2047@" + text::Using("0#.00", 0.25 * text::Int(4 * long_yield)));
+  EXPECT_EQ(g.ShortBondDue, "2037@" + text::Using("0#.00", 0.25 * text::Int(4 * short_yield)));
+  EXPECT_GE(g.FedRate, 4.0f);
+  EXPECT_LT(g.FedRate, 6.0f);
+  EXPECT_GE(g.RateStep, 6300);
+  EXPECT_LE(g.RateStep, 7630);
+  EXPECT_GE(g.HousingStarts, 900);
+  EXPECT_LE(g.HousingStarts, 1190);
+  EXPECT_GE(g.MonetaryState, 0);
+  EXPECT_LE(g.MonetaryState, 2);
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_GE(g.CheatMark(i), 1);
+    EXPECT_LE(g.CheatMark(i), 5);
+  }
+
+  // The world is read and the funds opened.
+  EXPECT_EQ(g.ST(300), 1);
+  EXPECT_EQ(g.IndNum(1400), 70);
+  EXPECT_EQ(g.ST(1579), 1);
+
+  EXPECT_TRUE(BoxShown("Ready to start new game # 1.... Click 'OK' to create a new, unique "
+                       "database, for 1590 'live' or 'dormant' fictional companies in this "
+                       "simulation...."));
+  EXPECT_EQ(Label(kTickerLine), "  ... NEW GAME DATA LOADED, BEGINNING PLAY NOW ...    ");
+  const int first = g.TurnOrder(1);
+  EXPECT_TRUE(BoxShown(g.CorpName(first) + " WILL PLAY FIRST...."));
+  EXPECT_EQ(g.Selected, g.ActivePlayer);
+  EXPECT_EQ(g.SelectedName, g.ActivePlayerName);
+  EXPECT_EQ(Label(kPlayerLabel), " Player:  " + g.CurPlayerName);
+
+  // The neighbours run in the order the new game needs them.
+  EXPECT_LT(CallIndex("RateChanges"), CallIndex("CommodSetup"));
+  EXPECT_LT(CallIndex("CommodSetup"), CallIndex("UpdateCrypto"));
+  EXPECT_LT(CallIndex("UpdateCrypto"), CallIndex("ChangePrime"));
+  EXPECT_LT(CallIndex("ChangePrime"), CallIndex("ETFSetup"));
+  EXPECT_LT(CallIndex("ETFSetup"), CallIndex("NumberCrunch"));
+  EXPECT_LT(CallIndex("NumberCrunch"), CallIndex("UpdateMain"));
+  EXPECT_LT(CallIndex("UpdateMain"), CallIndex("InitEarnings"));
+  EXPECT_LT(CallIndex("InitEarnings"), CallIndex("InitBonds"));
+  EXPECT_TRUE(hp.ui.UnusedScript().empty());
+}
+
+TEST_F(NewGameTest, TenPlayersThreeHumansAndAllHumanGames) {
+  Script(10, 3);
+  Getdata(g);
+  EXPECT_EQ(g.GameLoaded, 1);
+  EXPECT_EQ(ComputerFlags(), (std::vector<int>{1, 3, 4, 5, 6, 7, 8}));
+
+  auto fresh = MakeGameState(hp.platform);
+  fresh->PathSpec = dir.path();
+  fresh->CurrencyCode = "USA";
+  fresh->GameYears = 3;
+  Script(4, 0);
+  Getdata(*fresh);
+  EXPECT_EQ(fresh->GameLoaded, 1);
+  EXPECT_EQ(fresh->ComputerPlayers, "N");
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(fresh->IsComputer(i), 0);
+}
+
+TEST_F(NewGameTest, StartYearFollowsTheLocalYearFrom2021On) {
+  const std::pair<int, int> cases[] = {{2019, 2021}, {2020, 2021}, {2021, 2022}, {2025, 2026}};
+  for (const auto& [local, start] : cases) {
+    hp.clock.Set({local, 6, 1, 12, 0, 0, 0.0});
+    g.GameLoaded = 0;
+    Script(2, 0);
+    Getdata(g);
+    EXPECT_EQ(g.StartYear, start) << local;
+    EXPECT_EQ(g.EndYear, start + 3) << local;
+  }
+}
+
+TEST_F(NewGameTest, LowDifficultyRulesOutTheSpecialTaxes) {
+  for (const std::string level : {"1", "2", "3"}) {
+    g.GameLoaded = 0;
+    Script(2, 0, level);
+    Getdata(g);
+    const int expected = level == "3" ? 0 : -1;
+    EXPECT_EQ(g.CarbonTaxRate, expected) << level;
+    EXPECT_EQ(g.OilTaxRate, expected) << level;
+    EXPECT_EQ(g.SharesTaxCountry, expected) << level;
+    EXPECT_EQ(g.HealthTaxRate, expected) << level;
+  }
+}
+
+TEST_F(NewGameTest, CancelAtTheFirstQuestionTouchesNothing) {
+  hp.ui.AnswerBox("Number of Players?", Answer::kCancel);
+  Getdata(g);
+  EXPECT_EQ(g.GameLoaded, 0);
+  EXPECT_TRUE(hp.ui.Inputs().empty());
+  EXPECT_EQ(g.ComputerPlayers, "");
+  EXPECT_EQ(g.ST(11), 0);
+  EXPECT_EQ(g.ST(1), 0);
+  EXPECT_EQ(g.CurrencySym, "");
+  EXPECT_EQ(g.GameNum, 1);
+  EXPECT_EQ(g.IndexStart, 5000);
+  const auto& box = hp.ui.Boxes().at(0).box;
+  EXPECT_EQ(box.caption, "Tessarine: Number of Players?");
+  EXPECT_EQ(box.buttons, platform::Buttons::kYesNoCancel);
+  EXPECT_EQ(box.text,
+            "The total number of players can range from 2 to 10, counting both human players and "
+            "Computer players.\r\rDo you want some of the players to be Computer players in this "
+            "game?");
+}
+
+TEST_F(NewGameTest, AbandonedCountsEndTheSetUp) {
+  const struct {
+    std::vector<std::string> answers;  // player count, then human counts
+  } cases[] = {
+      {{""}},              // Cancel at the player count
+      {{"5", "0"}},        // no human
+      {{"5", ""}},         // Cancel at the human count
+      {{"5", "5", "-1", "0"}},  // out of range asks again
+  };
+  for (const auto& c : cases) {
+    hp.ui.AnswerBox("Number of Players?", Answer::kYes);
+    hp.ui.AnswerInput("total number of players", c.answers[0]);
+    for (size_t i = 1; i < c.answers.size(); ++i) hp.ui.AnswerInput("HUMAN players", c.answers[i]);
+    Getdata(g);
+    EXPECT_EQ(g.GameLoaded, 0) << c.answers.size();
+    EXPECT_EQ(g.ComputerPlayers, "") << c.answers.size();
+    EXPECT_TRUE(hp.ui.UnusedScript().empty()) << c.answers.size();
+    EXPECT_EQ(hp.ui.LastForm("FORM6"), 0);
+  }
+  const auto& asked = hp.ui.Inputs().back();
+  EXPECT_EQ(asked.prompt, "Enter the number of HUMAN players for this game (1 to 4)");
+  EXPECT_EQ(asked.title, "Number of HUMAN players");
+  EXPECT_EQ(asked.default_text, "1");
+}
+
+TEST_F(NewGameTest, WorldFileWithoutEndIsReportedUnderGetdata) {
+  InstallErrorReporter(g);
+  World({"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "# 300 ST=1 CR=BBB BA%=12 MAG=3"});
+  Script(2, 0);
+  Getdata(g);
+  EXPECT_EQ(g.GameLoaded, 0);
+  ASSERT_EQ(Notices().size(), 1u);
+  const std::string& notice = Notices()[0];
+  EXPECT_NE(notice.find("Error number 62"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("detected in subprogram or function Getdata"), std::string::npos);
+  EXPECT_NE(notice.find("(Diagnostic:   Path\\FileName=" + dir.path() + "ZEP101.DAT  Filenum= 1)"),
+            std::string::npos)
+      << notice;
+  EXPECT_NE(notice.find("Company or Player # 300"), std::string::npos) << notice;
+  EXPECT_FALSE(BoxShown("Ready to start new game # 1...."));
+}
+
+TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
+  std::vector<std::string> sixteen = {"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X",
+                                      "# 300 ST=1 CR=BBB BA%=12"};
+  for (int i = 0; i < 16; ++i) sixteen.push_back(std::to_string(400 + i) + ">5%");
+  sixteen.push_back("@END");
+  const struct {
+    std::vector<std::string> lines;
+    int error;  // 0: stopped without an error report
+  } cases[] = {
+      {sixteen, kErrOutOfRange},
+      {{"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "#1601 ST=1", "@END"}, kErrOutOfRange},
+      {{"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "# 300 CR=A BA%=12", "@END"}, 0},
+  };
+  for (const auto& c : cases) {
+    errors.clear();
+    g.GameLoaded = 0;
+    World(c.lines);
+    Script(2, 0);
+    Getdata(g);
+    EXPECT_EQ(g.GameLoaded, 0);
+    if (c.error == 0) {
+      EXPECT_TRUE(errors.empty());
+      EXPECT_TRUE(BoxShown("ERROR:  ST= NOT FOUND"));
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors[0].number, c.error);
+      EXPECT_EQ(errors[0].routine, "Getdata");
+    }
+  }
+}
+
+TEST_F(NewGameTest, SecondAttemptStartsFromAFreshWorld) {
+  World({"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "# 300 ST=1 CR=BBB BA%=12 MAG=3", "301>40%",
+         "302>10%", "# 310 ST=1 CR=D  BA%=12", "# 305 CR=A BA%=12", "@END"});
+  Script(3, 1);
+  Getdata(g);
+  ASSERT_EQ(g.GameLoaded, 0);
+  ASSERT_EQ(g.ST(300), 1);
+  ASSERT_EQ(g.IsComputer(3), 1);
+  ASSERT_GT(g.Loan(310), 0);
+
+  World(kSmallWorld);
+  g.GameNum = 7;
+  Script(2, 0);
+  Getdata(g);
+  EXPECT_EQ(g.GameLoaded, 1);
+  EXPECT_EQ(g.HoldCorp(1, 300), 301);  // from the new file
+  EXPECT_EQ(g.HoldShares(1, 300), 85);
+  EXPECT_EQ(g.HoldCorp(2, 300), 0);
+  EXPECT_EQ(g.ST(310), 0);
+  EXPECT_EQ(g.Loan(310), 0);
+  EXPECT_EQ(g.IsComputer(3), 0);
+  EXPECT_EQ(g.ST(3), 0);
+  EXPECT_EQ(g.IDGRO(38), 7);
+  EXPECT_EQ(g.GameNum, 7);
+  EXPECT_EQ(g.NextCurrency, "USA");
+  EXPECT_TRUE(BoxShown("Ready to start new game # 7.... Click 'OK' to create a new, unique "
+                       "database, for 1590 'live' or 'dormant' fictional companies in this "
+                       "simulation...."));
+}
+
+TEST_F(NewGameTest, ComputerDrawnFirstPlaysItsTurnAtOnce) {
+  bool computer_first = false, human_first = false;
+  for (int second = 0; second < 60 && !(computer_first && human_first); ++second) {
+    g.LeastCalls.clear();
+    g.NumPlayers = 3;
+    g.ComputerPlayers = "Y";
+    g.IsComputer(1) = 1;
+    g.IsComputer(3) = 1;
+    for (int i = 1; i <= 3; ++i) {
+      g.ST(i) = 1;
+      g.CorpName(i) = "Seat " + std::to_string(i) + " Trader";
+      g.PlayerStatus(i) = g.CorpName(i);
+    }
+    g.Seed = 100;
+    g.ModeWord = "GETDATA";
+    hp.clock.Set({2026, 1, 1, 9, 0, second, 0.0});
+    hp.ui.AcceptAllBoxes();
+    const size_t boxes_before = hp.ui.Boxes().size();
+    FirstPlayer(g);
+    EXPECT_EQ(g.Seed, 100 + second);
+    const int first = g.TurnOrder(1);
+    EXPECT_NE(first, 3);  // a computer drawn first hands the start to seat 1
+    EXPECT_EQ(g.TurnOrder(2), first % 3 + 1);
+    EXPECT_EQ(hp.ui.Boxes().at(boxes_before).box.text, g.PlayerStatus(first) + " WILL PLAY FIRST....");
+    if (first == 1) {
+      computer_first = true;
+      EXPECT_EQ(g.LeastCalls, std::vector<std::string>{"AutoPlay"});
+      EXPECT_EQ(hp.ui.Boxes().back().box.text,
+                "Computer player (Seat 1 Trader) has finished its turn.\r\rClick on 'OK' to "
+                "begin Seat 2 Trader's turn....");
+      EXPECT_EQ(g.ActivePlayer, 2);
+      EXPECT_EQ(g.PLAYER, 2);
+      EXPECT_EQ(g.CurPlayerName, "Seat 2 Trader");
+      EXPECT_EQ(g.ModeWord, "");
+      EXPECT_EQ(g.TurnTrades, 0);
+      EXPECT_EQ(Label(kPlayerLabel), " Player:  Seat 2 Trader");
+    } else {
+      human_first = true;
+      EXPECT_TRUE(g.LeastCalls.empty());
+      EXPECT_EQ(g.ActivePlayer, 2);
+      EXPECT_EQ(g.ModeWord, "GETDATA");
+      EXPECT_EQ(hp.ui.Boxes().size(), boxes_before + 1);
+    }
+  }
+  EXPECT_TRUE(computer_first);
+  EXPECT_TRUE(human_first);
+}
+
+TEST_F(NewGameTest, FirstPlayerRestartsALargeSeed) {
+  const struct {
+    int32_t seed;
+    int second;
+    int32_t after;
+  } cases[] = {{32499, 1, 32500}, {32499, 2, 10}, {40000, 0, 10}};
+  for (const auto& c : cases) {
+    g.NumPlayers = 2;
+    g.Seed = c.seed;
+    hp.clock.Set({2026, 1, 1, 9, 0, c.second, 0.0});
+    hp.ui.AcceptAllBoxes();
+    FirstPlayer(g);
+    EXPECT_EQ(g.Seed, c.after) << c.seed;
+  }
+}
+
+TEST_F(NewGameTest, SubsidiariesOfEightyPercentDateFrom1950) {
+  g.ST(300) = 1;
+  g.HoldCorp(0, 300) = 3;
+  const struct {
+    int k, held, industry, pct, since;
+  } holdings[] = {{1, 301, 38, 80, 1950}, {2, 302, 38, 79, 0}, {3, 303, 70, 95, 0}};
+  for (const auto& h : holdings) {
+    g.HoldCorp(h.k, 300) = static_cast<int16_t>(h.held);
+    g.HoldShares(h.k, 300) = h.pct;
+    g.IndNum(h.held) = h.industry;
+  }
+  g.HoldCorp(1, 310) = 304;  // an inactive holder's stake does not count
+  g.HoldShares(1, 310) = 100;
+  g.HoldCorp(0, 310) = 1;
+  g.IndNum(304) = 38;
+  MarkSubsidiaries(g);
+  for (const auto& h : holdings) EXPECT_EQ(g.SubsidSince(h.held), h.since) << h.held;
+  EXPECT_EQ(g.SubsidSince(304), 0);
+}
+
+TEST_F(NewGameTest, ShippedWorldDataReadsWithoutANotice) {
+  const auto shipped = std::filesystem::path(__FILE__).parent_path() / "../../data/ZEP101.DAT";
+  ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
+  std::filesystem::copy_file(shipped, dir.path() + "ZEP101.DAT",
+                             std::filesystem::copy_options::overwrite_existing);
+  g.StartYear = 2027;
+  WorldReader reader;
+  EXPECT_TRUE(ReadWorldData(g, reader));
+  EXPECT_TRUE(hp.ui.Boxes().empty()) << hp.ui.Boxes().front().box.text;
+  int active = 0;
+  for (int n = 11; n <= kMaxEntity; ++n) active += g.ST(n) == 1;
+  EXPECT_GT(active, 100);
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,32 @@
+// Least versions until futures, commodities and funds are built: they record
+// their calls, and the fund slots open as the initial financials expect them.
+#include "trading/market_setup.h"
+
+#include "trading/commodities.h"
+
+namespace tess {
+
+void CommodSetup(GameState& g) {
+  g.LeastCalls.push_back("CommodSetup");
+  CommodBands(g);
+  MoveCommodities(g);
+}
+
+void UpdateCrypto(GameState& g) { g.LeastCalls.push_back("UpdateCrypto"); }
+
+void ETFSetup(GameState& g) {
+  g.LeastCalls.push_back("ETFSetup");
+  g.IndName(71) = "EXCHANGE-TRADED FUNDS";
+  const int32_t last = g.GameLoaded == 1 ? 1585 : kMaxEntity;
+  for (int32_t n = 1579; n <= last; ++n) {
+    if (g.ST(n) > 0) continue;
+    g.ST(n) = 1;
+    g.IndNum(n) = 71;
+    g.HistHigh(0, n) = -1;
+    g.Shares(n) = 2;
+    g.Cash(n) = 500.0 * g.ExchRate;
+    g.BA(n) = static_cast<int16_t>(n - 1540);
+  }
+}
+
+}  // namespace tess
