@@ -207,8 +207,12 @@ void MarkSubsidiaries(GameState& g) {
 void ResetWorld(GameState& g) {
   const int32_t game_num = g.GameNum;
   const int32_t index_start = g.IndexStart;
+  // Every folder's tables but the shell's and the single-screen edition's,
+  // which hold the settings, the paths, the fonts and the windows.
   static_cast<EntityTables&>(g) = EntityTables{};
   static_cast<MarketTables&>(g) = MarketTables{};
+  static_cast<ValuationTables&>(g) = ValuationTables{};
+  static_cast<EarningsTables&>(g) = EarningsTables{};
   static_cast<SetupTables&>(g) = SetupTables{};
   static_cast<EngineTables&>(g) = EngineTables{};
   static_cast<TradingTables&>(g) = TradingTables{};
