@@ -1,0 +1,377 @@
+#include "platform/wx/wx_controls.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dcbuffer.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/menuitem.h>
+#include <wx/radiobut.h>
+#include <wx/settings.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+#include <wx/textwrapper.h>
+#include <wx/valtext.h>
+
+#include "platform/wx/wx_text.h"
+
+namespace tess::platform::wx {
+namespace {
+
+class LineCollector : public wxTextWrapper {
+ public:
+  std::vector<wxString> lines;
+
+ protected:
+  void OnOutputLine(const wxString& line) override { lines.push_back(line); }
+};
+
+int AlignedX(Align align, const wxRect& inner, int width) {
+  switch (align) {
+    case Align::kCentre: return inner.x + (inner.width - width) / 2;
+    case Align::kRight: return inner.GetRight() + 1 - width;
+    case Align::kLeft: break;
+  }
+  return inner.x;
+}
+
+wxString ButtonLabel(const ControlSpec& spec, const wxString& text) {
+  return spec.style.no_prefix ? wxControl::EscapeMnemonics(text) : text;
+}
+
+}  // namespace
+
+// ---- PaintedLabel --------------------------------------------------------
+
+PaintedLabel::PaintedLabel(wxWindow* parent, const wxRect& rect, Edge edge)
+    : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE),
+      edge_(edge) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+  Bind(wxEVT_PAINT, &PaintedLabel::OnPaint, this);
+  Bind(wxEVT_LEFT_UP, &PaintedLabel::OnLeftUp, this);
+  Bind(wxEVT_LEFT_DCLICK, &PaintedLabel::OnDoubleClick, this);
+}
+
+void PaintedLabel::SetGameText(const wxString& text, bool no_prefix) {
+  shown_ = no_prefix ? text : wxStripMenuCodes(text, wxStrip_Mnemonics);
+  InvalidateBestSize();
+  Refresh();
+}
+
+// One line of the text: the size a group frame gives its caption.
+wxSize PaintedLabel::DoGetBestSize() const {
+  return GetTextExtent(shown_) + wxSize(4, 0);
+}
+
+void PaintedLabel::SetAlignment(Align align, bool centre_vertically) {
+  align_ = align;
+  centre_vertically_ = centre_vertically;
+  Refresh();
+}
+
+void PaintedLabel::SetPicture(const wxBitmap& bitmap, const wxString& name) {
+  picture_ = bitmap;
+  picture_name_ = name;
+  scaled_ = wxBitmap();
+  Refresh();
+}
+
+void PaintedLabel::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  dc.SetBackground(wxBrush(GetBackgroundColour()));
+  dc.Clear();
+  const int edge = edge_ == Edge::kNone ? 0 : 2;
+  const wxRect inner = wxRect(GetClientSize()).Deflate(edge);
+  if (picture_.IsOk() || !picture_name_.empty())
+    PaintPicture(dc, inner);
+  else
+    PaintText(dc, inner);
+  PaintEdge(dc);
+}
+
+void PaintedLabel::PaintEdge(wxDC& dc) const {
+  if (edge_ == Edge::kNone) return;
+  const wxColour light = wxSystemSettings::GetColour(wxSYS_COLOUR_3DHIGHLIGHT);
+  const wxColour dark = wxSystemSettings::GetColour(wxSYS_COLOUR_3DSHADOW);
+  const wxColour darkest = wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW);
+  const bool raised = edge_ == Edge::kRaised;
+  const wxSize s = GetClientSize();
+  for (int i = 0; i < 2; ++i) {
+    const wxColour top_left = raised ? light : (i == 0 ? dark : darkest);
+    const wxColour bottom_right = raised ? (i == 0 ? darkest : dark) : light;
+    const int r = s.x - 1 - i, b = s.y - 1 - i;
+    dc.SetPen(wxPen(top_left));
+    dc.DrawLine(i, i, r, i);
+    dc.DrawLine(i, i, i, b);
+    dc.SetPen(wxPen(bottom_right));
+    dc.DrawLine(i, b, r + 1, b);
+    dc.DrawLine(r, i, r, b);
+  }
+}
+
+void PaintedLabel::PaintText(wxDC& dc, const wxRect& inner) {
+  LineCollector wrapped;
+  wrapped.Wrap(this, shown_, inner.width);
+  dc.SetFont(GetFont());
+  dc.SetTextForeground(IsThisEnabled() ? GetForegroundColour()
+                                       : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+  const int line_height = dc.GetCharHeight();
+  const int total = line_height * static_cast<int>(wrapped.lines.size());
+  int y = centre_vertically_ ? inner.y + std::max(0, (inner.height - total) / 2) : inner.y;
+  dc.SetClippingRegion(inner);
+  for (const wxString& line : wrapped.lines) {
+    dc.DrawText(line, AlignedX(align_, inner, dc.GetTextExtent(line).x), y);
+    y += line_height;
+  }
+  dc.DestroyClippingRegion();
+}
+
+void PaintedLabel::PaintPicture(wxDC& dc, const wxRect& inner) {
+  if (!picture_.IsOk()) {
+    // No art for this resource yet: show where it goes and what it is.
+    dc.SetPen(wxPen(GetForegroundColour()));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(inner);
+    dc.SetTextForeground(GetForegroundColour());
+    dc.DrawLabel(picture_name_, inner, wxALIGN_CENTRE);
+    return;
+  }
+  if (!scaled_.IsOk() || scaled_.GetSize() != inner.GetSize()) {
+    wxImage image = picture_.ConvertToImage();
+    image.Rescale(std::max(1, inner.width), std::max(1, inner.height), wxIMAGE_QUALITY_HIGH);
+    scaled_ = wxBitmap(image);
+  }
+  dc.DrawBitmap(scaled_, inner.GetPosition(), true);
+}
+
+void PaintedLabel::OnLeftUp(wxMouseEvent& event) {
+  event.Skip();
+  // The release that ends a double click belongs to the double click.
+  if (std::exchange(after_double_click_, false)) return;
+  if (notify_) notify_(Notify::kClicked);
+}
+
+void PaintedLabel::OnDoubleClick(wxMouseEvent& event) {
+  event.Skip();
+  after_double_click_ = true;
+  if (notify_) notify_(Notify::kDoubleClicked);
+}
+
+// ---- Making controls -------------------------------------------------------
+
+wxBitmap LoadResourceBitmap(const Files& folder, const std::string& name) {
+  for (const char* ext : {".png", ".bmp"}) {
+    if (!folder.Exists(name + ext)) continue;
+    wxBitmap bitmap(wxString::FromUTF8(folder.Path(name + ext)), wxBITMAP_TYPE_ANY);
+    if (bitmap.IsOk()) return bitmap;
+  }
+  return wxBitmap();
+}
+
+namespace {
+
+PaintedLabel* MakeLabel(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
+                        NotifyFn notify) {
+  const bool framed = spec.kind == ControlKind::kFramedLabel;
+  const auto edge = framed              ? PaintedLabel::Edge::kRaised
+                    : spec.style.sunken ? PaintedLabel::Edge::kSunken
+                                        : PaintedLabel::Edge::kNone;
+  auto* label = new PaintedLabel(parent, rect, edge);
+  label->SetAlignment(framed ? Align::kCentre : spec.style.align, framed);
+  label->SetGameText(ToWx(spec.text), spec.style.no_prefix);
+  if (framed || spec.style.notify) label->SetNotify(std::move(notify));
+  return label;
+}
+
+PaintedLabel* MakePicture(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
+                          const Files& folder, NotifyFn notify) {
+  auto* picture = new PaintedLabel(parent, rect,
+                                   spec.style.sunken ? PaintedLabel::Edge::kSunken
+                                                     : PaintedLabel::Edge::kNone);
+  picture->SetPicture(LoadResourceBitmap(folder, spec.text), ToWx(spec.text));
+  if (spec.style.notify) picture->SetNotify(std::move(notify));
+  return picture;
+}
+
+// A group box whose caption is a label window of its own, so that the
+// caption takes the palette's colours while the inside stays transparent.
+// The caption sits on the box's top line, as a group box shows it.
+class GroupFrame : public wxStaticBox {
+ public:
+  GroupFrame(wxWindow* parent, const ControlSpec& spec, const wxRect& rect)
+      : caption_(new PaintedLabel(parent, wxRect(rect.GetPosition(), wxSize(1, 1)),
+                                  PaintedLabel::Edge::kNone)) {
+    caption_->SetGameText(ToWx(spec.text), spec.style.no_prefix);
+    const int half = caption_->GetBestSize().y / 2;
+    Create(parent, wxID_ANY, wxString(), rect.GetPosition() + wxPoint(0, half),
+           rect.GetSize() - wxSize(0, half));
+    FitCaption();
+    // Whichever of the two goes first, the caption is deleted once.
+    caption_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+      if (e.GetEventObject() == caption_) caption_ = nullptr;
+      e.Skip();
+    });
+  }
+  ~GroupFrame() override { delete caption_; }
+
+  bool Show(bool show = true) override {
+    if (caption_) caption_->Show(show);
+    return wxStaticBox::Show(show);
+  }
+  bool Enable(bool enable = true) override {
+    if (caption_) {
+      caption_->Enable(enable);
+      caption_->Refresh();
+    }
+    return wxStaticBox::Enable(enable);
+  }
+  PaintedLabel* Caption() const { return caption_; }
+  void FitCaption() {
+    const wxSize size = caption_->GetBestSize();
+    caption_->SetSize(GetPosition().x + size.y / 2, GetPosition().y - size.y / 2, size.x, size.y);
+  }
+
+ private:
+  PaintedLabel* caption_;
+};
+
+wxWindow* MakeEdit(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
+                   NotifyFn notify) {
+  const ControlStyle& s = spec.style;
+  long style = 0;
+  if (s.multiline) style |= wxTE_MULTILINE | (s.hscroll ? wxTE_DONTWRAP : 0);
+  if (s.read_only) style |= wxTE_READONLY;
+  if (s.align == Align::kCentre) style |= wxTE_CENTRE;
+  if (s.align == Align::kRight) style |= wxTE_RIGHT;
+  const wxTextValidator digits(wxFILTER_DIGITS);
+  auto* edit = new wxTextCtrl(parent, wxID_ANY, ToWx(spec.text), rect.GetPosition(),
+                              rect.GetSize(), style, s.numbers_only ? digits : wxDefaultValidator);
+  if (s.upper_case) edit->ForceUpper();
+  if (s.max_length > 0 && !s.multiline) edit->SetMaxLength(static_cast<unsigned long>(s.max_length));
+  edit->Bind(wxEVT_TEXT, [notify](wxCommandEvent&) { notify(Notify::kEditChange); });
+  return edit;
+}
+
+wxWindow* MakeListBox(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
+                      NotifyFn notify) {
+  long style = wxLB_SINGLE;
+  if (spec.style.sorted) style |= wxLB_SORT;
+  if (spec.style.hscroll) style |= wxLB_HSCROLL;
+  auto* list = new wxListBox(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), 0,
+                             nullptr, style);
+  list->Bind(wxEVT_LISTBOX, [notify](wxCommandEvent&) { notify(Notify::kSelChange); });
+  list->Bind(wxEVT_LISTBOX_DCLICK,
+             [notify](wxCommandEvent&) { notify(Notify::kDoubleClicked); });
+  return list;
+}
+
+wxWindow* MakeComboList(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
+                        NotifyFn notify) {
+  long style = wxCB_READONLY | (spec.style.sorted ? wxCB_SORT : 0);
+  // The described height includes the dropped-down list; the closed box keeps
+  // the toolkit's own height.
+  auto* combo = new wxComboBox(parent, wxID_ANY, wxString(), rect.GetPosition(),
+                               wxSize(rect.width, -1), 0, nullptr, style);
+  auto chosen = std::make_shared<bool>(false);
+  combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [chosen](wxCommandEvent& e) {
+    *chosen = false;
+    e.Skip();
+  });
+  combo->Bind(wxEVT_COMBOBOX, [notify, chosen](wxCommandEvent&) {
+    *chosen = true;
+    notify(Notify::kSelChange);
+    notify(Notify::kSelEndOk);
+  });
+  combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [notify, chosen](wxCommandEvent& e) {
+    if (!*chosen) notify(Notify::kSelEndCancel);
+    e.Skip();
+  });
+  return combo;
+}
+
+template <typename Control>
+wxWindow* MakeClickable(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
+                        const wxEventTypeTag<wxCommandEvent>& type, NotifyFn notify) {
+  auto* control = new Control(parent, wxID_ANY, ButtonLabel(spec, ToWx(spec.text)),
+                              rect.GetPosition(), rect.GetSize());
+  control->Bind(type, [notify](wxCommandEvent&) { notify(Notify::kClicked); });
+  return control;
+}
+
+}  // namespace
+
+wxWindow* MakeControl(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
+                      const Files& folder, NotifyFn notify) {
+  switch (spec.kind) {
+    case ControlKind::kLabel:
+    case ControlKind::kFramedLabel: return MakeLabel(parent, spec, rect, notify);
+    case ControlKind::kPicture: return MakePicture(parent, spec, rect, folder, notify);
+    case ControlKind::kGroupFrame: return new GroupFrame(parent, spec, rect);
+    case ControlKind::kEdit: return MakeEdit(parent, spec, rect, notify);
+    case ControlKind::kListBox: return MakeListBox(parent, spec, rect, notify);
+    case ControlKind::kComboList: return MakeComboList(parent, spec, rect, notify);
+    case ControlKind::kButton: {
+      auto* button = MakeClickable<wxButton>(parent, spec, rect, wxEVT_BUTTON, notify);
+      if (spec.style.default_button) static_cast<wxButton*>(button)->SetDefault();
+      return button;
+    }
+    case ControlKind::kCheckBox:
+      return MakeClickable<wxCheckBox>(parent, spec, rect, wxEVT_CHECKBOX, notify);
+    case ControlKind::kOptionButton:
+      return MakeClickable<wxRadioButton>(parent, spec, rect, wxEVT_RADIOBUTTON, notify);
+  }
+  return nullptr;
+}
+
+PaintedLabel* GroupCaption(wxWindow* window) {
+  const auto* group = dynamic_cast<GroupFrame*>(window);
+  return group ? group->Caption() : nullptr;
+}
+
+void SetControlColours(wxWindow* window, const wxColour& text, const wxColour& background) {
+  if (PaintedLabel* caption = GroupCaption(window)) window = caption;
+  const bool painted = dynamic_cast<PaintedLabel*>(window) != nullptr;
+  // Painted labels need a real colour to paint with.
+  window->SetForegroundColour(
+      text.IsOk() || !painted ? text : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+  window->SetBackgroundColour(
+      background.IsOk() || !painted ? background
+                                    : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  window->Refresh();
+}
+
+void SetControlText(wxWindow* window, ControlKind kind, const ControlStyle& style,
+                    const wxString& text) {
+  switch (kind) {
+    case ControlKind::kLabel:
+    case ControlKind::kFramedLabel:
+      static_cast<PaintedLabel*>(window)->SetGameText(text, style.no_prefix);
+      break;
+    case ControlKind::kGroupFrame:
+      static_cast<GroupFrame*>(window)->Caption()->SetGameText(text, style.no_prefix);
+      static_cast<GroupFrame*>(window)->FitCaption();
+      break;
+    case ControlKind::kEdit: static_cast<wxTextCtrl*>(window)->ChangeValue(text); break;
+    case ControlKind::kComboList: {
+      auto* combo = static_cast<wxComboBox*>(window);
+      combo->SetSelection(combo->FindString(text, true));
+      break;
+    }
+    case ControlKind::kButton:
+    case ControlKind::kCheckBox:
+    case ControlKind::kOptionButton:
+      window->SetLabel(style.no_prefix ? wxControl::EscapeMnemonics(text) : text);
+      break;
+    case ControlKind::kPicture:
+    case ControlKind::kListBox: break;
+  }
+}
+
+}  // namespace tess::platform::wx

@@ -1,0 +1,32 @@
+#include "platform/wx/wx_text.h"
+
+#include <wx/strconv.h>
+
+namespace tess::platform::wx {
+namespace {
+
+const wxCSConv& Cp1252() {
+  static const wxCSConv conv(wxFONTENCODING_CP1252);
+  return conv;
+}
+
+}  // namespace
+
+wxString ToWx(const std::string& game_text) {
+  return wxString(game_text.data(), Cp1252(), game_text.size());
+}
+
+std::string FromWx(const wxString& text) {
+  const wxCharBuffer whole = text.mb_str(Cp1252());
+  if (whole.length() > 0 || text.empty()) return std::string(whole.data(), whole.length());
+  // The conversion refuses a whole text for one foreign character; convert
+  // character by character instead.
+  std::string out;
+  for (wxUniChar ch : text) {
+    const wxCharBuffer one = wxString(ch).mb_str(Cp1252());
+    out += one.length() == 1 ? one.data()[0] : '?';
+  }
+  return out;
+}
+
+}  // namespace tess::platform::wx

@@ -1,0 +1,15 @@
+// Texts between the game's one-byte encoding (cp1252) and the toolkit's
+// strings.
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+namespace tess::platform::wx {
+
+wxString ToWx(const std::string& game_text);
+// Characters cp1252 cannot hold become "?".
+std::string FromWx(const wxString& text);
+
+}  // namespace tess::platform::wx

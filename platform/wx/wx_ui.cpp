@@ -1,0 +1,388 @@
+// Message boxes, input boxes, the life of forms and the message pump.
+#include "platform/wx/wx_ui.h"
+
+#include <utility>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/evtloop.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+#include <wx/utils.h>
+
+#include "platform/palette.h"
+#include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_text.h"
+
+namespace tess::platform::wx {
+namespace {
+
+long ButtonStyle(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::kOk: return wxOK;
+    case Buttons::kOkCancel: return wxOK | wxCANCEL;
+    case Buttons::kYesNo: return wxYES_NO;
+    case Buttons::kYesNoCancel: return wxYES_NO | wxCANCEL;
+  }
+  return wxOK;
+}
+
+// The button that Enter presses: the box's first, second or third.
+int DefaultButtonId(const MessageBoxSpec& box) {
+  const bool yes_no = box.buttons == Buttons::kYesNo || box.buttons == Buttons::kYesNoCancel;
+  switch (box.default_button) {
+    case 2: return box.buttons == Buttons::kOk ? wxID_OK : yes_no ? wxID_NO : wxID_CANCEL;
+    case 3: return box.buttons == Buttons::kYesNoCancel ? wxID_CANCEL : yes_no ? wxID_YES : wxID_OK;
+    default: return yes_no ? wxID_YES : wxID_OK;
+  }
+}
+
+long IconStyle(Icon icon) {
+  switch (icon) {
+    case Icon::kStop: return wxICON_ERROR;
+    case Icon::kQuestion: return wxICON_QUESTION;
+    case Icon::kExclamation: return wxICON_WARNING;
+    case Icon::kInformation: return wxICON_INFORMATION;
+    case Icon::kNone: break;
+  }
+  return wxICON_NONE;
+}
+
+Answer AnswerFor(Buttons buttons, int id) {
+  switch (id) {
+    case wxID_YES: return Answer::kYes;
+    case wxID_NO: return Answer::kNo;
+    case wxID_OK: return Answer::kOk;
+    default: break;
+  }
+  // Dismissed without a button: the answer a box of these buttons can give.
+  switch (buttons) {
+    case Buttons::kOk: return Answer::kOk;
+    case Buttons::kYesNo: return Answer::kNo;
+    default: return Answer::kCancel;
+  }
+}
+
+long FrameStyle(const FormStyle& s) {
+  long style = wxCLIP_CHILDREN;
+  if (s.caption && !s.popup_borderless) {
+    style |= wxCAPTION;
+    if (s.system_menu) style |= wxSYSTEM_MENU | (s.no_close_box ? 0 : wxCLOSE_BOX);
+    if (s.minimize_box) style |= wxMINIMIZE_BOX;
+  } else {
+    style |= wxBORDER_SIMPLE;
+  }
+  if (s.system_modal) style |= wxSTAY_ON_TOP;
+  return style;
+}
+
+}  // namespace
+
+WxUi::Control* WxUi::Form::Find(int id) {
+  for (auto& c : controls)
+    if (c.spec.id == id) return &c;
+  return nullptr;
+}
+
+const WxUi::Control* WxUi::Form::Find(int id) const {
+  return const_cast<Form*>(this)->Find(id);
+}
+
+WxUi::WxUi(const std::string& program_folder) : folder_(program_folder) {}
+
+WxUi::~WxUi() {
+  for (auto& [handle, form] : forms_)
+    if (form->frame) form->frame->Destroy();
+}
+
+// ---- Boxes ------------------------------------------------------------------
+
+Answer WxUi::MessageBox(const MessageBoxSpec& box) {
+  long style = ButtonStyle(box.buttons) | IconStyle(box.icon) | wxCENTRE;
+  if (box.system_modal) style |= wxSTAY_ON_TOP;
+  // The toolkit's own box on this platform cannot be inspected or ended
+  // from code; the generic one behaves the same for the player.
+  wxGenericMessageDialog dialog(nullptr, ToWx(box.text), ToWx(box.caption), style);
+  // Its buttons exist once it is about to show; only then can one become
+  // the default.
+  dialog.Bind(wxEVT_INIT_DIALOG, [&dialog, id = DefaultButtonId(box)](wxInitDialogEvent& e) {
+    e.Skip();
+    if (auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id))) {
+      button->SetDefault();
+      button->SetFocus();
+    }
+  });
+  return AnswerFor(box.buttons, dialog.ShowModal());
+}
+
+std::string WxUi::InputBox(const std::string& prompt, const std::string& title,
+                           const std::string& default_text) {
+  wxTextEntryDialog dialog(nullptr, ToWx(prompt), ToWx(title), ToWx(default_text),
+                           wxOK | wxCANCEL | wxCENTRE);
+  return dialog.ShowModal() == wxID_OK ? FromWx(dialog.GetValue()) : std::string();
+}
+
+// ---- Forms ------------------------------------------------------------------
+
+WxUi::Form* WxUi::Live(FormHandle form) const {
+  auto it = forms_.find(form);
+  return it == forms_.end() ? nullptr : it->second.get();
+}
+
+FormHandle WxUi::NewForm(FormHandle parent, const FormSpec& spec) {
+  auto form = std::make_unique<Form>();
+  form->handle = next_form_++;
+  form->parent = parent;
+  form->spec = spec;
+  form->caption = spec.caption;
+  // The owner form only places it: a frame the toolkit owns would come back
+  // on screen after being hidden, and die with its owner.
+  form->frame = new wxFrame(nullptr, wxID_ANY, ToWx(spec.caption), wxDefaultPosition,
+                            wxDefaultSize, FrameStyle(spec.style));
+  long panel_style = wxTAB_TRAVERSAL;
+  if (spec.style.client_edge) panel_style |= wxBORDER_SUNKEN;
+  if (spec.style.vscroll) panel_style |= wxVSCROLL;
+  if (spec.style.hscroll) panel_style |= wxHSCROLL;
+  form->panel = new wxPanel(form->frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, panel_style);
+  if (spec.bg_colour >= 0) {
+    const Rgb c = PaletteColour(spec.bg_colour);
+    form->panel->SetBackgroundColour(wxColour(c.r, c.g, c.b));
+  }
+  BindFrame(*form);
+  Place(*form, true);
+  const FormHandle handle = form->handle;
+  forms_[handle] = std::move(form);
+  return handle;
+}
+
+void WxUi::BindFrame(Form& form) {
+  const FormHandle h = form.handle;
+  wxFrame* frame = form.frame;
+  frame->Bind(wxEVT_CLOSE_WINDOW, [this, h](wxCloseEvent& e) {
+    if (e.CanVeto()) e.Veto();
+    Guard([&] { Close(h); });
+  });
+  frame->Bind(wxEVT_MENU, [this, h](wxCommandEvent& e) {
+    FromToolkit(h, Event{EventKind::kMenu, e.GetId()});
+  });
+  frame->Bind(wxEVT_CHAR_HOOK, [this, h](wxKeyEvent& e) { OnKey(h, e); });
+  frame->Bind(wxEVT_DESTROY, [this, h, frame](wxWindowDestroyEvent& e) {
+    e.Skip();
+    if (e.GetEventObject() == frame) Guard([&] { FrameGone(h); });
+  });
+}
+
+// The toolkit destroyed a frame we still held (its owner went away): the
+// form is over.
+void WxUi::FrameGone(FormHandle handle) {
+  Form* f = Live(handle);
+  if (!f) return;
+  f->frame = nullptr;
+  f->panel = nullptr;
+  for (auto& c : f->controls) c.window = nullptr;
+  if (f->ended) return;
+  f->ended = true;
+  if (!f->modal) Finish(handle);
+}
+
+void WxUi::Place(Form& form, bool position) {
+  if (!form.frame) return;
+  const FormSpec& s = form.spec;
+  form.frame->SetClientSize(form.frame->ConvertDialogToPixels(wxSize(s.w, s.h)));
+  if (!position) return;
+  const Form* owner = Live(form.parent);
+  wxWindow* owner_frame = owner ? owner->frame : nullptr;
+  if (s.style.centred) {
+    if (!owner_frame) {
+      form.frame->CentreOnScreen();
+      return;
+    }
+    const wxRect outer = owner_frame->GetScreenRect();
+    const wxSize size = form.frame->GetSize();
+    form.frame->Move(outer.GetPosition() + (outer.GetSize() - size) / 2);
+    return;
+  }
+  // Positions count from the owner's client area, or from the screen.
+  const wxPoint origin = owner_frame ? owner_frame->ClientToScreen(wxPoint(0, 0)) : wxPoint();
+  form.frame->Move(origin + form.frame->ConvertDialogToPixels(wxPoint(s.x, s.y)));
+}
+
+void WxUi::SetCallback(FormHandle form, FormCallback callback) {
+  if (Form* f = Live(form)) f->callback = std::move(callback);
+}
+
+bool WxUi::Dispatch(FormHandle form, const Event& event) {
+  Form* f = Live(form);
+  if (!f || !f->callback) return false;
+  const FormCallback callback = f->callback;  // the handler may replace it
+  return callback(form, event);
+}
+
+void WxUi::Guard(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (...) {
+    if (!pending_error_) pending_error_ = std::current_exception();
+  }
+}
+
+void WxUi::FromToolkit(FormHandle form, const Event& event) {
+  const Form* f = Live(form);
+  if (!f || f->ended) return;
+  if (event.kind == EventKind::kCommand && !f->Find(event.id)) return;  // removed meanwhile
+  Guard([&] { Dispatch(form, event); });
+}
+
+int WxUi::ShowModal(FormHandle form) {
+  Form* f = Live(form);
+  if (!f || f->ended) return 0;
+  f->modal = true;
+  Place(*f, true);
+  Dispatch(form, Event{EventKind::kInit});
+  f = Live(form);
+  if (f && !f->ended && f->frame) {
+    f->shown = true;
+    f->frame->Show();
+    f->frame->Raise();
+    const std::vector<FormHandle> disabled = DisableOthers(form);
+    try {
+      while ((f = Live(form)) && !f->ended) PumpOne();
+    } catch (...) {
+      Reenable(disabled);
+      throw;
+    }
+    Reenable(disabled);
+  }
+  return Finish(form);
+}
+
+void WxUi::ShowModeless(FormHandle form, bool visible) {
+  Form* f = Live(form);
+  if (!f || f->ended) return;
+  if (!f->shown) {
+    f->shown = true;
+    Place(*f, true);
+    Dispatch(form, Event{EventKind::kInit});
+    f = Live(form);
+    if (!f || f->ended) return;
+  }
+  if (f->frame) f->frame->Show(visible);
+}
+
+void WxUi::EndForm(FormHandle form, int result) {
+  Form* f = Live(form);
+  if (!f || f->ended) return;
+  f->ended = true;
+  f->result = result;
+  if (!f->modal) {
+    Finish(form);
+    return;
+  }
+  // Its modal run finishes it once the running handler has returned.
+  if (f->frame) f->frame->Hide();
+}
+
+void WxUi::Close(FormHandle form) {
+  const Form* f = Live(form);
+  if (!f || f->ended) return;
+  if (!Dispatch(form, Event{EventKind::kCloseRequest})) EndForm(form, 0);
+}
+
+int WxUi::Finish(FormHandle form) {
+  Form* f = Live(form);
+  if (!f) return 0;
+  if (!f->finishing) {
+    f->finishing = true;
+    Dispatch(form, Event{EventKind::kDestroy});
+  }
+  const int result = f->result;
+  wxFrame* frame = f->frame;
+  forms_.erase(form);
+  if (frame) {
+    frame->Hide();  // the toolkit would keep its last window on screen until idle
+    frame->Destroy();
+  }
+  return result;
+}
+
+bool WxUi::IsOpen(FormHandle form) const {
+  const Form* f = Live(form);
+  return f && !f->ended;
+}
+
+FormHandle WxUi::FindForm(const std::string& name) const {
+  FormHandle found = 0;
+  for (const auto& [handle, form] : forms_)
+    if (form->spec.name == name && !form->ended) found = handle;
+  return found;
+}
+
+std::vector<FormHandle> WxUi::DisableOthers(FormHandle keep) {
+  std::vector<FormHandle> disabled;
+  for (auto& [handle, form] : forms_) {
+    if (handle == keep || !form->frame || !form->frame->IsThisEnabled()) continue;
+    form->frame->Disable();
+    disabled.push_back(handle);
+  }
+  return disabled;
+}
+
+void WxUi::Reenable(const std::vector<FormHandle>& forms) {
+  for (FormHandle handle : forms)
+    if (const Form* f = Live(handle); f && f->frame) f->frame->Enable();
+}
+
+// ---- Keys -------------------------------------------------------------------
+
+void WxUi::OnKey(FormHandle form, wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_F1) {
+    FromToolkit(form, Event{EventKind::kHelp});
+    return;
+  }
+  if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+    wxWindow* focus = wxWindow::FindFocus();
+    const auto* text = dynamic_cast<wxTextCtrl*>(focus);
+    const bool own_use = dynamic_cast<wxButton*>(focus) || (text && text->IsMultiLine());
+    if (!own_use && ClickDefaultButton(form)) return;
+  }
+  event.Skip();
+}
+
+bool WxUi::ClickDefaultButton(FormHandle form) {
+  const Form* f = Live(form);
+  if (!f) return false;
+  for (const auto& c : f->controls) {
+    if (c.spec.kind != ControlKind::kButton || !c.spec.style.default_button || !c.window ||
+        !c.window->IsShown() || !c.window->IsThisEnabled())
+      continue;
+    FromToolkit(form, Event{EventKind::kCommand, c.spec.id, Notify::kClicked});
+    return true;
+  }
+  return false;
+}
+
+// ---- The pump -----------------------------------------------------------------
+
+void WxUi::PumpOne() {
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  if (!loop) {
+    wxMilliSleep(10);
+    return;
+  }
+  if (wxTheApp) wxTheApp->ProcessPendingEvents();
+  if (loop->Pending()) {
+    loop->Dispatch();
+    // Idle work (among it deleting ended forms' windows) is due whenever the
+    // queue runs dry, not only when a pump finds it empty.
+    if (!loop->Pending()) loop->ProcessIdle();
+  } else if (!loop->ProcessIdle()) {
+    loop->DispatchTimeout(10);
+  }
+  if (pending_error_) std::rethrow_exception(std::exchange(pending_error_, nullptr));
+}
+
+}  // namespace tess::platform::wx

@@ -1,0 +1,146 @@
+// The user interface drawn by the toolkit for a person at the screen.
+//
+// Forms are frames with a panel that holds the controls; positions and sizes
+// in dialog units are turned into pixels by the toolkit's own conversion on
+// the form's font. Modal runs are this class's own loops around PumpOne, so
+// they nest, and a form ended inside a handler finishes once that handler has
+// returned. Nothing here starts a timer or the toolkit's main loop.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "platform/files.h"
+#include "platform/ui.h"
+
+namespace tess::platform::wx {
+
+class WxUi : public Ui {
+ public:
+  // program_folder: where bitmap and icon resources are looked up.
+  explicit WxUi(const std::string& program_folder);
+  ~WxUi() override;
+
+  Answer MessageBox(const MessageBoxSpec& box) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& default_text) override;
+
+  FormHandle NewForm(FormHandle parent, const FormSpec& spec) override;
+  void AddControl(FormHandle form, const ControlSpec& control) override;
+  void SetCallback(FormHandle form, FormCallback callback) override;
+  int ShowModal(FormHandle form) override;
+  void ShowModeless(FormHandle form, bool visible) override;
+  void EndForm(FormHandle form, int result) override;
+  void Close(FormHandle form) override;
+  bool IsOpen(FormHandle form) const override;
+  FormHandle FindForm(const std::string& name) const override;
+
+  void SetText(FormHandle form, int id, const std::string& text) override;
+  std::string GetText(FormHandle form, int id) const override;
+  void Enable(FormHandle form, int id, bool enabled) override;
+  bool IsEnabled(FormHandle form, int id) const override;
+  void Show(FormHandle form, int id, bool visible) override;
+  bool IsVisible(FormHandle form, int id) const override;
+  void SetFocus(FormHandle form, int id) override;
+  void SetFont(FormHandle form, int id, StockFont font) override;
+  void SetColours(FormHandle form, int id, int text_colour, int bg_colour) override;
+  void SetTooltip(FormHandle form, int id, const std::string& text) override;
+  void RemoveControl(FormHandle form, int id) override;
+
+  void ListClear(FormHandle form, int id) override;
+  void ListAdd(FormHandle form, int id, const std::string& item) override;
+  int ListCount(FormHandle form, int id) const override;
+  std::string ListItem(FormHandle form, int id, int index) const override;
+  void ListSelect(FormHandle form, int id, int index) override;
+  int ListSelection(FormHandle form, int id) const override;
+
+  MenuHandle NewMenu() override;
+  void AppendItem(MenuHandle menu, int id, const std::string& text,
+                  bool enabled = true) override;
+  void AppendSeparator(MenuHandle menu) override;
+  void AppendPopup(MenuHandle bar, MenuHandle popup, const std::string& text) override;
+  void AttachMenuBar(FormHandle form, MenuHandle bar) override;
+  void SetMenuText(FormHandle form, int id, const std::string& text) override;
+  void EnableMenuItem(FormHandle form, int id, bool enabled) override;
+  MenuItemState MenuItem(FormHandle form, int id) const override;
+
+  void ShowForm(FormHandle form, bool visible) override;
+  bool IsFormVisible(FormHandle form) const override;
+  bool IsMinimized(FormHandle form) const override;
+  bool IsForeground(FormHandle form) const override;
+  void SetCaption(FormHandle form, const std::string& caption) override;
+  std::string Caption(FormHandle form) const override;
+  void SetIcon(FormHandle form, const std::string& resource) override;
+
+  void PumpOne() override;
+
+  // The toolkit's windows behind a form and a control (null when there is
+  // none), for tools and tests that look at what is drawn.
+  wxFrame* FormWindow(FormHandle form) const;
+  wxWindow* FormPanel(FormHandle form) const;
+  wxWindow* ControlWindow(FormHandle form, int id) const;
+
+ private:
+  struct Control {
+    ControlSpec spec;
+    wxWindow* window = nullptr;
+    std::string text;  // the game's last text, as given
+  };
+  struct Form {
+    FormHandle handle = 0;
+    FormHandle parent = 0;
+    FormSpec spec;
+    std::string caption;
+    wxFrame* frame = nullptr;  // null once the toolkit destroyed it
+    wxWindow* panel = nullptr;
+    std::vector<Control> controls;  // in the order added
+    FormCallback callback;
+    MenuHandle menu_bar = 0;
+    bool shown = false, modal = false, ended = false, finishing = false;
+    int result = 0;
+
+    Control* Find(int id);
+    const Control* Find(int id) const;
+  };
+  struct MenuEntry {
+    int id = 0;
+    std::string text;
+    bool enabled = true;
+    bool separator = false;
+    MenuHandle popup = 0;
+  };
+
+  Form* Live(FormHandle form) const;  // created and not finished
+  Control* Find(FormHandle form, int id) const;
+  void BindFrame(Form& form);
+  void Place(Form& form, bool position);
+  bool Dispatch(FormHandle form, const Event& event);
+  void Guard(const std::function<void()>& action);
+  void FromToolkit(FormHandle form, const Event& event);
+  void FrameGone(FormHandle form);
+  void OnKey(FormHandle form, wxKeyEvent& event);
+  bool ClickDefaultButton(FormHandle form);
+  int Finish(FormHandle form);
+  std::vector<FormHandle> DisableOthers(FormHandle keep);
+  void Reenable(const std::vector<FormHandle>& forms);
+  wxMenu* BuildMenu(MenuHandle menu) const;
+  MenuEntry* FindMenuEntry(MenuHandle menu, int id) const;
+
+  Files folder_;
+  std::map<FormHandle, std::unique_ptr<Form>> forms_;
+  mutable std::map<MenuHandle, std::vector<MenuEntry>> menus_;
+  FormHandle next_form_ = 1;
+  MenuHandle next_menu_ = 1;
+  // An exception out of a handler the toolkit called; it cannot travel
+  // through the toolkit, so the pump rethrows it once dispatching returns.
+  std::exception_ptr pending_error_;
+};
+
+}  // namespace tess::platform::wx

@@ -1,0 +1,517 @@
+// The toolkit backend on a real (virtual) display: forms land where their
+// dialog units say, the toolkit's events reach the game's callbacks, modal
+// runs nest, and boxes show the texts they are given.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+
+#include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_text.h"
+#include "platform/wx/wx_ui.h"
+#include "tests/gui/smoke_form.h"
+#include "tests/gui/wx_test_support.h"
+
+namespace tess::testing {
+namespace {
+
+using namespace platform;
+using platform::wx::FromWx;
+using platform::wx::PaintedLabel;
+using platform::wx::ToWx;
+
+std::vector<wxString> StaticTexts(wxWindow* window) {
+  std::vector<wxString> texts;
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* text = dynamic_cast<wxStaticText*>(child)) texts.push_back(text->GetLabel());
+    for (const wxString& t : StaticTexts(child)) texts.push_back(t);
+  }
+  return texts;
+}
+
+// A shown smoke form that ends itself when the test is over.
+struct ShownSmokeForm : SmokeForm {
+  ShownSmokeForm() : SmokeForm(Ui()) {
+    Ui().ShowModeless(handle, true);
+    EXPECT_TRUE(PumpUntil([this] { return Ui().FormWindow(handle)->IsShown(); }));
+    Settle();
+  }
+  ~ShownSmokeForm() {
+    Ui().EndForm(handle, 0);
+    Settle();
+  }
+  wxWindow* Window(int id) const { return Ui().ControlWindow(handle, id); }
+};
+
+// ---- Layout --------------------------------------------------------------------
+
+TEST(WxForms, ControlsSitWhereTheirDialogUnitsConvertToAndAScreenshotIsSaved) {
+  ShownSmokeForm form;
+  wxWindow* panel = Ui().FormPanel(form.handle);
+  ASSERT_NE(panel, nullptr);
+  const FormSpec spec = SmokeForm::Spec();
+  EXPECT_EQ(Ui().FormWindow(form.handle)->GetClientSize(),
+            panel->ConvertDialogToPixels(wxSize(spec.w, spec.h)));
+  EXPECT_EQ(Ui().FormWindow(form.handle)->GetTitle(), wxString::FromUTF8("Quote € desk"));
+  for (const ControlSpec& c : SmokeForm::Controls()) {
+    SCOPED_TRACE("control " + std::to_string(c.id));
+    wxWindow* w = form.Window(c.id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->IsShownOnScreen());
+    EXPECT_EQ(w->GetPosition(), panel->ConvertDialogToPixels(wxPoint(c.x, c.y)));
+    EXPECT_EQ(w->GetSize(), panel->ConvertDialogToPixels(wxSize(c.w, c.h)));
+  }
+  wxFrame* frame = Ui().FormWindow(form.handle);
+  const wxImage shot = Screenshot(frame, "smoke_form.png");
+  // Past the text of the label, inside the raised edge of the framed label.
+  EXPECT_EQ(ColourAt(shot, frame, form.Window(SmokeForm::kLabel), {230, 4}),
+            wxColour(255, 255, 0));
+  EXPECT_EQ(ColourAt(shot, frame, form.Window(SmokeForm::kFramed), {4, 4}),
+            wxColour(0, 255, 255));
+}
+
+TEST(WxForms, PositionCountsFromTheOwnersClientAreaAndCentredFormsAreCentred) {
+  ShownSmokeForm owner;
+  FormSpec child_spec{"CHILD", "Child", 30, 20, 80, 40};
+  const FormHandle child = Ui().NewForm(owner.handle, child_spec);
+  FormSpec centred_spec{"MIDDLE", "Middle", 0, 0, 80, 40};
+  centred_spec.style.centred = true;
+  const FormHandle centred = Ui().NewForm(owner.handle, centred_spec);
+  Ui().ShowModeless(child, true);
+  Ui().ShowModeless(centred, true);
+  Settle();
+  wxWindow* owner_frame = Ui().FormWindow(owner.handle);
+  const wxPoint expected = owner_frame->ClientToScreen(wxPoint(0, 0)) +
+                           Ui().FormWindow(child)->ConvertDialogToPixels(wxPoint(30, 20));
+  EXPECT_EQ(Ui().FormWindow(child)->GetScreenPosition(), expected);
+  const wxRect outer = owner_frame->GetScreenRect();
+  const wxRect inner = Ui().FormWindow(centred)->GetScreenRect();
+  EXPECT_NEAR(inner.GetLeft() + inner.width / 2, outer.GetLeft() + outer.width / 2, 2);
+  wxWindow* child_frame = Ui().FormWindow(child);
+  Ui().EndForm(child, 0);
+  Ui().EndForm(centred, 0);
+  Settle();
+  EXPECT_FALSE(wxTopLevelWindows.Find(child_frame) && child_frame->IsShown());
+}
+
+// ---- Driving a form through the toolkit's events ---------------------------------
+
+TEST(WxForms, TextTypedIntoTheEditBoxReachesTheHandlerWhenOkIsClicked) {
+  SmokeForm form(Ui());
+  std::vector<std::string> seen_during_run;
+  Later([&] {
+    auto* edit = static_cast<wxTextCtrl*>(Ui().ControlWindow(form.handle, SmokeForm::kEdit));
+    edit->SetFocus();
+    for (const wchar_t ch : std::wstring(L"ab\u00a3c")) {
+      wxKeyEvent key(wxEVT_CHAR);
+      key.m_uniChar = ch;
+      key.m_keyCode = ch;
+      edit->SetInsertionPointEnd();
+      edit->EmulateKeyPress(key);
+    }
+    seen_during_run.push_back(FromWx(edit->GetValue()));
+    Fire(Ui().ControlWindow(form.handle, SmokeForm::kOk), wxEVT_BUTTON);
+  });
+  EXPECT_EQ(Ui().ShowModal(form.handle), 1);
+  EXPECT_EQ(form.typed, "AB\xa3" "C");
+  EXPECT_EQ(form.events.front().kind, EventKind::kInit);
+  EXPECT_EQ(form.events.back().kind, EventKind::kDestroy);
+  EXPECT_FALSE(Ui().IsOpen(form.handle));
+  EXPECT_EQ(Ui().FormWindow(form.handle), nullptr);
+}
+
+TEST(WxForms, ControlsReportWhatThePlayerDid) {
+  struct Row {
+    const char* what;
+    int id;
+    std::function<void(wxWindow*)> act;
+    std::vector<Notify> expected;
+  };
+  const std::vector<Row> rows = {
+      {"list selection", SmokeForm::kList, [](wxWindow* w) { Fire(w, wxEVT_LISTBOX); },
+       {Notify::kSelChange}},
+      {"list double click", SmokeForm::kList,
+       [](wxWindow* w) { Fire(w, wxEVT_LISTBOX_DCLICK); }, {Notify::kDoubleClicked}},
+      {"framed label click", SmokeForm::kFramed, [](wxWindow* w) { Mouse(w, wxEVT_LEFT_UP); },
+       {Notify::kClicked}},
+      {"framed label double click", SmokeForm::kFramed,
+       [](wxWindow* w) {
+         Mouse(w, wxEVT_LEFT_UP);
+         Mouse(w, wxEVT_LEFT_DCLICK);
+         Mouse(w, wxEVT_LEFT_UP);
+       },
+       {Notify::kClicked, Notify::kDoubleClicked}},
+      {"plain label click", SmokeForm::kLabel, [](wxWindow* w) { Mouse(w, wxEVT_LEFT_UP); }, {}},
+      {"edit change", SmokeForm::kEdit,
+       [](wxWindow* w) { static_cast<wxTextCtrl*>(w)->SetValue("X"); }, {Notify::kEditChange}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ShownSmokeForm form;
+    form.events.clear();
+    row.act(form.Window(row.id));
+    std::vector<Notify> got;
+    for (const Event& e : form.events) {
+      EXPECT_EQ(e.kind, EventKind::kCommand);
+      EXPECT_EQ(e.id, row.id);
+      got.push_back(e.notify);
+    }
+    EXPECT_EQ(got, row.expected);
+  }
+}
+
+TEST(WxForms, KeysAndTheCloseBoxBecomeHelpCloseRequestAndDefaultButton) {
+  ShownSmokeForm form;
+  wxFrame* frame = Ui().FormWindow(form.handle);
+  Key(frame, WXK_F1);
+  ASSERT_EQ(form.events.back().kind, EventKind::kHelp);
+  form.ui.SetFocus(form.handle, SmokeForm::kList);
+  Key(frame, WXK_RETURN);
+  // The default button ends the form.
+  ASSERT_GE(form.events.size(), 2u);
+  EXPECT_EQ(form.events[form.events.size() - 2].id, SmokeForm::kOk);
+  EXPECT_FALSE(Ui().IsOpen(form.handle));
+
+  SmokeForm stays(Ui());
+  Later([&] {
+    Ui().FormWindow(stays.handle)->Close();  // the handler ignores it: the form ends with 0
+  });
+  EXPECT_EQ(Ui().ShowModal(stays.handle), 0);
+  EXPECT_EQ(stays.events[stays.events.size() - 2].kind, EventKind::kCloseRequest);
+}
+
+TEST(WxForms, HandledCloseRequestKeepsTheFormOpen) {
+  const FormHandle form = Ui().NewForm(0, FormSpec{"KEEP", "Keep", 0, 0, 80, 40});
+  int requests = 0;
+  Ui().SetCallback(form, [&](FormHandle self, const Event& e) {
+    if (e.kind != EventKind::kCloseRequest) return false;
+    if (++requests == 2) Ui().EndForm(self, 5);
+    return true;
+  });
+  Later([&] {
+    Ui().FormWindow(form)->Close();
+    Later([&] {
+      EXPECT_TRUE(Ui().IsOpen(form));
+      Ui().Close(form);
+    });
+  });
+  EXPECT_EQ(Ui().ShowModal(form), 5);
+  EXPECT_EQ(requests, 2);
+}
+
+// ---- Nested modal runs -------------------------------------------------------------
+
+TEST(WxForms, ModalRunsNestAndAnEndInsideAHandlerTakesEffectWhenItReturns) {
+  std::vector<std::string> log;
+  const FormHandle outer = Ui().NewForm(0, FormSpec{"OUTER", "Outer", 0, 0, 120, 60});
+  Ui().AddControl(outer, ControlSpec{ControlKind::kButton, 5, "Open", 4, 4, 40, 14});
+  Ui().SetCallback(outer, [&](FormHandle self, const Event& e) {
+    if (e.kind == EventKind::kDestroy) log.push_back("outer destroyed");
+    if (e.kind == EventKind::kInit) Later([self] { Fire(Ui().ControlWindow(self, 5), wxEVT_BUTTON); });
+    if (e.kind != EventKind::kCommand) return false;
+    const FormHandle inner = Ui().NewForm(self, FormSpec{"INNER", "Inner", 10, 10, 80, 40});
+    Ui().AddControl(inner, ControlSpec{ControlKind::kButton, 6, "End", 4, 4, 40, 14});
+    Ui().SetCallback(inner, [&](FormHandle me, const Event& ev) {
+      if (ev.kind == EventKind::kDestroy) log.push_back("inner destroyed");
+      if (ev.kind == EventKind::kInit) Later([me] { Fire(Ui().ControlWindow(me, 6), wxEVT_BUTTON); });
+      if (ev.kind != EventKind::kCommand) return false;
+      EXPECT_FALSE(Ui().FormWindow(self)->IsThisEnabled()) << "the outer form is blocked";
+      Ui().EndForm(self, 3);
+      Ui().EndForm(me, 4);
+      log.push_back("inner handler returns");
+      return true;
+    });
+    log.push_back("inner ended with " + std::to_string(Ui().ShowModal(inner)));
+    // Still inside the outer handler: the outer form has ended but not gone.
+    EXPECT_FALSE(Ui().IsOpen(self));
+    EXPECT_NE(Ui().FormWindow(self), nullptr);
+    log.push_back("outer handler returns");
+    return true;
+  });
+  log.push_back("outer ended with " + std::to_string(Ui().ShowModal(outer)));
+  EXPECT_EQ(log, (std::vector<std::string>{"inner handler returns", "inner destroyed",
+                                           "inner ended with 4", "outer handler returns",
+                                           "outer destroyed", "outer ended with 3"}));
+}
+
+TEST(WxForms, AModalRunBlocksOtherFormsAndGivesThemBack) {
+  ShownSmokeForm background;
+  const FormHandle modal = Ui().NewForm(0, FormSpec{"MODAL", "Modal", 0, 0, 80, 40});
+  bool blocked = false;
+  Later([&] {
+    blocked = !Ui().FormWindow(background.handle)->IsThisEnabled();
+    Ui().EndForm(modal, 1);
+  });
+  Ui().ShowModal(modal);
+  EXPECT_TRUE(blocked);
+  EXPECT_TRUE(Ui().FormWindow(background.handle)->IsThisEnabled());
+}
+
+TEST(WxForms, AnExceptionOutOfAToolkitDrivenHandlerComesOutOfThePump) {
+  ShownSmokeForm form;
+  Ui().SetCallback(form.handle, [](FormHandle, const Event& e) -> bool {
+    if (e.kind == EventKind::kCommand) throw std::runtime_error("trap me");
+    return false;
+  });
+  Later([&] { Fire(form.Window(SmokeForm::kOk), wxEVT_BUTTON); });
+  EXPECT_THROW(PumpUntil([] { return false; }, 50), std::runtime_error);
+}
+
+TEST(WxForms, AButtonMayRemoveItselfFromItsOwnHandler) {
+  ShownSmokeForm form;
+  Ui().SetCallback(form.handle, [&](FormHandle self, const Event& e) {
+    if (e.kind == EventKind::kCommand) Ui().RemoveControl(self, e.id);
+    return true;
+  });
+  Fire(form.Window(SmokeForm::kCancel), wxEVT_BUTTON);
+  Settle();
+  EXPECT_EQ(form.Window(SmokeForm::kCancel), nullptr);
+  EXPECT_EQ(Ui().GetText(form.handle, SmokeForm::kCancel), "");
+}
+
+// ---- Control operations ---------------------------------------------------------------
+
+TEST(WxControls, TextsCrossInTheGamesEncodingAndAccessKeysFollowTheStyle) {
+  ShownSmokeForm form;
+  auto* label = static_cast<PaintedLabel*>(form.Window(SmokeForm::kLabel));
+  EXPECT_EQ(label->ShownText(), "Symbol & name:");
+
+  ControlSpec literal{ControlKind::kLabel, 20, "R&D && more", 8, 92, 80, 10};
+  literal.style.no_prefix = true;
+  Ui().AddControl(form.handle, literal);
+  EXPECT_EQ(static_cast<PaintedLabel*>(form.Window(20))->ShownText(), "R&D && more");
+
+  Ui().SetText(form.handle, SmokeForm::kEdit, "\xa3" "100 \xa5");
+  EXPECT_EQ(static_cast<wxTextCtrl*>(form.Window(SmokeForm::kEdit))->GetValue(),
+            wxString::FromUTF8("£100 ¥"));
+  EXPECT_EQ(Ui().GetText(form.handle, SmokeForm::kEdit), "\xa3" "100 \xa5");
+
+  static_cast<wxTextCtrl*>(form.Window(SmokeForm::kEdit))->ChangeValue(wxString::FromUTF8("A€中"));
+  EXPECT_EQ(Ui().GetText(form.handle, SmokeForm::kEdit), "A\x80?");
+
+  Ui().SetText(form.handle, SmokeForm::kOk, "&Done");
+  EXPECT_EQ(Ui().GetText(form.handle, SmokeForm::kOk), "&Done");
+  EXPECT_EQ(form.Window(SmokeForm::kOk)->GetLabel(), "&Done");
+}
+
+TEST(WxControls, ListsAddSelectAndRead) {
+  ShownSmokeForm form;
+  const int id = SmokeForm::kList;
+  EXPECT_EQ(Ui().ListCount(form.handle, id), 3);
+  Ui().ListAdd(form.handle, id, "CAF\xc9 \xa3");
+  EXPECT_EQ(Ui().ListItem(form.handle, id, 3), "CAF\xc9 \xa3");
+  EXPECT_EQ(Ui().ListItem(form.handle, id, 4), "");
+  Ui().ListSelect(form.handle, id, 1);
+  EXPECT_EQ(Ui().ListSelection(form.handle, id), 1);
+  EXPECT_EQ(static_cast<wxListBox*>(form.Window(id))->GetSelection(), 1);
+  Ui().ListSelect(form.handle, id, 9);
+  EXPECT_EQ(Ui().ListSelection(form.handle, id), -1);
+  Ui().ListClear(form.handle, id);
+  EXPECT_EQ(Ui().ListCount(form.handle, id), 0);
+
+  ControlSpec combo{ControlKind::kComboList, 21, "", 8, 92, 80, 60};
+  combo.style.sorted = true;
+  Ui().AddControl(form.handle, combo);
+  for (const char* item : {"YEN", "EURO", "POUND"}) Ui().ListAdd(form.handle, 21, item);
+  EXPECT_EQ(Ui().ListItem(form.handle, 21, 0), "EURO");
+  Ui().ListSelect(form.handle, 21, 2);
+  EXPECT_EQ(Ui().GetText(form.handle, 21), "YEN");
+}
+
+TEST(WxControls, StateColoursFontsAndTooltipsReachTheWindows) {
+  ShownSmokeForm form;
+  wxWindow* framed = form.Window(SmokeForm::kFramed);
+  EXPECT_EQ(framed->GetBackgroundColour(), wxColour(0, 255, 255));
+  Ui().SetColours(form.handle, SmokeForm::kFramed, 14, 4);
+  EXPECT_EQ(framed->GetForegroundColour(), wxColour(255, 255, 0));
+  EXPECT_EQ(framed->GetBackgroundColour(), wxColour(196, 0, 0));
+
+  Ui().Enable(form.handle, SmokeForm::kOk, false);
+  EXPECT_FALSE(Ui().IsEnabled(form.handle, SmokeForm::kOk));
+  EXPECT_FALSE(form.Window(SmokeForm::kOk)->IsThisEnabled());
+  Ui().Show(form.handle, SmokeForm::kList, false);
+  EXPECT_FALSE(Ui().IsVisible(form.handle, SmokeForm::kList));
+  EXPECT_FALSE(form.Window(SmokeForm::kList)->IsShown());
+
+  Ui().SetFont(form.handle, SmokeForm::kList, StockFont::kSystemFixed);
+  EXPECT_TRUE(form.Window(SmokeForm::kList)->GetFont().IsFixedWidth());
+  Ui().SetTooltip(form.handle, SmokeForm::kEdit, "Type a symbol");
+  EXPECT_EQ(form.Window(SmokeForm::kEdit)->GetToolTipText(), "Type a symbol");
+
+  ControlSpec group{ControlKind::kGroupFrame, 22, "Selected Company:", 114, 26, 82, 42};
+  Ui().AddControl(form.handle, group);
+  Ui().SetColours(form.handle, 22, 0, 14);
+  PaintedLabel* caption = platform::wx::GroupCaption(form.Window(22));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->ShownText(), "Selected Company:");
+  EXPECT_EQ(caption->GetBackgroundColour(), wxColour(255, 255, 0));
+  wxFrame* frame = Ui().FormWindow(form.handle);
+  const wxImage shot = Screenshot(frame, "smoke_form_changed.png");
+  EXPECT_EQ(ColourAt(shot, frame, framed, {4, 4}), wxColour(196, 0, 0));
+  EXPECT_EQ(ColourAt(shot, frame, caption, {caption->GetSize().x - 1, 1}), wxColour(255, 255, 0));
+}
+
+TEST(WxControls, WritesToMissingFormsAndControlsAreIgnored) {
+  ShownSmokeForm form;
+  const FormHandle gone = Ui().NewForm(0, FormSpec{"GONE", "Gone", 0, 0, 40, 40});
+  Ui().EndForm(gone, 0);
+  for (const FormHandle f : {FormHandle{0}, gone, FormHandle{9999}}) {
+    Ui().SetText(f, SmokeForm::kEdit, "x");
+    Ui().AddControl(f, ControlSpec{ControlKind::kLabel, 1, "x"});
+    EXPECT_EQ(Ui().GetText(f, SmokeForm::kEdit), "");
+    EXPECT_FALSE(Ui().IsOpen(f));
+    EXPECT_EQ(Ui().Caption(f), "");
+  }
+  Ui().SetText(form.handle, 999, "x");
+  Ui().ListAdd(form.handle, SmokeForm::kEdit, "not a list");
+  EXPECT_EQ(Ui().GetText(form.handle, 999), "");
+  EXPECT_EQ(Ui().ListCount(form.handle, 999), 0);
+  EXPECT_FALSE(Ui().IsEnabled(form.handle, 999));
+  EXPECT_EQ(Ui().FindForm("SMOKE"), form.handle);
+}
+
+// ---- Menus and window state ------------------------------------------------------------
+
+TEST(WxMenus, BarIsBuiltRelabelledGreyedAndReportsChoices) {
+  ShownSmokeForm form;
+  const wxSize client = Ui().FormWindow(form.handle)->GetClientSize();
+  const MenuHandle bar = Ui().NewMenu(), file = Ui().NewMenu();
+  Ui().AppendItem(file, 605, "&New Game");
+  Ui().AppendSeparator(file);
+  Ui().AppendItem(file, 615, "&Save Game", false);
+  Ui().AppendPopup(bar, file, "&File");
+  Ui().AttachMenuBar(form.handle, bar);
+  wxMenuBar* built = Ui().FormWindow(form.handle)->GetMenuBar();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->GetMenuLabel(0), "&File");
+  EXPECT_FALSE(built->IsEnabled(615));
+  EXPECT_EQ(Ui().FormWindow(form.handle)->GetClientSize(), client);
+
+  Ui().SetMenuText(form.handle, 605, "&Restart Game");
+  Ui().EnableMenuItem(form.handle, 615, true);
+  EXPECT_EQ(built->GetLabel(605), "&Restart Game");
+  EXPECT_TRUE(built->IsEnabled(615));
+  const MenuItemState item = Ui().MenuItem(form.handle, 605);
+  EXPECT_TRUE(item.exists && item.enabled);
+  EXPECT_EQ(item.text, "&Restart Game");
+  EXPECT_FALSE(Ui().MenuItem(form.handle, 999).exists);
+
+  wxCommandEvent chosen(wxEVT_MENU, 605);
+  Ui().FormWindow(form.handle)->ProcessWindowEvent(chosen);
+  EXPECT_EQ(form.events.back().kind, EventKind::kMenu);
+  EXPECT_EQ(form.events.back().id, 605);
+}
+
+TEST(WxWindowState, ShowHideAndCaption) {
+  ShownSmokeForm form;
+  Ui().ShowForm(form.handle, false);
+  EXPECT_FALSE(Ui().IsFormVisible(form.handle));
+  Ui().ShowForm(form.handle, true);
+  EXPECT_TRUE(Ui().IsFormVisible(form.handle));
+  Ui().SetCaption(form.handle, "Pound \xa3");
+  EXPECT_EQ(Ui().Caption(form.handle), "Pound \xa3");
+  EXPECT_EQ(Ui().FormWindow(form.handle)->GetTitle(), wxString::FromUTF8("Pound £"));
+  EXPECT_FALSE(Ui().IsMinimized(form.handle));
+  Ui().SetIcon(form.handle, "NO_SUCH_ICON");  // no file: nothing happens
+}
+
+TEST(WxForms, PumpHandlesQueuedWork) {
+  bool ran = false;
+  Later([&] { ran = true; });
+  EXPECT_TRUE(PumpUntil([&] { return ran; }, 20));
+}
+
+// ---- Boxes ----------------------------------------------------------------------------
+
+TEST(WxBoxes, MessageBoxShowsItsTextsAndReturnsTheButtonPressed) {
+  struct Row {
+    Buttons buttons;
+    int default_button;
+    int default_id;  // the button Enter would press
+    int pressed;
+    Answer expected;
+  };
+  const std::vector<Row> rows = {
+      {Buttons::kOk, 1, wxID_OK, wxID_OK, Answer::kOk},
+      {Buttons::kYesNo, 2, wxID_NO, wxID_YES, Answer::kYes},
+      {Buttons::kYesNoCancel, 2, wxID_NO, wxID_NO, Answer::kNo},
+      {Buttons::kYesNoCancel, 3, wxID_CANCEL, wxID_CANCEL, Answer::kCancel},
+      {Buttons::kOkCancel, 1, wxID_OK, wxID_CANCEL, Answer::kCancel},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.default_id);
+    MessageBoxSpec box{"Pay \xa3" "5 for R&D?", "Financial \x80 desk", row.buttons,
+                       Icon::kQuestion, row.default_button};
+    wxString text, caption;
+    int default_id = 0;
+    Later([&] {
+      auto* dialog = OpenDialog<wxGenericMessageDialog>();
+      ASSERT_NE(dialog, nullptr);
+      text = dialog->GetMessage();
+      caption = dialog->GetTitle();
+      if (auto* button = dynamic_cast<wxButton*>(dialog->GetDefaultItem()))
+        default_id = button->GetId();
+      dialog->EndModal(row.pressed);
+    });
+    EXPECT_EQ(Ui().MessageBox(box), row.expected);
+    EXPECT_EQ(text, wxString::FromUTF8("Pay £5 for R&D?"));
+    EXPECT_EQ(caption, wxString::FromUTF8("Financial € desk"));
+    EXPECT_EQ(default_id, row.default_id);
+  }
+}
+
+TEST(WxBoxes, InputBoxShowsPromptTitleAndDefaultAndReturnsEmptyOnCancel) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    std::vector<wxString> texts;
+    wxString title, initial;
+    Later([&] {
+      auto* dialog = OpenDialog<wxTextEntryDialog>();
+      ASSERT_NE(dialog, nullptr);
+      texts = StaticTexts(dialog);
+      title = dialog->GetTitle();
+      initial = dialog->GetValue();
+      dialog->SetValue(wxString::FromUTF8("12 £"));
+      dialog->EndModal(ok ? wxID_OK : wxID_CANCEL);
+    });
+    const std::string answer = Ui().InputBox("Ticker speed (1-100)?", "Speed \xa3", "50");
+    EXPECT_EQ(answer, ok ? "12 \xa3" : "");
+    EXPECT_EQ(title, wxString::FromUTF8("Speed £"));
+    EXPECT_EQ(initial, "50");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Ticker speed (1-100)?"), texts.end());
+  }
+}
+
+// ---- Printer and palette ----------------------------------------------------------------
+
+TEST(WxPrinter, RefusesWithoutADefaultPrinterAndMeasuresInItsOwnUnits) {
+  auto& printer = *WxPlatform().printer;
+  if (!printer.HasDefaultPrinter()) {
+    EXPECT_FALSE(printer.StartDoc("Tessarine Print Job"));
+  }
+  printer.SetFont(PrintFont{"Courier New", 10, true, false});
+  const int small_line = printer.LineHeight();
+  const int small_width = printer.TextWidth("MARKET");
+  EXPECT_GT(small_line, 10 * printer.DpiX() / 72 * 8 / 10);
+  EXPECT_LT(small_line, 10 * printer.DpiX() / 72 * 2);
+  EXPECT_GT(printer.TextWidth("MARKET MARKET"), 2 * small_width);
+  printer.SetFont(PrintFont{"Times New Roman", 20, true, true});
+  EXPECT_GT(printer.TextWidth("MARKET"), small_width * 3 / 2);
+  EXPECT_GT(printer.PrintableWidth(), 7 * printer.DpiX());
+}
+
+}  // namespace
+}  // namespace tess::testing

@@ -1,0 +1,56 @@
+// Helpers for tests that run the toolkit backend on a virtual display: the
+// platform the test program runs on, pumping, the toolkit events a person's
+// actions produce, and screenshots. Link tess_wx_test_support, which also
+// brings the test program's main().
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/colour.h>
+#include <wx/event.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+
+#include "platform/platform.h"
+#include "platform/wx/wx_ui.h"
+
+namespace tess::testing {
+
+// The platform main() built with RunWxProgram, and its user interface.
+platform::Platform& WxPlatform();
+platform::wx::WxUi& Ui();
+
+// Pumps until `done` holds; false when it never did.
+bool PumpUntil(const std::function<bool()>& done, int max_pumps = 300);
+// Lets the display catch up and ended forms' windows go.
+void Settle();
+// Runs `action` once the toolkit is idle, from inside whatever loop runs
+// then (a modal form's or a box's).
+void Later(std::function<void()> action);
+
+// What the toolkit sends when a person uses a control.
+void Fire(wxWindow* window, wxEventType type);
+void Mouse(wxWindow* window, wxEventType type);
+void Key(wxWindow* window, int key_code);
+
+// The modal dialog of that class that is up, or null.
+template <typename Dialog>
+Dialog* OpenDialog() {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* d = dynamic_cast<Dialog*>(w); d && d->IsModal()) return d;
+  return nullptr;
+}
+
+// What the display shows of a window, also saved as a PNG under the build
+// folder's artifacts/.
+wxImage Screenshot(wxWindow* window, const std::string& name);
+// The colour on a screenshot of `frame` at an offset into `control`.
+wxColour ColourAt(const wxImage& shot, wxWindow* frame, wxWindow* control, wxPoint offset);
+
+}  // namespace tess::testing
+
+// Colours in failure messages.
+void PrintTo(const wxColour& colour, std::ostream* out);
