@@ -1,0 +1,137 @@
+// The set-up dialog in the toolkit: every seat, label and box of a ten-player
+// game is on screen, inside the dialog and wide enough for its text; the
+// screenshot is kept; OK stores what the boxes hold.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
+#include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_main.h"
+#include "platform/wx/wx_ui.h"
+#include "setup/setup_dialog.h"
+#include "shell/form_utils.h"
+
+namespace tess {
+namespace {
+
+using platform::FormHandle;
+using platform::wx::WxUi;
+
+platform::Platform* g_platform = nullptr;
+
+WxUi& Ui() { return static_cast<WxUi&>(*g_platform->ui); }
+
+void Settle() {
+  for (int i = 0; i < 30; ++i) Ui().PumpOne();
+}
+
+// What the display shows of the window, saved as a PNG artifact.
+wxImage Screenshot(wxWindow* window, const std::string& name) {
+  const std::filesystem::path dir = TESS_ARTIFACT_DIR;
+  std::filesystem::create_directories(dir);
+  window->Refresh();
+  window->Update();
+  Settle();
+  const wxSize size = window->GetSize();
+  wxBitmap bitmap(size.x, size.y);
+  {
+    wxWindowDC source(window);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
+  }
+  EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8((dir / name).string()), wxBITMAP_TYPE_PNG));
+  return bitmap.ConvertToImage();
+}
+
+// A ten-player game in pounds with seven computer seats.
+void TenPlayerGame(GameState& g, const std::string& folder) {
+  g.PathSpec = folder;
+  g.NumPlayers = 10;
+  g.ComputerPlayers = "Y";
+  for (int seat : {1, 3, 4, 5, 6, 7, 8}) g.IsComputer(seat) = 1;
+  g.CurrencyCode = "UK";
+  g.CurrencySym = "\xA3 ";
+  g.ExchRate = 0.79f;
+  g.GameYears = 5;
+  g.Difficulty = 2;
+  g.NextCurrency = "UK";
+  LoadStockFonts(g);
+  CreateColorBrushes(g);
+}
+
+// Every control the game shows is on screen, inside the client area, and a
+// label is at least as large as its text needs.
+void CheckDrawn(FormHandle f) {
+  wxWindow* panel = Ui().FormPanel(f);
+  ASSERT_NE(panel, nullptr);
+  const wxRect client(wxPoint(0, 0), panel->GetClientSize());
+  std::vector<int> ids = {kSetupNamesTitle, kSetupMoneyLabel, kSetupMoneyBox,  kSetupMoneyNote,
+                          kSetupLengthLabel, kSetupLengthBox, kSetupLengthNote, kSetupLevelLabel,
+                          kSetupLevelBox,   kSetupLevelNote,  kSetupHint,       kSetupOk};
+  for (int seat = 1; seat <= 10; ++seat) {
+    ids.push_back(kSetupSeatLabel1 + seat - 1);
+    ids.push_back(kSetupNameBox1 + seat - 1);
+    if (seat != 2) ids.push_back(SetupComputerLabelId(seat));
+  }
+  for (int id : ids) {
+    SCOPED_TRACE("control " + std::to_string(id));
+    wxWindow* w = Ui().ControlWindow(f, id);
+    ASSERT_NE(w, nullptr);
+    const bool computer_label = id >= 321 && id <= 330;
+    const bool shown = !computer_label || id <= 328;  // seats 9 and 10 are human
+    EXPECT_EQ(w->IsShownOnScreen(), shown);
+    EXPECT_TRUE(client.Contains(w->GetRect())) << w->GetRect().x << "," << w->GetRect().y;
+    if (dynamic_cast<platform::wx::PaintedLabel*>(w)) {
+      EXPECT_LE(w->GetBestSize().x, w->GetSize().x) << Ui().GetText(f, id);
+    }
+  }
+}
+
+TEST(SetupDialogWx, TenSeatsAreDrawnReadableAndOkStoresTheEntries) {
+  platform::headless::TempFolder dir;
+  auto g = MakeGameState(*g_platform);
+  TenPlayerGame(*g, dir.path());
+  bool checked = false;
+  wxTheApp->CallAfter([&] {
+    const FormHandle f = g->hForm6;
+    Settle();
+    CheckDrawn(f);
+    EXPECT_EQ(Ui().GetText(f, kSetupMoneyBox), "\xA3" "79K");
+    const wxImage shot = Screenshot(Ui().FormWindow(f), "setup_dialog.png");
+    EXPECT_GT(shot.GetHeight(), 250);
+    for (int seat = 1; seat <= 10; ++seat)
+      Ui().SetText(f, kSetupNameBox1 + seat - 1, "Trader " + std::to_string(seat) + " Ltd");
+    Ui().SetText(f, kSetupLengthBox, "7");
+    wxWindow* ok = Ui().ControlWindow(f, kSetupOk);
+    wxCommandEvent click(wxEVT_BUTTON, ok->GetId());
+    click.SetEventObject(ok);
+    ok->ProcessWindowEvent(click);
+    checked = true;
+  });
+  SetupDialog(*g, 0);
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(Ui().IsOpen(g->hForm6));
+  EXPECT_EQ(g->CorpName(10), "Trader 10 Ltd");
+  EXPECT_EQ(g->GameYears, 7);
+  EXPECT_DOUBLE_EQ(g->Cash(10), 100000);
+}
+
+}  // namespace
+}  // namespace tess
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return tess::platform::wx::RunWxProgram(argc, argv, [](tess::platform::Platform& platform) {
+    tess::g_platform = &platform;
+    return RUN_ALL_TESTS();
+  });
+}
