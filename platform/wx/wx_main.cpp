@@ -32,6 +32,13 @@ std::string CommandTail(int argc, char** argv) {
   return tail;
 }
 
+// The program reads its own command line: the toolkit must not refuse the
+// arguments it does not know.
+class ProgramApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
 // The toolkit's failed checks go to the error stream; a player gets no
 // dialog about them.
 void LogAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -68,7 +75,7 @@ int RunWxProgram(int argc, char** argv, std::function<int(Platform&)> main) {
   base.files.SetFolder(std::filesystem::path(base.program_path).parent_path().string());
 
   wxSetAssertHandler(LogAssert);
-  wxApp::SetInstance(new wxApp);
+  wxApp::SetInstance(new ProgramApp);
   int toolkit_argc = argc;
   if (!wxEntryStart(toolkit_argc, argv)) {
     std::fprintf(stderr, "%s: cannot open the display\n", argc > 0 ? argv[0] : "program");

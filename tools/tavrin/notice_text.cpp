@@ -1,0 +1,22 @@
+#include "tools/tavrin/notice_text.h"
+
+namespace tess::tavrin {
+
+std::string DecodeLineBreaks(const std::string& coded) {
+  std::string text;
+  for (std::size_t i = 0; i < coded.size(); ++i) {
+    const bool pair = i + 1 < coded.size() && coded[i + 1] == coded[i];
+    if (pair && coded[i] == '@') {
+      text += "\n\n";
+      ++i;
+    } else if (pair && coded[i] == '#') {
+      text += '\n';
+      ++i;
+    } else {
+      text += coded[i];
+    }
+  }
+  return text;
+}
+
+}  // namespace tess::tavrin
