@@ -94,6 +94,7 @@ const WxUi::Control* WxUi::Form::Find(int id) const {
 WxUi::WxUi(const std::string& program_folder) : folder_(program_folder) {}
 
 WxUi::~WxUi() {
+  *alive_ = false;
   for (auto& [handle, form] : forms_)
     if (form->frame) form->frame->Destroy();
 }
@@ -169,14 +170,15 @@ void WxUi::BindFrame(Form& form) {
     FromToolkit(h, Event{EventKind::kMenu, e.GetId()});
   });
   frame->Bind(wxEVT_CHAR_HOOK, [this, h](wxKeyEvent& e) { OnKey(h, e); });
-  frame->Bind(wxEVT_DESTROY, [this, h, frame](wxWindowDestroyEvent& e) {
+  // Windows go when the toolkit is idle, which may be after this object.
+  frame->Bind(wxEVT_DESTROY, [this, h, frame, alive = alive_](wxWindowDestroyEvent& e) {
     e.Skip();
-    if (e.GetEventObject() == frame) Guard([&] { FrameGone(h); });
+    if (*alive && e.GetEventObject() == frame) Guard([&] { FrameGone(h); });
   });
 }
 
-// The toolkit destroyed a frame we still held (its owner went away): the
-// form is over.
+// The toolkit destroyed a frame we still held (at shut-down, say): the form
+// is over.
 void WxUi::FrameGone(FormHandle handle) {
   Form* f = Live(handle);
   if (!f) return;

@@ -141,6 +141,7 @@ class WxUi : public Ui {
   // An exception out of a handler the toolkit called; it cannot travel
   // through the toolkit, so the pump rethrows it once dispatching returns.
   std::exception_ptr pending_error_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace tess::platform::wx

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -495,7 +496,20 @@ TEST(WxBoxes, InputBoxShowsPromptTitleAndDefaultAndReturnsEmptyOnCancel) {
   }
 }
 
-// ---- Printer and palette ----------------------------------------------------------------
+// ---- The program's platform ----------------------------------------------------------
+
+TEST(WxProgram, PlatformKnowsTheProgramItsFolderAndTheRealServices) {
+  const Platform& p = WxPlatform();
+  const std::filesystem::path program = p.program_path;
+  EXPECT_EQ(program.filename(), "test_gui_wx");
+  EXPECT_EQ(std::filesystem::path(p.files.Folder()), program.parent_path() / "");
+  EXPECT_TRUE(p.files.Exists("test_gui_wx"));
+  EXPECT_NE(p.clock, nullptr);
+  EXPECT_NE(p.processes, nullptr);
+  EXPECT_NE(p.printer, nullptr);
+}
+
+// ---- Printer ----------------------------------------------------------------
 
 TEST(WxPrinter, RefusesWithoutADefaultPrinterAndMeasuresInItsOwnUnits) {
   auto& printer = *WxPlatform().printer;
