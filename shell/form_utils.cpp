@@ -6,17 +6,6 @@
 namespace tess {
 namespace {
 
-constexpr std::array<Rgb, 32> kPalette = {{
-    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},
-    {196, 0, 0},     {128, 0, 128},   {128, 64, 0},    {196, 196, 196},
-    {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
-    {164, 164, 164}, {128, 160, 255}, {160, 255, 160}, {160, 255, 255},
-    {255, 160, 160}, {255, 160, 255}, {255, 255, 160}, {212, 212, 212},
-    {180, 180, 180}, {188, 220, 255}, {220, 255, 220}, {220, 255, 255},
-    {255, 220, 220}, {255, 220, 255}, {255, 255, 220}, {228, 228, 228},
-}};
-
 // What the frame takes from a dialog, in dialog units, at the classic
 // system metrics (a 19-pixel caption, 17-pixel scroll bars, dialog base
 // units of 6 x 13 pixels).
@@ -47,10 +36,7 @@ void CreateColorBrushes(GameState& g) {
 
 void FreeColorBrushes(GameState& g) { g.BrushTable.Redim(0, -1); }
 
-Rgb ColorNumberRGB(int32_t number) {
-  if (number < 0 || number > 31) return Rgb{};
-  return kPalette[static_cast<std::size_t>(number)];
-}
+Rgb ColorNumberRGB(int32_t number) { return platform::PaletteColour(number); }
 
 DialogSize FitClientSize(const platform::FormSpec& spec, int32_t caption_flag) {
   DialogSize size{spec.w, spec.h};

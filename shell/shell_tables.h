@@ -7,16 +7,14 @@
 #include <string>
 
 #include "core/table.h"
+#include "platform/palette.h"
 #include "platform/ui.h"
 #include "shell/clock_tables.h"
 
 namespace tess {
 
 // A colour of the palette as red, green and blue.
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-  bool operator==(const Rgb&) const = default;
-};
+using Rgb = platform::Rgb;
 
 struct ShellTables : ClockTables {
   // ---- Start-up and shut-down ----
