@@ -54,8 +54,11 @@ TEST_F(HoldingsTest, MovedNegativeCostIsRecaptured) {
   EXPECT_EQ(g.HoldCorp(0, 5), 2);
   EXPECT_EQ(g.HoldCorp(1, 5), 151);
   EXPECT_EQ(g.HoldCost(1, 5), -40);
-  EXPECT_EQ(g.LeastCalls,
-            (std::vector<std::string>{"RecaptureExcessLoss 151 5", "RecaptureExcessLoss 151 300"}));
+  // The call for the player looks at every corporation: 300's basis is
+  // recaptured before its own slot moves.
+  EXPECT_EQ(g.HoldCorp(1, 300), 151);
+  EXPECT_EQ(g.HoldCost(1, 300), 0);
+  EXPECT_EQ(g.PL(300), 40);
 }
 
 TEST_F(HoldingsTest, InactiveEntitiesKeepSlotsAndStaleCount) {
