@@ -78,6 +78,20 @@ struct EntityTables {
   Table2<long double> SP_LAST{0, 60, 0, 1612};
   Table2<long double> HistHigh{0, 60, 0, 1612};
   Table2<long double> HistLow{0, 60, 0, 1612};
+
+  // Tax, dividend and book figures of corporations that valuation reads.
+  Table<double> DV1{1, kMaxEntity};            // dividends received this period, taxed in part
+  Table<double> TaxAccrued{1, kMaxEntity};
+  Table<double> TaxCred{1, kMaxEntity};        // tax credits of the period
+  Table<double> Goodwill{1, kMaxEntity};
+  Table<double> LastNetWorth{1, kMaxEntity};   // net worth at the last quarter close
+  Table<double> PendingCharge{1, kMaxEntity};  // charge (or, negative, release) for the quarter close
+  Table<int32_t> PricePremium{1, kMaxEntity};  // sentiment on the stock, % (-40..50)
+  Table<long double> CommodMargin{1, kMaxEntity};  // futures margin held
+  // Players' accounts: the margin held against short sales and the trading
+  // privileges reached (0, 200, 300, 400, 500, 1000).
+  Table<long double> ShortMargin{1, kMaxPlayers};
+  Table<int32_t> TradingLevel{1, kMaxPlayers};
 };
 
 }  // namespace tess

@@ -1,0 +1,20 @@
+// Corporate taxes and cash-flow outlooks, as the market model asks for them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// The quarter's special levies on corporation N; 0 below 11, for an
+// inactive corporation and for a fund.
+double SpecialLevy(GameState& g, int32_t N);
+
+// With mode 1: the three-month cash-flow outlook code of corporation N, 1
+// (flow positive, cash stays positive) to 8 (cash negative, no credit line);
+// PassVal1 is -99 when the flow before debt repayments is positive while
+// the code is above 1, else 0. The caller clears PassVal1.
+int32_t CashFlowProj(GameState& g, int32_t N, int32_t mode);
+
+}  // namespace tess

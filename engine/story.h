@@ -1,0 +1,14 @@
+// Economy steps of the events that the market model calls.
+#pragma once
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Sets CreditMultiple, the corporate loan limit as a multiple of adjusted
+// net worth, from the posted prime rate: 2.5 at ordinary rates, up to 3.0
+// when money is cheap and down to 2.0 when it is dear; one less below the
+// highest difficulty.
+void CreditLimits(GameState& g);
+
+}  // namespace tess

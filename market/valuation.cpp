@@ -1,0 +1,245 @@
+#include "market/valuation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "market/bond_prices.h"
+#include "market/credit.h"
+#include "market/loan_books.h"
+#include "engine/corporate_finance.h"
+#include "shell/headlines.h"
+#include "shell/messages.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/accounts.h"
+#include "trading/commodity_values.h"
+#include "trading/options_value.h"
+
+namespace tess {
+namespace {
+
+constexpr int32_t kFund = 71;
+
+bool IsBank(int32_t X) { return X > 10 && X < 86; }
+bool SingleScreen(GameState& g) { return g.ExeName == "ZAVEZE.EXE"; }
+
+// Every result cell but BorrowPower and BondFaceTotal.
+void ResetCells(GameState& g) {
+  for (double* cell : {&g.NetWorth, &g.TotalAssets, &g.TotalDebt, &g.AdjNetWorth, &g.CreditAvail,
+                       &g.LoanOwed, &g.StockPortVal, &g.CorpBondVal, &g.LongGovBondVal,
+                       &g.ShortGovBondVal, &g.GovBondVal, &g.OptionsVal, &g.LongOptVal, &g.CiExt4,
+                       &g.FuturesUnreal, &g.PhysCommodVal, &g.AccruedTax, &g.CapitalTaxAccrued,
+                       &g.LoanBook, &g.BizLoanPort, &g.LargestLoan})
+    *cell = 0;
+  g.CurLender = 0;
+  g.BondsOut = 0;
+  g.LenderName.clear();
+}
+
+// A corporation without a lender is given one of the first forty banks.
+void FindLender(GameState& g, int32_t X) {
+  g.LoanOwed = g.Loan(X);
+  g.CurLender = g.BA(X);
+  if (X > 10 && g.CurLender == 0) {
+    g.CurLender = static_cast<int32_t>(g.rng.Range(11, 50));
+    g.BA(X) = static_cast<int16_t>(g.CurLender);
+  }
+  if (g.CurLender > 0) g.LenderName = g.CorpName(g.CurLender);
+  if (X > 10) g.BondsOut = g.JBOS(X);
+}
+
+// A corporation holds whole percentages of a company, a player shares.
+void ValueStocks(GameState& g, int32_t X) {
+  for (int32_t k = 1; k <= kHoldSlots; ++k) {
+    const int32_t c = g.HoldCorp(k, X);
+    if (c <= 0) continue;
+    const auto amount = static_cast<double>(g.HoldShares(k, X));
+    const double price = X > 10 ? g.MktValue(c) : Div(g.MktValue(c), g.Shares(c));
+    g.StockPortVal += price * amount;
+  }
+}
+
+// A bank carries the bonds of sound issuers and its government bonds at
+// cost; everyone else at market. A player's faces count in bonds of 1,000.
+void ValueBonds(GameState& g, int32_t X) {
+  const double mult = X > 10 ? 1 : 1000;
+  const bool bank = IsBank(X);
+  for (int32_t k = 1; k <= kHoldSlots; ++k) {
+    const int32_t i = g.BondHoldIssuer(k, X);
+    if (i <= 0) continue;
+    if (bank && g.CredRating(i) > 1) {
+      g.CorpBondVal += static_cast<double>(g.BondHoldCost(k, X));
+    } else {
+      g.CorpBondVal += 0.01 * g.BondPrice(i).ToDouble() * static_cast<double>(g.BondHoldFace(k, X)) * mult;
+    }
+  }
+  if (bank) {
+    g.LongGovBondVal = static_cast<double>(g.LongBondCost(X));
+    g.ShortGovBondVal = static_cast<double>(g.ShortBondCost(X));
+  } else {
+    g.LongGovBondVal = g.LongBondPrice * static_cast<double>(g.LongBondFace(X)) * 0.01 * mult;
+    g.ShortGovBondVal = g.ShortBondPrice * static_cast<double>(g.ShortBondFace(X)) * 0.01 * mult;
+  }
+  g.GovBondVal = g.LongGovBondVal + g.ShortGovBondVal;
+}
+
+// A bank not held by a player and rated above BB lends again.
+void ValueLoanBook(GameState& g, int32_t X) {
+  if (g.Owner(X) > 10 && g.CredRating(X) > 6) g.CreditLine(X) = 0;
+  const LoanBookTotals t = BankLoanBook(g, X);
+  g.LoanBook = t.book;
+  g.BizLoanPort = t.business;
+  g.LargestLoan = t.largest;
+}
+
+void AccrueTaxes(GameState& g, int32_t X) {
+  if (g.IndNum(X) == kFund) return;  // funds pay no corporate tax
+  double t = static_cast<double>(g.XORD(X)) + g.PL(X) + 0.35 * g.DV1(X) + 0.5 * g.DV2(X) + g.TaxAccrued(X);
+  if (g.TaxLossCarry(X) < 0) t += g.TaxLossCarry(X);
+  if (IsBank(X)) {
+    t -= text::RoundHalfEven(0.25 * (g.BadDebtReserve(X) - 0.012 * g.LoanBook));
+    t -= 0.005 * (g.DemandDeposits(X) + g.CDs(X) + g.CDsExtra(X));
+  }
+  t = t <= 0 ? 0 : 0.01 * g.CorpTaxRate * t;
+  t -= g.TaxCred(X);
+  g.AccruedTax = t < 0 ? 0 : t;
+  if (g.Difficulty > 2) g.CapitalTaxAccrued = SpecialLevy(g, X);
+}
+
+// Fills TotalAssets and TotalDebt by the kind of entity; returns the
+// liabilities.
+double BalanceSheet(GameState& g, int32_t X) {
+  if (X <= 10) {
+    MarkToMarket(g);  // may move cash
+    GetOptionsPortfolVal(g, X);
+    g.FuturesUnreal = GetCommodPortVal(g, X);
+  } else if (!IsBank(X)) {
+    GetCommodPortVal(g, X);
+  }
+  const double common = g.GovBondVal + g.Cash(X) + g.CorpBondVal + g.StockPortVal;
+  if (X <= 10) {
+    g.TotalAssets = common + g.OptionsVal + static_cast<double>(g.ShortMargin(X)) + g.FuturesUnreal +
+                    static_cast<double>(g.CommodMargin(X));
+    g.TotalDebt = g.LoanOwed;
+    return g.TotalDebt;
+  }
+  g.TotalDebt = g.BondsOut + g.LoanOwed + g.AccruedTax;
+  if (IsBank(X)) {
+    const double reserve = g.BadDebtReserve(X) > 0 ? g.BadDebtReserve(X) : 0;
+    g.TotalAssets = common + (g.LoanBook - reserve);
+    return g.CDsExtra(X) + g.CDs(X) + g.DemandDeposits(X) + g.TotalDebt;
+  }
+  const double futures = g.FuturesUnreal + static_cast<double>(g.CommodMargin(X));
+  if (g.IndNum(X) == 2) {
+    g.TotalAssets = common + futures + static_cast<double>(g.Subprime(X));
+    return g.PolicyReserves(X) + g.TotalDebt + g.ContingencyReserve(X);
+  }
+  g.TotalAssets = common + g.BusinessAssets(X) + g.WorkingCapital(X) + g.Goodwill(X) + futures + g.PhysCommodVal;
+  return g.ContingencyReserve(X) + g.TotalDebt;
+}
+
+// The bonds are priced on the debt net of cash; the rating that stays is
+// the one on the full debt.
+void RateAndPriceBonds(GameState& g, int32_t X) {
+  if (X > 10 && g.JBOS(X) > 0) {
+    const double full = g.TotalDebt;
+    if (g.Cash(X) > 0) g.TotalDebt = std::max(g.TotalDebt - g.Cash(X), 0.0);
+    GetCredRating(g, X);
+    JunkBondPrice(g, X);
+    g.TotalDebt = full;
+  }
+  GetCredRating(g, X);
+}
+
+struct Promotion {
+  int32_t level;
+  const char* privilege;  // empty for the millionaires' level
+};
+
+// The first row that applies; level 0 when none does.
+Promotion NextLevel(GameState& g, int32_t X) {
+  const int32_t level = g.TradingLevel(X);
+  const double nw = g.NetWorth;
+  const double e = g.ExchRate;
+  if (level == 0 && nw >= 200000 * e) return {200, "margin trades"};
+  if (level < 300 && nw >= 300000 * e) return {300, "short selling"};
+  if (level < 400 && nw >= 400000 * e) return {400, "options trading"};
+  if (level < 500 && nw >= 500000 * e) return {500, "futures trading"};
+  if (level == 500 && nw >= 1000000 && g.CurrencyCode == "USA") return {1000, ""};
+  return {0, ""};
+}
+
+void AnnouncePromotion(GameState& g, int32_t X, const Promotion& p) {
+  g.Headline = g.CorpName(X) + " ZAVEZE STATUS RAISED to permit " + p.privilege;
+  if (X == g.PLAYER) {
+    std::string notice = g.Headline +
+                         ", after demonstrating considerable investment acumen and having achieved a significant " +
+                         "increase in net worth, to " + text::Trim(g.CurrencySym) +
+                         text::Trim(text::Using("* #####,", g.NetWorth));
+    if (!SingleScreen(g)) notice += g.CurrencyUnit;
+    ShowMesg(g, notice);
+  }
+  AddNews(g, 0, 0);
+  // A computer player's broker lends it money to use its new privilege.
+  if (g.IsComputer(X) == 1 && !SingleScreen(g)) {
+    g.Loan(X) += 75000.0 * g.ExchRate;
+    g.Cash(X) += 75000.0 * g.ExchRate;
+  }
+}
+
+void PromotePlayer(GameState& g, int32_t X) {
+  if (g.CheatMark(X) > 5) return;  // frozen for good after cheating
+  const Promotion p = NextLevel(g, X);
+  if (p.level == 0) return;
+  g.TradingLevel(X) = p.level;
+  if (p.level < 1000) {
+    AnnouncePromotion(g, X, p);
+  } else if (X == g.PLAYER && g.IsComputer(X) != 1) {
+    std::string notice = std::string("Congratulations! Welcome to the 'Millionaires' Club.' ") +
+                         "You have now become an elite trader, one of the few who has achieved a net "
+                         "worth of $1 million or more!";
+    ShowMesg(g, notice);
+  }
+}
+
+void ValueActive(GameState& g, int32_t X) {
+  const bool corp = X > 10;
+  FindLender(g, X);
+  ValueStocks(g, X);
+  if (corp) g.PhysCommodVal = PhysHoldingValue(g, X, "");
+  TreasBondPrice(g);
+  ValueBonds(g, X);
+  if (IsBank(X)) ValueLoanBook(g, X);
+  if (corp) AccrueTaxes(g, X);
+  const double liabilities = BalanceSheet(g, X);
+  g.NetWorth = g.TotalAssets - liabilities;
+  if (corp && g.NetWorth < 0 && g.ContingencyReserve(X) > 0) g.PendingCharge(X) = -g.ContingencyReserve(X);
+  g.AdjNetWorth = corp ? g.NetWorth : g.NetWorth - g.LongOptVal;
+  if (!IsBank(X)) BorrowingCapacity(g, X);
+  g.BorrowPower = g.CreditAvail + g.Cash(X);
+  g.BondFaceTotal = 0;
+  RateAndPriceBonds(g, X);
+  if (!corp) {
+    PromotePlayer(g, X);
+    return;
+  }
+  // A stock far below its book value is now and then the bargain of the moment.
+  if (0.0083 * g.NetWorth > g.MktValue(X) && 20 * g.rng.Rnd() < 1) g.BargainCorp = X;
+}
+
+}  // namespace
+
+void CorpInfoItems(GameState& g, int32_t X) {
+  Trap(
+      g, "CorpInfoItems",
+      [&] {
+        if (X < 1 || (X <= 10 && X > g.NumPlayers)) return;
+        ResetCells(g);
+        if (g.ST(X) != 1) return;
+        ValueActive(g, X);
+      },
+      [&] { return "X&=" + text::Str(X); }, [&] { return X; });
+}
+
+}  // namespace tess

@@ -1,0 +1,16 @@
+// Monthly histories of entities and market series.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Records the current value of subject n (1..1612) into its current month,
+// widening the month's high and low: an active corporation's market value,
+// a player's net worth (at least 0.01; 0 for a seat above NumPlayers).
+// Gone corporations and players who are out are not recorded.
+void ChartsInsert(GameState& g, int32_t n);
+
+}  // namespace tess

@@ -1,0 +1,19 @@
+// The value of futures positions and stored commodities, as valuation asks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Sets FuturesUnreal to the unrealised gain or loss of the entity's futures
+// positions, returns it and marks the positions to market.
+double GetCommodPortVal(GameState& g, int32_t entity);
+
+// Market value of the entity's stored physical commodities; an empty
+// commodity text counts them all.
+double PhysHoldingValue(GameState& g, int32_t entity, const std::string& commodity);
+
+}  // namespace tess
