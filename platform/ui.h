@@ -198,6 +198,10 @@ class Ui {
   virtual void SetColours(FormHandle form, int id, int text_colour, int bg_colour) = 0;
   virtual void SetTooltip(FormHandle form, int id, const std::string& text) = 0;
   virtual void RemoveControl(FormHandle form, int id) = 0;
+  // Check boxes and option buttons. Checking an option button clears the
+  // other option buttons of its form.
+  virtual void SetChecked(FormHandle form, int id, bool checked) = 0;
+  virtual bool IsChecked(FormHandle form, int id) const = 0;
 
   // List boxes and drop-down lists.
   virtual void ListClear(FormHandle form, int id) = 0;

@@ -45,6 +45,7 @@ struct ControlState {
   std::string tooltip;
   std::vector<std::string> items;  // list boxes and drop-down lists
   int selection = -1;
+  bool checked = false;  // check boxes and option buttons
 };
 
 struct MenuState {
@@ -107,6 +108,7 @@ class FormDriver {
   std::string Text(int id) const;
   bool Enabled(int id) const;
   bool Visible(int id) const;
+  bool Checked(int id) const;
   bool Has(int id) const;
   std::pair<int, int> Colours(int id) const;  // text, background
   std::string Tooltip(int id) const;
@@ -195,6 +197,8 @@ class HeadlessUi : public Ui {
   void SetColours(FormHandle form, int id, int text_colour, int bg_colour) override;
   void SetTooltip(FormHandle form, int id, const std::string& text) override;
   void RemoveControl(FormHandle form, int id) override;
+  void SetChecked(FormHandle form, int id, bool checked) override;
+  bool IsChecked(FormHandle form, int id) const override;
   void ListClear(FormHandle form, int id) override;
   void ListAdd(FormHandle form, int id, const std::string& item) override;
   int ListCount(FormHandle form, int id) const override;

@@ -307,6 +307,22 @@ void HeadlessUi::RemoveControl(FormHandle form, int id) {
   std::erase_if(f->controls, [id](const ControlState& c) { return c.spec.id == id; });
 }
 
+void HeadlessUi::SetChecked(FormHandle form, int id, bool checked) {
+  FormState* f = State(form);
+  if (!f || !f->open) return;
+  ControlState* c = f->Find(id);
+  if (!c) return;
+  if (checked && c->spec.kind == ControlKind::kOptionButton)
+    for (auto& other : f->controls)
+      if (other.spec.kind == ControlKind::kOptionButton) other.checked = false;
+  c->checked = checked;
+}
+
+bool HeadlessUi::IsChecked(FormHandle form, int id) const {
+  const ControlState* c = Control(form, id);
+  return c && c->checked;
+}
+
 void HeadlessUi::ListClear(FormHandle form, int id) {
   if (ControlState* c = Control(form, id)) {
     c->items.clear();
@@ -497,7 +513,10 @@ void RequireUsable(const FormState& f, const ControlState& c) {
 }  // namespace
 
 void FormDriver::Click(int id) {
-  RequireUsable(state(), Control(id));
+  const ControlState& c = Control(id);
+  RequireUsable(state(), c);
+  if (c.spec.kind == ControlKind::kCheckBox) ui_.SetChecked(form_, id, !c.checked);
+  if (c.spec.kind == ControlKind::kOptionButton) ui_.SetChecked(form_, id, true);
   Send(Event{EventKind::kCommand, id, Notify::kClicked});
 }
 
@@ -556,6 +575,7 @@ void FormDriver::Help() { Send(Event{EventKind::kHelp}); }
 std::string FormDriver::Text(int id) const { return Control(id).text; }
 bool FormDriver::Enabled(int id) const { return Control(id).enabled; }
 bool FormDriver::Visible(int id) const { return Control(id).visible; }
+bool FormDriver::Checked(int id) const { return Control(id).checked; }
 bool FormDriver::Has(int id) const { return state().Find(id) != nullptr; }
 std::pair<int, int> FormDriver::Colours(int id) const {
   return {Control(id).text_colour, Control(id).bg_colour};

@@ -53,6 +53,8 @@ class WxUi : public Ui {
   void SetColours(FormHandle form, int id, int text_colour, int bg_colour) override;
   void SetTooltip(FormHandle form, int id, const std::string& text) override;
   void RemoveControl(FormHandle form, int id) override;
+  void SetChecked(FormHandle form, int id, bool checked) override;
+  bool IsChecked(FormHandle form, int id) const override;
 
   void ListClear(FormHandle form, int id) override;
   void ListAdd(FormHandle form, int id, const std::string& item) override;

@@ -1,6 +1,8 @@
 // Operations on the controls of a form, by form and control id.
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/radiobut.h>
 #include <wx/ctrlsub.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
@@ -99,6 +101,21 @@ void WxUi::Enable(FormHandle form, int id, bool enabled) {
 bool WxUi::IsEnabled(FormHandle form, int id) const {
   const Control* c = Find(form, id);
   return c && c->window->IsThisEnabled();
+}
+
+void WxUi::SetChecked(FormHandle form, int id, bool checked) {
+  Control* c = Find(form, id);
+  if (!c) return;
+  if (auto* box = dynamic_cast<wxCheckBox*>(c->window)) box->SetValue(checked);
+  if (auto* option = dynamic_cast<wxRadioButton*>(c->window)) option->SetValue(checked);
+}
+
+bool WxUi::IsChecked(FormHandle form, int id) const {
+  const Control* c = Find(form, id);
+  if (!c) return false;
+  if (auto* box = dynamic_cast<wxCheckBox*>(c->window)) return box->GetValue();
+  if (auto* option = dynamic_cast<wxRadioButton*>(c->window)) return option->GetValue();
+  return false;
 }
 
 void WxUi::Show(FormHandle form, int id, bool visible) {

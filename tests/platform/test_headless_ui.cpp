@@ -230,3 +230,28 @@ TEST(HeadlessPrinter, CapturesPagesOrRefusesWithoutAPrinter) {
 
 }  // namespace
 }  // namespace tess::platform::headless
+
+namespace tess::platform::headless {
+namespace {
+
+TEST(HeadlessForms, OptionButtonsOfAFormExcludeEachOtherAndCheckBoxesToggle) {
+  HeadlessUi ui;
+  const FormHandle f = ui.NewForm(0, FormSpec{"FORM20", "Bond desk"});
+  for (int id : {482, 483, 484}) ui.AddControl(f, ControlSpec{ControlKind::kOptionButton, id, "x"});
+  ui.AddControl(f, ControlSpec{ControlKind::kCheckBox, 490, "y"});
+  int clicks = 0;
+  ui.SetCallback(f, [&](FormHandle, const Event& e) { return e.kind == EventKind::kCommand && ++clicks; });
+  auto d = ui.Driver(f);
+  d.Click(483);
+  d.Click(484);
+  EXPECT_FALSE(ui.IsChecked(f, 482) || ui.IsChecked(f, 483));
+  EXPECT_TRUE(d.Checked(484));
+  d.Click(490);
+  d.Click(490);
+  EXPECT_FALSE(ui.IsChecked(f, 490));
+  EXPECT_TRUE(ui.IsChecked(f, 484));  // the check box is no option button
+  EXPECT_EQ(clicks, 4);
+}
+
+}  // namespace
+}  // namespace tess::platform::headless
