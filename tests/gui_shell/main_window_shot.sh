@@ -11,7 +11,15 @@ caption="TESSARINE: The Stock Trading Simulation v. 4.11 -- Trading Desk"
 folder=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 cp "$program" "$folder/Orvo"
-for f in lawsuit SCORES.KLV ZEP101.DAT MSCNEWS.DAT; do : >"$folder/$f"; done
+# The shipped data files of the build's program folder, and empty stand-ins
+# for the required files the build does not make yet.
+for f in "$(dirname "$program")"/*.DAT "$(dirname "$program")"/*.KLV; do
+  [ -f "$f" ] && cp "$f" "$folder/"
+done
+for f in lawsuit SCORES.KLV ZEP101.DAT MSCNEWS.DAT; do
+  [ -e "$folder/$f" ] || : >"$folder/$f"
+done
+[ -e "$folder/CORPNAME.DAT" ] || printf '131|1|ABC|Abc Corp\r\n@END\r\n' >"$folder/CORPNAME.DAT"
 
 "$folder/Orvo" &
 pid=$!

@@ -13,9 +13,12 @@ namespace tess::testing {
 inline constexpr const char* kRequiredFiles[] = {"lawsuit", "SCORES.KLV", "ZEP101.DAT",
                                                  "MSCNEWS.DAT"};
 
+inline constexpr const char* kCorpNames = "131|1|ABC|Abc Corp\r\n@END\r\n";
+
 struct ProgramFolder {
   explicit ProgramFolder(const std::string& program = "Orvo") : hp(dir.path(), program) {
     for (const char* name : kRequiredFiles) dir.Write(name);
+    dir.Write("CORPNAME.DAT", kCorpNames);
     hp.clock.Set({2026, 3, 5, 14, 23, 40, 0.0});
   }
   std::unique_ptr<GameState> NewState() { return MakeGameState(hp.platform); }

@@ -114,6 +114,7 @@ TEST(Startup, FolderWithBlanksGoesToTheHelpViewerAsOneArgument) {
   const std::string folder = dir.path() + "My Games (old)/";
   std::filesystem::create_directory(folder);
   for (const char* name : testing::kRequiredFiles) dir.Write(std::string("My Games (old)/") + name);
+  dir.Write("My Games (old)/CORPNAME.DAT", testing::kCorpNames);
   platform::headless::HeadlessPlatform hp(folder);
   hp.ui.OnForm("FORM1", [](FormDriver& f) { f.Close(); });
   auto g = MakeGameState(hp.platform);
