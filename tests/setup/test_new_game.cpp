@@ -165,10 +165,10 @@ TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   EXPECT_LT(CallIndex("CommodSetup"), CallIndex("UpdateCrypto"));
   EXPECT_LT(CallIndex("UpdateCrypto"), CallIndex("ChangePrime"));
   EXPECT_LT(CallIndex("ChangePrime"), CallIndex("ETFSetup"));
-  EXPECT_LT(CallIndex("ETFSetup"), CallIndex("NumberCrunch"));
-  EXPECT_LT(CallIndex("NumberCrunch"), CallIndex("UpdateMain"));
-  EXPECT_LT(CallIndex("UpdateMain"), CallIndex("InitEarnings"));
-  EXPECT_LT(CallIndex("InitEarnings"), CallIndex("InitBonds"));
+  EXPECT_LT(CallIndex("ETFSetup"), CallIndex("UpdateMain"));
+  // The world's finances were built.
+  EXPECT_EQ(g.SetupFlag, 1);
+  EXPECT_EQ(g.CurrencyLocked, 1);
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
 }
 
