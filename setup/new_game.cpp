@@ -207,6 +207,11 @@ void MarkSubsidiaries(GameState& g) {
 void ResetWorld(GameState& g) {
   const int32_t game_num = g.GameNum;
   const int32_t index_start = g.IndexStart;
+  // The companies' names, symbols and countries come from the company-name
+  // file read at start-up, not from the world, so they outlive the reset.
+  const Table<std::string> names = g.CorpName;
+  const Table<std::string> symbols = g.Sym;
+  const Table<int32_t> countries = g.Country;
   // Every folder's tables but the shell's and the single-screen edition's,
   // which hold the settings, the paths, the fonts and the windows.
   static_cast<EntityTables&>(g) = EntityTables{};
@@ -220,6 +225,11 @@ void ResetWorld(GameState& g) {
   g.IsComputer.Clear();
   g.GameNum = game_num;
   g.IndexStart = index_start;
+  for (int32_t n = 11; n <= kMaxEntity; ++n) {
+    g.CorpName(n) = names(n);
+    g.Sym(n) = symbols(n);
+    g.Country(n) = countries(n);
+  }
 }
 
 void Getdata(GameState& g) {
