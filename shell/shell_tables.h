@@ -82,6 +82,23 @@ struct ShellTables : ClockTables {
   Table<int32_t> ExerciseOpts{1, 10};
   Table<int32_t> AutoSweep{1, 10};
   Table<int32_t> AutoAdd{1, 10};
+
+  // ---- Selection per player and the symbol entry box ----
+  Table<int32_t> PlayerSelected{1, 10};  // each player's own selection
+  Table<int32_t> LastSelected{1, 10};    // and the one before it
+  int32_t InBoxCode = 0;    // 1 credit information, 2 number of players, 3 symbol; 0 none
+  int32_t LookupCount = 0;  // active entities counted for the look-up list
+  platform::FormHandle hForm5 = 0;
+
+  // ---- Main screen refresh ----
+  double StockIndex = 0;           // the Global Stock Index
+  int32_t IndexMoveAnnounced = 0;  // 1: the next refresh reports no index move
+  int32_t ShownBitcoin = 0;        // the coin prices last quoted on the ticker; 0 none yet
+  int32_t ShownEthereum = 0;
+
+  // ---- Information submenu ----
+  int32_t InfoMode = 0;   // 1 company, 2 industry and economy
+  std::string Form2Text;  // the notes shown beside the report buttons
 };
 
 }  // namespace tess

@@ -10,6 +10,17 @@
 
 namespace tess {
 
-struct TradingTables {};
+struct TradingTables {
+  // Commodity spot prices in U.S. dollars (crude oil, OilPrice, is a set-up
+  // cell): gold, silver, wheat and corn.
+  float GoldPrice = 0;
+  float SilverPrice = 0;
+  float WheatPrice = 0;
+  float CornPrice = 0;
+  int32_t GoldDrift = 0;      // the dollar-devaluation drift of gold, dollars
+  // Cryptocurrency prices, whole dollars a coin.
+  int32_t BitcoinPrice = 0;
+  int32_t EthereumPrice = 0;
+};
 
 }  // namespace tess
