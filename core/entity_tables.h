@@ -92,6 +92,8 @@ struct EntityTables {
   // privileges reached (0, 200, 300, 400, 500, 1000).
   Table<long double> ShortMargin{1, kMaxPlayers};
   Table<int32_t> TradingLevel{1, kMaxPlayers};
+  // Equity-method income of the period from the companies held.
+  Table<double> EQN{1, kMaxEntity};
 };
 
 }  // namespace tess

@@ -1,10 +1,16 @@
 #include "market/model_utils.h"
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
 #include "tests/market/fixture.h"
+#include "tests/market/quiet_economy.h"
 
 namespace tess::testing {
 namespace {
@@ -385,6 +391,266 @@ TEST_F(ModelUtilsTest, IndustryAvgRatingAddsTheShortfallAhead) {
   EXPECT_EQ(g.PassVal3, 0);
   g.IndDemand(11) = 2000;
   EXPECT_FLOAT_EQ(IndustryAvgRating(g, 11), 100);  // no companies: mean 0, all demand unmet
+}
+
+
+// ---- Stock rating ----
+
+class RatingTest : public ModelUtilsTest {
+ protected:
+  static constexpr int N = 401;  // odd, 2 MOD 3: quarter 4 leaves the target alone
+  RatingTest() {
+    Activate(N, 10);
+    QuietEconomy(g);
+    g.Quarter = 4;
+    g.CorpTaxRate = 21;
+    g.BA(N) = 11;
+    g.Owner(N) = N;
+    g.WorkingCapital(N) = 800;
+    g.BusinessAssets(N) = 200;
+    g.Cash(N) = 100;
+    g.Shares(N) = 10;
+    g.PL1(N) = 500;
+    g.PL2(N) = 400;
+    g.PL3(N) = 300;
+    g.PL4(N) = 200;
+    g.EarnYTD(N) = 400;
+  }
+  // Rates N at a market value of `factor` times the target that the
+  // valuation gives at a high price, drawing the same numbers each time.
+  int32_t RateAt(double factor) {
+    g.MktValue(N) = 1000;
+    g.rng.Seed(3);
+    StockRatingLine(g, N);
+    const double d = text::RoundHalfEven(g.PriceAux);
+    g.MktValue(N) = factor * d;
+    g.rng.Seed(3);
+    return StockRatingLine(g, N);
+  }
+};
+
+TEST_F(RatingTest, CompanyByValueAgainstTarget) {
+  struct Case {
+    const char* what;
+    int quarter;
+    double factor;
+    int rating;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"far below target, profits rising", 4, 0.7, 1, "Strong Buy"},
+      {"below target", 4, 0.9, 2, "Buy"},
+      {"at target", 4, 1.0, 3, "Hold"},
+      {"above target", 4, 1.25, 4, "Sell"},
+      {"far above target", 4, 1.4, 5, "Strong Sell"},
+      {"target raised by half (N and quarter both odd)", 1, 1.25, 2, "Buy"},
+      {"target cut to 65 % (same remainder by 3)", 2, 0.9, 5, "Strong Sell"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.Quarter = c.quarter;
+    EXPECT_EQ(RateAt(c.factor), c.rating);
+    EXPECT_EQ(g.RatingWord, c.word);
+    EXPECT_EQ(g.PriceMode, 1);
+  }
+  g.Quarter = 4;
+  g.PL2(N) = 600;  // profits no longer rising
+  EXPECT_EQ(RateAt(0.7), 2);
+  g.PL2(N) = 400;
+  g.SuperfundCorp = N;
+  EXPECT_EQ(RateAt(0.9), 5);
+  g.SuperfundCorp = 0;
+  g.AsbestosCorp = -N;
+  EXPECT_EQ(RateAt(0.9), 5);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RatingTest, QuoteLines) {
+  struct Case {
+    double factor;
+    const char* start;
+  };
+  for (const Case& c : {Case{0.7, "Price:  "}, {0.9, "Stock Price:  "}, {1.0, "Stock Price:  "},
+                        {1.25, "Stock Price:  "}, {1.4, "Price:  "}}) {
+    RateAt(c.factor);
+    const std::string p = text::Trim(text::Using("* #######,.00", g.MktValue(N) / 10));
+    EXPECT_EQ(g.RatingLine, c.start + p + "  Rated:  " + g.RatingWord);
+  }
+  g.MktValue(N) = 123456.7;
+  StockRatingLine(g, N);
+  EXPECT_EQ(g.RatingLine, "Price:  12,345.67  Rated:  Strong Sell");
+}
+
+TEST_F(RatingTest, WhollyOwnedCompanyIsNotTraded) {
+  Activate(500, 70);
+  g.Owner(500) = 500;
+  Hold(500, 1, N, 100);
+  g.MktValue(N) = 123.4;
+  const int32_t b = StockRatingLine(g, N);
+  EXPECT_GE(b, 1);
+  EXPECT_LE(b, 5);
+  EXPECT_EQ(g.RatingLine, "Stock Value:  12.34  (Not Traded)");
+  EXPECT_EQ(g.InputText, g.Sym(N));  // the control computation ran
+}
+
+TEST_F(RatingTest, BadEntitiesChangeNothing) {
+  g.RatingWord = "word";
+  g.RatingLine = "line";
+  g.ST(402) = 2;
+  for (int n : {0, 5, 10, 402, 1601, -3}) {
+    EXPECT_EQ(StockRatingLine(g, n), 0) << n;
+    EXPECT_EQ(g.RatingWord, "word");
+    EXPECT_EQ(g.RatingLine, "line");
+  }
+}
+
+TEST_F(ModelUtilsTest, FundByChangeAndTrend) {
+  constexpr int F = 1590;
+  struct Case {
+    const char* what;
+    std::vector<double> months;  // the last seven, oldest first
+    int quarter;
+    int rating;
+  };
+  const Case cases[] = {
+      {"up exactly 10 %, no trend", {100, 100, 100, 100, 110, 105, 110}, 1, 3},
+      {"small change, rising", {100, 100, 100, 101, 102, 103, 104}, 3, 2},
+      {"up 20 %, no trend", {100, 100, 100, 100, 120, 115, 120}, 1, 2},
+      {"up 20 %, rising", {100, 100, 100, 100, 110, 115, 120}, 1, 1},
+      {"down 20 %, no trend", {100, 100, 100, 100, 80, 85, 80}, 1, 4},
+      {"small change, falling", {100, 100, 100, 99, 98, 97, 96}, 1, 4},
+      {"down 20 %, falling", {100, 100, 100, 100, 90, 85, 80}, 3, 5},
+      {"quarter 2 lowers an even sum", {100, 100, 100, 100, 110, 105, 110}, 2, 2},
+      {"quarter 4 raises it", {100, 100, 100, 100, 110, 105, 110}, 4, 4},
+      {"never above 5", {100, 100, 100, 100, 90, 85, 80}, 4, 5},
+      {"never below 1", {100, 100, 100, 100, 110, 115, 120}, 2, 1},
+  };
+  Activate(F, 71);
+  g.Shares(F) = 2;
+  g.MktValue(F) = 50;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.Quarter = c.quarter;
+    g.SP_LAST(0, F) = 7;
+    for (int k = 1; k <= 7; ++k) g.SP_LAST(k, F) = c.months[k - 1];
+    EXPECT_EQ(StockRatingLine(g, F), c.rating);
+  }
+  EXPECT_EQ(g.RatingLine, "Price:  25.00  Rated:  Strong Buy");
+}
+
+
+// ---- Rival stock issue ----
+
+// The human player's only stake is in 400; its rivals 401 (the industry's
+// leader) and 402 (a contested runner-up) are weakly rated and short of
+// cash, in an industry with most of its demand unmet.
+class RivalTest : public ModelUtilsTest {
+ protected:
+  RivalTest() { World(); }
+  void World() {
+    g.LeastCalls.clear();
+    g.HoldCorp.Clear();
+    QuietEconomy(g);
+    g.Difficulty = 3;
+    g.NumPlayers = 1;
+    g.ComputerPlayers = "N";
+    g.PlayerStatus(1) = "Ann";
+    g.IsComputer(1) = 0;
+    g.ST(1) = 1;
+    g.Cash(1) = 1000;
+    Hold(1, 1, 400, 100);
+    const std::pair<int, double> companies[] = {{400, 300}, {401, 600}, {402, 500}};
+    for (const auto& [n, wc] : companies) {
+      Activate(n, 10);
+      g.Owner(n) = n;
+      g.BA(n) = 11;
+      g.Shares(n) = 10;
+      g.MktValue(n) = 1;
+      g.Cash(n) = 0;
+      g.WorkingCapital(n) = wc;
+      g.Loan(n) = 0.6 * wc;  // debt of 1.5 times net worth: rated BB
+    }
+    g.IndDemand(10) = 5000;
+  }
+  long Issues() {
+    return std::count_if(g.LeastCalls.begin(), g.LeastCalls.end(),
+                         [](const std::string& c) { return c.rfind("PubStockIssue", 0) == 0; });
+  }
+  void SetRivalsValue(double mv) {
+    g.MktValue(401) = mv;
+    g.MktValue(402) = mv;
+  }
+};
+
+TEST_F(RivalTest, OneIssueAYear) {
+  for (int i = 0; i < 10; ++i) LeaderRivalStep(g);
+  ASSERT_EQ(Issues(), 1);
+  const std::string call = g.LeastCalls.back();
+  EXPECT_TRUE(call == "PubStockIssue 401 1 20" || call == "PubStockIssue 402 1 20") << call;
+  EXPECT_EQ(g.RivalIssueYear, 2030);
+  EXPECT_EQ(g.PassVal1, 0);
+  g.Year = 2031;
+  for (int i = 0; i < 10; ++i) LeaderRivalStep(g);
+  EXPECT_EQ(Issues(), 2);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RivalTest, IssueSizeByMarketValue) {
+  struct Case {
+    double mv;
+    const char* call;  // nullptr: no issue
+  };
+  for (const Case& c : {Case{1, " 1 20"}, {5000, " 1 20"}, {5001, " 1 5"}, {20000, " 1 5"},
+                        {20001, nullptr}, {30000, nullptr}}) {
+    SCOPED_TRACE(c.mv);
+    World();
+    g.RivalIssueYear = 2029;
+    SetRivalsValue(c.mv);
+    LeaderRivalStep(g);
+    EXPECT_EQ(g.PassVal1, 0);
+    if (c.call == nullptr) {
+      EXPECT_EQ(Issues(), 0);
+      EXPECT_EQ(g.RivalIssueYear, 0);  // a target was chosen
+    } else {
+      ASSERT_EQ(Issues(), 1);
+      EXPECT_NE(g.LeastCalls.back().find(c.call), std::string::npos) << g.LeastCalls.back();
+      EXPECT_EQ(g.RivalIssueYear, 2030);
+    }
+  }
+}
+
+TEST_F(RivalTest, WhenNoRivalIssues) {
+  struct Case {
+    const char* what;
+    void (*set)(GameState&);
+    int rival_issue_year;  // after the step: 0 once a target was chosen
+  };
+  const Case cases[] = {
+      {"difficulty 1", [](GameState& s) { s.Difficulty = 1; }, 7},
+      {"the player at the screen is a computer", [](GameState& s) { s.IsComputer(1) = 1; }, 7},
+      {"the player holds nothing", [](GameState& s) { s.HoldCorp(1, 1) = 0; }, 0},
+      {"the stake is in a bank",
+       [](GameState& s) {
+         s.HoldCorp(1, 1) = 20;
+         s.ST(20) = 1;
+         s.IndNum(20) = 1;
+         s.Shares(20) = 1;
+         s.MktValue(20) = 5;
+       },
+       0},
+      {"demand is met", [](GameState& s) { s.IndDemand(10) = 1400; }, 0},
+      {"rivals with cash", [](GameState& s) { s.Cash(401) = s.Cash(402) = 200; }, 0},
+      {"rivals rated A", [](GameState& s) { s.Loan(401) = s.Loan(402) = 1; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World();
+    g.RivalIssueYear = 7;
+    c.set(g);
+    for (int i = 0; i < 10; ++i) LeaderRivalStep(g);
+    EXPECT_EQ(Issues(), 0);
+    EXPECT_EQ(g.RivalIssueYear, c.rival_issue_year);
+  }
 }
 
 }  // namespace
