@@ -137,6 +137,11 @@ TEST_F(ProjectionTest, NothingForPlayersFundsAndInactive) {
     EXPECT_EQ(g.ProjEarn(n), 3) << n;
   }
   EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(EquityEarnings(g, 1700), 0);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].routine, "EquityEarnings");
+  EXPECT_EQ(errors[0].number, 9);
+  EXPECT_EQ(errors[0].entity, 1700);
 }
 
 TEST_F(ProjectionTest, OperatingReturnWithoutSummaryLeavesScratchCellsClear) {
