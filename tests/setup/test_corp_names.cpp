@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
+#include "setup/corp_names.h"
+
+namespace tess {
+namespace {
+
+using platform::headless::HeadlessPlatform;
+using platform::headless::TempFolder;
+
+struct CorpNames : ::testing::Test {
+  CorpNames() {
+    g.PathSpec = dir.path();
+    g.ProgTitle = "Tessarine";
+    g.NoGame = "N";
+    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+  }
+  void File(const std::vector<std::string>& lines) { hp.platform.files.WriteLines("CORPNAME.DAT", lines); }
+
+  TempFolder dir;
+  HeadlessPlatform hp{dir.path()};
+  std::unique_ptr<GameState> state = MakeGameState(hp.platform);
+  GameState& g = *state;
+  std::vector<ErrorReport> errors;
+};
+
+TEST_F(CorpNames, FieldsOfEachLine) {
+  File({"0131|05|ABC  |  ACME STEEL |", "12|0|BNK|Bank of Tessa", "1600|00|ZBASC|  BASIC SHARES |",
+        "0200|07|LATE|  Read after 1600 |"});
+  GetCorpNames(g);
+  const struct {
+    int32_t n, country;
+    std::string sym, name;
+  } expected[] = {{131, 5, "ABC", "ACME STEEL"},
+                  {12, 0, "BNK", "Bank of Tessa"},
+                  {1600, 0, "ZBASC", "BASIC SHARES"},
+                  {200, 0, "", ""}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(g.Country(e.n), e.country) << e.n;
+    EXPECT_EQ(g.Sym(e.n), e.sym) << e.n;
+    EXPECT_EQ(g.CorpName(e.n), e.name) << e.n;
+  }
+  EXPECT_EQ(g.NoGame, "N");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CorpNames, StopsAtTheEndMark) {
+  File({"0131|05|ABC  |  ACME STEEL |", "@END", "0132|05|DEF  |  Never Read |"});
+  GetCorpNames(g);
+  EXPECT_EQ(g.Sym(131), "ABC");
+  EXPECT_EQ(g.Sym(132), "");
+}
+
+TEST_F(CorpNames, MissingFileIsToldAndTheTablesStay) {
+  g.Sym(131) = "OLD";
+  hp.ui.AnswerBox("CORPNAME.DAT", platform::Answer::kOk);
+  GetCorpNames(g);
+  ASSERT_EQ(hp.ui.Boxes().size(), 1u);
+  const auto& box = hp.ui.Boxes()[0].box;
+  EXPECT_EQ(box.text, "Error: Can't find file CORPNAME.DAT at " + dir.path());
+  EXPECT_EQ(box.caption, "Tessarine");
+  EXPECT_EQ(box.icon, platform::Icon::kStop);
+  EXPECT_EQ(g.Sym(131), "OLD");
+  EXPECT_EQ(g.NoGame, "N");
+}
+
+TEST_F(CorpNames, PlaceholderFileIsDeletedUnlessTheSystemIsXP) {
+  File({"@DUMMY", "0131|05|ABC  |  ACME STEEL |"});
+  GetCorpNames(g);
+  EXPECT_FALSE(hp.platform.files.Exists("CORPNAME.DAT"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, kErrFileNotFound);
+  EXPECT_EQ(errors[0].routine, "GetCorpNames ... exiting program");
+  EXPECT_EQ(errors[0].entity, 0);
+  EXPECT_EQ(g.NoGame, "Y");
+
+  g.NoGame = "N";
+  errors.clear();
+  g.OSWord = "XP";
+  File({"0131|05|ABC  |  ACME STEEL @DUMMY|", "0132|05|DEF  |  Second |"});
+  GetCorpNames(g);
+  EXPECT_TRUE(hp.platform.files.Exists("CORPNAME.DAT"));
+  EXPECT_EQ(g.Sym(132), "DEF");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CorpNames, LineNamingNoEntityStopsTheReading) {
+  for (const std::string bad : {"0000|05|ZERO |  Nobody |", "1601|05|PRIME|  Prime Rate |"}) {
+    errors.clear();
+    g.NoGame = "N";
+    g.Sym(132) = "";
+    File({"0131|05|ABC  |  ACME STEEL |", bad, "0132|05|DEF  |  After |"});
+    GetCorpNames(g);
+    EXPECT_EQ(g.Sym(131), "ABC");
+    EXPECT_EQ(g.Sym(132), "") << "nothing is read after the bad line";
+    ASSERT_EQ(errors.size(), 1u) << bad;
+    EXPECT_EQ(errors[0].number, kErrOutOfRange);
+    EXPECT_EQ(g.NoGame, "Y");
+  }
+}
+
+}  // namespace
+}  // namespace tess
