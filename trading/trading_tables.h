@@ -21,6 +21,43 @@ struct TradingTables {
   // Cryptocurrency prices, whole dollars a coin.
   int32_t BitcoinPrice = 0;
   int32_t EthereumPrice = 0;
+
+  // ---- Commodity price bands (U.S. dollars; oil in hundreds a barrel) ----
+  float OilTarget = 0;
+  float GoldTarget = 0, GoldFloor = 0, GoldCeiling = 0;
+  float SilverTarget = 0, SilverFloor = 0, SilverCeiling = 0;
+  float WheatTarget = 0, WheatFloor = 0, WheatCeiling = 0;
+  float CornTarget = 0, CornFloor = 0, CornCeiling = 0;
+  Table<int16_t> CommodCarry{1, 10};  // futures carry per commodity, %
+  std::string CommodDeskMode;         // the futures desk's mode word
+  // Cryptocurrency targets, whole dollars, and the state of a ban.
+  int32_t BitcoinTarget = 0;
+  int32_t EthereumTarget = 0;
+  int32_t CryptoPeakYear = 0;
+  int32_t CryptoBan = 0;
+
+  // ---- Player accounts ----
+  std::string BrokerName;
+  Table<long double> CapGains{1, 10};
+  Table<long double> TaxLossClaimed{1, 10};  // income tax prepaid this year
+  Table<int32_t> Strategy{1, 10};            // a computer player's strategy, 1..12
+  // Watch lists, (row 0..15, player 0..10); row 0 holds the last used row.
+  Table2<int32_t> WatchCorp{0, 15, 0, 10};
+  Table2<std::string> WatchText1{0, 15, 0, 10};
+  Table2<std::string> WatchText2{0, 15, 0, 10};
+  Table2<int32_t> WatchValue{0, 15, 0, 10};
+  Ledger Alerts{0, 100};  // price and rate alerts; entry 0 counts them
+
+  // ---- Insider tips and the regulator ----
+  int32_t IndictedPlayer = 0;
+  int16_t InsiderMerger = 0;
+  int16_t InsiderEarn = 0;
+  int16_t TipPlayer = 0;
+  int16_t TipDue = 0;
+  int16_t TipExpiry = 0;
+  int16_t TipIndustry = 0;
+  Table<int16_t> SecCaseStage{1, 10};
+  Table<int16_t> InsiderTrades{1, 10};
 };
 
 }  // namespace tess
