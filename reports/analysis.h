@@ -1,0 +1,19 @@
+// Analysis texts the shell asks for: the player's own companies and the
+// notes of the information submenu.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Lists the companies in which the current player holds stock, options or
+// convertible bonds, as links by PickWhat ("ChangeCorp" selects one).
+void MyCorps(GameState& g);
+
+// Refreshes the screen, then writes the information submenu's notes into
+// Form2Text; a non-zero entity also makes the submenu a company one.
+void GetForm2Txt(GameState& g, int32_t entity);
+
+}  // namespace tess

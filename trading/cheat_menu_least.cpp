@@ -1,0 +1,8 @@
+// Least version until the cheat menu is built: it records its call.
+#include "trading/cheat_menu.h"
+
+namespace tess {
+
+void CheatMenu(GameState& g) { g.LeastCalls.push_back("CheatMenu"); }
+
+}  // namespace tess

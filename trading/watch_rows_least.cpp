@@ -1,0 +1,14 @@
+// Least version until the watch list is built: it records its call.
+#include <string>
+
+#include "shell/clock.h"
+#include "trading/watch_rows.h"
+
+namespace tess {
+
+void BuildWatchListRows(GameState& g, int32_t mode) {
+  g.LeastCalls.push_back("BuildWatchListRows " + std::to_string(mode));
+  PauseTicker(g, 0.0);
+}
+
+}  // namespace tess
