@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "setup/file_menu.h"
+#include "shell/buttons.h"
 #include "shell/calendar.h"
 #include "shell/form_utils.h"
 #include "shell/headlines.h"
@@ -299,6 +300,8 @@ bool MainWindowProc(GameState& g, FormHandle form, const platform::Event& e) {
       it->second(g);
       return true;
     }
+    case platform::EventKind::kCommand:
+      return MainButtonCommand(g, e);
     default:
       return false;
   }

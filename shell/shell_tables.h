@@ -99,6 +99,21 @@ struct ShellTables : ClockTables {
   // ---- Information submenu ----
   int32_t InfoMode = 0;   // 1 company, 2 industry and economy
   std::string Form2Text;  // the notes shown beside the report buttons
+
+  // ---- Turn rotation and game end ----
+  int32_t PlayersIn = 0;     // players still in; -1 once only computer players are left
+  int32_t HumansIn = 0;      // the human ones among them
+  int32_t FinalShown = 0;    // 1 once the game-over box has been shown in this run
+  int32_t TurnAtScreen = 0;  // 1 while a human player holds the turn at the screen
+  Table<int32_t> TurnEndMark{1, 10};  // a human's own number when the turn ended at the screen
+
+  // ---- Separate windows, look-up list and information submenu ----
+  int32_t Form24Open = 0;  // research window
+  int32_t Form25Open = 0;  // trading window
+  int32_t Form26Open = 0;  // miscellaneous window
+  int32_t Form29Open = 0;  // My Account window
+  platform::FormHandle hForm2 = 0;
+  platform::FormHandle hForm7 = 0;
 };
 
 }  // namespace tess

@@ -155,7 +155,8 @@ TEST(TickBurstTest, FifthTransactionEndsTheTurn) {
     w.g.ModeWord = mode;
     w.g.TurnTrades = 5;
     TickBurst(w.g, 1);
-    EXPECT_EQ(Count(w.g, "TurnEnded Y"), mode == "AUTO" ? 0 : 1) << mode;
+    // The turn change starts the next turn's count; a computer's turn keeps it.
+    EXPECT_EQ(w.g.TurnTrades, mode == "AUTO" ? 5 : 0) << mode;
     EXPECT_EQ(w.g.TickerHeld, mode == "AUTO" ? "" : "N");
   }
 }

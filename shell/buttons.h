@@ -1,0 +1,55 @@
+// The callbacks of the main window's clickable controls, and the two ways the
+// commands let simulated time move: stopping the ticker and a silent
+// fast-forward while it is off.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+#include "platform/ui.h"
+
+namespace tess {
+
+// The main window's control of the menu buttons that have no name of their own.
+enum MainMenuButton : int {
+  kMiscMenuButton = 1050,
+  kMyFinInfoButton = 1055,
+  kResearchMenuButton = 1060,
+  kTradeMenuButton = 1065,
+  kCorpInfoButton = 1045,
+  kLogo = 119,
+};
+
+// Stops the ticker: state "STOP", the ticker window closed, TickerOn 0.
+void StopTicker(GameState& g);
+
+// Lets `ticks` ticks pass without showing them: the ticker is switched off
+// and the burst runs in the silent mode.
+void SilentFastForward(GameState& g, int32_t ticks);
+
+// Hands a control notification of the main window to its callback; false
+// when no callback of this file takes it.
+bool MainButtonCommand(GameState& g, const platform::Event& e);
+
+void LogoClicked(GameState& g, platform::Notify notify);
+void ChangeSelectedBtn(GameState& g);
+void SelectLastBtn(GameState& g);
+void SymbolBoxChanged(GameState& g);
+void GoBtn(GameState& g);
+void EndMyTurnBtn(GameState& g);
+void StockChartBtn(GameState& g);
+void TickerBtn(GameState& g);
+void MyChartBtn(GameState& g);
+void TradeMenuBtn(GameState& g);
+void ResearchMenuBtn(GameState& g);
+void MyFinInfoBtn(GameState& g);
+void MiscMenuBtn(GameState& g);
+
+// The miscellaneous window's price alert, borrowing and repayment buttons,
+// which the single-screen edition calls as well; each refuses once the game
+// is over.
+void PriceAlertBtn(GameState& g);
+void BorrowBtn(GameState& g);
+void RepayMarginBtn(GameState& g);
+
+}  // namespace tess

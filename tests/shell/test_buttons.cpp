@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/desk_fixture.h"
+
+namespace tess {
+namespace {
+
+using platform::Notify;
+using platform::headless::FormDriver;
+using testing::DeskWorld;
+
+struct ButtonsTest : ::testing::Test, DeskWorld {
+  ButtonsTest() { StartGame({{"A"}}); }  // a lone human: no turn announcements
+};
+
+// END MY TURN lets 20 ticks pass silently while the ticker is off, unless the
+// quarter's close is near.
+TEST_F(ButtonsTest, EndMyTurnFastForwardsSilentlyBelow1570) {
+  struct Case {
+    int32_t cocnt;
+    const char* ticker;
+    int32_t after;
+  };
+  for (const Case c : {Case{1560, "", 1580}, Case{1569, "STOP", 1589}, Case{1570, "", 1570},
+                       Case{1560, "RUN", 1560}}) {
+    DeskWorld w;
+    w.StartGame({{"A"}});
+    w.g.COCNT = c.cocnt;
+    w.g.TickerState = c.ticker;
+    w.Desk().Click(kEndTurnButton);
+    EXPECT_EQ(w.g.COCNT, c.after) << c.cocnt << " " << c.ticker;
+    EXPECT_EQ(w.g.TickerHeld, "N");
+    EXPECT_EQ(w.g.ModeWord, "");
+    EXPECT_EQ(w.Label(kTickerLine), "") << "silent ticks show nothing";
+  }
+}
+
+TEST_F(ButtonsTest, ChangeCostsFiveTicksOnlyWhileTheTickerIsOffBelow1578) {
+  struct Case {
+    int32_t cocnt;
+    const char* ticker;
+    int32_t after;
+  };
+  for (const Case c : {Case{1000, "", 1005}, Case{1578, "", 1578}, Case{1000, "RUN", 1000}}) {
+    DeskWorld w;
+    w.StartGame({{"A"}});
+    w.g.COCNT = c.cocnt;
+    w.g.TickerState = c.ticker;
+    w.hp.ui.OnForm("FORM5", [](FormDriver& f) { f.Click(2); });  // the symbol box, when it asks
+    w.Desk().Click(kChangeButton);
+    EXPECT_EQ(w.g.COCNT, c.after) << c.cocnt << " " << c.ticker;
+  }
+}
+
+TEST_F(ButtonsTest, GoWithAnEmptyBoxPutsTheSelectedSymbolBack) {
+  Company(500, "ACME INC", "ACM");
+  g.Selected = 500;
+  Desk().Type(kSymbolBox, "");
+  Desk().Click(kGoButton);
+  EXPECT_EQ(Label(kSymbolBox), "ACM");
+  EXPECT_EQ(g.Selected, 500);
+}
+
+// A player's number during a game goes to that player, not to the company
+// whose symbol happens to be the same number; with fewer players it is a
+// symbol.
+TEST_F(ButtonsTest, GoWithANumberIsAPlayerOrASymbolByThePlayerCount) {
+  struct Case {
+    int players;
+    int32_t selected_after;
+  };
+  for (const Case c : {Case{4, 500}, Case{2, 600}}) {
+    DeskWorld w;
+    std::vector<testing::Seat> seats(static_cast<std::size_t>(c.players), testing::Seat{"P"});
+    w.StartGame(seats);
+    w.Company(500, "ACME INC", "ACM");
+    w.Company(600, "THREE CO", "3");
+    w.g.Selected = 500;
+    w.Desk().Type(kSymbolBox, "3");
+    w.Desk().Click(kGoButton);
+    EXPECT_EQ(w.g.Selected, c.selected_after) << c.players;
+    EXPECT_TRUE(w.Notices().empty()) << c.players;
+  }
+}
+
+// A known symbol is selected and, with automatic adding on, goes to the
+// watch list; an unknown one selects nothing and leaves the box empty.
+TEST_F(ButtonsTest, GoSelectsWhatTheSymbolNames) {
+  struct Case {
+    const char* typed;
+    int32_t selected;
+    const char* box;
+    bool added;
+  };
+  for (const Case c : {Case{"BLT", 600, "BLT", true}, Case{"ZZZZ", 500, "", false}}) {
+    DeskWorld w;
+    w.StartGame({{"A"}});
+    w.Company(500, "ACME INC", "ACM");
+    w.Company(600, "BOLT CO", "BLT");
+    w.g.Selected = 500;
+    w.g.AutoAddSetting = 1;
+    w.hp.ui.AcceptAllBoxes();
+    w.Desk().Type(kSymbolBox, c.typed);
+    w.Desk().Click(kGoButton);
+    EXPECT_EQ(w.g.Selected, c.selected) << c.typed;
+    EXPECT_EQ(w.Label(kSymbolBox), c.box) << c.typed;
+    EXPECT_EQ(w.Called("ToggleWatchList 1"), c.added) << c.typed;
+  }
+}
+
+TEST_F(ButtonsTest, SelectLastSwapsTheTwoCompaniesAndTicksOnce) {
+  Company(500, "ACME INC", "ACM");
+  Company(600, "BOLT CO", "BLT");
+  g.Selected = 600;
+  g.LastCorp = 500;
+  Desk().Click(kSelectLastButton);
+  EXPECT_EQ(g.Selected, 500);
+  EXPECT_EQ(g.LastCorp, 600);
+  EXPECT_EQ(Label(kSelectLastButton), "Se&lect BLT");
+  EXPECT_EQ(g.COCNT, 301);
+}
+
+TEST_F(ButtonsTest, SelectLastWithAGoneCompanyTellsItsFateAndForgetsIt) {
+  Company(500, "ACME INC", "ACM");
+  Company(600, "BOLT CO", "BLT");
+  g.ST(500) = 2;
+  g.Selected = 600;
+  g.LastCorp = 500;
+  Desk().Click(kSelectLastButton);
+  EXPECT_EQ(g.Selected, 600);
+  EXPECT_EQ(g.LastCorp, 0);
+  EXPECT_EQ(Label(kSelectLastButton), "Se&lect Last");
+  ASSERT_FALSE(Notices().empty());
+  EXPECT_EQ(Notices().back(), "ACME INC has been liquidated, and no longer exists.");
+  EXPECT_EQ(g.COCNT, 300);
+}
+
+TEST_F(ButtonsTest, SelectLastWithoutALastCompanyRemembersTheSelectedOne) {
+  Company(600, "BOLT CO", "BLT");
+  g.Selected = 600;
+  g.LastCorp = 0;
+  Desk().Click(kSelectLastButton);
+  EXPECT_EQ(g.Selected, 600);
+  EXPECT_EQ(g.LastCorp, 600);
+  EXPECT_EQ(Label(kSelectLastButton), "Se&lect BLT");
+}
+
+TEST_F(ButtonsTest, OnlyADoubleClickOnTheLogoOpensTheCheatMenu) {
+  Desk().Click(kLogo);
+  EXPECT_FALSE(Called("CheatMenu"));
+  Desk().DoubleClick(kLogo);
+  EXPECT_TRUE(Called("CheatMenu"));
+}
+
+TEST_F(ButtonsTest, StockChartOfANewCompanyExplainsItself) {
+  Company(700, "NEWCO", "NEW");
+  g.Selected = 700;
+  Desk().Click(kStockChartButton);
+  ASSERT_FALSE(Notices().empty());
+  EXPECT_NE(Notices().back().find("stock charts are not available for new start-ups."), std::string::npos);
+}
+
+TEST_F(ButtonsTest, TickerButtonStartsTheLoopAndAClickStopsIt) {
+  std::string running_caption;
+  hp.ui.Post([this, &running_caption] {
+    running_caption = Label(kTickerButton);
+    Desk().Click(kTickerButton);
+  });
+  Desk().Click(kTickerButton);
+  EXPECT_EQ(running_caption, "TICKER ON/OFF");
+  EXPECT_EQ(g.TickerOn, 0);
+  EXPECT_EQ(Label(kTickerButton), "START TICKER");
+  EXPECT_EQ(g.hTicker, 0);
+}
+
+// The menu buttons open their windows; after a turn's five transactions
+// time moves on.
+TEST_F(ButtonsTest, MenuButtonsOpenTheirWindows) {
+  struct Case {
+    int id;
+    const char* call;
+    int32_t trades, ticks;
+  };
+  const Case cases[] = {{kTradeMenuButton, "ShowTradingMenu", 5, 25},  {kTradeMenuButton, "ShowTradingMenu", 4, 0},
+                        {kResearchMenuButton, "ShowResearchMenu", 5, 5}, {kMyFinInfoButton, "ShowMyAccount", 5, 0},
+                        {kMiscMenuButton, "ShowMiscMenu", 5, 0},        {kCorpInfoButton, "CompanyInfoBtn", 5, 0}};
+  for (const Case& c : cases) {
+    DeskWorld w;
+    w.StartGame({{"A"}});
+    w.g.TurnTrades = c.trades;
+    w.Desk().Click(c.id);
+    EXPECT_TRUE(w.Called(c.call)) << c.call;
+    EXPECT_EQ(w.g.COCNT, 300 + c.ticks) << c.call << " " << c.trades;
+  }
+}
+
+TEST_F(ButtonsTest, MyChartAndTheNetWorthFigureChartThePlayer) {
+  for (int id : {kMyChartButton, kNetWorthFigure}) {
+    DeskWorld w;
+    w.StartGame({{"A"}, {"B"}});
+    w.g.PLAYER = 2;
+    w.Desk().Click(id);
+    EXPECT_TRUE(w.Called("ChartWindow 0 2")) << id;
+  }
+}
+
+TEST_F(ButtonsTest, MiscellaneousDeskButtonsRefuseOnceTheGameIsOver) {
+  struct Case {
+    void (*button)(GameState&);
+    const char* call;
+    const char* refusal;
+  };
+  const Case cases[] = {{BorrowBtn, "BorrowOnMargin", "The game is over; it is too late to borrow now"},
+                        {RepayMarginBtn, "RepayMarginLoan 1", "The game is over; too late to pay off debt"},
+                        {PriceAlertBtn, "SetPriceAlert", "The game is over; too late to set price alerts"}};
+  for (const Case& c : cases) {
+    DeskWorld w;
+    w.StartGame({{"A"}});
+    c.button(w.g);
+    EXPECT_TRUE(w.Called(c.call)) << c.call;
+    w.g.NoGame = "Y";
+    w.g.LeastCalls.clear();
+    c.button(w.g);
+    EXPECT_FALSE(w.Called(c.call)) << c.call;
+    ASSERT_FALSE(w.Notices().empty());
+    EXPECT_EQ(w.Notices().back(), c.refusal);
+  }
+}
+
+}  // namespace
+}  // namespace tess
