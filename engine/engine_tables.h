@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/entity_tables.h"
 #include "core/table.h"
 #include "text/currency.h"
 
@@ -23,6 +24,48 @@ struct EngineTables {
   int32_t BubbleStage = 0;      // its size, % of normal value
   float GDPTarget = 0;          // target GDP growth, %
   double CreditMultiple = 0;    // corporate loan limit, times adjusted net worth; 0 unset
+
+  // ---- Quarterly pass ----
+  std::string AssetSaleText;  // the asset sale the company last announced
+  std::string YearEndText;    // "Y" while the account-minimum warning stands
+  // The strike: 0 none, else the company + 10000 while it goes on, + 20000
+  // when it starts.
+  int32_t StrikeState = 0;
+  // Accumulators of the quarterly summary record.
+  Table<double> SummaryAux{1, kMaxEntity};
+
+  // ---- Antitrust suits ----
+  int32_t Defendant = 0;
+  int32_t ATrustPtf = 0;      // the plaintiff
+  int32_t SuitStrength = 0;   // the defendant group's industry share, %
+  int64_t SuitDamages = 0;
+  int32_t SuitFlag = 0;
+  Table<std::string> SuitQueue{1, 10};   // suits waiting to be filed, oldest first
+  Table<int32_t> RecentPlaintiff{1, 10}; // companies that sued lately, 0 = empty
+
+  // ---- Corporate tables ----
+  Table<double> InsInForce{1, kMaxEntity};  // an insurer's underwriting result of the quarter
+  Table<double> EQX{1, kMaxEntity};         // equity-method results of the period
+  std::string MgmtChangeText;
+  std::string MgmtChangeQueue;  // 4-character company numbers, each followed by "/"
+
+  // ---- Pending merger offer ----
+  int32_t MergerPlayer = 0;    // the player in turn when the offer was posted
+  int32_t MergerBidder = 0;
+  int32_t MergerVoteTick = 0;
+
+  // ---- Storylines and scenarios ----
+  int32_t FedPolicy = 0;       // the year's monetary settings number, 1..100
+  int16_t ScenYears = 0;
+  Table<int32_t> ScenState{1, 200};
+  int32_t StoryStep = 0;
+  int16_t OilCrisis = 0;
+  float OilCrisisLevel = 0;
+  int32_t WarState = 0;
+  int32_t PANDEMIC = 0;
+  int32_t SuperfundEndYear = 0;     // the year the clean-up liability ends
+  int32_t MarketMoveTick = 0;       // a pending market move
+  std::string MarketCycleYears;     // "|"-joined years at which the market cycle turns
 };
 
 }  // namespace tess

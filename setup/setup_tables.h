@@ -68,6 +68,27 @@ struct SetupTables {
   std::string InfoText1;  // prompt label
   std::string InfoText2;  // explanatory text
   std::string InfoText3;  // caption
+
+  // ---- Saved games ----
+  int32_t SaveToggle = 0;    // flipped by every save; nothing else reads it
+  std::string FileVersion;   // version text of the saved game last read
+  int32_t SaveState = 0;     // 1 while the quarter-end save runs, 2 while it writes
+  int16_t NamesChanged = 0;  // 1: the saved game carries its own company names
+  // Slots of the saved game that no rule uses; kept as read.
+  int16_t EventCount = 0;
+  std::string ReservedText57;
+  int16_t Reserved58 = 0;
+  int16_t Reserved59 = 0;
+  int16_t Reserved79 = 0;
+  std::string ReservedText80;
+  std::string DataDirWord;
+  int16_t AsbestosStage = 0;
+  double IndexPrev = 0;
+  // Spare tables of the saved game; some entries carry cells of their own
+  // (see setup/save_header.cpp).
+  Table<std::string> SpareName10{0, 10};
+  Table<int64_t> SpareAmount10{0, 10};
+  Table<int16_t> Spare200{1, 200};
 };
 
 }  // namespace tess

@@ -1,0 +1,214 @@
+// The saved game's header (records 8 to 110), its four commodity lines and
+// its spare table.
+#include <cmath>
+#include <string>
+
+#include "setup/save_io.h"
+#include "text/numbers.h"
+#include "trading/gold.h"
+
+namespace tess::save {
+namespace {
+
+// A year kept in the file as its distance from a base year.
+void YearRecord(RecordIo& io, int32_t& year, int32_t base) {
+  int32_t v = year - base;
+  io.One(v, k32);
+  if (io.reading()) year = v + base;
+}
+
+// Right after the currency code: the pound and yen signs follow the code,
+// whatever the file's symbol record held.
+void FixCurrencySym(GameState& g) {
+  if (g.CurrencyCode == "UK") g.CurrencySym = std::string(1, '\xA3') + " ";
+  if (g.CurrencyCode == "JAP") g.CurrencySym = std::string(1, '\xA5') + " ";
+}
+
+void Records8To40(GameState& g, RecordIo& io) {
+  io.One(g.AsbestosCorp, k32);
+  io.OneText(g.AssetSaleText);
+  io.One(g.Defendant, k32);
+  io.One(g.SuitStrength, k32);
+  io.One(g.ATrustPtf, k32);
+  io.One(g.InterbankRate, kSgl);
+  io.One(g.IndexStart, k32);
+  io.One(g.BizLoanPort, kDbl);
+  io.One(g.MaxBondIssue, k64);
+  io.One(g.LongBondPrice, kSgl);
+  io.One(g.ScenarioState, k32);
+  io.One(g.IndivTaxRate, k32);
+  io.One(g.CarbonTaxRate, k32);
+  io.One(g.CDRate, kSgl);
+  io.OneText(g.CentralBank);
+  io.One(g.COCNT, k32);
+  io.OneText(g.ComputerPlayers);
+  io.One(g.SharesTaxCountry, k32);
+  io.One(g.FedPolicy, k32);
+  io.One(g.ExchRate, kSgl);
+  io.OneText(g.CurrencyName);
+  io.One(g.SuitDamages, k64);
+  io.One(g.Difficulty, k32);
+  io.OneText(g.CurrencySym);
+  io.One(g.PhaseCount, k16);
+  io.OneText(g.CurrencyUnit);
+  io.OneText(g.MgmtChangeText);
+  io.Ignored(g.EndYear - g.StartYear);  // 35: the game's length
+  io.End();
+  io.One(g.RateStep, k32);
+  io.One(g.GDPRate, kSgl);
+  io.One(g.HealthTaxRate, k32);
+  io.One(g.HousingStarts, k32);
+  io.One(g.IndexRatio, kDbl);
+}
+
+void Records41To74(GameState& g, RecordIo& io) {
+  io.One(g.StrikeState, k32);  // 41, the free slot that carries the strike
+  io.One(g.LIBOR, kSgl);
+  io.Ignored(0);  // 43
+  io.End();
+  io.OneText(g.MgmtChangeQueue);
+  io.One(g.MergerPlayer, k32);
+  io.One(g.MergerBidder, k32);
+  io.One(g.MergerTarget, k32);
+  io.Money(g.MergerPrice);
+  io.End();
+  io.One(g.MergerVoteTick, k32);
+  io.OneText(g.MillionWord);
+  io.OneText(g.UnitLetter);
+  io.One(g.ScenYears, k16);
+  io.One(g.MonetaryState, k16);
+  io.One(g.CurrencyLocked, k32);
+  io.One(g.NamesChanged, k16);
+  io.One(g.EventCount, k16);
+  io.OneText(g.ReservedText57);
+  io.One(g.Reserved58, k16);
+  io.One(g.Reserved59, k16);
+  io.One(g.OilTaxRate, k32);
+  io.One(g.StoryStep, k32);
+  io.One(g.OilPrice, kSgl);
+  io.One(g.OilCrisis, k16);
+  io.One(g.OilCrisisLevel, kSgl);
+  io.One(g.WarState, k32);
+  io.One(g.SaveState, k32);
+  io.One(g.PLAYER, k32);
+  io.OneText(g.CurPlayerName);
+  io.One(g.NumPlayers, k32);
+  if (io.reading() && (g.NumPlayers < 0 || g.NumPlayers > kMaxPlayers))
+    Raise(kErrOutOfRange, "number of players " + std::to_string(g.NumPlayers));
+  io.One(g.PrimeTarget, kSgl);
+  io.One(g.TakeoverTarget, k16);
+  io.OneText(g.DataDirWord);
+  io.One(g.Quarter, k32);
+  io.OneText(g.CurrencyCode);
+  if (io.reading()) FixCurrencySym(g);
+}
+
+void Records75To110(GameState& g, RecordIo& io) {
+  io.Ignored(g.EndYear);  // 75; record 110 restores the end year
+  io.End();
+  io.OneText(g.ShortBondDue);
+  io.One(g.ShortBondYield, kSgl);
+  io.One(g.ShortBondPrice, kSgl);
+  io.One(g.Reserved79, k16);
+  io.OneText(g.ReservedText80);
+  io.One(g.Seed, k32);
+  io.OneText(g.SymText);
+  io.One(g.PendingPick, k32);
+  io.One(g.SelectedInd, k32);
+  io.One(g.SuitFlag, k32);
+  io.One(g.PrimeRate, kSgl);
+  io.One(g.StockIndex, kDbl);
+  io.One(g.MarketLevel, kSgl);
+  io.Ignored(0);  // 89
+  io.End();
+  io.One(g.SuperfundCorp, k16);
+  io.One(g.SubprimeStage, k16);
+  io.One(g.SuperfundEndYear, k32);
+  io.One(g.AsbestosStage, k16);
+  YearRecord(io, g.StartYear, 2002);
+  io.One(g.GDPTarget, kSgl);
+  io.One(g.FedRate, kSgl);
+  io.One(g.OilTarget, kSgl);
+  io.One(g.EconFactor, kDbl);
+  io.OneText(g.LongBondDue);
+  io.One(g.LongBondYield, kSgl);
+  io.OneText(g.TickerText);
+  // A speed already set by the settings file wins over the saved one.
+  int32_t speed = g.TickerSpeed;
+  io.One(speed, k32);
+  if (io.reading() && g.TickerSpeed == 0) g.TickerSpeed = speed;
+  io.One(g.BargainCorp, k32);
+  io.One(g.CorpTaxRate, k32);
+  io.Ignored(0);  // 105
+  io.End();
+  io.OneText(g.YearEndText);
+  io.Ignored(0);  // 107
+  io.End();
+  io.OneText(g.ProgTitle);
+  YearRecord(io, g.Year, 2003);
+  YearRecord(io, g.EndYear, 1806);
+}
+
+// Price, target, floor and ceiling of one commodity.
+void CommodityLine(RecordIo& io, float& price, float& target, float& floor, float& ceiling) {
+  io.Rec(kSgl, price, target, floor, ceiling);
+}
+
+// Cells without a slot of their own ride in the spare entries: the credit
+// multiple as tenths, the Bitcoin target in whole dollars.
+void CopyIntoSpares(GameState& g) {
+  g.SpareAmount10(1) = 0;
+  g.SpareAmount10(2) = g.IndAdjust;
+  g.SpareAmount10(3) = g.MarketMoveTick;
+  g.SpareAmount10(4) = g.PANDEMIC;
+  g.SpareAmount10(5) = g.GoldDrift;
+  g.SpareAmount10(6) = static_cast<int64_t>(std::nearbyint(10 * g.CreditMultiple));
+  g.SpareAmount10(7) = g.BitcoinTarget;
+  g.SpareName10(1) = g.BrokerName;
+  g.SpareName10(2) = g.MarketCycleYears;
+}
+
+// An older file may hold anything in entries that later got a meaning.
+int32_t Checked32(int64_t v, int64_t lo, int64_t hi) {
+  return v < lo || v > hi ? 0 : static_cast<int32_t>(v);
+}
+
+void TakeFromSpares(GameState& g) {
+  g.SpareAmount10(1) = 0;
+  g.IndAdjust = ToInt32(static_cast<double>(g.SpareAmount10(2)));
+  g.MarketMoveTick = ToInt32(static_cast<double>(g.SpareAmount10(3)));
+  g.PANDEMIC = ToInt32(static_cast<double>(g.SpareAmount10(4)));
+  g.GoldDrift = ToInt32(static_cast<double>(g.SpareAmount10(5)));
+  (void)GoldBasePrice(g);
+  g.CreditMultiple = Checked32(g.SpareAmount10(6), 0, 100) / 10.0;
+  g.BitcoinTarget = Checked32(g.SpareAmount10(7), 0, 2000000000);
+  g.BrokerName = g.SpareName10(1);
+  g.MarketCycleYears = g.SpareName10(2);
+}
+
+}  // namespace
+
+void HeaderBody(GameState& g, RecordIo& io) {
+  Records8To40(g, io);
+  Records41To74(g, io);
+  Records75To110(g, io);
+}
+
+void CommodityLines(GameState& g, RecordIo& io) {
+  CommodityLine(io, g.GoldPrice, g.GoldTarget, g.GoldFloor, g.GoldCeiling);
+  CommodityLine(io, g.SilverPrice, g.SilverTarget, g.SilverFloor, g.SilverCeiling);
+  CommodityLine(io, g.WheatPrice, g.WheatTarget, g.WheatFloor, g.WheatCeiling);
+  CommodityLine(io, g.CornPrice, g.CornTarget, g.CornFloor, g.CornCeiling);
+}
+
+void SpareTable(GameState& g, RecordIo& io) {
+  if (!io.reading()) CopyIntoSpares(g);
+  for (int32_t i = 1; i <= 10; ++i) {
+    io.counter = i;
+    io.OneText(g.SpareName10(i));
+    io.One(g.SpareAmount10(i), k64);
+  }
+  if (io.reading()) TakeFromSpares(g);
+}
+
+}  // namespace tess::save

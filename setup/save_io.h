@@ -1,0 +1,168 @@
+// One walk over the saved-game record file that both writes and reads it.
+//
+// The writer and the reader must take the same fields in the same order, so
+// the layout is written once, against a RecordIo that either writes each
+// field from its cell or reads the next field into it. The few places where
+// the two differ test io.reading().
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "core/errors.h"
+#include "core/game_state.h"
+#include "core/table.h"
+#include "text/currency.h"
+#include "text/record.h"
+
+namespace tess::save {
+
+// The kind a field has in the file; a cell is read back through its kind.
+enum class Kind { kInt16, kInt32, kInt64, kSingle, kDouble, kExtended };
+
+inline constexpr Kind k16 = Kind::kInt16;
+inline constexpr Kind k32 = Kind::kInt32;
+inline constexpr Kind k64 = Kind::kInt64;
+inline constexpr Kind kSgl = Kind::kSingle;
+inline constexpr Kind kDbl = Kind::kDouble;
+inline constexpr Kind kExt = Kind::kExtended;
+
+class RecordIo {
+ public:
+  explicit RecordIo(text::RecordWriter& w) : writer_(&w) {}
+  explicit RecordIo(text::RecordReader& r) : reader_(&r) {}
+
+  bool reading() const { return reader_ != nullptr; }
+
+  // The file's version number (VER): the numeric value of the version text.
+  float ver = 0;
+  // Where the walk is, for the error report: a progress label and the loop
+  // counter of the section.
+  std::string label;
+  int32_t counter = 0;
+
+  template <typename T>
+  void Num(T& cell, Kind kind) {
+    if (reader_) {
+      Store(cell, Read(kind));
+    } else {
+      Write(Load(cell), kind);
+    }
+  }
+  void Money(text::Currency& cell) {
+    if (reader_) {
+      cell = reader_->ReadCurrency();
+    } else {
+      writer_->WriteCurrency(cell);
+    }
+  }
+  void Text(std::string& cell) {
+    if (reader_) {
+      cell = reader_->ReadText();
+    } else {
+      writer_->WriteText(cell);
+    }
+  }
+  // A field the reader takes and throws away; the writer writes `value`.
+  void Ignored(int64_t value) {
+    if (reader_) {
+      (void)reader_->ReadDouble();
+    } else {
+      writer_->WriteInt(value);
+    }
+  }
+  // A count taken from the file that indexes a table: outside lo..hi it is
+  // an "Out of range" read error.
+  template <typename T>
+  void Count(T& cell, Kind kind, long lo, long hi) {
+    Num(cell, kind);
+    if (reader_ && (cell < lo || cell > hi))
+      Raise(kErrOutOfRange, "count " + std::to_string(static_cast<long long>(cell)) + " in " +
+                                label + " outside " + std::to_string(lo) + ".." +
+                                std::to_string(hi));
+  }
+  // A whole line, written and read as it stands (the names table).
+  void Line(std::string& line) {
+    if (reader_) {
+      line = reader_->ReadLine();
+    } else {
+      writer_->WriteLine(line);
+    }
+  }
+  // Ends the record: the writer starts a new line; the reader, for which a
+  // line end separates fields just as a comma does, has nothing to do.
+  void End() {
+    if (writer_) writer_->EndLine();
+  }
+  bool AtEnd() const { return reader_ && reader_->AtEnd(); }
+
+  // One record of one value.
+  template <typename T>
+  void One(T& cell, Kind kind) {
+    Num(cell, kind);
+    End();
+  }
+  // One record of several values of one kind.
+  template <typename... T>
+  void Rec(Kind kind, T&... cells) {
+    (Num(cells, kind), ...);
+    End();
+  }
+  void OneText(std::string& cell) {
+    Text(cell);
+    End();
+  }
+
+ private:
+  template <typename T>
+  static long double Load(const T& cell) {
+    return static_cast<long double>(cell);
+  }
+  long double Read(Kind kind) {
+    switch (kind) {
+      case Kind::kInt16: return reader_->ReadInt16();
+      case Kind::kInt32: return reader_->ReadInt32();
+      case Kind::kInt64: return static_cast<long double>(reader_->ReadInt64());
+      case Kind::kSingle: return reader_->ReadSingle();
+      default: return reader_->ReadDouble();
+    }
+  }
+  void Write(long double v, Kind kind) {
+    switch (kind) {
+      case Kind::kInt16:
+      case Kind::kInt32:
+      case Kind::kInt64: writer_->WriteInt(static_cast<int64_t>(std::nearbyint(v))); break;
+      case Kind::kSingle: writer_->WriteSingle(static_cast<float>(v)); break;
+      default: writer_->WriteDouble(static_cast<double>(v)); break;
+    }
+  }
+  template <typename T>
+  static void Store(T& cell, long double v) {
+    if constexpr (std::is_same_v<T, int16_t>) {
+      cell = ToInt16(static_cast<double>(v));
+    } else if constexpr (std::is_same_v<T, int32_t>) {
+      cell = ToInt32(static_cast<double>(v));
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+      cell = static_cast<int64_t>(v);
+    } else {
+      cell = static_cast<T>(v);
+    }
+  }
+
+  text::RecordWriter* writer_ = nullptr;
+  text::RecordReader* reader_ = nullptr;
+};
+
+// The parts of the file, in file order.
+void HeaderBody(GameState& g, RecordIo& io);   // header records 8 to 110
+void CommodityLines(GameState& g, RecordIo& io);
+void SpareTable(GameState& g, RecordIo& io);
+void Sections(GameState& g, RecordIo& io);     // sections 1 to 50
+void NamesTable(GameState& g, RecordIo& io);   // section 51
+
+// The names-table line of entity n: "0131|05|ABC  |  ACME STEEL |".
+std::string NamesLine(const GameState& g, int32_t n);
+
+}  // namespace tess::save

@@ -1,0 +1,52 @@
+// The names table at the end of a saved game: one plain line per entity 11
+// to 1600 with its number, country, symbol and name, as CORPNAME.DAT has them.
+#include <cstdio>
+#include <string>
+
+#include "setup/save_io.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess::save {
+namespace {
+
+// Stores one line; returns the entity it named.
+int32_t StoreLine(GameState& g, const std::string& line) {
+  const double n = text::Val(text::ParseField(line, "|", 1));
+  if (n < 11 || n > kMaxEntity) Raise(kErrOutOfRange, "names-table line " + line);
+  const auto e = static_cast<int32_t>(n);
+  g.Country(e) = text::CInt(text::Val(text::ParseField(line, "|", 2)));
+  g.Sym(e) = text::Trim(text::ParseField(line, "|", 3));
+  g.CorpName(e) = text::Trim(text::ParseField(line, "|", 4));
+  return e;
+}
+
+}  // namespace
+
+std::string NamesLine(const GameState& g, int32_t n) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%04d", static_cast<int>(n));
+  const int32_t c = g.Country(n);
+  const std::string country = c <= 0 ? "00" : text::Right("0" + std::to_string(c), 2);
+  const std::string sym = text::Left(g.Sym(n) + "     ", 5);
+  return std::string(number) + "|" + country + "|" + sym + "|  " + g.CorpName(n) + " |";
+}
+
+void NamesTable(GameState& g, RecordIo& io) {
+  if (!io.reading()) {
+    for (int32_t n = 11; n <= kMaxEntity; ++n) {
+      std::string line = NamesLine(g, n);
+      io.Line(line);
+    }
+    return;
+  }
+  for (;;) {
+    std::string line;
+    io.Line(line);
+    if (text::Instr(line, "@END") > 0) return;
+    io.counter = StoreLine(g, line);
+    if (io.counter == kMaxEntity) return;
+  }
+}
+
+}  // namespace tess::save

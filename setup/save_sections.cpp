@@ -1,0 +1,398 @@
+// The saved game's sections after the spare table: per-player blocks,
+// headlines, countries and industries, per-entity tables, holdings,
+// histories, the contract ledgers and the blocks of later versions.
+//
+// Sections limited to active entities follow ST as section 14 left it, so
+// the reader, having read the statuses, stays in step with the writer.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "setup/save_io.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess::save {
+namespace {
+
+constexpr float kCashWarnVersion = 2.1f;
+constexpr float kNewFundsVersion = 1.99f;
+constexpr float kCryptoVersion = 2.5f;
+
+// Sets the progress label that an error report names; the writer and the
+// reader mark different places (nullptr: no mark here).
+void Mark(RecordIo& io, const char* when_writing, const char* when_reading) {
+  const char* label = io.reading() ? when_reading : when_writing;
+  if (label) io.label = label;
+}
+
+template <typename F>
+void ForRange(RecordIo& io, int32_t lo, int32_t hi, F f) {
+  for (int32_t n = lo; n <= hi; ++n) {
+    io.counter = n;
+    f(n);
+  }
+}
+
+template <typename F>
+void ForPlayers(GameState& g, RecordIo& io, F f) {
+  ForRange(io, 1, g.NumPlayers, f);
+}
+
+template <typename F>
+void ForActive(GameState& g, RecordIo& io, int32_t lo, int32_t hi, F f) {
+  ForRange(io, lo, hi, [&](int32_t n) {
+    if (g.ST(n) == 1) f(n);
+  });
+}
+
+int32_t LedgerCount(const std::string& entry0) {
+  const double v = text::Val(entry0);
+  return v >= 2147483647.0 ? 2147483647 : v <= 0 ? 0 : static_cast<int32_t>(v);
+}
+
+// A ledger section: entry 0 (the count, a text), then entries 1 to the
+// count. `after` runs after each entry (the futures margins). `cap` bounds
+// the entries a count may reach; with `clip` a larger count stops there,
+// otherwise it is an "Out of range" read error.
+template <typename F>
+void LedgerSection(RecordIo& io, Ledger& t, F after, bool clip = false) {
+  io.OneText(t(0));
+  int32_t count = LedgerCount(t(0));
+  if (count > t.Hi()) {
+    if (!clip && io.reading())
+      Raise(kErrOutOfRange, "ledger count " + t(0) + " in " + io.label);
+    count = static_cast<int32_t>(t.Hi());
+  }
+  ForRange(io, 1, count, [&](int32_t i) {
+    io.OneText(t(i));
+    after(t(i));
+  });
+}
+
+void LedgerSection(RecordIo& io, Ledger& t) {
+  LedgerSection(io, t, [](const std::string&) {});
+}
+
+// The holder named in field 2 of a futures record.
+int32_t FuturesHolder(const std::string& record) {
+  const double h = text::Val(text::ParseField(record, "|", 2));
+  if (h < 1 || h > kMaxEntity)
+    Raise(kErrOutOfRange, "futures holder in record " + record);
+  return static_cast<int32_t>(h);
+}
+
+// 60 months of value, high and low of one entity or market series.
+void Months(GameState& g, RecordIo& io, int32_t n) {
+  for (int32_t m = 1; m <= 60; ++m) io.Rec(kExt, g.HistHigh(m, n), g.SP_LAST(m, n), g.HistLow(m, n));
+}
+
+void FullHistory(GameState& g, RecordIo& io, int32_t n) {
+  io.One(g.SP_LAST(0, n), kExt);
+  Months(g, io, n);
+}
+
+void BondHoldings(GameState& g, RecordIo& io, int32_t n) {
+  io.Count(g.BondHoldIssuer(0, n), k32, 0, kHoldSlots);
+  io.End();
+  for (int32_t k = 1; k <= g.BondHoldIssuer(0, n); ++k) {
+    io.Num(g.BondHoldIssuer(k, n), k32);
+    io.Num(g.BondHoldFace(k, n), k64);
+    io.Num(g.BondHoldCost(k, n), kExt);
+    io.End();
+  }
+}
+
+void GovBonds(GameState& g, RecordIo& io, int32_t n) {
+  io.Num(g.LongBondFace(n), k64);
+  io.Num(g.LongBondCost(n), kExt);
+  io.Num(g.ShortBondFace(n), k64);
+  io.Num(g.ShortBondCost(n), kExt);
+  io.End();
+}
+
+void Adviser(GameState& g, RecordIo& io, int32_t n) {
+  io.Num(g.FundAdviser(n), k32);
+  io.Num(g.FundFee(n), kSgl);
+  io.End();
+}
+
+void WatchList(GameState& g, RecordIo& io, int32_t p) {
+  io.Count(g.WatchCorp(0, p), k32, 0, kHoldSlots);
+  io.End();
+  if (g.WatchCorp(0, p) == 0) return;
+  for (int32_t r = 1; r <= kHoldSlots; ++r) {
+    io.Num(g.WatchCorp(r, p), k32);
+    io.Text(g.WatchText1(r, p));
+    io.Text(g.WatchText2(r, p));
+    io.Num(g.WatchValue(r, p), k32);
+    io.End();
+  }
+}
+
+// Sections 1 to 9.
+void PlayersAndLists(GameState& g, RecordIo& io) {
+  ForPlayers(g, io, [&](int32_t p) {
+    io.Rec(k32, g.LastSelected(p), g.PlayerSelected(p), g.SuppressPopups(p),
+           g.SuppressEarnRept(p), g.AutoSave(p));
+    if (io.ver >= kCashWarnVersion) io.One(g.SuppressCashWarn(p), k32);
+    io.One(g.AutoAdd(p), k32);
+    WatchList(g, io, p);
+  });
+  ForPlayers(g, io, [&](int32_t p) {
+    io.Text(g.CorpName(p));
+    io.Text(g.Sym(p));
+    io.End();
+    io.One(g.TaxLossClaimed(p), kExt);
+  });
+  ForRange(io, 1, 60, [&](int32_t i) { io.OneText(g.Headlines(i)); });
+  Mark(io, nullptr, "Step 2");
+  ForPlayers(g, io, [&](int32_t p) {
+    io.Num(g.CapGains(p), kExt);
+    io.Num(g.InsiderTrades(p), k16);
+    io.Text(g.PlayerStatus(p));
+    io.Num(g.TurnOrder(p), k32);
+    io.End();
+  });
+  ForRange(io, 1, 10, [&](int32_t i) {
+    io.Num(g.RecentPlaintiff(i), k32);
+    io.Num(g.RecentIssuer(i), k32);
+    io.Text(g.SuitQueue(i));
+    io.End();
+  });
+  ForRange(io, 0, 55, [&](int32_t i) {
+    io.Text(g.CountryName(i));
+    io.Text(g.CountryCity(i));
+    io.End();
+  });
+  ForRange(io, 1, 71, [&](int32_t i) { io.OneText(g.IndName(i)); });
+  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndDemand(i), k64); });
+  // The banks' contingency reserves have no field of their own: they ride in
+  // the spare table, in whole millions.
+  if (!io.reading())
+    for (int32_t n = 11; n <= 85; ++n)
+      g.Spare200(n - 10) = static_cast<int16_t>(
+          std::clamp(std::nearbyint(g.ContingencyReserve(n)), -32767.0, 32767.0));
+  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.Spare200(i), k16); });
+  if (io.reading())
+    for (int32_t n = 11; n <= 85; ++n) g.ContingencyReserve(n) = g.Spare200(n - 10);
+}
+
+// Sections 10 to 16.
+void WorldTables(GameState& g, RecordIo& io) {
+  ForRange(io, 11, kMaxEntity, [&](int32_t n) {
+    io.Num(g.Country(n), k32);
+    io.Num(g.LastNetWorth(n), kDbl);
+    io.End();
+  });
+  Mark(io, nullptr, "Step 3");
+  ForRange(io, 1, 70, [&](int32_t i) {
+    io.Rec(k16, g.IndGrowth(i), g.BaseGrowth(i), g.IDGRO(i), g.IDVOL(i), g.TARG(i));
+  });
+  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32); });
+  ForRange(io, 11, 85, [&](int32_t n) {
+    io.Num(g.DemandDeposits(n), kDbl);
+    io.Num(g.BadDebtReserve(n), kDbl);
+    io.Rec(k64, g.ConsumerLoans(n), g.MortgageLoans(n));
+    io.Rec(kDbl, g.CDs(n), g.CDsExtra(n));
+    io.One(g.BankFlag(n), k32);
+  });
+  ForRange(io, 1, kMaxEntity, [&](int32_t n) {
+    io.Text(g.CorpSummary(n));
+    io.Num(g.ST(n), k16);
+    io.End();
+    io.One(g.CreditLine(n), k32);
+  });
+  ForActive(g, io, 1, 130, [&](int32_t n) { GovBonds(g, io, n); });
+  ForActive(g, io, 86, 130, [&](int32_t n) {
+    io.One(g.PolicyReserves(n), kDbl);
+    io.One(g.InsInForce(n), kDbl);
+  });
+}
+
+// A player's cash is written together with the short-sale margin, which
+// has no field; memory is left as it was.
+void CashRecord(GameState& g, RecordIo& io, int32_t n) {
+  const bool player = n <= kMaxPlayers && !io.reading();
+  const long double margin = player ? g.ShortMargin(n) : 0;
+  if (player) {
+    g.Cash(n) = static_cast<double>(g.Cash(n) + margin);
+    g.ShortMargin(n) = 0;
+  }
+  io.Num(g.Cash(n), kExt);
+  io.Num(g.Owner(n), k32);
+  io.End();
+  if (player) {
+    g.Cash(n) = static_cast<double>(g.Cash(n) - margin);
+    g.ShortMargin(n) = margin;
+  }
+}
+
+// Section 17.
+void Accounts(GameState& g, RecordIo& io) {
+  ForRange(io, 1, kMaxEntity, [&](int32_t n) {
+    io.One(g.BA(n), k16);
+    if (g.ST(n) != 1) return;
+    CashRecord(g, io, n);
+    io.Rec(kExt, g.PL(n), g.Loan(n));
+    io.Rec(kDbl, g.DV1(n), g.DV2(n));
+    io.One(g.EarnYTD(n), kDbl);
+    io.One(g.XORD(n), k64);
+    io.One(g.CredRating(n), k32);
+  });
+}
+
+// Section 18.
+void Corporations(GameState& g, RecordIo& io) {
+  ForRange(io, 11, kMaxEntity, [&](int32_t n) {
+    io.One(g.IndNum(n), k16);
+    if (g.ST(n) != 1) return;
+    io.Num(g.DV(n), kDbl);
+    io.Num(g.MktValue(n), kDbl);
+    io.Num(g.MgmtQuality(n), k16);
+    io.Num(g.JBOS(n), k32);
+    io.Text(g.BCOUP(n));
+    io.End();
+    io.Money(g.BondPrice(n));
+    io.Num(g.TaxLossCarry(n), kDbl);
+    io.Num(g.EQN(n), kDbl);
+    io.End();
+    io.Num(g.PL1(n), kDbl);
+    io.Num(g.SpendRate(n), k16);
+    io.Num(g.Shares(n), kDbl);
+    io.End();
+    io.Rec(kDbl, g.PL2(n), g.PL3(n), g.PL4(n));
+    io.One(g.PricePremium(n), k32);
+    io.One(g.ProjEarn(n), kDbl);
+    io.One(g.SubsidSince(n), k32);
+  });
+}
+
+// Sections 19 to 28.
+void HoldingsAndHistories(GameState& g, RecordIo& io) {
+  ForActive(g, io, 86, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16); });
+  ForActive(g, io, 131, kMaxEntity, [&](int32_t n) {
+    io.Rec(kDbl, g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
+  });
+  ForActive(g, io, 1, 130, [&](int32_t n) { BondHoldings(g, io, n); });
+  Mark(io, "Step 3", nullptr);
+  ForActive(g, io, 1, kMaxEntity, [&](int32_t n) {
+    io.Count(g.HoldCorp(0, n), k16, 0, kHoldSlots);
+    io.End();
+    for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
+      io.Num(g.HoldCorp(k, n), k16);
+      io.Num(g.HoldShares(k, n), k64);
+      io.End();
+      io.One(g.HoldCost(k, n), kExt);
+    }
+  });
+  ForRange(io, 11, kMaxEntity, [&](int32_t n) {
+    io.Rec(kDbl, g.EQX(n), g.TaxAccrued(n));
+  });
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32); });
+  LedgerSection(io, g.OptionLedger);
+  ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.One(g.OptListed(n), k32); });
+  ForActive(g, io, 11, kMaxEntity, [&](int32_t n) {
+    io.One(g.SP_LAST(0, n), kExt);
+    if (g.SP_LAST(0, n) != 0) Months(g, io, n);
+  });
+  ForActive(g, io, 11, kMaxEntity, [&](int32_t n) {
+    io.One(g.PendingCharge(n), kDbl);
+    if (n > 85) io.One(g.ContingencyReserve(n), kDbl);
+  });
+}
+
+// Sections 29 to 41.
+void Markets(GameState& g, RecordIo& io) {
+  ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16); });
+  LedgerSection(io, g.FuturesLedger, [&](const std::string& record) {
+    io.One(g.CommodMargin(FuturesHolder(record)), kExt);
+  });
+  LedgerSection(io, g.SwapLedger);
+  ForRange(io, 1, 10, [&](int32_t n) {
+    if (g.ST(n) == 1) FullHistory(g, io, n);
+  });
+  ForRange(io, 1601, 1610, [&](int32_t n) { FullHistory(g, io, n); });
+  ForActive(g, io, 11, kMaxEntity, [&](int32_t n) { io.One(g.TaxCred(n), kDbl); });
+  Mark(io, "Step 4", nullptr);
+  io.Rec(k32, g.BubbleInd, g.BubbleStage);
+  ForRange(io, 1586, kMaxEntity, [&](int32_t n) { Adviser(g, io, n); });
+  Mark(io, nullptr, "Step 5");
+  io.Text(g.CommodDeskMode);
+  io.Num(g.GameStartMoney, kDbl);
+  io.End();
+  LedgerSection(io, g.PhysLedger);
+  LedgerSection(io, g.Offers);
+  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl); });
+  io.One(g.AutoSweepSetting, k32);
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32); });
+}
+
+// A player number kept in a slot that older files used otherwise.
+void PlayerSlot(RecordIo& io, auto& cell) {
+  io.Num(cell, k16);
+  if (io.reading() && (cell < 0 || cell > kMaxPlayers)) cell = 0;
+}
+
+// Sections 42 to 48.
+void PlayersLate(GameState& g, RecordIo& io) {
+  io.Num(g.IndexPrev, kDbl);
+  PlayerSlot(io, g.IndictedPlayer);
+  io.Num(g.InsiderMerger, k16);
+  PlayerSlot(io, g.TipPlayer);
+  io.Num(g.InsiderEarn, k16);
+  io.Num(g.TipDue, k16);
+  io.Num(g.TipExpiry, k16);
+  io.Num(g.TipIndustry, k16);
+  io.End();
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16); });
+  Mark(io, nullptr, "Step 6");
+  ForRange(io, 11, 130, [&](int32_t n) { io.One(g.Subprime(n), k64); });
+  Mark(io, "Step 5", nullptr);
+  ForRange(io, 131, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl); });
+  ForPlayers(g, io, [&](int32_t p) {
+    io.One(g.IsComputer(p), k32);
+    io.One(g.TurnEndMark(p), k32);
+  });
+  if (io.reading() && g.ComputerPlayers == "Y") g.IsComputer(1) = 1;
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.TradingLevel(p), k32); });
+  ForPlayers(g, io, [&](int32_t p) {
+    io.Num(g.Strategy(p), k32);
+    io.Num(g.CheatMark(p), k16);
+    io.Num(g.AutoSweep(p), k32);
+    io.End();
+  });
+}
+
+// Sections 49 and 50, which later versions added.
+void LaterBlocks(GameState& g, RecordIo& io) {
+  if (io.ver > kNewFundsVersion) {
+    for (int32_t n : {1582, 1583}) BondHoldings(g, io, n);
+    if (g.ST(1581) == 1) GovBonds(g, io, 1581);
+    ForRange(io, 1581, 1585, [&](int32_t n) { Adviser(g, io, n); });
+    // The alert list's entry 0 counts every alert ever set, so it may pass
+    // the table's end; the entries stop there.
+    LedgerSection(io, g.Alerts, [](const std::string&) {}, true);
+  }
+  if (io.ver >= kCryptoVersion) {
+    for (int32_t n : {1579, 1580}) Adviser(g, io, n);
+    for (int32_t n : {1611, 1612}) FullHistory(g, io, n);
+    io.Rec(k32, g.BitcoinPrice, g.EthereumPrice, g.EthereumTarget, g.CryptoBan,
+           g.CryptoPeakYear);
+  }
+}
+
+}  // namespace
+
+void Sections(GameState& g, RecordIo& io) {
+  PlayersAndLists(g, io);
+  WorldTables(g, io);
+  Accounts(g, io);
+  Corporations(g, io);
+  HoldingsAndHistories(g, io);
+  Markets(g, io);
+  PlayersLate(g, io);
+  LaterBlocks(g, io);
+}
+
+}  // namespace tess::save

@@ -1,0 +1,36 @@
+// Game slot files GAME01.DAT to GAME50.DAT: the record file in a scrambled
+// form behind a first line "@EC" + the version that wrote it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// "GAME07.DAT" for slot 7.
+std::string SlotFileName(int32_t n);
+
+// A slot is free when its file is missing or its first line contains
+// "@DUMMY" (a placeholder).
+bool SlotFree(GameState& g, int32_t n);
+
+// Mode 2 turns the work file OLDGAME.DAT into the slot file `slot` (as
+// passed: a full path or a name in the program folder), deletes the work file
+// and confirms the save; any other mode turns the slot into the work file,
+// refusing slots older than version 1. The slot or work file is replaced
+// only when the whole conversion succeeds. Returns whether it did.
+bool MailGame(GameState& g, int32_t& mode, const std::string& slot);
+
+// One work-file line in its slot form; nullopt, after the diagnostic box,
+// when a character lies outside the scrambling rule.
+std::optional<std::string> MailGameScramble(GameState& g, const std::string& line);
+// One slot line back in its work-file form: nullopt for a dropped "@EC"
+// line; a character outside the rule shows the diagnostic box and sets
+// `failed`.
+std::optional<std::string> MailGameUnscramble(GameState& g, const std::string& line,
+                                              bool& failed);
+
+}  // namespace tess

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "saved_game_fixture.h"
+#include "setup/save_io.h"
+#include "setup/slot_files.h"
+#include "trading/accounts.h"
+
+namespace tess {
+namespace {
+
+using platform::Icon;
+
+class SaveFileTest : public testing::SavedGameTest {
+ protected:
+  // Saves g into the work file and returns its lines.
+  std::vector<std::string> Save() {
+    EXPECT_TRUE(WriteAll(g, kWorkFile));
+    return Lines(kWorkFile);
+  }
+  void Put(const std::vector<std::string>& lines) { g.files().WriteLines(kWorkFile, lines); }
+  // The first line index at or after `from` equal to `text`; -1 when none.
+  static long Find(const std::vector<std::string>& lines, const std::string& text, long from = 0) {
+    for (long i = from; i < static_cast<long>(lines.size()); ++i)
+      if (lines[i] == text) return i;
+    return -1;
+  }
+};
+
+// Save, convert to a slot, convert back and load in a new state, then save
+// that state again: the two slot files are the same bytes.
+TEST_F(SaveFileTest, RoundTripThroughASlotRestoresTheGameAndResavesIdentically) {
+  Generate();
+  Enrich();
+  for (int16_t names : {0, 1}) {
+    SCOPED_TRACE(names);
+    g.NamesChanged = names;
+    g.SaveToggle = 0;
+    ASSERT_TRUE(WriteAll(g, kWorkFile));
+    int32_t save = 2, load = 1;
+    ASSERT_TRUE(MailGame(g, save, dir.path() + "GAME03.DAT"));
+    const std::string first = Bytes("GAME03.DAT");
+
+    auto fresh = Fresh();
+    GameState& h = *fresh;
+    ASSERT_TRUE(MailGame(h, load, "GAME03.DAT"));
+    ASSERT_TRUE(ReadAll(h, kWorkFile));
+    ASSERT_TRUE(errors.empty()) << errors[0].routine << " " << errors[0].number << " "
+                                << errors[0].diagnostic;
+    MarkToMarket(h);
+
+    // A value from every part of the file.
+    EXPECT_EQ(h.COCNT, g.COCNT);
+    EXPECT_EQ(h.Year, g.Year);
+    EXPECT_EQ(h.StartYear, g.StartYear);
+    EXPECT_EQ(h.EndYear, g.EndYear);
+    EXPECT_EQ(h.AssetSaleText, "SELLS UNIT");
+    EXPECT_EQ(h.SuitDamages, 123456789012);
+    EXPECT_EQ(h.MergerPrice, text::Currency(1234.5678));
+    EXPECT_EQ(h.StrikeState, g.StrikeState);
+    EXPECT_EQ(h.ExchRate, g.ExchRate);
+    EXPECT_EQ(h.PrimeRate, g.PrimeRate);
+    EXPECT_EQ(h.GoldTarget, 1900.5f);
+    EXPECT_EQ(h.SpareName10(5), "five");
+    EXPECT_EQ(h.SpareAmount10(9), 999);
+    EXPECT_EQ(h.BrokerName, "Merrill & Sons");
+    EXPECT_EQ(h.MarketCycleYears, "2030|2034");
+    EXPECT_EQ(h.CreditMultiple, 2.5);
+    EXPECT_EQ(h.BitcoinTarget, 61000);
+    EXPECT_EQ(h.MarketMoveTick, 77);
+    EXPECT_EQ(h.WatchCorp(2, 1), c2);
+    EXPECT_EQ(h.WatchText2(1, 1), "12.50");
+    EXPECT_EQ(h.TaxLossClaimed(1), 123.25L);
+    EXPECT_EQ(h.CorpName(1), g.CorpName(1));
+    EXPECT_EQ(h.Headlines(60), g.Headlines(60));
+    EXPECT_EQ(h.SuitQueue(2), g.SuitQueue(2));
+    EXPECT_EQ(h.CountryName(3), g.CountryName(3));
+    EXPECT_EQ(h.ContingencyReserve(11), 12);
+    EXPECT_EQ(h.ContingencyReserve(c1), 3.5);
+    EXPECT_EQ(h.ST(c1), 1);
+    EXPECT_EQ(h.CorpSummary(c1), g.CorpSummary(c1));
+    EXPECT_EQ(h.Cash(1), g.Cash(1));
+    // Reals carry 15 significant digits in the file.
+    EXPECT_NEAR(static_cast<double>(h.ShortMargin(1)), static_cast<double>(g.ShortMargin(1)), 1e-9);
+    EXPECT_NEAR(h.MktValue(c1), g.MktValue(c1), 1e-9);
+    EXPECT_EQ(h.BondPrice(c1), g.BondPrice(c1));
+    EXPECT_EQ(h.HoldShares(2, 1), -50);
+    EXPECT_EQ(h.HoldCost(1, 1), 1234.5L);
+    EXPECT_EQ(h.OptionLedger(2), g.OptionLedger(2));
+    EXPECT_EQ(h.CommodMargin(2), -120.5L);
+    EXPECT_EQ(h.CommodMargin(c1), 30);
+    EXPECT_EQ(h.SP_LAST(37, c1), 137);
+    EXPECT_EQ(h.HistLow(60, c1), 150.25L);
+    EXPECT_EQ(h.SP_LAST(12, 1611), 40012);
+    EXPECT_EQ(h.Offers(1), g.Offers(1));
+    EXPECT_EQ(h.Alerts(2), g.Alerts(2));
+    EXPECT_EQ(h.IndictedPlayer, 2);
+    EXPECT_EQ(h.TipPlayer, 1);
+    EXPECT_EQ(h.TipDue, 900);
+    EXPECT_EQ(h.Strategy(1), 7);
+    EXPECT_EQ(h.IsComputer(1), g.IsComputer(1));
+    EXPECT_EQ(h.EthereumTarget, 3100);
+    EXPECT_EQ(h.CryptoPeakYear, 17);
+    EXPECT_EQ(h.Sym(c2), g.Sym(c2));
+    EXPECT_EQ(h.Country(c2), g.Country(c2));
+
+    h.SaveToggle = 0;
+    ASSERT_TRUE(WriteAll(h, kWorkFile));
+    ASSERT_TRUE(MailGame(h, save, dir.path() + "GAME04.DAT"));
+    EXPECT_EQ(Bytes("GAME04.DAT"), first);
+  }
+}
+
+TEST_F(SaveFileTest, HeaderKeepsYearsAsOffsetsAndIgnoresItsSpareRecords) {
+  Generate();
+  g.StartYear = 2026;
+  g.Year = 2028;
+  g.EndYear = 2031;
+  auto lines = Save();
+  EXPECT_EQ(lines[93], "24");
+  EXPECT_EQ(lines[108], "25");
+  EXPECT_EQ(lines[109], "225");
+  EXPECT_EQ(lines[34], "5");  // the game's length
+  EXPECT_EQ(lines[6], "\"4.11\"");
+  // Records 35, 43, 75, 89, 105 and 107 are read and thrown away.
+  for (int record : {35, 43, 75, 89, 105, 107}) lines[record - 1] = "1999";
+  Put(lines);
+  auto fresh = Fresh();
+  ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
+  EXPECT_EQ(fresh->StartYear, 2026);
+  EXPECT_EQ(fresh->Year, 2028);
+  EXPECT_EQ(fresh->EndYear, 2031);
+  EXPECT_EQ(fresh->FileVersion, "4.11");
+}
+
+TEST_F(SaveFileTest, TickerSpeedFromTheFileOnlyWhenTheProgramHasNone) {
+  Generate();
+  g.TickerSpeed = 3;
+  Save();
+  const struct {
+    int32_t own, after;
+  } cases[] = {{0, 3}, {5, 5}};
+  for (const auto& c : cases) {
+    auto fresh = Fresh();
+    fresh->TickerSpeed = c.own;
+    ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
+    EXPECT_EQ(fresh->TickerSpeed, c.after) << c.own;
+  }
+}
+
+TEST_F(SaveFileTest, PoundAndYenSignsFollowTheCurrencyCode) {
+  Generate();
+  const struct {
+    std::string code, sym;
+  } cases[] = {{"UK", "\xA3 "}, {"JAP", "\xA5 "}, {"EUR", "E$ "}};
+  for (const auto& c : cases) {
+    g.CurrencyCode = c.code;
+    g.CurrencySym = "E$ ";
+    Save();
+    auto fresh = Fresh();
+    ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
+    EXPECT_EQ(fresh->CurrencySym, c.sym) << c.code;
+  }
+}
+
+TEST_F(SaveFileTest, EverySaveFlipsTheToggle) {
+  Generate();
+  g.SaveToggle = 0;
+  EXPECT_EQ(Save()[1], "1");
+  EXPECT_EQ(Save()[1], "0");
+}
+
+// A file written by an older version lacks the blocks added since; the
+// reader follows the file's version and stays in step to the last record.
+TEST_F(SaveFileTest, OlderVersionsAreReadWithoutTheirLaterBlocks) {
+  Generate();
+  Enrich();
+  g.NamesChanged = 1;
+  g.Sym(1600) = "LASTS";
+  const struct {
+    std::string version;
+    bool cash_warn, new_funds, crypto;
+  } cases[] = {{"1.5", false, false, false}, {"2.1", true, true, false},
+               {"4.11", true, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    g.Version = c.version;
+    Save();
+    auto fresh = Fresh();
+    ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
+    ASSERT_TRUE(errors.empty()) << errors[0].number << " " << errors[0].diagnostic;
+    EXPECT_EQ(fresh->SuppressCashWarn(1), c.cash_warn ? 1 : 0);
+    EXPECT_EQ(fresh->Alerts(0), c.new_funds ? "2" : "");
+    EXPECT_EQ(fresh->EthereumTarget, c.crypto ? 3100 : 0);
+    EXPECT_EQ(fresh->Sym(1600), "LASTS");
+  }
+}
+
+TEST_F(SaveFileTest, VersionBelowOneIsRefused) {
+  Generate();
+  auto lines = Save();
+  lines[6] = "\"0.9\"";
+  Put(lines);
+  auto fresh = Fresh();
+  fresh->Selected = 500;
+  fresh->SelectedName = "X";
+  const size_t boxes = hp.ui.Boxes().size();
+  EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
+  ASSERT_EQ(hp.ui.Boxes().size(), boxes + 1);
+  const auto& box = hp.ui.Boxes().back().box;
+  EXPECT_EQ(box.text,
+            "Terminating ... Cannot read data files saved by prior version of the program "
+            "(v. 0.9).");
+  EXPECT_EQ(box.caption, testing::kTitle);
+  EXPECT_EQ(box.icon, Icon::kStop);
+  EXPECT_EQ(fresh->Selected, 0);
+  EXPECT_EQ(fresh->SelectedName, "");
+  EXPECT_EQ(fresh->NoGame, "Y");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveFileTest, WatchListsAndFuturesLedgerHaveTheirShapes) {
+  Generate();
+  Enrich();
+  g.WatchCorp(0, 1) = 0;
+  const size_t empty_list = Save().size();
+  g.WatchCorp(0, 1) = 1;
+  const auto lines = Save();
+  EXPECT_EQ(lines.size(), empty_list + 15);
+
+  // The count, then each futures record followed by its holder's margin.
+  const long count = Find(lines, "\"3\"", Find(lines, "\"" + g.OptionLedger(2) + "\""));
+  ASSERT_GE(count, 0);
+  EXPECT_EQ(lines[count + 1], "\"GOLD|1|5|1900\"");
+  EXPECT_EQ(lines[count + 2], "950");
+  EXPECT_EQ(lines[count + 3], "\"OIL|2|-3|85\"");
+  EXPECT_EQ(lines[count + 4], "-120.5");
+  EXPECT_EQ(lines[count + 6], "30");
+  EXPECT_EQ(lines[count + 7], "\"1\"");  // the swap ledger follows
+}
+
+TEST_F(SaveFileTest, GoneCompanyKeepsOnlyItsLenderAndIndustry) {
+  Generate();
+  const int32_t n = ActiveIn(131, 1578);
+  g.HoldCorp(0, n) = 0;
+  g.SP_LAST(0, n) = 0;
+  const size_t active = Save().size();
+  g.ST(n) = 2;
+  // Sections 17 and 18 keep one record each (6 and 7 fewer); 19, 20, 22, 26,
+  // 27, 28 (two records) and 33 drop theirs.
+  EXPECT_EQ(Save().size(), active - 6 - 7 - 8);
+}
+
+TEST_F(SaveFileTest, NamesTableLinesAndTheCompanyNameFileInstead) {
+  g.Country(1600) = 0;
+  g.Sym(1600) = "ABCDEFG";
+  g.CorpName(1600) = "Z";
+  EXPECT_EQ(save::NamesLine(g, 1600), "1600|00|ABCDE|  Z |");
+  g.Country(131) = 5;
+  g.Sym(131) = "ABC";
+  g.CorpName(131) = "ACME STEEL";
+  EXPECT_EQ(save::NamesLine(g, 131), "0131|05|ABC  |  ACME STEEL |");
+  g.Country(140) = 123;
+  EXPECT_EQ(save::NamesLine(g, 140).substr(0, 8), "0140|23|");
+
+  Generate();
+  const int32_t n = ActiveIn(131, 1578);
+  g.NamesChanged = 1;
+  EXPECT_EQ(Save().back(), save::NamesLine(g, 1600));
+  g.NamesChanged = 0;
+  Save();
+  // Without the table the names come from CORPNAME.DAT.
+  auto names = Lines("CORPNAME.DAT");
+  for (auto& line : names)
+    if (line.rfind(save::NamesLine(g, n).substr(0, 5), 0) == 0)
+      line = save::NamesLine(g, n).substr(0, 14) + "  RENAMED CORP |";
+  g.files().WriteLines("CORPNAME.DAT", names);
+  auto fresh = Fresh();
+  ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
+  EXPECT_EQ(fresh->CorpName(n), "RENAMED CORP");
+}
+
+TEST_F(SaveFileTest, ADoubleQuoteInANameIsSavedAsAnApostrophe) {
+  Generate();
+  const int32_t n = ActiveIn(131, 1578);
+  g.NamesChanged = 1;
+  g.CorpName(1) = "Joe \"Ace\" Smith";
+  g.TickerText = "Buy \"ABC\" now";
+  Save();
+  auto fresh = Fresh();
+  ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
+  EXPECT_EQ(fresh->CorpName(1), "Joe 'Ace' Smith");
+  EXPECT_EQ(fresh->TickerText, "Buy 'ABC' now");
+  EXPECT_NEAR(fresh->MktValue(n), g.MktValue(n), 1e-9);
+}
+
+// Every kind of bad file ends in one report under ReadAll, with NoGame "Y".
+TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
+  Generate();
+  Enrich();
+  g.NamesChanged = 1;
+  const auto good = Save();
+  const long futures = Find(good, "\"GOLD|1|5|1900\"");
+  const long players = 68;  // record 69
+  const struct {
+    std::string name;
+    std::function<void(std::vector<std::string>&)> spoil;
+    int number;
+    std::string diagnostic;
+  } cases[] = {
+      {"truncated", [&](auto& l) { l.resize(futures + 1); }, kErrPastEnd, "Step 3"},
+      {"names cut", [](auto& l) { l.pop_back(); }, kErrPastEnd, "NewNames%"},
+      {"players", [&](auto& l) { l[players] = "11"; }, kErrOutOfRange, ""},
+      {"ledger count", [&](auto& l) { l[futures - 1] = "\"1001\""; }, kErrOutOfRange, "Step 3"},
+      {"futures holder", [&](auto& l) { l[futures] = "\"GOLD|0|5|1900\""; }, kErrOutOfRange,
+       "Step 3"},
+      {"not a number", [&](auto& l) { l[22] = "1E+300"; }, kErrOverflow,
+       "  Unable to read file OLDGAME.DAT from disk in Main"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lines = good;
+    c.spoil(lines);
+    Put(lines);
+    errors.clear();
+    auto fresh = Fresh();
+    EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].routine, "ReadAll");
+    EXPECT_EQ(errors[0].number, c.number);
+    EXPECT_EQ(errors[0].diagnostic, c.diagnostic);
+    EXPECT_EQ(fresh->NoGame, "Y");
+  }
+  errors.clear();
+  g.files().Delete(kWorkFile);
+  auto fresh = Fresh();
+  EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, kErrFileNotFound);
+  EXPECT_EQ(errors[0].diagnostic, "  Unable to read file OLDGAME.DAT from disk in Main");
+}
+
+TEST_F(SaveFileTest, WriteFailureIsReportedAndLeavesLastGameAlone) {
+  Generate();
+  g.files().WriteLines(kLastGameFile, {"7"});
+  std::filesystem::create_directory(dir.path() + kWorkFile);
+  EXPECT_FALSE(WriteAll(g, kWorkFile));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].routine, "WriteAll");
+  EXPECT_EQ(errors[0].diagnostic, "  Unable to write file OLDGAME.DAT in Main OK at Step 5");
+  EXPECT_EQ(Lines(kLastGameFile), std::vector<std::string>{"7"});
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,23 @@
+// Least version until the commodity model is built: the drift follows the
+// years played; the one-time devaluation step of later years waits for the
+// model.
+#include <algorithm>
+#include <cmath>
+
+#include "text/numbers.h"
+#include "trading/gold.h"
+
+namespace tess {
+
+double GoldBasePrice(GameState& g) {
+  g.LeastCalls.push_back("GoldBasePrice");
+  if (g.Year <= g.StartYear + 2) {
+    g.GoldDrift = 0;
+    return g.GoldPrice;
+  }
+  const int32_t quarters = 4 * std::min(g.Year - g.StartYear, 30) + g.Quarter - 1;
+  g.GoldDrift = text::CInt(1200 * (std::pow(1.01, quarters) - 1));
+  return std::max(250.0, text::RoundHalfEven(g.GoldPrice - g.GoldDrift));
+}
+
+}  // namespace tess
