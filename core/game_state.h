@@ -19,6 +19,7 @@
 #include "market/market_tables.h"
 #include "market/valuation_tables.h"
 #include "market/earnings_tables.h"
+#include "market/economy_tables.h"
 #include "platform/platform.h"
 #include "reports/reports_tables.h"
 #include "setup/setup_tables.h"
@@ -33,6 +34,7 @@ struct GameState : EntityTables,
                    MarketTables,
                    ValuationTables,
                    EarningsTables,
+                   EconomyTables,
                    SetupTables,
                    EngineTables,
                    TradingTables,

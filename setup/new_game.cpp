@@ -218,6 +218,7 @@ void ResetWorld(GameState& g) {
   static_cast<MarketTables&>(g) = MarketTables{};
   static_cast<ValuationTables&>(g) = ValuationTables{};
   static_cast<EarningsTables&>(g) = EarningsTables{};
+  static_cast<EconomyTables&>(g) = EconomyTables{};
   static_cast<SetupTables&>(g) = SetupTables{};
   static_cast<EngineTables&>(g) = EngineTables{};
   static_cast<TradingTables&>(g) = TradingTables{};
