@@ -1,0 +1,13 @@
+// Least versions of the news services until the events subsystem is built:
+// each records its call, FutureText with its item and text.
+#include "engine/news.h"
+
+namespace tess {
+
+void OilPriceNews(GameState& g) { g.LeastCalls.push_back("OilPriceNews"); }
+
+void FutureText(GameState& g, int32_t item, std::string& text) {
+  g.LeastCalls.push_back("FutureText " + std::to_string(item) + " " + text);
+}
+
+}  // namespace tess
