@@ -1,11 +1,15 @@
-// Prime-rate policy.
+// Prime-rate policy: one policy step of the central bank.
 #pragma once
 
 #include "core/game_state.h"
 
 namespace tess {
 
-// The prime-rate step of the yearly economy steps of a tick.
+// Moves the policy rate FedRate and lets PrimeTarget follow it (only on an
+// even Seed), revises the industry growth targets (the opening rules while
+// a new game is generated, GameLoaded 0), may decide on easing in a deep
+// recession, and keeps EconFactor in its band. PrimeRate is left to the
+// rate step of the events.
 void ChangePrime(GameState& g);
 
 }  // namespace tess
