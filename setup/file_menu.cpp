@@ -1,11 +1,477 @@
 #include "setup/file_menu.h"
 
-namespace tess {
+#include <optional>
+#include <string>
 
-// Placeholders until the File menu's game commands are built.
-void NewGame(GameState& g) { (void)g; }
-void OpenFile_Select(GameState& g) { (void)g; }
-void SaveGame(GameState& g, int32_t mode) { (void)g; (void)mode; }
-void SaveGameAs(GameState& g) { (void)g; }
+#include "engine/estimates.h"
+#include "market/valuation.h"
+#include "setup/currency.h"
+#include "setup/initial_financials.h"
+#include "setup/new_game.h"
+#include "setup/save_file.h"
+#include "setup/slot_files.h"
+#include "shell/calendar.h"
+#include "shell/clock.h"
+#include "shell/headlines.h"
+#include "shell/main_refresh.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/selection.h"
+#include "text/numbers.h"
+#include "text/record.h"
+#include "text/strings.h"
+#include "trading/accounts.h"
+#include "trading/funds.h"
+#include "trading/market_setup.h"
+#include "trading/watch_rows.h"
+
+namespace tess {
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+constexpr const char* kStampFile = "GTIME.DAT";
+constexpr const char* kRestartFile = "RESTART.DAT";
+
+void SetLabel(GameState& g, int id, const std::string& text) {
+  if (g.hForm1 != 0) g.ui().SetText(g.hForm1, id, text);
+}
+
+Answer Ask(GameState& g, const std::string& text, Buttons buttons) {
+  return g.ui().MessageBox({text, g.ProgTitle, buttons, Icon::kQuestion, 1, true});
+}
+
+void Notice(GameState& g, std::string text) { ShowMesg(g, text); }
+
+std::string TwoDigits(int32_t n) { return SlotFileName(n).substr(4, 2); }
+
+// ---- New Game ------------------------------------------------------------
+
+// A computer player's fixed settings; a human's are the current ones.
+void PlayerSettings(GameState& g, int32_t p) {
+  const bool computer = g.IsComputer(p) == 1;
+  g.SuppressPopups(p) = computer ? 1 : g.SuppressPopupSetting;
+  g.SuppressEarnRept(p) = computer ? 1 : g.SuppressEarnSetting;
+  g.SuppressCashWarn(p) = computer ? 1 : g.SuppressCashSetting;
+  g.AutoSave(p) = computer ? 0 : g.AutoSaveSetting;
+  g.AutoAdd(p) = computer ? 0 : g.AutoAddSetting;
+  g.ExerciseOpts(p) = computer ? 1 : g.ExerciseSetting;
+  g.AutoSweep(p) = computer ? 0 : g.AutoSweepSetting;
+}
+
+// Ends this run and starts the program again for the new game.
+void RestartForNewGame(GameState& g) {
+  g.NoGame = "Y";
+  CloseAllPopups(g, 1);
+  if (g.OSWord != "XP" && g.CmdWord == "INSTALL") return;
+  text::RecordWriter w;
+  w.WriteText("xxx").EndLine();
+  g.files().WriteAll(g.PathSpec + kRestartFile, w.Take());
+  if (g.hForm1 != 0) g.ui().ShowForm(g.hForm1, false);
+  g.plat->StartProgram("ORVO.EXE", {"1"}, false);
+  if (g.hForm1 != 0) g.ui().EndForm(g.hForm1, 0);
+}
+
+// The first free slot. A placeholder file counts as free (and goes, on an
+// installation run). With every slot up to 49 in use, slot 50 is taken once
+// the player agrees to replace the game in it; nullopt when not.
+std::optional<int32_t> FreeSlotForNewGame(GameState& g) {
+  for (int32_t n = 1; n < 50; ++n) {
+    if (!SlotFree(g, n)) continue;
+    const std::string name = g.PathSpec + SlotFileName(n);
+    if (g.files().Exists(name) && (g.OSWord == "XP" || g.CmdWord == "INSTALL"))
+      g.files().Delete(name);
+    return n;
+  }
+  if (!SlotFree(g, 50) &&
+      Ask(g, "Games 1 to 50 are all in use. The new game will be saved as Game 50, "
+             "replacing the game saved there -- do you want to go on?",
+          Buttons::kYesNo) != Answer::kYes)
+    return std::nullopt;
+  return 50;
+}
+
+std::string WelcomeLetter(GameState& g) {
+  const std::string cr = "\r";
+  std::string t = "      NOTICE OF OPENING NEW BROKERAGE ACCOUNT:" + cr + cr +
+                  "Congratulations on opening your new brokerage account!  "
+                  "You have completed all the necessary paperwork to open "
+                  "the account, and the $100,000 in U.S. dollars from the "
+                  "estate of your deceased uncle in Chicago has been wired to us";
+  if (g.CurrencyCode != "USA") {
+    t += ", which will be converted into";
+    t += g.CurrencyUnit.empty() || g.CurrencyCode == "SWI" ? " " + g.CurrencyName + "s"
+                                                           : g.CurrencyUnit;
+  }
+  t += "." + cr + cr +
+       "However, your account is briefly on 'hold' while "
+       "we do the customary background checks to verify that you do not have a "
+       "criminal record. Assuming everything checks out OK, you can start "
+       "trading stocks and bonds by around the middle of January. Until then, "
+       "we suggest that you begin researching possible securities to invest "
+       "in, and keep an eye on the stock ticker and news developments for "
+       "investment ideas." + cr + cr +
+       "As a small investor, you don't currently qualify for a margin "
+       "account or to do short sales, options trading, or futures trading. "
+       "You will need to grow your account's net worth significantly "
+       "before you are authorized to engage in any of those more "
+       "speculative trading strategies." + cr + cr + "Cordially yours," + cr + cr +
+       text::UCase(g.BrokerName) + cr + "Investment Brokers and Advisers" + cr +
+       "1 Wall Street" + cr + "New York, NY";
+  return t;
+}
+
+void Welcome(GameState& g) {
+  if (g.RestartFlag == "Y") {
+    Notice(g, "Your brokers, " + g.BrokerName +
+                  ", are doing the usual criminal background check on you. You will be "
+                  "able to begin trading in your new account after the investigation is "
+                  "completed, around mid-January");
+    return;
+  }
+  g.ui().MessageBox({WelcomeLetter(g), "E-mail from " + g.BrokerName, Buttons::kOk,
+                     Icon::kNone, 1, true});
+}
+
+void PickFirstCompany(GameState& g) {
+  for (int32_t i = 0; i < 4999; ++i) {
+    g.PendingPick = static_cast<int32_t>(g.rng.Range(11, kMaxEntity));
+    if (g.ST(g.PendingPick) == 1) break;
+    g.PendingPick = 0;
+  }
+  if (g.PendingPick > 11 && g.ST(g.PendingPick) == 1) SymChanged(g);
+}
+
+void BuildNewGame(GameState& g) {
+  const auto slot = FreeSlotForNewGame(g);
+  if (!slot) return;
+  g.GameNum = *slot;
+  g.IndexStart = 5000;
+  Getdata(g);
+  if (g.GameLoaded != 1) return;
+  Welcome(g);
+  InitEarnings(g);
+  for (int32_t p = 1; p <= g.NumPlayers; ++p) PlayerSettings(g, p);
+  OptionsMenuLabels(g);
+  EstimateChange(g);
+  UpdateAll(g);
+  SetLabel(g, kTickerButton, "TICKER ON/OFF");
+  g.TickerOn = 1;
+  g.TickerState = "RUN";
+  PickFirstCompany(g);
+  RunTicker(g, 0);
+  EnableMainControls(g);
+}
+
+// ---- Open ----------------------------------------------------------------
+
+// Ends the Open command after an error has been dealt with.
+struct EndCommand {};
+
+void ErrorBox(GameState& g, int number, const std::string& label) {
+  g.ui().MessageBox({"Error #" + text::Str(number) + " in OpenFile_Select SUB  TestCode = " + label,
+                     g.ProgTitle, Buttons::kOk, Icon::kStop});
+}
+
+[[noreturn]] void Fail(GameState& g, int number, const std::string& label) {
+  if (g.report_error) g.report_error(g, {number, "Form1_OPENFILE_Select", label, 0});
+  throw EndCommand{};
+}
+
+// Runs one step of the command under its error rules. A disk or path error
+// (70 and up) at a step that may go on returns false; any other error ends
+// the command after the reporter has it.
+// The progress label of the running Open command, for its error notices.
+std::string open_label;
+
+template <typename F>
+bool Step(GameState& g, const std::string& label, bool may_go_on, F body) {
+  open_label = label;
+  try {
+    body();
+    return true;
+  } catch (const RuntimeError& e) {
+    ErrorBox(g, e.number(), label);
+    if (may_go_on && e.number() >= kErrPermission) return false;
+    Fail(g, e.number(), label);
+  }
+}
+
+// The number of the last game when the player wants to go on with it; 0 for
+// no last game, -1 when the player cancels.
+int32_t LastGame(GameState& g) {
+  int32_t n = 0;
+  const bool read = Step(g, "LASTGAME1", true, [&] {
+    if (!g.files().Exists(g.PathSpec + kLastGameFile)) return;
+    text::RecordReader r(g.files().ReadAll(g.PathSpec + kLastGameFile));
+    n = text::CInt(r.ReadDouble());
+  });
+  if (!read || n < 1 || n > 50) return 0;
+  const Answer a = Ask(g, "Do you want to continue the last game you were playing?\r\r(Game #" +
+                              text::Str(n) + ")",
+                       Buttons::kYesNoCancel);
+  if (a == Answer::kCancel) return -1;
+  return a == Answer::kYes ? n : 0;
+}
+
+// The number typed; 0 when the player gives none.
+int32_t AskGameNumber(GameState& g) {
+  for (;;) {
+    const std::string answer = g.ui().InputBox("Enter number of game to be retrieved, 1 to 50",
+                                               "Load Saved Game Data", "");
+    const double v = text::Val(answer);
+    if (answer.empty() || v == 0) return 0;
+    if (v >= 0.5 && v <= 50) return text::CInt(v);
+  }
+}
+
+bool SlotPresent(GameState& g, int32_t n) {
+  const std::string name = SlotFileName(n);
+  const std::string path = g.PathSpec + name;
+  bool present = false;
+  const bool read = Step(g, name, true, [&] { present = !SlotFree(g, n); });
+  if (!read) present = g.files().Exists(path);
+  if (!present)
+    g.ui().MessageBox({"File " + path + " not found in " + g.ProgTitle + " directory!",
+                       g.ProgTitle, Buttons::kOk, Icon::kStop});
+  return present;
+}
+
+std::string DifficultyText(GameState& g) {
+  switch (g.Difficulty) {
+    case 1: return "1 (with no taxes).";
+    case 2: return "2 (with income taxes).";
+    case 3:
+      return "3, with income taxes on players, and possible capital taxes on corporations "
+             "(Corporate Shares Tax, HealthCare Tax, Oil Windfall Profits Tax, and UN Carbon "
+             "Tax, some or all of which may apply to certain corporations).";
+    default: return std::to_string(g.Difficulty);
+  }
+}
+
+void ChartHint(GameState& g) {
+  if (g.clock().Now().month % 3 != 1) return;
+  Notice(g, "This game is being played at Difficulty Level " + DifficultyText(g) + "\r\r" +
+                "On the list of streaming commodity prices, indexes, and interest rates, click "
+                "on the displayed stock index number, GDP growth rate, a commodity price, or an "
+                "interest rate, to view a chart history of up to 5 years for that item." +
+                "\r\r" +
+                "On the main screen, click on the 'MY CHART' button for a chart of your net "
+                "worth, or on the 'STOCK CHART' button to view a stock chart of the Selected "
+                "Company");
+}
+
+// The pound and yen signs of headlines kept under their old codes.
+void FixHeadlineSigns(GameState& g) {
+  for (int32_t i = 1; i <= 60; ++i)
+    for (char& c : g.Headlines(i)) {
+      if (c == '\xCA') c = '\xA3';
+      if (c == '\xCC') c = '\xA5';
+    }
+}
+
+// A failed read leaves the game state as a freshly started program has it.
+void ResetAfterFailedLoad(GameState& g, const ShellTables& before) {
+  auto calls = std::move(g.LeastCalls);
+  ResetWorld(g);
+  static_cast<ShellTables&>(g) = before;
+  g.LeastCalls = std::move(calls);
+  g.LeastCalls.push_back("ResetAfterFailedLoad");
+}
+
+// Reads the work file and settles the loaded game; false when the read
+// failed and the state went back to its fresh form.
+bool LoadWorkFile(GameState& g) {
+  const ShellTables before = g;
+  const bool read = ReadAll(g, kWorkFile);
+  if (!read) {
+    ResetAfterFailedLoad(g, before);
+    g.files().DeleteIfExists(g.PathSpec + kWorkFile);
+    g.NoGame = "N";
+    return false;
+  }
+  MarkToMarket(g);
+  Step(g, "OLDGAME", true, [&] { UpdateCrypto(g); });
+  Step(g, "OLDGAME", true, [&] { g.files().DeleteIfExists(g.PathSpec + kWorkFile); });
+  FixHeadlineSigns(g);
+  CurrencyMenuText(g);
+  CommodSetup(g);
+  ChartHint(g);
+  return true;
+}
+
+// Histories of a game saved in its first quarter are drawn when first shown.
+void MarkHistoriesForSynthesis(GameState& g) {
+  if (g.Quarter != 1 || g.StartYear != g.Year) return;
+  for (int32_t n = 11; n <= kMaxEntity; ++n)
+    if (g.ST(n) == 1 && (g.PL2(n) != 0 || g.PL3(n) != 0)) g.HistHigh(0, n) = -1;
+}
+
+void ComputerSettingsAfterLoad(GameState& g) {
+  for (int32_t p = 1; p <= g.NumPlayers; ++p) {
+    if (g.IsComputer(p) != 1) continue;
+    const int32_t sweep = g.AutoSweep(p);
+    PlayerSettings(g, p);
+    g.AutoSweep(p) = sweep;
+  }
+}
+
+void ResumeDisplay(GameState& g) {
+  EnableMainControls(g);
+  SetFileMenuState(g);
+  ShowGameDate(g);
+  ShowNextReport(g);
+  SetLabel(g, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
+  SetLabel(g, kSymbolBox, g.Selected < 11 ? "  " : g.Sym(g.Selected));
+  if (g.SelectedInd == 0 && g.Selected > 10) g.SelectedInd = g.IndNum(g.Selected);
+  if (g.Headline.empty())
+    g.Headline = "... SIMULATED TRADING RESUMED AT " + g.clock().TimeText() + " ON " +
+                 g.clock().DateText() + "...";
+  AddNews(g, 0, 0);
+  RefreshNewsList(g);
+  SetLabel(g, kPlayerLabel, " Player:  " + g.CurPlayerName);
+  UpdateAll(g);
+  if (g.MaxBondIssue == 0) g.MaxBondIssue = static_cast<int64_t>(text::RoundHalfEven(g.ExchRate * 150000.0));
+  if (g.PLAYER > 0) g.LastCorp = g.LastSelected(g.PLAYER);
+  if (g.LastCorp < 11) {
+    if (g.hForm1 != 0) g.ui().Enable(g.hForm1, kSelectLastButton, false);
+  } else {
+    SetLabel(g, kSelectLastButton, "Se&lect " + g.Sym(g.LastCorp));
+  }
+  BuildWatchListRows(g, 0);
+  ComputerSettingsAfterLoad(g);
+  OptionsMenuLabels(g);
+  SetLabel(g, kTickerButton, "START TICKER");
+  TickBurst(g, 1);
+}
+
+void OpenGame(GameState& g) {
+  Step(g, "GTIME", true, [&] {
+    if (g.OSWord == "XP") g.files().DeleteIfExists(g.PathSpec + kStampFile);
+  });
+  int32_t n = LastGame(g);
+  if (n < 0) return;
+  if (n == 0) n = AskGameNumber(g);
+  if (n == 0) return;
+  g.GameNum = n;
+  if (!SlotPresent(g, n)) return;
+  SetLabel(g, kTickerLine, ".... GAME DATA FILE LOADING ... PLEASE STAND BY....");
+  int32_t mode = 1;
+  MailGame(g, mode, SlotFileName(n));
+  if (!g.files().Exists(g.PathSpec + kWorkFile)) return;
+  if (!LoadWorkFile(g)) return;
+  g.GameLoaded = 1;
+  ETFUpgrade(g);
+  MarkHistoriesForSynthesis(g);
+  Step(g, "LASTGAME2", true, [&] { WriteLastGame(g); });
+  ResumeDisplay(g);
+}
+
+// ---- Save ----------------------------------------------------------------
+
+// The slot the player names for Save As; nullopt when the command stops.
+std::optional<int32_t> AskSaveSlot(GameState& g) {
+  for (;;) {
+    const std::string answer = g.ui().InputBox(
+        "Enter the game number you want to save this game data as, (Game 1 to 50), if you "
+        "want to save it as a game number other than #" +
+            text::Str(g.GameNum) + ".",
+        "Save Game As... GAMExx.DAT", std::to_string(g.GameNum));
+    const double v = text::Val(answer);
+    if (v < 0.5) return std::nullopt;
+    if (v >= 50.5) continue;
+    const int32_t n = text::CInt(v);
+    if (SlotFree(g, n)) return n;
+    const Answer a = Ask(g, "A file has already been saved as Game " + TwoDigits(n) +
+                                " -- do you want to overwrite it?",
+                         Buttons::kYesNoCancel);
+    if (a == Answer::kCancel) return std::nullopt;
+    if (a == Answer::kYes) return n;
+  }
+}
+
+std::optional<std::string> ReadIfExists(GameState& g, const std::string& name) {
+  if (!g.files().Exists(name)) return std::nullopt;
+  return g.files().ReadAll(name);
+}
+
+// Puts a file back as it was before a save that did not complete.
+void PutBack(GameState& g, const std::string& name, const std::optional<std::string>& bytes) {
+  Trap(g, "SaveGame", [&] {
+    if (bytes) {
+      g.files().WriteAll(name, *bytes);
+    } else {
+      g.files().DeleteIfExists(name);
+    }
+  });
+}
+
+void WriteGame(GameState& g, int32_t mode) {
+  const std::string slot = SlotFileName(g.GameNum);
+  if (mode != 2) SetLabel(g, kTickerLine, " ... SAVING GAME DATA FILE ... ONE MOMENT, PLEASE ...");
+  const std::string last = g.PathSpec + kLastGameFile;
+  const auto last_before = ReadIfExists(g, last);
+  if (g.SaveState == 1) g.SaveState = 2;
+  const bool written = WriteAll(g, kWorkFile);
+  g.SaveState = 0;
+  if (!written) return;
+  SetLabel(g, kTickerLine, "  .... FILE #" + text::Str(g.GameNum) + " 50% SAVED .... STAND BY ...");
+  int32_t to_slot = 2;
+  if (!MailGame(g, to_slot, g.PathSpec + slot)) {
+    PutBack(g, last, last_before);
+    PutBack(g, g.PathSpec + kWorkFile, std::nullopt);
+    return;
+  }
+  PauseTicker(g, 2.0);
+}
+
+}  // namespace
+
+void NewGame(GameState& g) {
+  Trap(g, "NewGame", [&] {
+    if (g.OSWord == "XP") g.files().DeleteIfExists(g.PathSpec + kStampFile);
+    if (g.GameLoaded == 1) {
+      RestartForNewGame(g);
+      return;
+    }
+    BuildNewGame(g);
+  });
+}
+
+void OpenFile_Select(GameState& g) {
+  open_label.clear();
+  try {
+    OpenGame(g);
+  } catch (const EndCommand&) {
+  } catch (const RuntimeError& e) {
+    ErrorBox(g, e.number(), open_label);
+    try {
+      Fail(g, e.number(), open_label);
+    } catch (const EndCommand&) {
+    }
+  }
+}
+
+void SaveGame(GameState& g, int32_t mode) {
+  if (g.GameLoaded == 1 && g.NoGame == "Y") {
+    Notice(g, "Game is over.  Too late to save...");
+    return;
+  }
+  if (mode == 0 || mode == 1) g.TickerState = "STOP";
+  if (mode == 1) {
+    const auto n = AskSaveSlot(g);
+    if (!n) return;
+    g.GameNum = *n;
+  }
+  for (int32_t b = 11; b <= 85; ++b)
+    if (g.ST(b) == 1) CorpInfoItems(g, b);
+  if (g.LastCorp > 10 && g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers)
+    g.LastSelected(g.PLAYER) = g.LastCorp;
+  WriteGame(g, mode);
+}
+
+void SaveGameAs(GameState& g) { SaveGame(g, 1); }
 
 }  // namespace tess

@@ -50,8 +50,9 @@ class SavedGameTest : public SetupTest {
                                std::filesystem::copy_options::overwrite_existing);
   }
 
-  // Three players, one of them human, on the shipped world.
-  void Generate() {
+  // The shipped world in the program folder and the answers of a set-up of
+  // three players, one of them human.
+  void ScriptSetUp() {
     CopyShipped("ZEP101.DAT");
     CopyShipped("CORPNAME.DAT");
     GetCorpNames(g);
@@ -59,8 +60,6 @@ class SavedGameTest : public SetupTest {
     g.NextCurrency = "USA";
     g.GameYears = 3;
     g.Difficulty = 2;
-    g.GameNum = 1;
-    g.IndexStart = 5000;
     hp.ui.AnswerBox("Number of Players?", platform::Answer::kYes);
     hp.ui.OnForm("FORM5", [](platform::headless::FormDriver& f) {
       f.Type(kInBoxEntry, "3");
@@ -73,6 +72,13 @@ class SavedGameTest : public SetupTest {
       f.Click(kSetupOk);
     });
     hp.ui.AcceptAllBoxes();
+  }
+
+  // A new game of that set-up, in slot 1.
+  void Generate() {
+    ScriptSetUp();
+    g.GameNum = 1;
+    g.IndexStart = 5000;
     try {
       Getdata(g);
     } catch (const platform::headless::ScriptFailure& f) {

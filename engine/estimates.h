@@ -1,0 +1,12 @@
+// Analysts' estimate changes.
+#pragma once
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Posts the pending headline, recomputes the projected earnings of the
+// active companies and posts some analysts' estimate changes.
+void EstimateChange(GameState& g);
+
+}  // namespace tess

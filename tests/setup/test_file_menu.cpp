@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/big_loop.h"
+#include "saved_game_fixture.h"
+#include "setup/file_menu.h"
+#include "setup/slot_files.h"
+#include "shell/main_window.h"
+
+namespace tess {
+namespace {
+
+using platform::Answer;
+using platform::ControlKind;
+using platform::ControlSpec;
+
+class FileMenuTest : public testing::SavedGameTest {
+ protected:
+  // A main window with the controls the commands write to.
+  void MainWindow(GameState& s) {
+    s.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
+    for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
+                   kTickerButton})
+      hp.ui.AddControl(s.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
+  }
+  std::string Label(GameState& s, int id) { return hp.ui.GetText(s.hForm1, id); }
+  bool BoxShown(const std::string& text) const {
+    const auto texts = hp.ui.BoxTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  bool BoxStarting(const std::string& start) const {
+    const auto texts = hp.ui.BoxTexts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+  }
+  // The game saved into slot n, as the menu's Save does it.
+  void SaveInto(int32_t n) {
+    g.GameNum = n;
+    SaveGame(g, 0);
+    ASSERT_TRUE(g.files().Exists(SlotFileName(n)));
+  }
+  std::string Path(const std::string& name) const { return dir.path() + name; }
+};
+
+TEST_F(FileMenuTest, SaveAsAsksBeforeOverwritingAndSavesOnYes) {
+  Generate();
+  g.files().WriteLines("GAME07.DAT", {"@EC4.11", "older game"});
+  g.files().WriteLines(kWorkFile, {"left over"});
+  g.GameNum = 3;
+  const size_t before = hp.ui.Inputs().size();
+  hp.ui.AnswerInput("Save Game As", "7");
+  hp.ui.AnswerBox("already been saved as Game 07", Answer::kNo);
+  hp.ui.AnswerInput("Save Game As", "7");
+  hp.ui.AnswerBox("already been saved as Game 07", Answer::kYes);
+  SaveGameAs(g);
+  ASSERT_EQ(hp.ui.Inputs().size(), before + 2);
+  EXPECT_EQ(hp.ui.Inputs()[before].title, "Save Game As... GAMExx.DAT");
+  EXPECT_EQ(hp.ui.Inputs()[before].default_text, "3");
+  EXPECT_EQ(hp.ui.Inputs()[before].prompt,
+            "Enter the game number you want to save this game data as, (Game 1 to 50), if you "
+            "want to save it as a game number other than # 3.");
+  EXPECT_TRUE(BoxShown("A file has already been saved as Game 07 -- do you want to overwrite it?"));
+  EXPECT_EQ(g.GameNum, 7);
+  EXPECT_EQ(g.files().ReadLines("GAME07.DAT").front(), "@EC4.11");
+  EXPECT_NE(g.files().ReadLines("GAME07.DAT")[1], "older game");
+  EXPECT_EQ(g.files().ReadLines(kLastGameFile), std::vector<std::string>{"7"});
+  EXPECT_FALSE(g.files().Exists(kWorkFile));
+  EXPECT_TRUE(BoxShown("Game saved to disk as file " + Path("GAME07.DAT")));
+  EXPECT_EQ(g.TickerState, "STOP");
+}
+
+TEST_F(FileMenuTest, SaveAsWithZeroOrCancelChangesNothingAndBeyondFiftyAsksAgain) {
+  Generate();
+  g.GameNum = 3;
+  for (const std::string last : {"0", ""}) {
+    hp.ui.AnswerInput("Save Game As", "51");
+    hp.ui.AnswerInput("Save Game As", last);
+    const size_t inputs = hp.ui.Inputs().size();
+    SaveGameAs(g);
+    EXPECT_EQ(hp.ui.Inputs().size(), inputs + 2);
+    EXPECT_EQ(g.GameNum, 3);
+    EXPECT_FALSE(g.files().Exists("GAME03.DAT"));
+    EXPECT_FALSE(g.files().Exists("GAME51.DAT"));
+    EXPECT_FALSE(g.files().Exists(kLastGameFile));
+  }
+}
+
+TEST_F(FileMenuTest, OpenContinuesTheLastGame) {
+  Generate();
+  SaveInto(12);
+  auto fresh = Fresh();
+  GameState& h = *fresh;
+  MainWindow(h);
+  h.Headline.clear();
+  hp.ui.AnswerBox("continue the last game", Answer::kYes);
+  OpenFile_Select(h);
+  EXPECT_TRUE(BoxShown("Do you want to continue the last game you were playing?\r\r(Game # 12)"));
+  ASSERT_TRUE(errors.empty()) << errors[0].routine << " " << errors[0].diagnostic;
+  EXPECT_EQ(h.GameLoaded, 1);
+  EXPECT_EQ(h.GameNum, 12);
+  EXPECT_EQ(h.COCNT, g.COCNT);
+  EXPECT_FALSE(h.files().Exists(kWorkFile));
+  EXPECT_EQ(h.files().ReadLines(kLastGameFile), std::vector<std::string>{"12"});
+  EXPECT_EQ(Label(h, kTickerButton), "START TICKER");
+  EXPECT_EQ(Label(h, kPlayerLabel), " Player:  " + h.CurPlayerName);
+  EXPECT_EQ(h.Headlines(60).rfind("... SIMULATED TRADING RESUMED AT " +
+                                      h.clock().TimeText().substr(0, 3), 0),
+            0u)
+      << h.Headlines(60);
+  EXPECT_NE(h.Headlines(60).find(" ON 01-01-2026..."), std::string::npos);
+  // The loaded computer players play with fixed settings.
+  EXPECT_EQ(h.IsComputer(1), 1);
+  EXPECT_EQ(h.SuppressPopups(1), 1);
+  EXPECT_EQ(h.ExerciseOpts(1), 1);
+}
+
+TEST_F(FileMenuTest, OpenWithoutTheLastGameAsksForANumber) {
+  Generate();
+  SaveInto(12);
+  auto fresh = Fresh();
+  hp.ui.AnswerBox("continue the last game", Answer::kNo);
+  hp.ui.AnswerInput("Enter number of game to be retrieved, 1 to 50", "0");
+  OpenFile_Select(*fresh);
+  ASSERT_FALSE(hp.ui.Inputs().empty());
+  EXPECT_EQ(hp.ui.Inputs().back().title, "Load Saved Game Data");
+  EXPECT_EQ(hp.ui.Inputs().back().default_text, "");
+  EXPECT_EQ(fresh->GameLoaded, 0);
+}
+
+TEST_F(FileMenuTest, OpenOfAMissingOrPlaceholderSlotSaysNotFound) {
+  g.ProgTitle = testing::kTitle;
+  hp.ui.AcceptAllBoxes();
+  for (bool placeholder : {false, true}) {
+    g.files().WriteLines(kLastGameFile, {"12"});
+    if (placeholder) g.files().WriteLines("GAME12.DAT", {"@DUMMY"});
+    hp.ui.AnswerBox("continue the last game", Answer::kYes);
+    OpenFile_Select(g);
+    EXPECT_EQ(hp.ui.BoxTexts().back(), "File " + Path("GAME12.DAT") + " not found in " +
+                                           testing::kTitle + " directory!");
+    EXPECT_EQ(g.GameLoaded, 0);
+  }
+}
+
+// A slot that converts but does not read leaves the program as it started.
+TEST_F(FileMenuTest, FailedLoadResetsTheGameState) {
+  Generate();
+  ASSERT_TRUE(WriteAll(g, kWorkFile));
+  auto lines = g.files().ReadLines(kWorkFile);
+  lines.resize(3000);
+  g.files().WriteLines(kWorkFile, lines);
+  int32_t mode = 2;
+  ASSERT_TRUE(MailGame(g, mode, Path("GAME05.DAT")));
+  g.files().Delete(kLastGameFile);
+  auto fresh = Fresh();
+  GameState& h = *fresh;
+  MainWindow(h);
+  hp.ui.AnswerInput("Enter number of game", "5");
+  OpenFile_Select(h);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].routine, "ReadAll");
+  EXPECT_EQ(h.NoGame, "N");
+  EXPECT_EQ(h.GameLoaded, 0);
+  EXPECT_EQ(h.COCNT, 0);
+  EXPECT_EQ(h.NumPlayers, 0);
+  EXPECT_EQ(h.ProgTitle, testing::kTitle);
+  for (int32_t n = 11; n <= kMaxEntity; ++n) ASSERT_EQ(h.ST(n), 0) << n;
+  EXPECT_FALSE(h.files().Exists(kWorkFile));
+  EXPECT_FALSE(hp.ui.IsOpen(h.hForm1));
+}
+
+TEST_F(FileMenuTest, QuarterEndSaveFromTheEntityPass) {
+  Generate();
+  g.GameNum = 2;
+  g.COCNT = kMaxEntity;
+  g.AutoSaveSetting = 1;
+  g.Quarter = 2;
+  g.Year = 2027;
+  BigLoop(g);
+  EXPECT_EQ(g.SaveState, 0);
+  EXPECT_EQ(g.COCNT, 1);
+  ASSERT_FALSE(hp.processes.Notices().empty());
+  EXPECT_EQ(hp.processes.Notices().back(), "Game saved, at end of quarter # 2 of 2027....");
+  int32_t mode = 1;
+  ASSERT_TRUE(MailGame(g, mode, "GAME02.DAT"));
+  EXPECT_EQ(g.files().ReadLines(kWorkFile)[65], "2");  // record 66, SaveState
+  EXPECT_EQ(g.files().ReadLines(kWorkFile)[22], "1600");  // record 23, COCNT
+}
+
+TEST_F(FileMenuTest, NoSaveOnceTheGameIsOver) {
+  Generate();
+  g.NoGame = "Y";
+  SaveGame(g, 0);
+  SaveGame(g, 2);
+  ASSERT_EQ(hp.processes.Notices().size(), 2u);
+  EXPECT_EQ(hp.processes.Notices().back(), "Game is over.  Too late to save...");
+  EXPECT_FALSE(g.files().Exists("GAME01.DAT"));
+  EXPECT_FALSE(g.files().Exists(kWorkFile));
+}
+
+TEST_F(FileMenuTest, FailedWriteKeepsTheSlotAndSaysNothingOfASave) {
+  Generate();
+  SaveInto(7);
+  const std::string slot = g.files().ReadAll("GAME07.DAT");
+  g.files().WriteLines(kLastGameFile, {"9"});
+  std::filesystem::create_directory(Path(kWorkFile));
+  const size_t boxes = hp.ui.Boxes().size();
+  g.Seed += 1;
+  SaveGame(g, 0);
+  EXPECT_EQ(g.files().ReadAll("GAME07.DAT"), slot);
+  EXPECT_EQ(g.files().ReadLines(kLastGameFile), std::vector<std::string>{"9"});
+  EXPECT_EQ(hp.ui.Boxes().size(), boxes);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].routine, "WriteAll");
+}
+
+TEST_F(FileMenuTest, NewGameDuringAGameRestartsTheProgram) {
+  hp.processes.Register("Orvo", [](const std::vector<std::string>&) { return 0; });
+  MainWindow(g);
+  g.GameLoaded = 1;
+  NewGame(g);
+  EXPECT_EQ(g.files().ReadAll("RESTART.DAT"), "\"xxx\"\r\n");
+  ASSERT_FALSE(hp.processes.Started().empty());
+  const auto& started = hp.processes.Started().back();
+  EXPECT_EQ(started.name, "Orvo");
+  EXPECT_EQ(started.args, std::vector<std::string>{"1"});
+  EXPECT_FALSE(started.wait);
+  EXPECT_EQ(g.NoGame, "Y");
+  EXPECT_FALSE(hp.ui.IsOpen(g.hForm1));
+}
+
+TEST_F(FileMenuTest, RestartedRunGreetsWithTheBrokerNotice) {
+  g.RestartFlag = "Y";
+  g.files().WriteLines("GAME01.DAT", {"@EC4.11"});
+  g.files().WriteLines("GAME02.DAT", {"@DUMMY"});
+  ScriptSetUp();
+  hp.ui.Post([this] { g.TickerState = "STOP"; });
+  try {
+    NewGame(g);
+  } catch (const platform::headless::ScriptFailure& f) {
+    FAIL() << f.message;
+  }
+  EXPECT_EQ(g.GameNum, 2);
+  EXPECT_EQ(g.GameLoaded, 1);
+  ASSERT_FALSE(hp.processes.Notices().empty());
+  EXPECT_EQ(hp.processes.Notices().back().rfind("Your brokers, " + g.BrokerName +
+                                                    ", are doing the usual criminal background",
+                                                0),
+            0u);
+  EXPECT_FALSE(BoxStarting("      NOTICE OF OPENING NEW BROKERAGE ACCOUNT:"));
+}
+
+TEST_F(FileMenuTest, NewGameAsksBeforeTakingAUsedSlotFifty) {
+  for (int32_t n = 1; n <= 50; ++n) g.files().WriteLines(SlotFileName(n), {"@EC4.11"});
+  hp.ui.AnswerBox("replacing the game saved there", Answer::kNo);
+  NewGame(g);
+  EXPECT_TRUE(BoxStarting("Games 1 to 50 are all in use."));
+  EXPECT_EQ(g.GameLoaded, 0);
+  EXPECT_EQ(g.GameNum, 0);
+}
+
+}  // namespace
+}  // namespace tess
