@@ -354,3 +354,31 @@ TEST_F(SaveFileTest, WriteFailureIsReportedAndLeavesLastGameAlone) {
 
 }  // namespace
 }  // namespace tess
+
+namespace tess {
+namespace {
+
+// A game saved by release 4.11 (a small world of three players) keeps
+// loading in later releases.
+TEST_F(SaveFileTest, SavedGameOfRelease411Loads) {
+  std::filesystem::copy_file(testing::SourcePath("fixtures/GAME01.DAT"), dir.path() + "GAME01.DAT");
+  CopyShipped("CORPNAME.DAT");
+  int32_t mode = 1;
+  ASSERT_TRUE(MailGame(g, mode, "GAME01.DAT"));
+  ASSERT_TRUE(ReadAll(g, kWorkFile));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(g.FileVersion, "4.11");
+  EXPECT_EQ(g.NumPlayers, 3);
+  EXPECT_EQ(g.Year, 2027);
+  EXPECT_EQ(g.CorpName(1), "Trader 1");
+  EXPECT_EQ(g.ST(300), 1);
+  EXPECT_EQ(g.ST(302), 0);
+  EXPECT_EQ(g.HoldShares(1, 1), 100);
+  EXPECT_EQ(g.FuturesLedger(1), "GOLD|1|5|1900");
+  EXPECT_EQ(g.SP_LAST(37, 300), 137);
+  EXPECT_EQ(g.BitcoinTarget, 61000);
+  EXPECT_FALSE(g.Sym(300).empty());  // from CORPNAME.DAT, as the file has no names table
+}
+
+}  // namespace
+}  // namespace tess
