@@ -1,14 +1,26 @@
-// Refresh of the main screen: which controls a player may use, and the
-// labels that follow the game.
+// Refresh of the main screen: the figures of the main window and the market
+// prices window, the small market moves of a running game, and which of the
+// main window's controls a player may use.
 #pragma once
+
+#include <string>
 
 #include "core/game_state.h"
 
 namespace tess {
 
-// Enables the main window's controls that the game's state allows.
-void EnableMainControls(GameState& g);
-// Refreshes every figure of the main window.
+// Refreshes the whole screen; while a game runs it also moves the market a
+// little: random re-quotes on the ticker, a cryptocurrency quote, the Global
+// Stock Index with its headline, commodity jiggles and the monthly histories.
 void UpdateAll(GameState& g);
+// Enables the main window's controls that the game's state allows; does
+// nothing until a game is loaded.
+void EnableMainControls(GameState& g);
+// Disables the controls that EnableMainControls switches.
+void DisableMainControls(GameState& g);
+
+// A figure of the market prices window (FORM28) as its value label `id`
+// shows it: formatted by the label's mask, cut to the label's width.
+std::string MarketFigureText(int id, double value);
 
 }  // namespace tess

@@ -1,4 +1,5 @@
-// Company selection: how a picked company becomes the selected company.
+// Company selection: what a typed entry names, and how a picked company
+// becomes the selected company with every main-window field that follows it.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +9,17 @@
 
 namespace tess {
 
-// Finds the company with this symbol: PendingPick, InputText and SymText.
-void FindSym(GameState& g, const std::string& symbol);
-// Makes PendingPick the selected company.
+// Resolves a typed entry (a stock symbol, an entity number or a player's
+// number) into PendingPick, SymText and InputText, with the refusal notices
+// of entries that may not be selected; selects nothing itself. Returns 0.
+int32_t FindSym(GameState& g, const std::string& entry);
+
+// Makes PendingPick the selected company, unless it is 0 or selected already.
 void SymChanged(GameState& g);
-// Changes the selected company by mode (1 = the player's own list; a
-// negative mode shows that player's final situation).
+
+// Mode 3 asks for a symbol in the symbol entry box, mode 2 lists the player's
+// own companies to pick from, a negative mode -n looks at player n (after the
+// game, that player's final situation); any other mode only refreshes.
 void ChangeSelectedCompany(GameState& g, int32_t mode);
 
 }  // namespace tess

@@ -1,4 +1,5 @@
-// The symbol entry box: asks for a stock symbol, a number or a text.
+// The symbol entry box FORM5: a stock symbol to select a company, the number
+// of players of a new game, or the credit information of the selected company.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +8,21 @@
 
 namespace tess {
 
-// Asks with the prompt texts InfoText1 and InfoText2; the answer goes to
-// DlgResult ("Cancel" when cancelled). Code 2 asks for the number of players
-// and stores it in NumPlayers.
-void InBox(GameState& g, int32_t code);
+// Control ids of FORM5.
+enum SymbolBoxControl : int {
+  kInBoxOk = 1,
+  kInBoxCancel = 2,
+  kInBoxPrompt = 306,
+  kInBoxText = 308,
+  kInBoxEntry = 310,
+  kInBoxLookUp = 312,
+};
+
+// Shows box `code` (1 credit information, 2 number of players, 3 stock
+// symbol) with the texts InfoText1..3 and waits for the answer in DlgResult
+// ("Cancel" when cancelled). Unless ModeWord is "CHANGESYM" or "GETDATA" the
+// box counts as code + 2 afterwards. Code 2 stores NumPlayers; code 3
+// selects the company entered. Returns 0.
+int32_t InBox(GameState& g, int32_t code);
 
 }  // namespace tess

@@ -1,8 +1,34 @@
-// Placeholder until the main screen refresh is built: it records its call.
 #include "shell/update_main.h"
 
-namespace tess {
+#include "market/model_utils.h"
+#include "shell/calendar.h"
+#include "shell/main_refresh.h"
+#include "shell/main_window.h"
 
-void UpdateMain(GameState& g) { g.LeastCalls.push_back("UpdateMain"); }
+namespace tess {
+namespace {
+
+void ShowSelectedCompany(GameState& g) {
+  const int32_t n = g.Selected;
+  auto& ui = g.ui();
+  ui.SetText(g.hForm1, kSymbolBox, g.Sym(n));
+  StockRatingLine(g, n);
+  ui.SetText(g.hForm1, kPriceLabel, g.RatingLine);
+  EnableMainControls(g);
+  g.SelectedName = g.CorpName(n);
+  ui.SetText(g.hForm1, kStockLabel, StockLabelText(g.SelectedName));
+}
+
+}  // namespace
+
+void UpdateMain(GameState& g) {
+  Trap(
+      g, "UpdateMain",
+      [&g] {
+        if (g.Selected > 10) ShowSelectedCompany(g);
+        ShowNextReport(g);
+      },
+      {}, [&g] { return g.Selected; });
+}
 
 }  // namespace tess

@@ -1,11 +1,12 @@
-// The main window's figures after a change of the game's state.
+// The selected-stock line of the main window.
 #pragma once
 
 #include "core/game_state.h"
 
 namespace tess {
 
-// Refreshes the main window's labels for the current player and selection.
+// Shows the selected company (when one is selected) in the symbol box, the
+// stock label and the stock line, and the date of its next report.
 void UpdateMain(GameState& g);
 
 }  // namespace tess
