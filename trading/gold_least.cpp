@@ -1,6 +1,6 @@
 // Least version until the commodity model is built: the drift follows the
 // years played; the one-time devaluation step of later years waits for the
-// model.
+// model. The market model calls it on its own steps, so it records no calls.
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +10,6 @@
 namespace tess {
 
 double GoldBasePrice(GameState& g) {
-  g.LeastCalls.push_back("GoldBasePrice");
   if (g.Year <= g.StartYear + 2) {
     g.GoldDrift = 0;
     return g.GoldPrice;
