@@ -30,6 +30,16 @@ class SetupTest : public ::testing::Test {
   }
   bool Posted(const std::string& text) const { return PostedIn(g, text); }
 
+  // Answers the player-count box (FORM5) with `count`; an empty text
+  // cancels it.
+  void AnswerPlayerCount(const std::string& count) {
+    hp.ui.OnForm("FORM5", [count](platform::headless::FormDriver& f) {
+      if (count.empty()) return f.Click(2);
+      f.Type(310, count);
+      f.Click(1);
+    });
+  }
+
   // The notices shown so far through the pop-up program.
   const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
 

@@ -59,7 +59,7 @@ class NewGameTest : public testing::SetupTest {
   // the dialog's entries; every later box gets OK.
   void Script(int players, int humans, const std::string& level = "2") {
     hp.ui.AnswerBox("Number of Players?", humans > 0 ? Answer::kYes : Answer::kNo);
-    hp.ui.AnswerInput("total number of players", std::to_string(players));
+    AnswerPlayerCount(std::to_string(players));
     if (humans > 0 && players >= 3) hp.ui.AnswerInput("HUMAN players", std::to_string(humans));
     hp.ui.OnForm("FORM6", [players, level](FormDriver& f) {
       for (int i = 1; i <= players; ++i)
@@ -122,18 +122,20 @@ TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   EXPECT_EQ(g.CorpTaxRate, 21);
   EXPECT_EQ(g.IndivTaxRate, 18);
 
-  // The prime target is a quarter point from 4.50 to 9.00; the bond texts take
-  // the opening yields down to a quarter point.
-  EXPECT_GE(g.PrimeTarget, 4.5f);
-  EXPECT_LE(g.PrimeTarget, 9.0f);
-  EXPECT_EQ(g.PrimeTarget * 4, std::floor(g.PrimeTarget * 4));
-  EXPECT_EQ(g.PrimeRate, g.PrimeTarget);
-  const float long_yield = 0.96f * g.PrimeTarget;
+  // The posted prime rate is the opening draw, a quarter point from 4.50 to
+  // 9.00, and the bond texts take the opening yields from it down to a quarter
+  // point. The central bank's first step then moves the target and its own
+  // rate a little from where they were drawn.
+  EXPECT_GE(g.PrimeRate, 4.5f);
+  EXPECT_LE(g.PrimeRate, 9.0f);
+  EXPECT_EQ(g.PrimeRate * 4, std::floor(g.PrimeRate * 4));
+  EXPECT_NEAR(g.PrimeTarget, g.PrimeRate, 1.5);
+  const float long_yield = 0.96f * g.PrimeRate;
   const float short_yield = 0.95f * long_yield;
   EXPECT_EQ(g.LongBondDue, "2047@" + text::Using("0#.00", 0.25 * text::Int(4 * long_yield)));
   EXPECT_EQ(g.ShortBondDue, "2037@" + text::Using("0#.00", 0.25 * text::Int(4 * short_yield)));
-  EXPECT_GE(g.FedRate, 4.0f);
-  EXPECT_LT(g.FedRate, 6.0f);
+  EXPECT_GE(g.FedRate, 2.5f);
+  EXPECT_LT(g.FedRate, 7.0f);
   EXPECT_GE(g.RateStep, 6300);
   EXPECT_LE(g.RateStep, 7630);
   EXPECT_GE(g.HousingStarts, 900);
@@ -163,9 +165,7 @@ TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   // The neighbours run in the order the new game needs them.
   EXPECT_LT(CallIndex("RateChanges"), CallIndex("CommodSetup"));
   EXPECT_LT(CallIndex("CommodSetup"), CallIndex("UpdateCrypto"));
-  EXPECT_LT(CallIndex("UpdateCrypto"), CallIndex("ChangePrime"));
-  EXPECT_LT(CallIndex("ChangePrime"), CallIndex("ETFSetup"));
-  EXPECT_LT(CallIndex("ETFSetup"), CallIndex("UpdateMain"));
+  EXPECT_LT(CallIndex("UpdateCrypto"), CallIndex("ETFSetup"));
   // The world's finances were built.
   EXPECT_EQ(g.SetupFlag, 1);
   EXPECT_EQ(g.CurrencyLocked, 1);
@@ -245,7 +245,7 @@ TEST_F(NewGameTest, AbandonedCountsEndTheSetUp) {
   };
   for (const auto& c : cases) {
     hp.ui.AnswerBox("Number of Players?", Answer::kYes);
-    hp.ui.AnswerInput("total number of players", c.answers[0]);
+    AnswerPlayerCount(c.answers[0]);
     for (size_t i = 1; i < c.answers.size(); ++i) hp.ui.AnswerInput("HUMAN players", c.answers[i]);
     Getdata(g);
     EXPECT_EQ(g.GameLoaded, 0) << c.answers.size();

@@ -48,7 +48,7 @@ class NewWorldTest : public testing::SetupTest {
     g.NoGame = "N";
     // Two human players.
     hp.ui.AnswerBox("Number of Players?", Answer::kNo);
-    hp.ui.AnswerInput("total number of players", "2");
+    AnswerPlayerCount("2");
     hp.ui.OnForm("FORM6", [](FormDriver& f) {
       f.Type(kSetupNameBox1, "First Trader");
       f.Type(kSetupNameBox1 + 1, "Second Trader");

@@ -84,8 +84,8 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   TickBurst(w.g, 2);
   const std::vector<std::string> tick = {"TickEvents", "BigLoop", "ShowPendingNews", "CutDemand"};
   std::vector<std::string> expected = tick;
-  for (const char* s : {"NewYear", "CommodBands", "MoveCommodities", "ChangePrime"})
-    expected.push_back(s);
+  // The prime-rate step follows; it is a real routine and leaves no record.
+  for (const char* s : {"NewYear", "CommodBands", "MoveCommodities"}) expected.push_back(s);
   expected.insert(expected.end(), tick.begin(), tick.end());  // NewYear reset the phase
   EXPECT_EQ(w.g.LeastCalls, expected);
 }

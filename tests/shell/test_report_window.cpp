@@ -21,6 +21,7 @@ struct Report : ClockWorld {
     StartGame();
     g.Selected = 200;
     g.Sym(131) = "ACME";
+    g.ST(131) = g.ST(200) = 1;  // the refresh keeps only an active selection
   }
   void Lines(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) g.ReportLines(static_cast<long>(i + 1)) = lines[i];
