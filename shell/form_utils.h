@@ -30,10 +30,11 @@ struct DialogSize {
 };
 
 // The size (dialog units) a dialog takes on screen around the client area
-// its spec asks for: the spec's size grown by the caption bar (only when
-// caption_flag is non-zero), a horizontal scroll bar's height and a vertical
-// scroll bar's width. The platform sizes a form by its client area, so a
-// builder keeps its spec as designed and uses this only to place windows.
+// its form description asks for: the described size grown by the caption bar
+// (only when caption_flag is non-zero), a horizontal scroll bar's height and a
+// vertical scroll bar's width. The platform sizes a form by its client area,
+// so a builder keeps its description as designed and uses this only to place
+// windows.
 DialogSize FitClientSize(const platform::FormSpec& spec, int32_t caption_flag);
 
 // Notification codes of the two records the callbacks decode.

@@ -3,54 +3,28 @@
 // screenshot is kept; OK stores what the boxes hold.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include <wx/app.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/wx/wx_controls.h"
-#include "platform/wx/wx_main.h"
 #include "platform/wx/wx_ui.h"
 #include "setup/setup_dialog.h"
+#include "tests/gui/wx_test_support.h"
 #include "shell/form_utils.h"
 
 namespace tess {
 namespace {
 
 using platform::FormHandle;
-using platform::wx::WxUi;
 
-platform::Platform* g_platform = nullptr;
-
-WxUi& Ui() { return static_cast<WxUi&>(*g_platform->ui); }
-
-void Settle() {
-  for (int i = 0; i < 30; ++i) Ui().PumpOne();
-}
-
-// What the display shows of the window, saved as a PNG artifact.
-wxImage Screenshot(wxWindow* window, const std::string& name) {
-  const std::filesystem::path dir = TESS_ARTIFACT_DIR;
-  std::filesystem::create_directories(dir);
-  window->Refresh();
-  window->Update();
-  Settle();
-  const wxSize size = window->GetSize();
-  wxBitmap bitmap(size.x, size.y);
-  {
-    wxWindowDC source(window);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, size.x, size.y, &source, 0, 0);
-  }
-  EXPECT_TRUE(bitmap.SaveFile(wxString::FromUTF8((dir / name).string()), wxBITMAP_TYPE_PNG));
-  return bitmap.ConvertToImage();
-}
+using tess::testing::Screenshot;
+using tess::testing::Settle;
+using tess::testing::Ui;
 
 // A ten-player game in pounds with seven computer seats.
 void TenPlayerGame(GameState& g, const std::string& folder) {
@@ -98,7 +72,7 @@ void CheckDrawn(FormHandle f) {
 
 TEST(SetupDialogWx, TenSeatsAreDrawnReadableAndOkStoresTheEntries) {
   platform::headless::TempFolder dir;
-  auto g = MakeGameState(*g_platform);
+  auto g = MakeGameState(tess::testing::WxPlatform());
   TenPlayerGame(*g, dir.path());
   bool checked = false;
   wxTheApp->CallAfter([&] {
@@ -127,11 +101,3 @@ TEST(SetupDialogWx, TenSeatsAreDrawnReadableAndOkStoresTheEntries) {
 
 }  // namespace
 }  // namespace tess
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  return tess::platform::wx::RunWxProgram(argc, argv, [](tess::platform::Platform& platform) {
-    tess::g_platform = &platform;
-    return RUN_ALL_TESTS();
-  });
-}

@@ -112,7 +112,7 @@ TEST(FitClientSize, GrowsByWhatTheFrameTakes) {
     EXPECT_EQ(size.h > 100, c.taller) << c.caption << c.hscroll << c.vscroll << c.flag;
     EXPECT_GE(size.w, 200);
     EXPECT_GE(size.h, 100);
-    EXPECT_EQ(s.w, 200);  // the spec stays as designed
+    EXPECT_EQ(s.w, 200);  // the form description stays as designed
   }
 }
 
