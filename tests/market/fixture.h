@@ -10,17 +10,12 @@
 
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
+#include "tests/support/game_fixture.h"
 
 namespace tess::testing {
 
-class MarketTest : public ::testing::Test {
+class MarketTest : public GameTest {
  protected:
-  MarketTest() : hp(dir.path()), g_ptr(MakeGameState(hp.platform)), g(*g_ptr) {
-    g.rng.Seed(7);
-    g.PathSpec = dir.path();
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
-  }
-
   // Puts `amount` of `held` into slot k of P's stock table.
   void Hold(int P, int k, int held, int64_t amount, long double cost = 0) {
     g.HoldCorp(k, P) = static_cast<int16_t>(held);
@@ -36,12 +31,6 @@ class MarketTest : public ::testing::Test {
 
   // The notices shown so far through the pop-up program.
   const std::vector<std::string>& Notices() { return hp.processes.Notices(); }
-
-  platform::headless::TempFolder dir;
-  platform::headless::HeadlessPlatform hp;
-  std::unique_ptr<GameState> g_ptr;
-  GameState& g;
-  std::vector<ErrorReport> errors;
 };
 
 }  // namespace tess::testing

@@ -10,17 +10,13 @@
 
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
+#include "tests/support/game_fixture.h"
 
 namespace tess::testing {
 
-class SetupTest : public ::testing::Test {
+class SetupTest : public GameTest {
  protected:
-  SetupTest() : hp(dir.path()), g_ptr(MakeGameState(hp.platform)), g(*g_ptr) {
-    g.rng.Seed(7);
-    g.PathSpec = dir.path();
-    g.ProgTitle = "Tessarine";
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
-  }
+  SetupTest() { g.ProgTitle = "Tessarine"; }
 
   // Whether `text` is one of the kept headlines.
   static bool PostedIn(const GameState& s, const std::string& text) {
@@ -43,11 +39,6 @@ class SetupTest : public ::testing::Test {
   // The notices shown so far through the pop-up program.
   const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
 
-  platform::headless::TempFolder dir;
-  platform::headless::HeadlessPlatform hp;
-  std::unique_ptr<GameState> g_ptr;
-  GameState& g;
-  std::vector<ErrorReport> errors;
 };
 
 }  // namespace tess::testing
