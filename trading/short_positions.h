@@ -1,0 +1,22 @@
+// Short positions: the query every desk and the quarterly pass ask before they
+// touch a company's stock, and the players' short orders.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// The query code is 0 (company <= 10, player <= 0: any short position at all),
+// 2 (the company only), 3 (the player only) or 4 (both). The result is the code
+// when a matching short position exists and minus the code when none does
+// (0 when code 0 finds none).
+int32_t GetShortData(GameState& g, int32_t company, int32_t player);
+
+// The short sale and short cover orders of the current player's desk; mode as
+// the desk passes it.
+void FrontSellShort(GameState& g, int32_t mode);
+void FrontShortCover(GameState& g, int32_t mode);
+
+}  // namespace tess
