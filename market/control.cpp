@@ -13,15 +13,15 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/computer_players.h"
+#include "core/industry_codes.h"
 #include "trading/options.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFund = 71;
 constexpr int kMaxGroups = 100;
 
-bool IsFund(GameState& g, int32_t N) { return g.IndNum(N) == kFund; }
+bool IsFund(GameState& g, int32_t N) { return g.IndNum(N) == kFundIndustry; }
 
 // The amount in the first slot of h that holds N, or nothing.
 bool FirstStake(GameState& g, int32_t h, int32_t N, int64_t& p) {

@@ -4,13 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "core/industry_codes.h"
 #include "text/numbers.h"
 
 namespace tess {
 namespace {
-
-constexpr int32_t kBank = 1;
-constexpr int32_t kFund = 71;
 
 const char* const kRatingText[] = {"D", "D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"};
 
@@ -82,9 +80,9 @@ void GetCredRating(GameState& g, int32_t X) {
       g, "GetCredRating",
       [&] {
         if (X > 10 && g.ST(X) != 1) return;
-        const bool bank = X > 10 && g.IndNum(X) == kBank;
+        const bool bank = X > 10 && g.IndNum(X) == kBankIndustry;
         int32_t code = bank ? BankCode(g, X) : DebtCode(g);
-        if (X > 10 && g.IndNum(X) != kFund && code == 10 && !ProfitRecordHolds(g, X)) code = 9;
+        if (X > 10 && g.IndNum(X) != kFundIndustry && code == 10 && !ProfitRecordHolds(g, X)) code = 9;
         g.CredRating(X) = code;
         g.RatingText = kRatingText[code];
         SetRates(g, bank, code);

@@ -2,16 +2,12 @@
 
 #include "shell/headlines.h"
 #include "text/numbers.h"
+#include "core/industry_codes.h"
 #include "text/strings.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kBank = 1;
-constexpr int32_t kInsurer = 2;
-constexpr int32_t kUtility = 69;
-constexpr int32_t kHolding = 70;
-constexpr int32_t kFund = 71;
 constexpr int32_t kFundDistributionField = 12;
 
 // The decision under way for one corporation: its earnings and net worth as
@@ -99,10 +95,10 @@ void CompanyRules(Decision& s) {
 // The rules of N's class, then the ones every class shares.
 void ClassRules(Decision& s) {
   switch (s.Type()) {
-    case kBank: BankRules(s); break;
-    case kInsurer: InsurerRules(s); break;
-    case kUtility: UtilityRules(s); break;
-    case kHolding: HoldingRules(s); break;
+    case kBankIndustry: BankRules(s); break;
+    case kInsurerIndustry: InsurerRules(s); break;
+    case kUtilityIndustry: UtilityRules(s); break;
+    case kHoldingIndustry: HoldingRules(s); break;
     default: CompanyRules(s); break;
   }
   if (s.d == 1 && s.E < 0) s.d = 0;
@@ -113,13 +109,13 @@ void ClassRules(Decision& s) {
 
 // Weak earnings with a yield that is already high or a poor record.
 void CutTests(Decision& s) {
-  const bool operating = s.Type() >= 3 && s.Type() <= kUtility;
+  const bool operating = s.Type() >= 3 && s.Type() <= kUtilityIndustry;
   if (s.E < 0 && s.CR() < 5 && s.TLC() < 0) s.d = -1;
   if (s.Y > 1 + s.CR() && s.Cash() <= 0 && s.E < 0.1 * s.PL1()) s.d = -1;
   if (s.CR() < 5 && s.P > 80) s.d = -1;
   if (s.E < 0 && s.CR() < 8 && s.P > 90) s.d = -1;
-  if (s.Y > 8 && s.CR() < 7 && s.Type() != kUtility) s.d = -1;
-  if (s.Type() == kBank && s.Y > 3 + 2 * s.U()) s.d = -1;
+  if (s.Y > 8 && s.CR() < 7 && s.Type() != kUtilityIndustry) s.d = -1;
+  if (s.Type() == kBankIndustry && s.Y > 3 + 2 * s.U()) s.d = -1;
   if (s.Y > 12 + 9 * s.U()) s.d = -1;
   if (operating && s.GR() > 12 && s.P > 20) s.d = -1;
 }
@@ -127,14 +123,14 @@ void CutTests(Decision& s) {
 // Weak earnings with a yield each class finds too high to carry on.
 void HighYieldTests(Decision& s) {
   switch (s.Type()) {
-    case kBank:
-    case kInsurer:
+    case kBankIndustry:
+    case kInsurerIndustry:
       if (s.Y > 5 + 3 * s.U()) s.d = -1;
       break;
-    case kUtility:
+    case kUtilityIndustry:
       if (s.Y > 7 + 3 * s.U()) s.d = -1;
       break;
-    case kHolding:
+    case kHoldingIndustry:
       if (s.Y > 4 + 4 * s.U()) s.d = -1;
       break;
     default:
@@ -160,7 +156,7 @@ void CutReview(Decision& s) {
 bool RichCompanyRaise(Decision& s) {
   GameState& g = s.g;
   const bool rich = s.Cash() > s.Fx(100000) || s.CR() > 8;
-  if (!rich || s.Type() > kUtility || s.N < 131 || s.Cash() < s.Fx(1000) ||
+  if (!rich || s.Type() > kUtilityIndustry || s.N < 131 || s.Cash() < s.Fx(1000) ||
       s.Y > 6 + 6 * s.U())
     return false;
   if (g.DV(s.N) < 0.01 * g.SharePrice) g.DV(s.N) = 0.02 * g.SharePrice;
@@ -186,9 +182,9 @@ void ApplyDecision(Decision& s) {
 
 // Non-banks in distress: a negative net worth ends the dividend.
 void Distress(Decision& s) {
-  if (s.Type() == kBank || (s.NW >= 0 && s.CR() >= 6)) return;
+  if (s.Type() == kBankIndustry || (s.NW >= 0 && s.CR() >= 6)) return;
   s.d = 0;
-  if (s.Type() == kInsurer) {
+  if (s.Type() == kInsurerIndustry) {
     if (s.E < 0.15 * s.PL1() && s.P > 40 + 15 * s.U()) s.d = -1;
     if (s.CR() < 5 || s.Y > 8) s.d = -1;
   } else {
@@ -250,7 +246,7 @@ int32_t Report(Decision& s, double old) {
 }
 
 int32_t Decide(GameState& g, int32_t N, double E, double NW) {
-  if (N < 11 || g.ST(N) != 1 || g.IndNum(N) == kFund) return 0;
+  if (N < 11 || g.ST(N) != 1 || g.IndNum(N) == kFundIndustry) return 0;
   const double old = g.DV(N);
   Decision s{g, N, E, NW};
   if (g.Shares(N) == 0 || g.PL1(N) == 0) {
@@ -278,7 +274,7 @@ int32_t Decide(GameState& g, int32_t N, double E, double NW) {
 
 double DivYield(GameState& g, int32_t N) {
   if (N <= 10 || g.ST(N) != 1 || g.MktValue(N) <= 0) return 0;
-  if (g.IndNum(N) == kFund) {
+  if (g.IndNum(N) == kFundIndustry) {
     const std::string field = text::ParseField(g.CorpSummary(N), "|", kFundDistributionField);
     const double y = 4 * text::Val(field) / g.MktValue(N);
     return y >= 0 && y < 100 ? y : 0;

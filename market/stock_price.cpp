@@ -7,12 +7,12 @@
 #include "reports/history.h"
 #include "text/mask.h"
 #include "text/numbers.h"
+#include "core/industry_codes.h"
 #include "text/strings.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFund = 71;
 constexpr double kCollapsePrice = 0.02;
 
 bool SingleScreen(GameState& g) { return g.ExeName == "ZAVEZE.EXE"; }
@@ -28,7 +28,7 @@ double FundValue(GameState& g) {
 // Modes 3 and 4: a pending merger offer caps the price, a market
 // correction cuts it.
 void SetToTarget(GameState& g, int32_t N, double V) {
-  const bool fund = g.IndNum(N) == kFund;
+  const bool fund = g.IndNum(N) == kFundIndustry;
   if (fund && g.NetWorth > 0 && g.PriceMode == 3) V = FundValue(g);
   const double offer = g.MergerPrice.ToDouble();
   if (g.MergerTarget == N && 0.9 * offer < V) {

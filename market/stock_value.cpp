@@ -8,15 +8,13 @@
 #include "engine/corp_summary.h"
 #include "engine/corporate_finance.h"
 #include "market/supply_demand.h"
+#include "core/industry_codes.h"
 #include "text/numbers.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kBank = 1;
-constexpr int32_t kInsurer = 2;
 constexpr int32_t kNoBusiness = 70;
-constexpr int32_t kFund = 71;
 
 bool Operating(int32_t t) { return t >= 3 && t <= 69; }
 double Whole(double v) { return text::RoundHalfEven(v); }
@@ -78,7 +76,7 @@ struct Model {
 
 void Model::AssetBase() {
   A = Whole(g.TotalAssets);
-  if (t == kBank) {
+  if (t == kBankIndustry) {
     const double interbank = N < 85 ? g.Loan(N + 1) : 0;  // the last bank lends to no bank
     A = Whole(g.TotalAssets - (g.LargestLoan + interbank));
   }
@@ -179,8 +177,8 @@ void Model::ShareScore(double capacity) {
 
 void Model::ByType() {
   if (SummaryFieldCount(g, N) > 29) R = SummaryField(g, N, 29);
-  if (t == kBank) BankMultiple();
-  if (t == kInsurer) InsurerMultiple();
+  if (t == kBankIndustry) BankMultiple();
+  if (t == kInsurerIndustry) InsurerMultiple();
   if (Operating(t)) OperatingMultiple();
 }
 
@@ -235,7 +233,7 @@ void Model::BookFloor() {
   Kb = g.NetWorth + 0.5 * g.TaxCred(N) + g.ContingencyReserve(N) - X;
   if (g.TaxLossCarry(N) >= 0) Kb += 0.25 * g.TaxCred(N);
   double L = 0.8 * Kb;
-  if (t == kInsurer) L = 0.85 * (g.NetWorth + g.ContingencyReserve(N) + 0.2 * g.PolicyReserves(N));
+  if (t == kInsurerIndustry) L = 0.85 * (g.NetWorth + g.ContingencyReserve(N) + 0.2 * g.PolicyReserves(N));
   if (Operating(t)) L *= 1 + 0.01 * Whole(g.MgmtQuality(N) + D1);
   if (V < L) V = L;
 }
@@ -248,9 +246,9 @@ void Model::SentimentAndFraud() {
 }
 
 void Model::AssetFloorAndCap() {
-  const double f = t == kInsurer ? 0.1 : (t == kBank ? 0.05 : 0.3);
+  const double f = t == kInsurerIndustry ? 0.1 : (t == kBankIndustry ? 0.05 : 0.3);
   double F = f * B;
-  if (t == kBank) F = std::max(F, g.NetWorth + 0.9 * g.BadDebtReserve(N));
+  if (t == kBankIndustry) F = std::max(F, g.NetWorth + 0.9 * g.BadDebtReserve(N));
   if (V < F) {
     V = F;
   } else if (N > 130 && g.TaxLossCarry(N) < 0 && g.TotalAssets > 0.85 * g.TotalDebt) {
@@ -319,11 +317,11 @@ void Model::HighMultiple() {
     if (Rating() > 4 && 3 * Kb < V) V *= 0.75;
     return;
   }
-  if (t == kInsurer || t == 69) {
+  if (t == kInsurerIndustry || t == 69) {
     if (2.5 * Kb < V) V *= 0.6;
   } else if (t == kNoBusiness) {
     if (2 * Kb < V) V *= 0.75;
-  } else if (t == kBank) {
+  } else if (t == kBankIndustry) {
     BankRestraint();
   } else if (t >= 3 && t <= 68) {
     OperatingRestraint();
@@ -375,7 +373,7 @@ void Model::SpecialFloors() {
     if (g.PriceMode == 1) g.PriceMode = 2;
     return;
   }
-  if (t == kInsurer && Rating() > 5 && Q * (0.018 + 0.004 * Rnd()) < V && S > 0 &&
+  if (t == kInsurerIndustry && Rating() > 5 && Q * (0.018 + 0.004 * Rnd()) < V && S > 0 &&
       g.LastNetWorth(N) > 0 && S / g.LastNetWorth(N) < 0.12) {
     V = Q * (0.015 + 0.005 * Rnd());
     return;
@@ -389,7 +387,7 @@ void Model::SpecialFloors() {
 
 void Model::BankCeiling() {
   const double capital = g.NetWorth + g.BadDebtReserve(N);
-  if (!(t == kBank && Rating() > 5 && 0.027 * capital < V && g.BubbleInd != 1 &&
+  if (!(t == kBankIndustry && Rating() > 5 && 0.027 * capital < V && g.BubbleInd != 1 &&
         g.MktValue(N) > 100 * g.ExchRate))
     return;
   V = 0.025 * capital * (1.05 + 0.1 * Rnd() * g.Quarter);
@@ -400,7 +398,7 @@ void Model::BankCeiling() {
 void Model::UnitFloorsAndDistress() {
   if (g.UnitLetter == "M" && V < 0.5) V = 0.4 + 0.1 * Rnd();
   if (g.UnitLetter == "B" && V < 0) V = 0.02 + 0.02 * Rnd();
-  if (N > 85 && t != kFund) {
+  if (N > 85 && t != kFundIndustry) {
     const double ta = g.TotalAssets, td = g.TotalDebt;
     distressed = ta <= 0 || ta < 0.65 * td || (Z < 0 && ta < 0.85 * td && g.ProjEarn(N) < 0);
     if (distressed) V = 0.05 * g.Shares(N);
@@ -434,7 +432,7 @@ void Model::CashOutlook() {
 StockTarget StockTargetValue(GameState& g, int32_t N) {
   Model m{g, N, g.IndNum(N)};
   m.AssetBase();
-  if (m.t == kFund && g.PriceMode < 4) {
+  if (m.t == kFundIndustry && g.PriceMode < 4) {
     g.PriceMode = 3;  // funds are priced from their net worth
     return {};
   }

@@ -14,12 +14,11 @@
 #include "text/strings.h"
 #include "trading/accounts.h"
 #include "trading/commodity_values.h"
+#include "core/industry_codes.h"
 #include "trading/options_value.h"
 
 namespace tess {
 namespace {
-
-constexpr int32_t kFund = 71;
 
 bool IsBank(int32_t X) { return X > 10 && X < 86; }
 bool SingleScreen(GameState& g) { return g.ExeName == "ZAVEZE.EXE"; }
@@ -94,7 +93,7 @@ void ValueLoanBook(GameState& g, int32_t X) {
 }
 
 void AccrueTaxes(GameState& g, int32_t X) {
-  if (g.IndNum(X) == kFund) return;  // funds pay no corporate tax
+  if (g.IndNum(X) == kFundIndustry) return;  // funds pay no corporate tax
   double t = static_cast<double>(g.XORD(X)) + g.PL(X) + 0.35 * g.DV1(X) + 0.5 * g.DV2(X) + g.TaxAccrued(X);
   if (g.TaxLossCarry(X) < 0) t += g.TaxLossCarry(X);
   if (IsBank(X)) {

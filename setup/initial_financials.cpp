@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "text/mask.h"
 #include "text/numbers.h"
+#include "core/industry_codes.h"
 #include "text/strings.h"
 
 namespace tess {
@@ -28,11 +29,6 @@ using text::Using;
 
 namespace {
 
-constexpr int32_t kBank = 1;
-constexpr int32_t kInsurer = 2;
-constexpr int32_t kUtility = 69;
-constexpr int32_t kHolding = 70;
-constexpr int32_t kFund = 71;
 constexpr int32_t kLastBank = 85;
 constexpr int32_t kLastInsurer = 130;
 constexpr int32_t kFirstCompany = 131;
@@ -55,12 +51,12 @@ void PriceAndSplit(GameState& g, int32_t n) {
 // ---- Industries ----
 
 void IndustryTargets(GameState& g) {
-  std::array<int64_t, kUtility + 1> capital{};
+  std::array<int64_t, kUtilityIndustry + 1> capital{};
   for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n) {
     const int32_t k = g.IndNum(n);
-    if (Active(g, n) && k >= 3 && k <= kUtility) capital[k] = ToInt64(capital[k] + g.WorkingCapital(n));
+    if (Active(g, n) && k >= 3 && k <= kUtilityIndustry) capital[k] = ToInt64(capital[k] + g.WorkingCapital(n));
   }
-  for (int32_t k = 3; k <= kUtility; ++k) {
+  for (int32_t k = 3; k <= kUtilityIndustry; ++k) {
     g.TARG(k) = ToInt16(g.IDGRO(k) - 0.5 * g.IDVOL(k));
     g.TARG(k) = ToInt16(g.TARG(k) + g.IDVOL(k) * Rnd(g));
     g.IndGrowth(k) = ToInt16(g.TARG(k) * (0.8 + 0.45 * Rnd(g)));
@@ -104,9 +100,9 @@ void ProfitHistory(GameState& g, int32_t n) {
 void FourYears(GameState& g, int32_t n) {
   CorpInfoItems(g, n);
   if (g.PL1(n) == 0) g.PL1(n) = g.TotalAssets * (0.37 * Rnd(g) - 0.02);
-  if (g.PL1(n) <= 0 && g.IndNum(n) < kFund) {
+  if (g.PL1(n) <= 0 && g.IndNum(n) < kFundIndustry) {
     LossHistory(g, n);
-  } else if (g.IndNum(n) == kFund) {
+  } else if (g.IndNum(n) == kFundIndustry) {
     FundHistory(g, n);
   } else {
     ProfitHistory(g, n);
@@ -166,7 +162,7 @@ void ShoreUpBanks(GameState& g) {
 
 void ValueEntity(GameState& g, int32_t n) {
   FourYears(g, n);
-  if (g.IndNum(n) == kBank) {
+  if (g.IndNum(n) == kBankIndustry) {
     BankBooks(g, n);
     FundBankDeposits(g, n);
   }
@@ -201,7 +197,7 @@ void NewBondIssue(GameState& g, int32_t n) {
   int32_t B = ToInt32(g.NetWorth * (0.2 + 0.3 * Rnd(g)));
   if (g.Difficulty == 2) B = ToInt32(0.8 * B);
   if (g.Difficulty == 1) B = ToInt32(0.6 * B);
-  if (g.IndNum(n) == kBank) B = ToInt32(1.8 * B);
+  if (g.IndNum(n) == kBankIndustry) B = ToInt32(1.8 * B);
   if (B < 100.0 * g.ExchRate) return;
   g.JBOS(n) += B;
   const int32_t Y = ToInt32(g.Year + 3 + 17 * Rnd(g));
@@ -319,7 +315,7 @@ void ConvertCorporation(GameState& g, int32_t n, double f) {
   g.TaxLossCarry(n) *= f;
   g.JBOS(n) = ToInt32(g.JBOS(n) * f);
   if (n <= kLastInsurer) ConvertBanksAndInsurers(g, n, f);
-  if (n >= kFirstCompany && g.IndNum(n) < kHolding) {
+  if (n >= kFirstCompany && g.IndNum(n) < kHoldingIndustry) {
     g.BusinessAssets(n) *= f;
     g.WorkingCapital(n) *= f;
     if (g.WorkingCapital(n) < 100) g.WorkingCapital(n) = 100 + 20 * Rnd(g);
@@ -341,7 +337,7 @@ void ConvertEntity(GameState& g, int32_t n, double f) {
 void ConvertCurrency(GameState& g) {
   if (g.CurrencyCode == "USA") return;
   const double f = g.ExchRate;
-  for (int32_t k = 3; k <= kUtility; ++k) g.IndDemand(k) = Scaled(g.IndDemand(k), f);
+  for (int32_t k = 3; k <= kUtilityIndustry; ++k) g.IndDemand(k) = Scaled(g.IndDemand(k), f);
   for (int32_t n = 1; n <= kMaxEntity; ++n)
     if (n <= g.NumPlayers || (n >= 11 && Active(g, n))) ConvertEntity(g, n, f);
 }
@@ -357,7 +353,7 @@ void FirstDividend(GameState& g, int32_t n) {
       y = DivYield(g, n);
       if (y > 5.95) dv *= 0.4 + 0.3 * Rnd(g);
     }
-    if (g.IndNum(n) == kUtility) {
+    if (g.IndNum(n) == kUtilityIndustry) {
       dv *= 2;
       if (DivYield(g, n) > 10) dv *= 0.7;
     }

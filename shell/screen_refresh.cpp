@@ -19,6 +19,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/commodity_prices.h"
+#include "core/industry_codes.h"
 #include "trading/watch_list.h"
 
 namespace tess {
@@ -30,7 +31,6 @@ constexpr int kMiscMenuButton = 1050;
 constexpr int kMyFinInfoButton = 1055;
 constexpr int kResearchButton = 1060;
 constexpr int kTradeMenuButton = 1065;
-constexpr int kFund = 71;
 
 // What a player may not touch while a computer player moves.
 constexpr int kComputerTurnLocks[] = {kChangeButton,    kSelectLastButton, kGoButton,
@@ -157,7 +157,7 @@ void WalkEntities(GameState& g, int32_t& at) {
 
 // ---- the Global Stock Index (steps 9 to 13) ----
 
-bool IndexMember(const GameState& g, int32_t n) { return g.ST(n) == 1 && g.IndNum(n) != kFund; }
+bool IndexMember(const GameState& g, int32_t n) { return g.ST(n) == 1 && g.IndNum(n) != kFundIndustry; }
 
 double IndexSum(GameState& g) {
   double sum = 0;

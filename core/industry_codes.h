@@ -1,0 +1,16 @@
+// The industry numbers (IndNum) that make an entity something other than an
+// ordinary operating company: the rules for banks, insurers, utilities,
+// holding companies and funds branch on these.
+#pragma once
+
+#include <cstdint>
+
+namespace tess {
+
+inline constexpr int32_t kBankIndustry = 1;
+inline constexpr int32_t kInsurerIndustry = 2;
+inline constexpr int32_t kUtilityIndustry = 69;
+inline constexpr int32_t kHoldingIndustry = 70;
+inline constexpr int32_t kFundIndustry = 71;
+
+}  // namespace tess
