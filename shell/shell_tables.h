@@ -47,6 +47,7 @@ struct ShellTables : ClockTables {
   int32_t NewsSetting = 0;
   int32_t SuppressCashSetting = 0;
   int32_t SingleScreenPref = 0;  // 1 = start the single-screen edition
+  int32_t SingleScreen = 0;      // edition running: 1 single-screen, 0 multi-screen
   double GameStartMoney = 0;     // starting money of the game in memory
   Table<std::string> SetupName{1, 10};  // player names of the last set-up
 
