@@ -1,6 +1,8 @@
 // Exchange-traded funds added by later versions of the game.
 #pragma once
 
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace tess {
@@ -8,5 +10,9 @@ namespace tess {
 // In a game saved before the cryptocurrency trusts existed (neither 1579 nor
 // 1580 in use), opens the trusts and the newer funds 1581..1585.
 void ETFUpgrade(GameState& g);
+
+// Gives the first active fund that `adviser` advises a new adviser; mode 1
+// when the adviser is dismissed, 0 when its slot is vacated.
+void ReadviseFund(GameState& g, int32_t adviser, int32_t mode);
 
 }  // namespace tess

@@ -2,6 +2,8 @@
 // their names, prices and notices come with the fund model.
 #include "trading/funds.h"
 
+#include <string>
+
 namespace tess {
 
 void ETFUpgrade(GameState& g) {
@@ -13,6 +15,16 @@ void ETFUpgrade(GameState& g) {
     g.IndNum(n) = 71;
   }
   g.NamesChanged = 1;
+}
+
+// The fund loses its adviser; hiring the next one comes with the fund model.
+void ReadviseFund(GameState& g, int32_t adviser, int32_t mode) {
+  g.LeastCalls.push_back("ReadviseFund " + std::to_string(adviser) + " " + std::to_string(mode));
+  for (int32_t n = 1579; n <= kMaxEntity; ++n) {
+    if (g.ST(n) != 1 || g.FundAdviser(n) != adviser) continue;
+    g.FundAdviser(n) = 0;
+    return;
+  }
 }
 
 }  // namespace tess
