@@ -1,0 +1,8 @@
+// Least version until the fund reports are built: a record of the call.
+#include "reports/fund_reports.h"
+
+namespace tess {
+
+void FundStrategiesReport(GameState& g) { g.LeastCalls.push_back("FundStrategiesReport"); }
+
+}  // namespace tess
