@@ -1,5 +1,6 @@
-// The current player's margin loan and price alerts, as the miscellaneous
-// menu's buttons call them.
+// The current player's margin loan: borrowing on request, repaying, and the
+// financing of a purchase that costs more than the cash; and price alerts,
+// which the same menu window offers.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,14 @@ namespace tess {
 
 // Asks the broker for a margin loan.
 void BorrowOnMargin(GameState& g);
-// Repays margin debt from cash (the menu passes 1).
+// Repays margin debt from cash (the menu passes 1; the value is not used).
 void RepayMarginLoan(GameState& g, int32_t mode);
+// Borrows `amount`, the purchase total less the cash (a negative cash
+// balance included), for the purchase a desk is about to book: 6 when the
+// money is in the cash, 7 when the credit is short or the player declines,
+// 0 when the current player is not active or the amount is not above 0.
+// CreditAvail must be fresh from CorpInfoItems(PLAYER).
+int32_t TransactionFinancing(GameState& g, double amount);
 // Sets a price alert on the selected company.
 void SetPriceAlert(GameState& g);
 

@@ -14,9 +14,9 @@ namespace tess {
 // (0 when code 0 finds none).
 int32_t GetShortData(GameState& g, int32_t company, int32_t player);
 
-// The short sale and short cover orders of the current player's desk; mode as
-// the desk passes it.
-void FrontSellShort(GameState& g, int32_t mode);
-void FrontShortCover(GameState& g, int32_t mode);
+// The current player's short sale and short cover orders for Selected, as
+// the stock order desk hands them over.
+void FrontSellShort(GameState& g);
+void FrontShortCover(GameState& g);
 
 }  // namespace tess

@@ -38,12 +38,8 @@ int32_t GetShortData(GameState& g, int32_t company, int32_t player) {
   return -code;
 }
 
-void FrontSellShort(GameState& g, int32_t mode) {
-  g.LeastCalls.push_back("FrontSellShort " + std::to_string(mode));
-}
+void FrontSellShort(GameState& g) { g.LeastCalls.push_back("FrontSellShort"); }
 
-void FrontShortCover(GameState& g, int32_t mode) {
-  g.LeastCalls.push_back("FrontShortCover " + std::to_string(mode));
-}
+void FrontShortCover(GameState& g) { g.LeastCalls.push_back("FrontShortCover"); }
 
 }  // namespace tess

@@ -58,6 +58,12 @@ struct TradingTables {
   int16_t TipIndustry = 0;
   Table<int16_t> SecCaseStage{1, 10};
   Table<int16_t> InsiderTrades{1, 10};
+
+  // ---- Stock order desk (process lifetime, never saved) ----
+  int32_t LastWarnedCorp = 0;     // company of the last broker's buying warning
+  int32_t LargeOrderCorp = 0;     // company marked for block pricing
+  int32_t LastCvOfferCorp = 0;    // company whose convertibles were last suggested
+  double LastLargeOrderPrice = 0; // block price last told in the silent mode
 };
 
 }  // namespace tess

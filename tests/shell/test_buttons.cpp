@@ -208,25 +208,41 @@ TEST_F(ButtonsTest, MyChartAndTheNetWorthFigureChartThePlayer) {
 }
 
 TEST_F(ButtonsTest, MiscellaneousDeskButtonsRefuseOnceTheGameIsOver) {
+  // Whether the desk behind the button ran: a player without margin
+  // privileges is refused a loan in a box, one without debt is told so.
   struct Case {
     void (*button)(GameState&);
-    const char* call;
+    const char* name;
+    bool (*ran)(DeskWorld&);
     const char* refusal;
   };
-  const Case cases[] = {{BorrowBtn, "BorrowOnMargin", "The game is over; it is too late to borrow now"},
-                        {RepayMarginBtn, "RepayMarginLoan 1", "The game is over; too late to pay off debt"},
-                        {PriceAlertBtn, "SetPriceAlert", "The game is over; too late to set price alerts"}};
+  const Case cases[] = {
+      {BorrowBtn, "borrow",
+       [](DeskWorld& w) {
+         const auto& boxes = w.hp.ui.Boxes();
+         return !boxes.empty() && boxes.back().box.caption == "BORROWING REQUEST DENIED!";
+       },
+       "The game is over; it is too late to borrow now"},
+      {RepayMarginBtn, "repay",
+       [](DeskWorld& w) {
+         return !w.Notices().empty() && w.Notices().back() == "You don't owe on any margin debt at this time.";
+       },
+       "The game is over; too late to pay off debt"},
+      {PriceAlertBtn, "alert", [](DeskWorld& w) { return w.Called("SetPriceAlert"); },
+       "The game is over; too late to set price alerts"}};
   for (const Case& c : cases) {
     DeskWorld w;
     w.StartGame({{"A"}});
+    w.hp.ui.AnswerBox("BORROWING REQUEST DENIED!", platform::Answer::kOk);
     c.button(w.g);
-    EXPECT_TRUE(w.Called(c.call)) << c.call;
-    w.g.NoGame = "Y";
-    w.g.LeastCalls.clear();
-    c.button(w.g);
-    EXPECT_FALSE(w.Called(c.call)) << c.call;
-    ASSERT_FALSE(w.Notices().empty());
-    EXPECT_EQ(w.Notices().back(), c.refusal);
+    EXPECT_TRUE(c.ran(w)) << c.name;
+    DeskWorld over;
+    over.StartGame({{"A"}});
+    over.g.NoGame = "Y";
+    c.button(over.g);
+    EXPECT_FALSE(c.ran(over)) << c.name;
+    ASSERT_FALSE(over.Notices().empty());
+    EXPECT_EQ(over.Notices().back(), c.refusal);
   }
 }
 

@@ -226,11 +226,11 @@ TEST(ReportWindowTest, RatingButton) {
     std::string word, no_game, trade;
     int text, bg;
   } cases[] = {
-      {1, "STRONG BUY !", "N", "FrontTradeStock 1 0", 0, 10},
-      {2, "BUY !", "N", "FrontTradeStock 1 0", 15, 2},
+      {1, "STRONG BUY !", "N", "buy", 0, 10},
+      {2, "BUY !", "N", "buy", 15, 2},
       {3, "HOLD", "N", "", 1, 15},
-      {4, "SELL !", "N", "FrontTradeStock 2 0", 0, 14},
-      {5, "STRONG SELL !", "N", "FrontTradeStock 2 0", 14, 4},
+      {4, "SELL !", "N", "sell", 0, 14},
+      {5, "STRONG SELL !", "N", "sell", 14, 4},
       {6, "NOT TRADED", "N", "", 0, 15},
       {1, "STRONG BUY !", "Y", "", 0, 10},
   };
@@ -240,6 +240,9 @@ TEST(ReportWindowTest, RatingButton) {
     w.g.ReportCaption = "=== RESEARCH REPORT: ACME ===";
     w.g.ResearchRating = c.rating;
     w.g.NoGame = c.no_game;
+    // Without a selected company the stock order desk refuses at once, and
+    // its refusal names the kind of order.
+    w.g.Selected = 0;
     w.hp.ui.OnForm("FORM4", [&](FormDriver& f) {
       EXPECT_EQ(f.Text(300), c.word);
       EXPECT_EQ(f.Colours(300), std::make_pair(c.text, c.bg));
@@ -248,12 +251,14 @@ TEST(ReportWindowTest, RatingButton) {
     });
     ShowReport(w.g);
     EXPECT_EQ(w.Control(300).w, 3 * static_cast<int>(c.word.size()) + 41);
-    const bool traded = std::count(w.g.LeastCalls.begin(), w.g.LeastCalls.end(), c.trade) > 0;
-    EXPECT_EQ(traded, !c.trade.empty()) << c.rating << " " << c.no_game;
-    const bool notice = !w.hp.processes.Notices().empty();
-    EXPECT_EQ(notice, c.no_game == "Y");
-    if (notice) {
-      EXPECT_EQ(w.hp.processes.Notices()[0], "The game is over, and the stock market is closed");
+    const auto& notices = w.hp.processes.Notices();
+    if (c.no_game == "Y" || c.trade.empty()) {
+      EXPECT_EQ(notices.size(), c.no_game == "Y" ? 1u : 0u) << c.rating << " " << c.no_game;
+      if (!notices.empty()) EXPECT_EQ(notices[0], "The game is over, and the stock market is closed");
+    } else {
+      ASSERT_EQ(notices.size(), 1u) << c.rating;
+      EXPECT_EQ(notices[0], "No Selected Company has been chosen by you. You must first select a company whose "
+                            "stock you wish to " + c.trade + ".");
     }
   }
 }

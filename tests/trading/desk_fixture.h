@@ -1,0 +1,134 @@
+// A small world for the player's desks: one human player with 100,000
+// dollars at a U.S. broker, and one company whose stock trades at 50.00
+// (1,000 million shares), in the second quarter of the game's second year.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+#include "shell/calendar.h"
+#include "tests/market/fixture.h"
+#include "tests/market/quiet_economy.h"
+
+namespace tess::testing {
+
+using platform::Answer;
+
+class DeskTest : public MarketTest {
+ protected:
+  static constexpr int P = 1;
+  static constexpr int C = 401;
+  static constexpr int kBank = 11;
+
+  DeskTest() {
+    QuietEconomy(g);
+    InitMonthNames(g);
+    g.ProgTitle = "Tessarine";
+    g.GameLoaded = 1;
+    g.NoGame = "N";
+    g.StartYear = 2029;
+    g.Quarter = 2;
+    g.COCNT = 300;
+    g.CorpTaxRate = 21;
+    g.CurrencyCode = "USA";
+    g.CurrencySym = "$ ";
+    g.CurrencyUnit = "";
+    g.BrokerName = "Gilt & Fenn";
+    SeatPlayer(P, "Ann");
+    g.NumPlayers = 2;
+    SeatPlayer(2, "Bo");
+    g.PLAYER = P;
+    g.CurPlayerName = "Ann";
+    Activate(kBank, 1);
+    g.CorpName(kBank) = "First Bank";
+    g.Cash(kBank) = 5000;
+    Company(C, "Acme Widgets", "ACME");
+    g.Selected = C;
+  }
+
+  void SeatPlayer(int p, const std::string& name) {
+    g.ST(p) = 1;
+    g.CorpName(p) = g.Sym(p) = g.PlayerStatus(p) = name;
+    g.Cash(p) = 100000;
+    g.BA(p) = kBank;
+  }
+
+  // An active company in industry 10 priced at 50.00 a share, rated on
+  // steadily rising profits.
+  void Company(int n, const std::string& name, const std::string& sym) {
+    Activate(n, 10);
+    g.CorpName(n) = name;
+    g.Sym(n) = sym;
+    g.BA(n) = kBank;
+    g.Owner(n) = n;
+    g.WorkingCapital(n) = 800;
+    g.BusinessAssets(n) = 200;
+    g.Cash(n) = 100;
+    g.Shares(n) = 10;
+    g.MktValue(n) = 500;
+    g.PL1(n) = 500;
+    g.PL2(n) = 400;
+    g.PL3(n) = 300;
+    g.PL4(n) = 200;
+    g.EarnYTD(n) = 400;
+  }
+
+  // A corporation holding all of company n, which makes it private.
+  void TakePrivate(int n, int holder = 600) {
+    Activate(holder, 70);
+    g.Shares(holder) = 1;
+    g.MktValue(holder) = 100;
+    Hold(holder, 1, n, 100);
+  }
+
+  // A monthly price history of subject n, oldest first, ending this month.
+  void History(int n, const std::vector<double>& months) {
+    g.SP_LAST(0, n) = static_cast<long double>(months.size());
+    for (std::size_t i = 0; i < months.size(); ++i) g.SP_LAST(static_cast<long>(i + 1), n) = months[i];
+  }
+
+  // Answers the quote with Yes and the share count with `count`.
+  void QuoteAndCount(const std::string& count, const char* title = "Enter Number of Shares To Buy") {
+    hp.ui.AnswerBox("Stock Quotation", Answer::kYes);
+    hp.ui.AnswerInput(title, count);
+  }
+  // A whole purchase of `count` shares, every box answered Yes.
+  void ScriptPurchase(const std::string& count) {
+    QuoteAndCount(count);
+    hp.ui.AnswerBox("Review Terms of Proposed Purchase", Answer::kYes);
+    hp.ui.AnswerBox("STOCK TRADE CONFIRMATION", Answer::kOk);
+  }
+  void ScriptSale(const std::string& count) {
+    QuoteAndCount(count, "Enter Number of Shares To Sell");
+    hp.ui.AnswerBox("Review Terms of Proposed Sale", Answer::kYes);
+    hp.ui.AnswerBox("STOCK TRADE CONFIRMATION", Answer::kOk);
+  }
+
+  // The first box shown whose caption contains `caption`; fails the test
+  // when none was.
+  const platform::MessageBoxSpec& Box(const std::string& caption) {
+    for (const auto& b : hp.ui.Boxes())
+      if (b.box.caption.find(caption) != std::string::npos) return b.box;
+    ADD_FAILURE() << "no box captioned " << caption;
+    static const platform::MessageBoxSpec none;
+    return none;
+  }
+  bool Shown(const std::string& caption) const {
+    const auto& boxes = hp.ui.Boxes();
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](const auto& b) { return b.box.caption.find(caption) != std::string::npos; });
+  }
+  bool Headline(const std::string& text) const {
+    for (long i = 1; i <= 60; ++i)
+      if (g.Headlines(i) == text) return true;
+    return false;
+  }
+  bool Called(const std::string& call) const {
+    return std::find(g.LeastCalls.begin(), g.LeastCalls.end(), call) != g.LeastCalls.end();
+  }
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+}  // namespace tess::testing

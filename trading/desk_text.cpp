@@ -1,0 +1,31 @@
+#include "trading/desk_text.h"
+
+#include "shell/messages.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess {
+
+std::string Num(const char* mask, double value) { return text::Trim(text::Using(mask, value)); }
+
+std::string Amount(GameState& g, const char* mask, double value) {
+  return text::Trim(g.CurrencySym) + Num(mask, value) + g.CurrencyUnit;
+}
+
+void Notice(GameState& g, std::string text) { ShowMesg(g, text); }
+
+platform::Answer AskBox(GameState& g, const std::string& text, const std::string& caption,
+                        platform::Buttons buttons, platform::Icon icon, int default_button) {
+  platform::MessageBoxSpec box{text, caption, buttons, icon};
+  box.default_button = default_button;
+  return g.ui().MessageBox(box);
+}
+
+double TypedNumber(const std::string& answer) {
+  std::string s = text::Replace(answer, "$", "");
+  s = text::Replace(s, " ", "");
+  return text::Val(text::Replace(s, ",", ""));
+}
+
+}  // namespace tess

@@ -1,0 +1,34 @@
+// Small text and dialog helpers the player's order desks share: amounts in
+// the game currency, notices, questions and typed numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game_state.h"
+#include "platform/ui.h"
+
+namespace tess {
+
+inline const std::string kCR = "\r";
+inline const std::string kCRLF = "\r\n";
+
+// A formatted number with its fill trimmed: Num("* ####,", 1997) = "1,997".
+std::string Num(const char* mask, double value);
+
+// An amount as the desks write it: the currency symbol, the formatted
+// number, the currency's unit word ("$5,015.00", "€12.00 Euros").
+std::string Amount(GameState& g, const char* mask, double value);
+
+// Shows a notice through the pop-up program.
+void Notice(GameState& g, std::string text);
+
+// A task-modal message box; `default_button` 2 preselects the second one.
+platform::Answer AskBox(GameState& g, const std::string& text, const std::string& caption,
+                        platform::Buttons buttons, platform::Icon icon, int default_button = 1);
+
+// The number typed into an input box, read after removing every "$", blank
+// and ","; anything that is not a number reads 0, and so does Cancel.
+double TypedNumber(const std::string& answer);
+
+}  // namespace tess
