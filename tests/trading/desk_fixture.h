@@ -7,22 +7,36 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
-#include "tests/market/fixture.h"
 #include "tests/market/quiet_economy.h"
 
 namespace tess::testing {
 
 using platform::Answer;
 
-class DeskTest : public MarketTest {
- protected:
+// Plain (not a test) so that table-driven tests can make one per case.
+struct TradingWorld {
   static constexpr int P = 1;
   static constexpr int C = 401;
   static constexpr int kBank = 11;
 
-  DeskTest() {
+  platform::headless::TempFolder dir;
+  platform::headless::HeadlessPlatform hp{dir.path()};
+  std::unique_ptr<GameState> g_ptr = MakeGameState(hp.platform);
+  GameState& g = *g_ptr;
+  std::vector<ErrorReport> errors;
+
+  TradingWorld() {
+    g.rng.Seed(7);
+    g.PathSpec = dir.path();
+    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
     QuietEconomy(g);
     InitMonthNames(g);
     g.ProgTitle = "Tessarine";
@@ -35,6 +49,7 @@ class DeskTest : public MarketTest {
     g.CurrencyCode = "USA";
     g.CurrencySym = "$ ";
     g.CurrencyUnit = "";
+    g.CurrencyLocked = 1;  // bonds are priced only once the currency is set
     g.BrokerName = "Gilt & Fenn";
     SeatPlayer(P, "Ann");
     g.NumPlayers = 2;
@@ -46,6 +61,22 @@ class DeskTest : public MarketTest {
     g.Cash(kBank) = 5000;
     Company(C, "Acme Widgets", "ACME");
     g.Selected = C;
+  }
+
+  void Activate(int n, int industry) {
+    g.ST(n) = 1;
+    g.IndNum(n) = industry;
+  }
+  // Puts `amount` of `held` into slot k of P's stock table.
+  void Hold(int holder, int k, int held, int64_t amount, long double cost = 0) {
+    g.HoldCorp(k, holder) = static_cast<int16_t>(held);
+    g.HoldShares(k, holder) = amount;
+    g.HoldCost(k, holder) = cost;
+    if (g.HoldCorp(0, holder) < k) g.HoldCorp(0, holder) = static_cast<int16_t>(k);
+  }
+  const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
+  void ExpectNoErrors() const {
+    for (const auto& e : errors) ADD_FAILURE() << e.routine << " error " << e.number << " " << e.diagnostic;
   }
 
   void SeatPlayer(int p, const std::string& name) {
@@ -83,7 +114,8 @@ class DeskTest : public MarketTest {
     Hold(holder, 1, n, 100);
   }
 
-  // A monthly price history of subject n, oldest first, ending this month.
+  // A monthly history of subject n (market values), oldest first, ending
+  // this month.
   void History(int n, const std::vector<double>& months) {
     g.SP_LAST(0, n) = static_cast<long double>(months.size());
     for (std::size_t i = 0; i < months.size(); ++i) g.SP_LAST(static_cast<long>(i + 1), n) = months[i];
@@ -130,5 +162,7 @@ class DeskTest : public MarketTest {
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };
+
+class DeskTest : public ::testing::Test, public TradingWorld {};
 
 }  // namespace tess::testing
