@@ -40,7 +40,9 @@ struct TradingWorld {
     QuietEconomy(g);
     InitMonthNames(g);
     g.ProgTitle = "Tessarine";
-    g.GameLoaded = 1;
+    // Without a loaded game the screen refresh leaves the market alone, so
+    // the prices move only as the desks move them.
+    g.GameLoaded = 0;
     g.NoGame = "N";
     g.StartYear = 2029;
     g.Quarter = 2;

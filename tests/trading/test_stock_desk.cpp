@@ -122,6 +122,7 @@ TEST_F(StockDeskTest, EntryChecksRefuseBeforeAnyQuote) {
 }
 
 TEST_F(StockDeskTest, FiveTradesRunTenTicksAndShowNothing) {
+  g.GameLoaded = 1;
   g.TurnTrades = 5;
   g.TickerText = std::string(400, '-');
   FrontTradeStock(g, 1, 0);
