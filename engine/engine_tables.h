@@ -27,6 +27,16 @@ struct EngineTables {
 
   // ---- Quarterly pass ----
   std::string AssetSaleText;  // the asset sale the company last announced
+  // Not saved: they start again from 0 in every run of the program.
+  int32_t PriceSweepInd = 0;  // industry re-priced on the latest even tick, 1..71
+  int32_t TickStart = 0;      // COCNT right after the current tick's increment
+  // Sanity sweep: 0 nothing found yet, 11..1600 the first anomalous entity,
+  // 1 no further messages.
+  int32_t AnomalyMark = 0;
+  int32_t CashRichBuyer = 0;  // the latest corporation found with spare cash
+  // Each entity's interest-rate swap payments booked since the last
+  // quarter-end settlement, received positive; not saved.
+  Table<int64_t> SwapPayments{0, kMaxEntity};
   std::string YearEndText;    // "Y" while the account-minimum warning stands
   // The strike: 0 none, else the company + 10000 while it goes on, + 20000
   // when it starts.

@@ -1,6 +1,8 @@
 // Events, storylines and news: the services the clock calls every tick.
 #pragma once
 
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace tess {
@@ -15,5 +17,11 @@ void CutDemand(GameState& g);
 void NewYear(GameState& g);
 // The periodic interest-rate step; sets the government bond yields.
 void RateChanges(GameState& g);
+
+// Adds delta to the management code of corporation N (above 10); an
+// operating company's full summary record takes it into its field 30 too.
+void ChangeMgmt(GameState& g, int32_t N, int32_t delta);
+// Trims the industries' growth parameters in the years it is due.
+void ShaveGrowth(GameState& g);
 
 }  // namespace tess

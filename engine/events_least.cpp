@@ -26,3 +26,9 @@ void RateChanges(GameState& g) {
 }
 
 }  // namespace tess
+
+namespace tess {
+
+void ShaveGrowth(GameState& g) { g.LeastCalls.push_back("ShaveGrowth"); }
+
+}  // namespace tess

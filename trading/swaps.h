@@ -1,5 +1,6 @@
-// Corporate income and costs from swaps, hedges, stored commodities and fund
-// advice, as the earnings projection asks for them.
+// Interest-rate swaps between corporations, and corporate income and costs
+// from hedges, stored commodities and fund advice, as the earnings
+// projection and the quarter close ask for them.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,13 @@
 namespace tess {
 
 // N's result of its interest-rate swaps for the quarter; mode "P" projects
-// it and changes nothing.
+// it and changes nothing. N 0 settles every open swap at the quarter close.
 double SwapSettlement(GameState& g, int32_t N, const std::string& mode);
+
+// The swap payments booked since the last settlement: op 0 with entity 0
+// clears them all, op 1 adds the amount (rounded) to the entity's total,
+// op 2 returns the entity's total; anything else returns 0.
+double SwapPayAccum(GameState& g, int32_t entity, int32_t op, double amount);
 
 // N's yearly storage and insurance cost of its stored commodities.
 double StorageCost(GameState& g, int32_t N);

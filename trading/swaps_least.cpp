@@ -1,12 +1,33 @@
 // Least versions until swaps, hedging and stored commodities are built:
 // corporations hold none of them yet, so they yield nothing. The fee income
-// is simple enough to give in full. All run on every earnings projection, so
-// they do not record their calls.
+// and the payment totals are simple enough to give in full. All but the
+// quarter-end settlement run on every earnings projection, so only that one
+// records its call.
+#include <string>
+
+#include "text/numbers.h"
 #include "trading/swaps.h"
 
 namespace tess {
 
-double SwapSettlement(GameState& /*g*/, int32_t /*N*/, const std::string& /*mode*/) { return 0; }
+double SwapSettlement(GameState& g, int32_t N, const std::string& mode) {
+  if (N == 0) g.LeastCalls.push_back("SwapSettlement 0 " + mode);
+  return 0;
+}
+
+double SwapPayAccum(GameState& g, int32_t entity, int32_t op, double amount) {
+  double total = 0;
+  Trap(
+      g, "SwapPayAccum",
+      [&] {
+        if (op == 0 && entity == 0) g.SwapPayments.Clear();
+        if (op == 1) g.SwapPayments(entity) += ToInt64(amount);
+        if (op == 2) total = static_cast<double>(g.SwapPayments(entity));
+      },
+      [&] { return "X& =" + text::Str(entity) + "  Z1## =" + text::Str(amount); },
+      [entity] { return entity; });
+  return total;
+}
 
 double StorageCost(GameState& /*g*/, int32_t /*N*/) { return 0; }
 

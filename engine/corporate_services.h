@@ -1,0 +1,38 @@
+// Corporate actions that the quarterly pass runs for the entity of the tick
+// or for the whole market.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Financing and liquidity.
+void NegCash(GameState& g);                   // entities short of cash give up futures
+void BankLiq(GameState& g, int32_t bank);     // a bank's liquidity pass; 0 = every bank
+// The bank-loan principal N owes this quarter; sets CurLender to N's bank.
+double LoanPrin(GameState& g, int32_t N, int32_t rating);
+
+// Stakes, control and mergers.
+void RandomLBO(GameState& g, int32_t N);      // leaves PassVal1 = 1 after a greenmail attempt
+void MarkShare(GameState& g, int32_t N);      // takes N's market share from PassVal1
+// A seller (PassVal1) dumps a stake (PassVal2, %) in `company`; company 0
+// draws a holder at random. Clears PassVal1..PassVal3.
+void SellOff(GameState& g, int32_t company);
+// Clears the five cells of the pending merger; an entity above 10 that is
+// gone first has the cancellation announced.
+void CancelMerger(GameState& g, int32_t entity);
+void CheckMgmtChange(GameState& g);           // resolves the next pending management change
+
+// Companies coming and going.
+void KillSmallCo(GameState& g, int32_t N);    // a small active company winds itself up
+void HCAction(GameState& g, int32_t N);       // a holding company may re-enter an industry
+
+// Bonds and the offers board.
+void RandSellJunk(GameState& g);
+void RandTradeJunk(GameState& g, int32_t N);  // banks, insurers and funds trade junk bonds
+void TBondPayoff(GameState& g);
+void OffersExpire(GameState& g);
+
+}  // namespace tess

@@ -1,0 +1,54 @@
+// The blocks of an entity's quarterly turn. Each is a piece of BigLoop: it
+// acts on the tick's entity t.N, shares the tick's working values and its
+// error trap, accepts an entity of any kind and status and tests its own
+// conditions.
+#pragma once
+
+#include "core/game_state.h"
+#include "engine/tick_context.h"
+
+namespace tess {
+
+// Economy step and interim income projection of all corporations; acts on
+// COCNT 291, 581, 871, 1161 and 1451.
+void EconomyBlock(GameState& g, TickContext& t);
+void InterimCalcs(GameState& g, TickContext& t);
+
+// Corporate events tied to the calendar, and the corporation's own moves
+// for the quarter with their closing blocks.
+void CorpEventsBlock(GameState& g, TickContext& t);
+void CorpMovesBlock(GameState& g, TickContext& t);
+void SpendLevelBlock(GameState& g, TickContext& t);
+void TurnaroundNews(GameState& g, TickContext& t);
+
+// Spending, market share and growth.
+void SpendingBlock(GameState& g, TickContext& t);
+
+// Quarter close of the books, reset of the period, summary record and tax.
+void QuarterCloseBlock(GameState& g, TickContext& t);
+void PeriodResetBlock(GameState& g, TickContext& t);
+void SummaryBlock(GameState& g, TickContext& t);
+void TaxBlock(GameState& g, TickContext& t);
+
+// Earnings report, dividends and fund distributions.
+void EarningsBlock(GameState& g, TickContext& t);
+void FundDistBlock(GameState& g, TickContext& t);
+
+// Cash-shortage ladder and forced asset sales.
+void CashShortBlock(GameState& g, TickContext& t);
+
+// Security issues and bond interest.
+void SecurityIssueBlock(GameState& g, TickContext& t);
+void BondInterestBlock(GameState& g, TickContext& t);
+
+// Debt maturities and defaults.
+void DebtMaturityBlock(GameState& g, TickContext& t);
+
+// The bank and insurer quarters.
+void BankBlock(GameState& g, TickContext& t);
+void InsurerBlock(GameState& g, TickContext& t);
+
+// New insurers and companies.
+void NewEntrantBlock(GameState& g, TickContext& t);
+
+}  // namespace tess

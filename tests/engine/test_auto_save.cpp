@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/big_loop.h"
+#include "setup/save_file.h"
+#include "setup/slot_files.h"
+#include "tests/engine/tick_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+constexpr const char* kAutoSaving = " ... AUTO-SAVING GAME DATA ... ONE MOMENT, PLEASE ...";
+
+// The end of a pass in quarter 2 of 2031, auto-save on, slot 1.
+class AutoSaveTest : public TickTest {
+ protected:
+  AutoSaveTest() {
+    Seat(2, 2);
+    g.GameNum = 1;
+    g.AutoSaveSetting = 1;
+    g.Quarter = 2;
+    g.Year = 2031;
+    g.COCNT = kMaxEntity;
+  }
+
+  int Saves() const {
+    int n = 0;
+    for (const std::string& notice : hp.processes.Notices()) n += notice.rfind("Game saved", 0) == 0;
+    return n;
+  }
+
+  // Records of the game saved in slot 1, as written.
+  std::vector<std::string> SavedRecords() {
+    int32_t mode = 1;
+    EXPECT_TRUE(MailGame(g, mode, "GAME01.DAT"));
+    return g.files().ReadLines(kWorkFile);
+  }
+};
+
+TEST_F(AutoSaveTest, WrapSavesTheGameAsAtTheLastEntity) {
+  BigLoop(g);
+  EXPECT_EQ(Saves(), 1);
+  EXPECT_EQ(g.COCNT, 1);
+  EXPECT_EQ(g.SaveState, 0);
+  EXPECT_TRUE(errors.empty());
+  const auto records = SavedRecords();
+  ASSERT_GT(records.size(), 65u);
+  EXPECT_EQ(records[22], "1600");  // COCNT
+  EXPECT_EQ(records[65], "2");     // SaveState: saved automatically
+}
+
+// The scripted user interface, remembering every text the ticker line was
+// given and the entity counter at that moment.
+class TickerLog : public platform::headless::HeadlessUi {
+ public:
+  explicit TickerLog(GameState& g) : g_(g) {}
+  void SetText(platform::FormHandle form, int id, const std::string& text) override {
+    if (id == kTickerLine) shown.push_back({text, g_.COCNT});
+    HeadlessUi::SetText(form, id, text);
+  }
+  struct Shown {
+    std::string text;
+    int32_t cocnt;
+  };
+  std::vector<Shown> shown;
+
+ private:
+  GameState& g_;
+};
+
+TEST_F(AutoSaveTest, TickerLineTellsOfTheSaveAtTheLastEntity) {
+  TickerLog log(g);
+  hp.platform.ui = &log;
+  g.hForm1 = log.NewForm(0, {"FORM1", "Tessarine", 0, 0, 500, 300});
+  log.AddControl(g.hForm1, {platform::ControlKind::kLabel, kTickerLine, "", 0, 0, 300, 10});
+  BigLoop(g);
+  ASSERT_FALSE(log.shown.empty());
+  EXPECT_EQ(log.shown[0].text, kAutoSaving);
+  EXPECT_EQ(log.shown[0].cocnt, kMaxEntity);
+  EXPECT_EQ(Saves(), 1);
+}
+
+TEST_F(AutoSaveTest, NoSaveInTheLastQuarterWhenOffOrAfterTheGame) {
+  const struct {
+    int32_t quarter, year, setting;
+    const char* no_game;
+  } cases[] = {{4, 2032, 1, "N"}, {4, 2033, 1, "N"}, {2, 2031, 0, "N"}, {2, 2031, 1, "Y"}};
+  for (const auto& c : cases) {
+    g.Quarter = c.quarter;
+    g.Year = c.year;
+    g.AutoSaveSetting = c.setting;
+    g.NoGame = c.no_game;
+    g.COCNT = kMaxEntity;
+    BigLoop(g);
+    EXPECT_EQ(g.COCNT, 1);
+  }
+  EXPECT_EQ(Saves(), 0);
+  EXPECT_FALSE(g.files().Exists("GAME01.DAT"));
+  g.Quarter = 3;  // the quarter before the last still saves
+  g.Year = 2032;
+  g.AutoSaveSetting = 1;
+  g.NoGame = "N";
+  g.COCNT = kMaxEntity;
+  BigLoop(g);
+  EXPECT_EQ(Saves(), 1);
+}
+
+TEST_F(AutoSaveTest, GameLoadedFromAnAutoSaveSkipsItsFirstSave) {
+  g.SaveState = 2;
+  BigLoop(g);
+  EXPECT_EQ(g.SaveState, 0);
+  EXPECT_EQ(g.COCNT, 1);
+  EXPECT_EQ(Saves(), 0);
+  g.COCNT = kMaxEntity;  // the next pass's end saves again
+  BigLoop(g);
+  EXPECT_EQ(Saves(), 1);
+}
+
+}  // namespace
+}  // namespace tess::testing

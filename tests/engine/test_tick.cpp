@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/big_loop.h"
+#include "engine/tick_steps.h"
+#include "market/market_tables.h"
+#include "tests/engine/tick_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+using platform::Answer;
+
+class TickStepTest : public TickTest {};
+
+// ---- Order of a tick's steps ----
+
+TEST_F(TickStepTest, PriceSweepRunsBeforeTheEmptyPlayerSlotsEndTheTick) {
+  Seat(3);
+  g.PriceSweepInd = 6;
+  Corp(500, 7, "SEVN");
+  TickAt(6);  // an empty player slot, but even
+  EXPECT_EQ(g.PriceSweepInd, 7);
+  EXPECT_NE(g.SP_LAST(0, 500), 0);  // re-priced
+  EXPECT_EQ(Count("DebtMaturityBlock"), 0);
+  EXPECT_EQ(g.COCNT, 6);
+}
+
+TEST_F(TickStepTest, TurnTradesBumpOnTwoTicksOfThePassUpToFive) {
+  const struct {
+    int32_t cocnt, before, after;
+  } cases[] = {{520, 0, 1}, {1015, 4, 5}, {1015, 5, 5}, {521, 0, 0}};
+  for (const auto& c : cases) {
+    g.TurnTrades = c.before;
+    TickAt(c.cocnt);
+    EXPECT_EQ(g.TurnTrades, c.after) << c.cocnt;
+  }
+}
+
+TEST_F(TickStepTest, TenPlayersCloseTheQuarterAndTheFirstBankMovesInOneTick) {
+  Seat(10);
+  TickAt(11);
+  EXPECT_EQ(g.Quarter, 2);
+  EXPECT_EQ(Count("DebtMaturityBlock"), 1);
+  g.LeastCalls.clear();
+  Seat(3);
+  TickAt(4);  // with fewer players the close's slot is empty: the tick ends
+  EXPECT_EQ(g.Quarter, 3);
+  EXPECT_EQ(Count("DebtMaturityBlock"), 0);
+}
+
+// ---- Price sweep ----
+
+TEST_F(TickStepTest, PriceSweepCyclesThroughTheIndustriesOnEvenTicks) {
+  g.PriceSweepInd = 70;
+  TickAt(300);
+  EXPECT_EQ(g.PriceSweepInd, 71);
+  TickAt(301);
+  EXPECT_EQ(g.PriceSweepInd, 71);
+  TickAt(302);
+  EXPECT_EQ(g.PriceSweepInd, 1);
+}
+
+TEST_F(TickStepTest, PriceSweepPricesTheIndustryAndClosesOptionsOfGoneCompanies) {
+  Seat(2);
+  g.PriceSweepInd = 6;
+  Corp(500, 7, "SEVN");
+  Corp(501, 8, "EGHT");
+  Corp(502, 7, "GONE");
+  g.ST(502) = 2;
+  g.OptListed(502) = 1;
+  g.IndNum(503) = 7;  // a free slot of the industry
+  TickAt(300);
+  EXPECT_NE(g.SP_LAST(0, 500), 0);
+  for (int32_t e : {501, 502, 503}) EXPECT_EQ(g.SP_LAST(0, e), 0) << e;
+  EXPECT_EQ(Count("CloseOptions 0 502 2 0"), 1);
+  EXPECT_EQ(Count("CloseOptions 0 503 2 0"), 0);
+}
+
+// ---- Mid-quarter review ----
+
+TEST_F(TickStepTest, EachPlayerIsReviewedAtHisHundredsTick) {
+  Seat(3);
+  const struct {
+    int32_t cocnt;
+    const char* review;  // expected record, "" none
+  } cases[] = {{101, "PlayerAccountReview 1 1"}, {203, "PlayerAccountReview 3 1"},
+               {1503, "PlayerAccountReview 3 1"}, {104, ""}, {200, ""}, {3, ""}};
+  for (const auto& c : cases) {
+    g.LeastCalls.clear();
+    TickAt(c.cocnt);
+    const auto reviews = Among({"PlayerAccountReview 1 1", "PlayerAccountReview 3 1"});
+    EXPECT_EQ(reviews, std::string(c.review).empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{c.review})
+        << c.cocnt;
+  }
+}
+
+TEST_F(TickStepTest, APlayerKnockedOutInTheReviewRepeatsTheTick) {
+  Seat(3);
+  Corp(203, 5, "TWO3");
+  g.Cash(3) = -500;  // broke: no net worth to cover it
+  TickAt(203);
+  EXPECT_EQ(g.PlayerStatus(3), "...OUT...");
+  EXPECT_EQ(g.COCNT, 202);
+  EXPECT_EQ(Count("DebtMaturityBlock"), 0);
+  BigLoop(g);
+  EXPECT_EQ(g.COCNT, 203);
+  EXPECT_EQ(Count("PlayerAccountReview 3 1"), 1);  // no second review of a player who is out
+  EXPECT_EQ(Count("DebtMaturityBlock"), 1);        // the company gets its turn
+}
+
+// ---- A player's turn ----
+
+TEST_F(TickStepTest, PlayersTurnRunsForPlayersWhoAreOutToo) {
+  Seat(3, 3);
+  g.PlayerStatus(2) = "...OUT...";
+  g.Cash(1) = -100;
+  TickAt(1);
+  EXPECT_EQ(g.Headlines(60), "Player1 in financial trouble, unable to pay expenses.");
+  TickAt(2);
+  EXPECT_EQ(Among({"BondInterestBlock", "PlayerAccountReview 1 0", "PlayerAccountReview 2 0"}),
+            (std::vector<std::string>{"BondInterestBlock", "PlayerAccountReview 1 0", "BondInterestBlock",
+                                      "PlayerAccountReview 2 0"}));
+}
+
+// ---- Sanity sweep ----
+
+TEST_F(TickStepTest, AnomalousValuesAreReportedAtMostTwiceAndNeverChanged) {
+  hp.ui.AcceptAllBoxes();
+  Corp(500, 5, "BIG");
+  g.Cash(500) = 1e16;
+  TickAt(300);
+  TickAt(301);
+  TickAt(302);
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Anomalous value found for company # 500 BIG Corp"});
+  EXPECT_EQ(g.Cash(500), 1e16);
+  Corp(700, 5, "HUGE");
+  g.MktValue(700) = -1e14;
+  TickAt(303);
+  EXPECT_EQ(BoxTexts().size(), 1u);  // the stop mark holds for the rest of the run
+}
+
+TEST_F(TickStepTest, TwoAnomaliesInOneSweepGiveTwoBoxesThenSilence) {
+  hp.ui.AcceptAllBoxes();
+  Corp(500, 5, "BIG");
+  Corp(600, 5, "HUGE");
+  g.Cash(500) = -2e15;
+  g.MktValue(600) = 1e14;
+  Corp(601, 5, "EDGE");
+  g.MktValue(601) = 99'999'998'889'999.0;  // the limits themselves are not anomalous
+  g.Cash(601) = 999'999'999'999'999.0;
+  TickAt(300);
+  TickAt(301);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Anomalous value found for company # 500 BIG Corp",
+                                                  "Anomalous value found for company # 600 HUGE Corp"}));
+  EXPECT_EQ(g.AnomalyMark, 1);
+}
+
+// ---- Error trap ----
+
+TEST_F(TickStepTest, AnErrorInABlockEndsTheTickWithOneReportAndTheNextEntityFollows) {
+  Seat(2);
+  Corp(500, 5, "LOAN");
+  g.Loan(500) = 100;  // a loan without a lending bank
+  Corp(501, 5, "NEXT");
+  TickAt(500);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, kErrOutOfRange);
+  EXPECT_EQ(errors[0].routine, "BigLoop");
+  EXPECT_EQ(errors[0].diagnostic, "25900 TGT =  0  R1 =  0");
+  EXPECT_EQ(errors[0].entity, 500);
+  EXPECT_EQ(Count("QuarterCloseBlock"), 0);  // the rest of the schedule is skipped
+  BigLoop(g);
+  EXPECT_EQ(g.COCNT, 501);
+  EXPECT_EQ(Count("QuarterCloseBlock"), 1);
+  EXPECT_EQ(errors.size(), 1u);
+}
+
+// ---- A corporation's turn ----
+
+std::string Record41(const std::string& f3, const std::string& f30) {
+  std::string r;
+  for (int i = 1; i <= 41; ++i) r += (i == 3 ? f3 : i == 30 ? f30 : std::to_string(i)) + "|";
+  return r;
+}
+
+TEST_F(TickStepTest, SummaryRecordIsCutToLastQuarterBeforeTheTurn) {
+  const struct {
+    std::string record;
+    int32_t st, quarter;
+    double pl1;
+    std::string cut, margin;
+  } cases[] = {
+      {Record41("12.5", "7.5"), 1, 2, 0, "12.5", "7.5"},
+      {"1|2|3.25|4|5|6|7|8|9|10", 1, 2, 0, "3.25", ""},  // fewer than 30 fields
+      {"BKRUP", 1, 1, 100, "25.00", ""},
+      {std::string(20, '9'), 1, 1, 100, "25.00", ""},  // 20 characters is a short record
+      {"", 1, 1, -50, "-12.50", ""},
+      {"", 1, 2, 100, "0", ""},
+      {"", 2, 1, 100, "0", ""},
+      {"", 1, 1, 0, "0", ""},
+  };
+  for (const auto& c : cases) {
+    Corp(500, 5, "SUMM");
+    g.ST(500) = c.st;
+    g.Quarter = c.quarter;
+    g.PL1(500) = c.pl1;
+    g.CorpSummary(500) = c.record;
+    g.COCNT = g.TickStart = 500;
+    TickContext t;
+    t.N = 500;
+    t.MASK2 = "##############.00";
+    CorporationTurn(g, t);
+    EXPECT_EQ(g.CorpSummary(500), c.cut) << c.record;
+    EXPECT_EQ(t.MARGINTXT, c.margin) << c.record;
+    EXPECT_EQ(g.InputText, "SUMM");
+    EXPECT_EQ(t.NAMESYM, "SUMM Corp (SUMM)");
+  }
+}
+
+TEST_F(TickStepTest, FundCarriesItsLossesAndKeepsItsYearEndGains) {
+  const struct {
+    int32_t quarter;
+    int64_t xord;
+    double carry, fund_xord;
+  } cases[] = {{4, 40, 0, 40}, {4, -30, -30, -30}, {2, 40, 0, 0}};
+  for (const auto& c : cases) {
+    Corp(1590, 71, "FUND");
+    g.Quarter = c.quarter;
+    g.XORD(1590) = c.xord;
+    g.TaxLossCarry(1590) = 99;
+    g.CorpSummary(1590) = Record41("1", "2");
+    g.COCNT = g.TickStart = 1590;
+    TickContext t;
+    t.N = 1590;
+    CorporationTurn(g, t);
+    EXPECT_EQ(g.TaxLossCarry(1590), c.carry);
+    EXPECT_EQ(t.FUNDXORD, c.fund_xord);
+  }
+}
+
+TEST_F(TickStepTest, SeedTakesTheSecondsUnitsDigitAndStaysSmall) {
+  hp.clock.Set({2030, 1, 1, 9, 0, 37, 0.0});
+  g.Seed = 100;
+  TickAt(500);
+  EXPECT_GE(g.Seed, 107);
+  EXPECT_LE(g.Seed, 111);
+  g.Seed = 31995;
+  TickAt(501);
+  EXPECT_LT(g.Seed, 5000);
+}
+
+TEST_F(TickStepTest, CashRichCorporationsAreNoted) {
+  const struct {
+    int32_t industry;
+    double cash, working_capital;
+    int32_t rating;
+    bool noted;
+  } cases[] = {{5, 2000, 1000, 5, true},   {5, 1200, 1000, 5, false}, {5, 2000, 4000, 5, false},
+               {70, 1500, 0, 8, true},     {70, 1500, 0, 7, false},   {1, 2000, 0, 9, false}};
+  for (const auto& c : cases) {
+    Corp(500, c.industry, "RICH");
+    g.Cash(500) = c.cash;
+    g.WorkingCapital(500) = c.working_capital;
+    g.CredRating(500) = c.rating;
+    g.CashRichBuyer = 0;
+    TickAt(500);
+    EXPECT_EQ(g.CashRichBuyer, c.noted ? 500 : 0) << c.industry << " " << c.cash;
+  }
+}
+
+// ---- Block schedule ----
+
+class ScheduleTest : public TickTest {
+ protected:
+  std::vector<std::string> RunSchedule(int32_t cocnt, int32_t quarter) {
+    g.LeastCalls.clear();
+    g.COCNT = g.TickStart = cocnt;
+    g.Quarter = quarter;
+    TickContext t;
+    t.N = cocnt;
+    t.MSHARE = mshare;
+    BlockSchedule(g, t);
+    return g.LeastCalls;
+  }
+  int32_t mshare = 0;
+};
+
+TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
+  Corp(775, 70, "HOLD", 0);  // a holding company worth nothing: the winding-up draw hits
+  g.Loan(775) = 50;
+  g.BA(775) = 20;
+  g.Seed = 8;  // MOD 5 = 3: a buy-out attempt
+  mshare = 25;
+  RunSchedule(775, 2);
+  EXPECT_EQ(Among({"EconomyBlock", "RandSellJunk", "DebtMaturityBlock", "RandomLBO 0", "NegCash",
+                   "CorpEventsBlock", "CorpMovesBlock", "LoanPrin 775 0", "QuarterCloseBlock",
+                   "PeriodResetBlock", "EarningsBlock", "MarkShare 775 25", "BankLiq 0", "ShaveGrowth",
+                   "KillSmallCo 775", "HCAction 775"}),
+            (std::vector<std::string>{"DebtMaturityBlock", "RandomLBO 0", "CorpEventsBlock", "CorpMovesBlock",
+                                      "LoanPrin 775 0", "QuarterCloseBlock", "PeriodResetBlock",
+                                      "EarningsBlock", "MarkShare 775 25", "ShaveGrowth", "KillSmallCo 775",
+                                      "HCAction 775"}));
+  EXPECT_EQ(g.PassVal1, 0);
+}
+
+TEST_F(ScheduleTest, TickBoundRowsRunOnlyOnTheirTicks) {
+  const struct {
+    int32_t cocnt, quarter;
+    const char* step;
+    bool runs;
+  } cases[] = {
+      {291, 1, "EconomyBlock", true},  {581, 3, "EconomyBlock", true},  {871, 1, "EconomyBlock", true},
+      {1161, 1, "EconomyBlock", true}, {1451, 4, "EconomyBlock", true}, {290, 1, "EconomyBlock", false},
+      {201, 1, "NegCash", true},       {202, 1, "NegCash", false},
+      {195, 1, "BankLiq 0", true},     {196, 1, "BankLiq 0", false},    {775, 2, "ShaveGrowth", true},
+      {775, 1, "ShaveGrowth", false},  {776, 2, "ShaveGrowth", false},  {500, 1, "RandSellJunk", false},
+  };
+  for (const auto& c : cases) {
+    Corp(c.cocnt, 5, "ROW");
+    const auto calls = RunSchedule(c.cocnt, c.quarter);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), c.step), c.runs ? 1 : 0) << c.cocnt << " " << c.step;
+  }
+}
+
+TEST_F(ScheduleTest, FreeSlotsPassTheWindingUpDrawButAreNotWoundUp) {
+  mshare = 0;
+  const auto calls = RunSchedule(900, 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "KillSmallCo 900"), 0);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QuarterCloseBlock"), 0);  // nothing to close
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "DebtMaturityBlock"), 1);  // every slot has a turn
+}
+
+// ---- Small blocks ----
+
+TEST_F(TickStepTest, DeadHoldingsAreEmptiedLeavingCostAndCount) {
+  Corp(600, 5, "LIVE");
+  Corp(601, 5, "DEAD");
+  g.ST(601) = 2;
+  Corp(602, 5, "ZERO");
+  const int32_t held[] = {600, 601, 602, 0};
+  const int64_t shares[] = {10, 5, 0, 7};
+  for (int k = 1; k <= 4; ++k) {
+    g.HoldCorp(k, 500) = static_cast<int16_t>(held[k - 1]);
+    g.HoldShares(k, 500) = shares[k - 1];
+    g.HoldCost(k, 500) = 100;
+  }
+  g.HoldCorp(0, 500) = 4;
+  g.COCNT = 500;
+  TickContext t;
+  PurgeDeadHoldings(g, t);
+  EXPECT_EQ(t.LABEL, "25350");
+  EXPECT_EQ(g.HoldCorp(1, 500), 600);
+  EXPECT_EQ(g.HoldShares(1, 500), 10);
+  for (int k = 2; k <= 4; ++k) {
+    EXPECT_EQ(g.HoldCorp(k, 500), 0) << k;
+    EXPECT_EQ(g.HoldShares(k, 500), 0) << k;
+    EXPECT_EQ(g.HoldCost(k, 500), 100) << k;
+  }
+  EXPECT_EQ(g.HoldCorp(0, 500), 4);
+}
+
+TEST_F(TickStepTest, BanksAndDebtFreeCorporationsRepayNothing) {
+  for (const auto& [industry, loan] : {std::pair{1, 100.0}, std::pair{5, 0.0}}) {
+    Corp(40, industry, "BANK");
+    g.Loan(40) = loan;
+    TickContext t;
+    t.N = 40;
+    t.REPAID = 7;
+    LoanRepayBlock(g, t);
+    EXPECT_EQ(t.REPAID, 0);
+    EXPECT_EQ(t.LABEL, "25900");
+  }
+  EXPECT_EQ(Count("LoanPrin 40 0"), 0);
+}
+
+TEST_F(TickStepTest, ManagementChangeListsMoveOn) {
+  const struct {
+    int32_t quarter;
+    std::string text, queue, new_text, new_queue;
+    bool resolved;
+  } cases[] = {
+      {2, "0523/0611/", "", "0611/", "", false},
+      {4, "0523/", "0700/", "XXXX/", "0700/", false},
+      {1, "0523/0611/", "0700/", "0523/0611/", "0700/", true},
+      {3, "0001/0002/0003/0004/", "07", "0002/0003/0004/", "", false},
+      {1, "0001/0002/0003/", "", "0001/0002/0003/", "", false},
+  };
+  for (const auto& c : cases) {
+    g.LeastCalls.clear();
+    g.Quarter = c.quarter;
+    g.MgmtChangeText = c.text;
+    g.MgmtChangeQueue = c.queue;
+    TickContext t;
+    MgmtChangeBlock(g, t);
+    EXPECT_EQ(g.MgmtChangeText, c.new_text) << c.quarter << " " << c.text;
+    EXPECT_EQ(g.MgmtChangeQueue, c.new_queue) << c.quarter << " " << c.text;
+    EXPECT_EQ(Count("CheckMgmtChange"), c.resolved ? 1 : 0);
+  }
+}
+
+TEST_F(TickStepTest, SellOffBlockLetsARandomHolderSell) {
+  g.COCNT = 421;
+  TickContext t;
+  t.N = 421;
+  g.PassVal1 = 9;
+  SellOffBlock(g, t);
+  EXPECT_EQ(Count("SellOff 0 0 0 2"), 1);
+  EXPECT_EQ(t.N, 421);
+  EXPECT_EQ(t.LABEL, "35900");
+}
+
+TEST_F(TickStepTest, JunkTradingIsForBanksAndInsurers) {
+  for (int32_t n : {50, 131}) {
+    Corp(n, n < 131 ? 1 : 5, "JNK");
+    g.COCNT = n;
+    TickContext t;
+    t.N = n;
+    JunkTradeBlock(g, t);
+    EXPECT_EQ(t.LABEL, "35925  Co.= " + std::to_string(n) + " SYM$=JNK");
+  }
+  EXPECT_EQ(g.LeastCalls, std::vector<std::string>{"RandTradeJunk 50"});
+}
+
+TEST_F(TickStepTest, IsComputerCodeAsksWhetherAComputerPlayerControls) {
+  Seat(3, 2);
+  Corp(500, 5, "OWND");
+  const struct {
+    int32_t entity, owner, code;
+  } cases[] = {{3, 0, 2}, {2, 0, 0}, {500, 3, 2}, {500, 1, 0}, {500, 600, 0}, {500, 0, 0}};
+  for (const auto& c : cases) {
+    g.Owner(c.entity) = c.owner;
+    int32_t e = c.entity;
+    EXPECT_EQ(IsComputerCode(g, e), c.code) << c.entity << " " << c.owner;
+    if (c.entity <= 10) {
+      EXPECT_EQ(g.Owner(c.entity), c.entity);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tess::testing

@@ -1,0 +1,82 @@
+// A running game on the scripted platform for the ticks of the quarterly
+// pass: a main window with its ticker line, players seated, the calendar of
+// a game of 2030 to 2033 in dollars, and helpers to run a tick at a given
+// entity counter and to read the stand-ins' records.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/big_loop.h"
+#include "platform/headless/headless.h"
+#include "shell/main_window.h"
+#include "tests/support/game_fixture.h"
+
+namespace tess::testing {
+
+class TickTest : public GameTest {
+ protected:
+  TickTest() {
+    g.ProgTitle = "Tessarine";
+    g.NoGame = "N";
+    g.GameLoaded = 1;
+    g.hForm1 = hp.ui.NewForm(0, {"FORM1", "Tessarine", 0, 0, 500, 300});
+    hp.ui.AddControl(g.hForm1, {platform::ControlKind::kLabel, kTickerLine, "", 0, 0, 300, 10});
+    hp.ui.ShowModeless(g.hForm1, true);
+    g.CurrencyCode = "USA";
+    g.CurrencySym = "$ ";
+    g.UnitLetter = "M";
+    g.ExchRate = 1;
+    g.BrokerName = "Brisco & Vane";
+    g.StartYear = g.Year = 2030;
+    g.EndYear = 2033;
+    g.Quarter = 1;
+  }
+
+  // Seats `count` players, the first `humans` of them human; player 1 moves.
+  void Seat(int32_t count, int32_t humans = 1) {
+    g.NumPlayers = count;
+    for (int32_t p = 1; p <= count; ++p) {
+      g.PlayerStatus(p) = g.CorpName(p) = g.Sym(p) = "Player" + std::to_string(p);
+      g.IsComputer(p) = p > humans ? 1 : 0;
+      g.ST(p) = 1;
+      g.Cash(p) = 100000;
+      g.CheatMark(p) = 3;
+    }
+    g.PLAYER = 1;
+    g.CurPlayerName = g.PlayerStatus(1);
+  }
+
+  // An active corporation.
+  void Corp(int32_t n, int32_t industry, const std::string& sym, double value = 10) {
+    g.ST(n) = 1;
+    g.IndNum(n) = industry;
+    g.Sym(n) = sym;
+    g.CorpName(n) = sym + " Corp";
+    g.MktValue(n) = value;
+    g.Shares(n) = 1;
+  }
+
+  // The tick that brings COCNT to `cocnt`.
+  void TickAt(int32_t cocnt) {
+    g.COCNT = cocnt - 1;
+    BigLoop(g);
+  }
+
+  int Count(const std::string& call) const {
+    return static_cast<int>(std::count(g.LeastCalls.begin(), g.LeastCalls.end(), call));
+  }
+  // The recorded calls that are among `names`, in order.
+  std::vector<std::string> Among(const std::vector<std::string>& names) const {
+    std::vector<std::string> out;
+    for (const std::string& call : g.LeastCalls)
+      if (std::find(names.begin(), names.end(), call) != names.end()) out.push_back(call);
+    return out;
+  }
+
+  std::string TickerLabel() const { return hp.ui.GetText(g.hForm1, kTickerLine); }
+  std::vector<std::string> BoxTexts() const { return hp.ui.BoxTexts(); }
+};
+
+}  // namespace tess::testing
