@@ -1,0 +1,59 @@
+// A new game generated on the shipped world in a temporary program folder,
+// from a fixed seed, through the scripted set-up dialog: the starting point
+// of the benchmarks that need a whole game.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
+#include "setup/corp_names.h"
+#include "setup/new_game.h"
+#include "setup/setup_dialog.h"
+#include "shell/symbol_box.h"
+
+namespace bench {
+
+struct ShippedGame {
+  tess::platform::headless::TempFolder dir;
+  tess::platform::headless::HeadlessPlatform hp{dir.path()};
+  std::unique_ptr<tess::GameState> g = tess::MakeGameState(hp.platform);
+
+  // `players` players, `humans` of them human, a game of `years` years.
+  ShippedGame(int players, int humans, int years) {
+    using tess::platform::headless::FormDriver;
+    for (const char* name : {"ZEP101.DAT", "CORPNAME.DAT"})
+      std::filesystem::copy_file(std::string(TESS_DATA_DIR) + "/" + name, dir.path() + name);
+    tess::GameState& s = *g;
+    s.rng.Seed(7);
+    s.Version = "4.11";
+    s.ProgTitle = "Tessarine: The Stock Trading Simulation";
+    s.PathSpec = dir.path();
+    s.NoGame = "N";
+    s.CurrencyCode = s.NextCurrency = "USA";
+    s.GameYears = years;
+    s.Difficulty = 2;
+    s.GameNum = 1;
+    s.IndexStart = 5000;
+    tess::GetCorpNames(s);
+    const std::string count = std::to_string(players);
+    hp.ui.AcceptAllBoxes();
+    hp.ui.AnswerBox("Number of Players?", tess::platform::Answer::kYes);
+    hp.ui.OnForm("FORM5", [count](FormDriver& f) {
+      f.Type(tess::kInBoxEntry, count);
+      f.Click(tess::kInBoxOk);
+    });
+    hp.ui.AnswerInput("total number of players", count);
+    hp.ui.AnswerInput("HUMAN players", std::to_string(humans));
+    hp.ui.OnForm("FORM6", [players](FormDriver& f) {
+      for (int i = 0; i < players; ++i) f.Type(tess::kSetupNameBox1 + i, "Trader " + std::to_string(i));
+      f.Type(tess::kSetupLevelBox, "2");
+      f.Click(tess::kSetupOk);
+    });
+    tess::Getdata(s);
+  }
+};
+
+}  // namespace bench
