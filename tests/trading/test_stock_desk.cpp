@@ -288,6 +288,21 @@ TEST_F(StockDeskTest, DecliningTheWarningEndsTheOrder) {
   EXPECT_EQ(g.LastWarnedCorp, C);
 }
 
+TEST_F(StockDeskTest, BrokerWarnsAgainstAnInsolventCompany) {
+  g.Loan(C) = 100000;  // far beyond its assets
+  hp.ui.AnswerBox("Warning from Your Stock Brokers", Answer::kNo);
+  FrontTradeStock(g, 1, 0);
+  ExpectNoErrors();
+  const std::string w = Box("Warning from Your Stock Brokers").text;
+  EXPECT_TRUE(Has(w, "This is an extremely risky investment, as Acme Widgets is operating under bankruptcy "
+                     "protection, and its stock "))
+      << w << " rating " << g.CredRating(C);
+  EXPECT_TRUE(Has(w, g.CredRating(C) == 1 ? "may soon become partly or totally worthless"
+                                          : "is almost certain to become totally worthless"));
+  EXPECT_TRUE(Has(w, "\r\rARE YOU SURE YOU WANT TO BUY STOCK IN THIS ")) << w;
+  EXPECT_EQ(hp.ui.Boxes().size(), 1u);
+}
+
 TEST_F(StockDeskTest, PrivateCompanyOffersItsTradedConvertibles) {
   TakePrivate(C);
   g.JBOS(C) = 100;
