@@ -104,11 +104,12 @@ TEST_F(MarginTest, FinancingResults) {
     EXPECT_EQ(TransactionFinancing(t.g, c.amount), c.result) << c.what;
     EXPECT_NEAR(t.g.Loan(P), c.loan, 1e-9) << c.what;
     EXPECT_TRUE(t.hp.ui.Boxes().empty()) << c.what;
-    if (c.result == 7)
+    if (c.result == 7) {
       EXPECT_EQ(t.Notices().back(),
                 "You do not have a sufficient line of credit to borrow the funds needed to complete the "
                 "transaction.")
           << c.what;
+    }
   }
 }
 
@@ -215,7 +216,9 @@ TEST_F(MarginTest, SweepSettingQuestionComesFirst) {
     EXPECT_EQ(t.Shown("Loan Terms"), c.asked_terms);
     EXPECT_EQ(t.g.AutoSweep(P), c.sweep_after);
     EXPECT_DOUBLE_EQ(t.g.Loan(P), 0);
-    if (c.answer != Answer::kCancel) EXPECT_EQ(t.Notices().size(), 1u);
+    if (c.answer != Answer::kCancel) {
+      EXPECT_EQ(t.Notices().size(), 1u);
+    }
   }
 }
 

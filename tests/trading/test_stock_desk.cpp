@@ -207,7 +207,9 @@ TEST_F(StockDeskTest, ShareAnswersAreReadWithoutDollarsBlanksAndCommas) {
     if (*c.count) t.hp.ui.AnswerBox("Review Terms", Answer::kCancel);
     FrontTradeStock(t.g, 1, 0);
     EXPECT_EQ(t.Shown("Review Terms"), *c.count != 0) << c.answer;
-    if (*c.count) EXPECT_TRUE(Has(t.Box("Review Terms").text, std::string("buying ") + c.count + " share")) << c.answer;
+    if (*c.count) {
+      EXPECT_TRUE(Has(t.Box("Review Terms").text, std::string("buying ") + c.count + " share")) << c.answer;
+    }
     EXPECT_TRUE(t.Notices().empty()) << c.answer;
     EXPECT_EQ(t.g.HoldShares(1, P), 0) << c.answer;
     EXPECT_EQ(t.g.TurnTrades, 0) << c.answer;
