@@ -48,7 +48,7 @@ int32_t BankCode(GameState& g, int32_t X) {
 // Everyone else by debt against net worth.
 int32_t DebtCode(GameState& g) {
   // The single-screen edition rates against the adjusted net worth.
-  const double worth = g.ExeName == "ZAVEZE.EXE" ? g.AdjNetWorth : g.NetWorth;
+  const double worth = g.SingleScreen == 1 ? g.AdjNetWorth : g.NetWorth;
   const double q = worth != 0 ? g.TotalDebt / worth : 0;
   int32_t code =
       Ladder(q, 10, {{0.05, 9}, {0.2, 8}, {0.5, 7}, {1, 6}, {1.5, 5}, {2, 4}, {3, 3}, {5, 2}});

@@ -227,7 +227,7 @@ void ShowSingleIndustry(GameState& g, int16_t k, int32_t& in_hand) {
   }
   n = EndLine(n);
   r(n) = "@END";
-  g.PickMode = g.ExeName == "ZAVEZE.EXE" ? "84" : "90";
+  g.PickMode = g.SingleScreen == 1 ? "84" : "90";
   r.Show(g, n, "=== " + g.IndName(k) + " INDUSTRY PROJECTIONS (RANKED BY MARKET SHARE) ===");
 }
 

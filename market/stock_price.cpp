@@ -15,13 +15,11 @@ namespace {
 
 constexpr double kCollapsePrice = 0.02;
 
-bool SingleScreen(GameState& g) { return g.ExeName == "ZAVEZE.EXE"; }
-
 // A fund is priced at 98 % to 102 % of its net worth.
 double FundValue(GameState& g) {
   double v = g.NetWorth * 0.01 * (0.98 + 0.04 * g.rng.Rnd());
   if (v < 0.25) v = 0.25;
-  if (g.TotalAssets <= 0) v = SingleScreen(g) ? 0.02 : 0.1;
+  if (g.TotalAssets <= 0) v = g.SingleScreen == 1 ? 0.02 : 0.1;
   return v;
 }
 
@@ -43,7 +41,7 @@ void SetToTarget(GameState& g, int32_t N, double V) {
 // Modes 1 and 2: one step toward a randomised target.
 void MoveToward(GameState& g, int32_t N, double O, const StockTarget& target) {
   double V = target.value;
-  if (g.IndAdjust == 1 && !SingleScreen(g)) V = 0.85 * V;
+  if (g.IndAdjust == 1 && g.SingleScreen != 1) V = 0.85 * V;
   // A moving price does not fall below 0.50 unless the company is in distress.
   if (V < 0.5 * g.Shares(N) && !target.distressed) V = 0.5 * g.Shares(N);
   g.Seed += g.clock().Now().second;

@@ -77,7 +77,7 @@ int32_t StockRatingLine(GameState& g, int32_t N) {
   CorpControl(g, N);
   const std::string line = QuoteLine(g, N, b);
   // The single-screen edition shows the rating without the quote line.
-  if (g.ExeName != "ZAVEZE.EXE") g.RatingLine = line;
+  if (g.SingleScreen != 1) g.RatingLine = line;
   return b;
 }
 

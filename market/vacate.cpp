@@ -102,7 +102,7 @@ void Vacate(GameState& g, int32_t N) {
   ClearHistoryRows(g, N);
   DropOptionsHeldBy(g, N);
   // The single-screen edition keeps a vacated slot on the recent-issuer list.
-  if (g.ExeName != "ZAVEZE.EXE") RecentIssuerDrop(g, N);
+  if (g.SingleScreen != 1) RecentIssuerDrop(g, N);
 }
 
 }  // namespace

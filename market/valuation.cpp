@@ -21,8 +21,6 @@ namespace tess {
 namespace {
 
 bool IsBank(int32_t X) { return X > 10 && X < 86; }
-bool SingleScreen(GameState& g) { return g.ExeName == "ZAVEZE.EXE"; }
-
 // Every result cell but BorrowPower and BondFaceTotal.
 void ResetCells(GameState& g) {
   for (double* cell : {&g.NetWorth, &g.TotalAssets, &g.TotalDebt, &g.AdjNetWorth, &g.CreditAvail,
@@ -176,12 +174,12 @@ void AnnouncePromotion(GameState& g, int32_t X, const Promotion& p) {
                          ", after demonstrating considerable investment acumen and having achieved a significant " +
                          "increase in net worth, to " + text::Trim(g.CurrencySym) +
                          text::Trim(text::Using("* #####,", g.NetWorth));
-    if (!SingleScreen(g)) notice += g.CurrencyUnit;
+    if (g.SingleScreen != 1) notice += g.CurrencyUnit;
     ShowMesg(g, notice);
   }
   AddNews(g, 0, 0);
   // A computer player's broker lends it money to use its new privilege.
-  if (g.IsComputer(X) == 1 && !SingleScreen(g)) {
+  if (g.IsComputer(X) == 1 && g.SingleScreen != 1) {
     g.Loan(X) += 75000.0 * g.ExchRate;
     g.Cash(X) += 75000.0 * g.ExchRate;
   }

@@ -39,8 +39,6 @@ double Rnd(GameState& g) { return g.rng.Rnd(); }
 
 bool Active(GameState& g, int32_t n) { return g.ST(n) == 1; }
 
-bool SingleScreen(GameState& g) { return g.ExeName == "ZAVEZE.EXE"; }
-
 // Sets the market value to the stock's value, then splits a dear stock.
 void PriceAndSplit(GameState& g, int32_t n) {
   g.PriceMode = 3;
@@ -252,7 +250,7 @@ void PlayersAndBroker(GameState& g) {
     g.Seed += 1;
   }
   const int64_t k = g.rng.Range(1, 5);
-  const int64_t shift = SingleScreen(g) ? 1 : 0;  // that edition draws 2, 3, 4
+  const int64_t shift = g.SingleScreen == 1 ? 1 : 0;  // that edition draws 2, 3, 4
   if (k == 3 - shift) {
     g.BrokerName = "Painless, Whipsaw & Downtick";
   } else if (k == 4 - shift) {
@@ -507,7 +505,7 @@ void InitEarnings(GameState& g) {
   for (bool second_pass : {false, true})
     for (int32_t n = kFirstCompany; n <= kLastEarner; ++n)
       if (Active(g, n)) DrawEarnings(g, n, second_pass);
-  if (SingleScreen(g)) return;
+  if (g.SingleScreen == 1) return;
   for (int32_t n = 86; n <= kLastEarner; ++n) {
     if (!Active(g, n)) continue;
     EquityEarnings(g, n);

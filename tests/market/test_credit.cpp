@@ -186,7 +186,7 @@ TEST_F(CreditTest, QuarterPointRoundingGoesToTheEvenQuarter) {
 TEST_F(CreditTest, SingleScreenEditionRatesAgainstAdjustedNetWorth) {
   Ratio(1);  // BB against NetWorth
   g.AdjNetWorth = 1000;  // 0.1 against the adjusted figure: AA
-  g.ExeName = "ZAVEZE.EXE";
+  g.SingleScreen = 1;
   GetCredRating(g, kCorp);
   EXPECT_EQ(g.RatingText, "AA");
 }

@@ -276,7 +276,7 @@ TEST_F(CompanyLinesTest, CompanyLinksOnlyWhenPickingACompany) {
   const ShownReport r = ShowOne(kResearch);
   ASSERT_EQ(r.Line(9).size(), 254u);
   EXPECT_EQ(r.Line(9).substr(248), "@C0142");
-  g.ExeName = "ZAVEZE.EXE";
+  g.SingleScreen = 1;
   EXPECT_EQ(ShowOne(kResearch).extra_width, 84);
 }
 

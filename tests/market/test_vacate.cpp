@@ -188,16 +188,16 @@ TEST_F(VacateTest, OptionRecordsHeldByTheSlotGoAndTheCountFalls) {
 }
 
 TEST_F(VacateTest, RecentIssuerEntriesGoExceptInTheSingleScreenEdition) {
-  for (const std::string exe : {"ORVO.EXE", "ZAVEZE.EXE"}) {
-    g.ExeName = exe;
+  for (const int32_t single_screen : {0, 1}) {
+    g.SingleScreen = single_screen;
     g.RecentIssuer(4) = 500;
     g.RecentIssuer(6) = -500;
     g.RecentIssuer(7) = 501;
     CleanCo(g, 500);
-    const bool kept = exe == "ZAVEZE.EXE";
-    EXPECT_EQ(g.RecentIssuer(4), kept ? 500 : 0) << exe;
-    EXPECT_EQ(g.RecentIssuer(6), kept ? -500 : 0) << exe;
-    EXPECT_EQ(g.RecentIssuer(7), 501) << exe;
+    const bool kept = single_screen == 1;
+    EXPECT_EQ(g.RecentIssuer(4), kept ? 500 : 0) << single_screen;
+    EXPECT_EQ(g.RecentIssuer(6), kept ? -500 : 0) << single_screen;
+    EXPECT_EQ(g.RecentIssuer(7), 501) << single_screen;
   }
 }
 

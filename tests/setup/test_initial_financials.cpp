@@ -431,14 +431,14 @@ TEST_F(InitialFinancialsTest, InitEarningsDrawsHistoriesAndMarksTheFirstMonth) {
 
 TEST_F(InitialFinancialsTest, InitEarningsRaisesMarketValuesInTheMultiScreenEditionOnly) {
   const struct {
-    const char* exe;
+    int32_t single_screen;
     double factor;
-  } cases[] = {{"ORVO.EXE", 1.2}, {"ZAVEZE.EXE", 1.0}};
+  } cases[] = {{0, 1.2}, {1, 1.0}};
   for (const auto& c : cases) {
     auto s = Fresh();
     Prepare(*s);
     NumberCrunch(*s);
-    s->ExeName = c.exe;
+    s->SingleScreen = c.single_screen;
     // Without a running game a price step leaves the market value alone, so
     // only the third pass moves it.
     s->NoGame = "Y";
@@ -448,7 +448,7 @@ TEST_F(InitialFinancialsTest, InitEarningsRaisesMarketValuesInTheMultiScreenEdit
     for (int n = 11; n <= kMaxEntity; ++n) {
       if (s->ST(n) != 1) continue;
       const double factor = n >= 86 && n <= 1500 ? c.factor : 1.0;
-      EXPECT_DOUBLE_EQ(s->MktValue(n), factor * before[n]) << c.exe << " " << n;
+      EXPECT_DOUBLE_EQ(s->MktValue(n), factor * before[n]) << c.single_screen << " " << n;
     }
   }
 }
