@@ -254,7 +254,9 @@ TEST(ReportWindowTest, RatingButton) {
     const auto& notices = w.hp.processes.Notices();
     if (c.no_game == "Y" || c.trade.empty()) {
       EXPECT_EQ(notices.size(), c.no_game == "Y" ? 1u : 0u) << c.rating << " " << c.no_game;
-      if (!notices.empty()) EXPECT_EQ(notices[0], "The game is over, and the stock market is closed");
+      if (!notices.empty()) {
+        EXPECT_EQ(notices[0], "The game is over, and the stock market is closed");
+      }
     } else {
       ASSERT_EQ(notices.size(), 1u) << c.rating;
       EXPECT_EQ(notices[0], "No Selected Company has been chosen by you. You must first select a company whose "
