@@ -1,6 +1,9 @@
 #include "core/errors.h"
 
 #include <new>
+#include <string>
+
+#include "core/table.h"
 
 namespace tess {
 
@@ -27,6 +30,17 @@ bool Trap(const std::string& routine, const std::function<void()>& body,
   if (entity) r.entity = entity();
   if (report) report(r);
   return false;
+}
+
+void RaiseOutOfRange(long i, long lo, long hi) {
+  Raise(kErrOutOfRange,
+        "index " + std::to_string(i) + " outside " + std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+void RaiseOutOfRange2(long i, long j, long lo1, long hi1, long lo2, long hi2) {
+  Raise(kErrOutOfRange, "index (" + std::to_string(i) + ", " + std::to_string(j) + ") outside (" +
+                            std::to_string(lo1) + ".." + std::to_string(hi1) + ", " +
+                            std::to_string(lo2) + ".." + std::to_string(hi2) + ")");
 }
 
 }  // namespace tess

@@ -14,6 +14,11 @@
 
 namespace tess {
 
+// The error of an index outside a table's bounds. Kept out of line so that the
+// checked access itself stays small enough to inline on every cell read.
+[[noreturn]] void RaiseOutOfRange(long i, long lo, long hi);
+[[noreturn]] void RaiseOutOfRange2(long i, long j, long lo1, long hi1, long lo2, long hi2);
+
 // A one-dimensional table over lo..hi (both inclusive).
 template <typename T>
 class Table {
@@ -42,9 +47,8 @@ class Table {
 
  private:
   std::size_t Offset(long i) const {
-    if (i < lo_ || i > hi_)
-      Raise(kErrOutOfRange, "index " + std::to_string(i) + " outside " +
-                                std::to_string(lo_) + ".." + std::to_string(hi_));
+    if (i < lo_ || i > hi_) [[unlikely]]
+      RaiseOutOfRange(i, lo_, hi_);
     return static_cast<std::size_t>(i - lo_);
   }
 
@@ -79,11 +83,8 @@ class Table2 {
 
  private:
   std::size_t Offset(long i, long j) const {
-    if (i < lo1_ || i > hi1_ || j < lo2_ || j > hi2_)
-      Raise(kErrOutOfRange, "index (" + std::to_string(i) + ", " + std::to_string(j) +
-                                ") outside (" + std::to_string(lo1_) + ".." +
-                                std::to_string(hi1_) + ", " + std::to_string(lo2_) + ".." +
-                                std::to_string(hi2_) + ")");
+    if (i < lo1_ || i > hi1_ || j < lo2_ || j > hi2_) [[unlikely]]
+      RaiseOutOfRange2(i, j, lo1_, hi1_, lo2_, hi2_);
     return static_cast<std::size_t>((i - lo1_) * (hi2_ - lo2_ + 1) + (j - lo2_));
   }
 
