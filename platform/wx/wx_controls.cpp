@@ -185,7 +185,7 @@ PaintedLabel* MakeLabel(wxWindow* parent, const ControlSpec& spec, const wxRect&
                                         : PaintedLabel::Edge::kNone;
   auto* label = new PaintedLabel(parent, rect, edge);
   label->SetAlignment(framed ? Align::kCentre : spec.style.align, framed);
-  label->SetGameText(ToWx(spec.text), spec.style.no_prefix);
+  label->SetGameText(ToWxLines(spec.text), spec.style.no_prefix);
   if (framed || spec.style.notify) label->SetNotify(std::move(notify));
   return label;
 }

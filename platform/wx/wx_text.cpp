@@ -16,6 +16,19 @@ wxString ToWx(const std::string& game_text) {
   return wxString(game_text.data(), Cp1252(), game_text.size());
 }
 
+wxString ToWxLines(const std::string& game_text) {
+  std::string lines;
+  lines.reserve(game_text.size());
+  for (std::size_t i = 0; i < game_text.size(); ++i) {
+    if (game_text[i] != '\r') {
+      lines += game_text[i];
+    } else if (i + 1 >= game_text.size() || game_text[i + 1] != '\n') {
+      lines += '\n';
+    }
+  }
+  return ToWx(lines);
+}
+
 std::string FromWx(const wxString& text) {
   const wxCharBuffer whole = text.mb_str(Cp1252());
   if (whole.length() > 0 || text.empty()) return std::string(whole.data(), whole.length());

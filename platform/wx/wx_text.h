@@ -11,5 +11,8 @@ namespace tess::platform::wx {
 wxString ToWx(const std::string& game_text);
 // Characters cp1252 cannot hold become "?".
 std::string FromWx(const wxString& text);
+// A text shown as lines (box texts, prompts, labels): the game breaks lines
+// with CR LF or with a lone CR, the toolkit only with LF.
+wxString ToWxLines(const std::string& game_text);
 
 }  // namespace tess::platform::wx

@@ -106,7 +106,7 @@ Answer WxUi::MessageBox(const MessageBoxSpec& box) {
   if (box.system_modal) style |= wxSTAY_ON_TOP;
   // The toolkit's own box on this platform cannot be inspected or ended
   // from code; the generic one behaves the same for the player.
-  wxGenericMessageDialog dialog(nullptr, ToWx(box.text), ToWx(box.caption), style);
+  wxGenericMessageDialog dialog(nullptr, ToWxLines(box.text), ToWx(box.caption), style);
   // Its buttons exist once it is about to show; only then can one become
   // the default.
   dialog.Bind(wxEVT_INIT_DIALOG, [&dialog, id = DefaultButtonId(box)](wxInitDialogEvent& e) {
@@ -121,7 +121,7 @@ Answer WxUi::MessageBox(const MessageBoxSpec& box) {
 
 std::string WxUi::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& default_text) {
-  wxTextEntryDialog dialog(nullptr, ToWx(prompt), ToWx(title), ToWx(default_text),
+  wxTextEntryDialog dialog(nullptr, ToWxLines(prompt), ToWx(title), ToWx(default_text),
                            wxOK | wxCANCEL | wxCENTRE);
   return dialog.ShowModal() == wxID_OK ? FromWx(dialog.GetValue()) : std::string();
 }

@@ -78,7 +78,9 @@ void WxUi::SetText(FormHandle form, int id, const std::string& text) {
   Control* c = Find(form, id);
   if (!c) return;
   c->text = text;
-  SetControlText(c->window, c->spec.kind, c->spec.style, ToWx(text));
+  // Labels show the game's line breaks; boxes and lists keep the text as is.
+  const bool label = c->spec.kind == ControlKind::kLabel || c->spec.kind == ControlKind::kFramedLabel;
+  SetControlText(c->window, c->spec.kind, c->spec.style, label ? ToWxLines(text) : ToWx(text));
 }
 
 std::string WxUi::GetText(FormHandle form, int id) const {
@@ -136,7 +138,7 @@ void WxUi::SetFont(FormHandle form, int id, StockFont font) {
   if (!c) return;
   c->window->SetFont(FontFor(font));
   if (auto* label = dynamic_cast<PaintedLabel*>(c->window))
-    label->SetGameText(ToWx(c->text), c->spec.style.no_prefix);
+    label->SetGameText(ToWxLines(c->text), c->spec.style.no_prefix);
 }
 
 void WxUi::SetColours(FormHandle form, int id, int text_colour, int bg_colour) {

@@ -474,6 +474,23 @@ TEST(WxBoxes, MessageBoxShowsItsTextsAndReturnsTheButtonPressed) {
   }
 }
 
+TEST(WxBoxes, TheGamesLineBreaksBecomeTheToolkitsInBoxesAndLabels) {
+  // The game breaks a letter's lines with a lone CR and paragraphs with CR LF.
+  const std::string letter = "Dear Sir:\rYou have purchased 100 shares.\r\n\r\nSincerely,";
+  const wxString shown = wxString::FromUTF8("Dear Sir:\nYou have purchased 100 shares.\n\nSincerely,");
+  wxString text;
+  Later([&] {
+    auto* dialog = OpenDialog<wxGenericMessageDialog>();
+    ASSERT_NE(dialog, nullptr);
+    text = dialog->GetMessage();
+    dialog->EndModal(wxID_OK);
+  });
+  Ui().MessageBox(MessageBoxSpec{letter, "STOCK TRADE CONFIRMATION", Buttons::kOk, Icon::kNone, 1});
+  EXPECT_EQ(text, shown);
+  EXPECT_EQ(tess::platform::wx::ToWxLines("a\r"), wxString("a\n"));
+  EXPECT_EQ(tess::platform::wx::ToWxLines("\r\r\n"), wxString("\n\n"));
+}
+
 TEST(WxBoxes, InputBoxShowsPromptTitleAndDefaultAndReturnsEmptyOnCancel) {
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok);
