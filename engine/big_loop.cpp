@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kCashLimit = 999'999'999'999'999.0;
 constexpr double kValueLimit = 99'999'998'889'999.0;
-constexpr int32_t kLastIndustry = 71;
 
 // Reports (at most twice a run) corporations whose cash or market value has
 // run away; nothing is changed.
@@ -62,7 +61,7 @@ void PassWrap(GameState& g) {
 // One industry a tick is re-priced; options on corporations no longer
 // active are closed.
 void PriceSweep(GameState& g) {
-  g.PriceSweepInd = g.PriceSweepInd >= kLastIndustry ? 1 : g.PriceSweepInd + 1;
+  g.PriceSweepInd = g.PriceSweepInd >= kMaxIndustry ? 1 : g.PriceSweepInd + 1;
   for (int32_t e = 11; e <= kMaxEntity; ++e) {
     if (g.ST(e) != 1) {
       if (g.OptListed(e) != 0) CloseOptions(g, 0, e, 2, 0);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/corporate.h"
+#include "core/industry_codes.h"
 #include "market/control.h"
 #include "shell/headlines.h"
 #include "shell/messages.h"
@@ -42,7 +43,7 @@ void Divest(GameState& g, int32_t X, int32_t S, int32_t M) {
     if (X < 11 || S < 1 || g.ST(X) != 1 || g.ST(S) != 1) return;
     const auto [h, basis] = RemoveStake(g, X, S);
     if (h == 0) return;
-    if (g.IndNum(X) != 71) g.MktValue(X) *= 0.9;
+    if (g.IndNum(X) != kFundIndustry) g.MktValue(X) *= 0.9;
     const double t = static_cast<double>(h) * g.MktValue(X);
     g.Cash(S) += t;
     g.XORD(S) += ToInt64(t - static_cast<double>(basis));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/corporate_services.h"
+#include "core/industry_codes.h"
 #include "engine/events.h"
 #include "engine/tick_steps.h"
 #include "market/projected_earnings.h"
@@ -34,7 +35,7 @@ std::string InQuarter(GameState& g) {
 }
 
 void FundSwapReport(GameState& g) {
-  if (g.IndNum(kSwapFund) != 71 || g.ST(kSwapFund) != 1) return;
+  if (g.IndNum(kSwapFund) != kFundIndustry || g.ST(kSwapFund) != 1) return;
   const int64_t r = SwapResult(g, kSwapFund);
   if (std::llabs(r) <= kSwapNewsFloor) return;
   g.Headline = g.Sym(kSwapFund) + " reported a " + (r > 0 ? "profit" : "loss") + " of " +
@@ -84,14 +85,14 @@ void ManagementBoost(GameState& g, TickContext& t) {
   t.R1 = -10;
   int32_t pick = 0;
   for (int32_t e = 11; e <= kMaxEntity; ++e) {
-    if (g.ST(e) != 1 || g.IndNum(e) > 69 || e == tip || g.MgmtQuality(e) >= t.R1) continue;
+    if (g.ST(e) != 1 || g.IndNum(e) > kUtilityIndustry || e == tip || g.MgmtQuality(e) >= t.R1) continue;
     t.R1 = g.MgmtQuality(e);
     pick = e;
   }
   if (pick == 0) return;
   g.MgmtQuality(pick) += 12;
   g.Headline = "Analysts raise quarterly earnings estimates for " + g.Sym(pick);
-  if (g.IndNum(pick) > 2) ChangeMgmt(g, pick, 12);
+  if (g.IndNum(pick) > kInsurerIndustry) ChangeMgmt(g, pick, 12);
   EquityEarnings(g, pick);
 }
 

@@ -1,6 +1,7 @@
 // The five small blocks of a tick: dead holdings, loan repayment, the
 // management-change lists, the random sell-off and the junk-bond trading.
 #include "engine/corporate_services.h"
+#include "core/industry_codes.h"
 #include "engine/tick_steps.h"
 #include "market/market_tables.h"
 #include "text/numbers.h"
@@ -21,7 +22,7 @@ void PurgeDeadHoldings(GameState& g, TickContext& t) {
 void LoanRepayBlock(GameState& g, TickContext& t) {
   t.LABEL = "25900";
   t.REPAID = 0;
-  if (g.Loan(t.N) == 0 || g.IndNum(t.N) == 1) return;
+  if (g.Loan(t.N) == 0 || g.IndNum(t.N) == kBankIndustry) return;
   t.REPAID = LoanPrin(g, t.N, t.RATING);
   g.Cash(g.CurLender) += t.REPAID;
   g.Cash(t.N) -= t.REPAID;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/corporate_services.h"
+#include "core/industry_codes.h"
 #include "engine/events.h"
 #include "engine/quarter_blocks.h"
 #include "engine/tick_steps.h"
@@ -78,7 +79,7 @@ void ControlRow(GameState& g, TickContext& t) {
   CircControl(g, t.N);
   if (g.COCNT != g.TickStart) g.COCNT = g.TickStart;
   t.N = g.COCNT;
-  if (g.IndNum(g.COCNT) == 70) HCAction(g, g.COCNT);
+  if (g.IndNum(g.COCNT) == kHoldingIndustry) HCAction(g, g.COCNT);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/industry_codes.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -154,7 +155,7 @@ struct Issue {
 
 void Issue::Run() {
   terms = ReadBondTerms(g.BCOUP(N));
-  y = g.LoanRate + (g.IndNum(N) == 1 ? 0.75 : 0.5);
+  y = g.LoanRate + (g.IndNum(N) == kBankIndustry ? 0.75 : 0.5);
   y += (g.PrimeRate - g.PrimeTarget) + 0.04 * (U() - U());
   if (!DueAtPar()) {
     SetTerm();

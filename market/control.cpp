@@ -121,7 +121,7 @@ std::string ManagerName(GameState& g, int32_t N) {
 }
 
 void LoseFundStatus(GameState& g, int32_t N) {
-  g.IndNum(N) = 70;
+  g.IndNum(N) = kHoldingIndustry;
   const std::string name = ManagerName(g, N);
   const std::string first = g.Sym(N) + " has lost its tax-exempt status as an investment company.";
   std::string notice = first + "\r\n\r\n" + "The fund's investment manager, " + name + ", has been fired.";
@@ -173,7 +173,7 @@ void GoPrivate(GameState& g, int32_t N) {
 }
 
 void SubsidiaryYear(GameState& g, int32_t N) {
-  if (g.TaxParent == 0 || g.ST(N) != 1 || g.IndNum(N) > 69) {
+  if (g.TaxParent == 0 || g.ST(N) != 1 || g.IndNum(N) > kUtilityIndustry) {
     g.SubsidSince(N) = 0;
   } else if (g.SubsidSince(N) == 0) {
     g.SubsidSince(N) = g.Year;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/industry_codes.h"
 #include "market/dividends.h"
 #include "market/model_utils.h"
 #include "market/report_text.h"
@@ -20,11 +21,9 @@ namespace tess {
 namespace {
 
 constexpr int16_t kFirstIndustry = 3;
-constexpr int16_t kLastIndustry = 69;
-constexpr int16_t kFunds = 71;
 constexpr int32_t kFirstCompany = 131;
 
-bool OperatingIndustry(int32_t k) { return k >= kFirstIndustry && k <= kLastIndustry; }
+bool OperatingIndustry(int32_t k) { return k >= kFirstIndustry && k <= kUtilityIndustry; }
 
 // The text cut, or padded with blanks, to `width` characters.
 std::string Fit(const std::string& s, long width) { return text::Left(s + text::Space(width), width); }
@@ -240,7 +239,7 @@ void AllIndustriesProjections(GameState& g) {
       [&] {
         ReportText r(100);
         AllIndustriesHeader(r);
-        for (k = 1; k <= kFunds; ++k) r(9 + k) = WithLinkTag(IndustryLine(g, k), "@I", k);
+        for (k = 1; k <= kMaxIndustry; ++k) r(9 + k) = WithLinkTag(IndustryLine(g, k), "@I", k);
         std::sort(r.lines().begin() + 10, r.lines().begin() + 81);
         r(81) = text::RepeatChar(72, '-');
         r(82) = "* N/A means Not Applicable";
@@ -252,7 +251,7 @@ void AllIndustriesProjections(GameState& g) {
 }
 
 void SingleIndustryProjections(GameState& g, int16_t k) {
-  if (k == kFunds) {
+  if (k == kFundIndustry) {
     FundStrategiesReport(g);
     return;
   }

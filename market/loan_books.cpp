@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/industry_codes.h"
 #include "engine/story.h"
 
 namespace tess {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int32_t kLastBank = 85;
 
-bool IsBank(GameState& g, int32_t n) { return n > 10 && g.IndNum(n) == 1; }
+bool IsBank(GameState& g, int32_t n) { return n > 10 && g.IndNum(n) == kBankIndustry; }
 
 // A single borrower may take at most this much of a bank's book before the
 // bank flags it, and even a small bank lends this much to one borrower.
@@ -63,7 +64,7 @@ void CopyLendingFreeze(GameState& g, int32_t X, int32_t lender) {
 
 double CapacityBase(GameState& g, int32_t X) {
   if (X <= 10) return g.AdjNetWorth;
-  if (X > 1578 && g.IndNum(X) == 71) return 0.333 * g.AdjNetWorth;
+  if (X > 1578 && g.IndNum(X) == kFundIndustry) return 0.333 * g.AdjNetWorth;
   return g.CreditMultiple * g.AdjNetWorth;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/industry_codes.h"
 #include "engine/stock_split.h"
 #include "market/supply_demand.h"
 #include "shell/calendar.h"
@@ -16,14 +17,13 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kFundInd = 71;
 constexpr int32_t kLastSplitPass = 21;
 
 // The market value of the index members other than N.
 double IndexSumWithout(GameState& g, int32_t N) {
   double s = 0;
   for (int32_t i = 11; i <= kMaxEntity; ++i)
-    if (g.ST(i) == 1 && i != N && g.IndNum(i) != kFundInd) s += g.MktValue(i);
+    if (g.ST(i) == 1 && i != N && g.IndNum(i) != kFundIndustry) s += g.MktValue(i);
   return s;
 }
 
@@ -97,7 +97,7 @@ void AdjIndexDivisor(GameState& g, int32_t N, int32_t pct) {
       g, "AdjIndexDivisor",
       [&] {
         if (g.IndexRatio <= 0) return;
-        if (N > 1578 && g.IndNum(N) == kFundInd) return;
+        if (N > 1578 && g.IndNum(N) == kFundIndustry) return;
         const double s = IndexSumWithout(g, N);
         double c = 0;
         if (pct == 0) {
@@ -145,7 +145,7 @@ void RecaptureExcessLoss(GameState& g, int32_t held, int32_t b) {
   int32_t first = 0, last = 0;
   RecaptureRange(b, first, last);
   for (int32_t h = first; h <= last; ++h) {
-    if (g.ST(h) != 1 || g.IndNum(h) == kFundInd) continue;
+    if (g.ST(h) != 1 || g.IndNum(h) == kFundIndustry) continue;
     const int32_t k = ExcessLossSlot(g, h, held);
     if (k == 0) continue;
     const long double v = -g.HoldCost(k, h);
@@ -157,7 +157,7 @@ void RecaptureExcessLoss(GameState& g, int32_t held, int32_t b) {
 }
 
 double AssetReturnRate(GameState& g, int32_t N) {
-  if (N < 131 || g.ST(N) != 1 || g.IndNum(N) > 69) return 0.12;
+  if (N < 131 || g.ST(N) != 1 || g.IndNum(N) > kUtilityIndustry) return 0.12;
   const double x = 12 - (g.MgmtQuality(N) - MagVsIndustry(g, N, 1)) / 3.0;
   return 0.01 * std::clamp(x, 5.0, 20.0);
 }

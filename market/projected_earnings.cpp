@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/industry_codes.h"
 #include "engine/corp_summary.h"
 #include "engine/corporate_finance.h"
 #include "engine/corporate_issues.h"
@@ -18,7 +19,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kFundInd = 71;
 
 bool IsBank(int32_t N) { return N > 10 && N < 86; }
 
@@ -56,7 +56,7 @@ double Accretion(double face_less_cost, int32_t q) { return face_less_cost != 0 
 
 void InsurerSubprimeReserve(GameState& g, int32_t N) {
   const auto sub = static_cast<double>(g.Subprime(N));
-  if (g.IndNum(N) != 2 || sub <= 1000.0 * g.ExchRate || 0.01 * sub <= g.ContingencyReserve(N)) return;
+  if (g.IndNum(N) != kInsurerIndustry || sub <= 1000.0 * g.ExchRate || 0.01 * sub <= g.ContingencyReserve(N)) return;
   const double a = 0.02 * sub;
   g.ContingencyReserve(N) += a;
   g.PL(N) -= a;
@@ -133,7 +133,7 @@ double OperatingRate(GameState& g, int32_t N) {
 
 void OperatingReturn(GameState& g, Work& w) {
   const int32_t N = w.N;
-  if (N <= 130 || g.IndNum(N) >= 70) return;
+  if (N <= 130 || g.IndNum(N) >= kHoldingIndustry) return;
   double earnings = g.WorkingCapital(N) * 0.0004 * OperatingRate(g, N) * (w.IntCalcs + 1.25);
   if (g.GR(N) > 30 && w.IntCalcs > 3) earnings *= 1.1;
   w.ProjReg += earnings;
@@ -142,7 +142,7 @@ void OperatingReturn(GameState& g, Work& w) {
 
 // None to three months' storage, by how far off N's turn is.
 void Storage(GameState& g, Work& w) {
-  if (w.N <= 130 || g.IndNum(w.N) >= kFundInd) return;
+  if (w.N <= 130 || g.IndNum(w.N) >= kFundIndustry) return;
   const double s = StorageCost(g, w.N) / 12;
   const int32_t i = w.IntCalcs;
   const double months = i < 2 ? 0 : (i == 2 ? 1 : (i <= 4 ? 2 : 3));
@@ -248,7 +248,7 @@ void BankMargins(GameState& g, Work& w) {
 void FinancialMargins(GameState& g, Work& w) {
   if (g.IndNum(w.N) >= 3) return;
   SubprimeBook(g, w);
-  if (g.IndNum(w.N) == 2) Underwriting(g, w);
+  if (g.IndNum(w.N) == kInsurerIndustry) Underwriting(g, w);
   if (IsBank(w.N)) BankMargins(g, w);
 }
 
@@ -265,7 +265,7 @@ void OtherIncome(GameState& g, Work& w) {
   if (g.SuperfundCorp != 0 && N == g.SuperfundCorp) w.ProjReg -= g.MktValue(N) * (g.Difficulty + 3);
   w.ProjReg += g.PL(N);
   if (w.unreal != 0) w.ProjReg += ProjHedgeIncome(g, N);
-  if ((g.IndNum(N) == 2 || g.IndNum(N) == 37) && g.COCNT >= N) w.ProjReg += AdviserFeeIncome(g, N);
+  if ((g.IndNum(N) == kInsurerIndustry || g.IndNum(N) == 37) && g.COCNT >= N) w.ProjReg += AdviserFeeIncome(g, N);
   w.ProjEq += g.EQN(N);
 }
 
@@ -334,7 +334,7 @@ void ChargeOnProfit(GameState& g, Work& w, double e2, double e3) {
       pc = 0.01 * net;
     }
   }
-  if (g.IndNum(N) == 2 && pc < 0) pc = 0;
+  if (g.IndNum(N) == kInsurerIndustry && pc < 0) pc = 0;
 }
 
 void PlanCharge(GameState& g, Work& w) {
@@ -408,7 +408,7 @@ double EquityEarnings(GameState& g, int32_t N) {
   Trap(
       g, "EquityEarnings",
       [&] {
-        if (N < 11 || g.ST(N) != 1 || g.IndNum(N) == kFundInd) return;
+        if (N < 11 || g.ST(N) != 1 || g.IndNum(N) == kFundIndustry) return;
         result = Project(g, w);
       },
       [&] { return Diagnostic(w); }, [N] { return N; });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "market/control.h"
+#include "core/industry_codes.h"
 #include "market/model_utils.h"
 #include "market/stock_price.h"
 #include "reports/history_stats.h"
@@ -71,7 +72,7 @@ std::string QuoteLine(GameState& g, int32_t N, int32_t b) {
 
 int32_t StockRatingLine(GameState& g, int32_t N) {
   if (N < 11 || N > kMaxEntity || g.ST(N) != 1) return 0;
-  int32_t b = g.IndNum(N) == 71 ? FundRating(g, N) : CompanyRating(g, N);
+  int32_t b = g.IndNum(N) == kFundIndustry ? FundRating(g, N) : CompanyRating(g, N);
   b = std::clamp(b, 1, 5);
   g.RatingWord = kRatingWord[b];
   CorpControl(g, N);

@@ -128,7 +128,7 @@ double BalanceSheet(GameState& g, int32_t X) {
     return g.CDsExtra(X) + g.CDs(X) + g.DemandDeposits(X) + g.TotalDebt;
   }
   const double futures = g.FuturesUnreal + static_cast<double>(g.CommodMargin(X));
-  if (g.IndNum(X) == 2) {
+  if (g.IndNum(X) == kInsurerIndustry) {
     g.TotalAssets = common + futures + static_cast<double>(g.Subprime(X));
     return g.PolicyReserves(X) + g.TotalDebt + g.ContingencyReserve(X);
   }

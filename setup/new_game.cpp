@@ -1,5 +1,6 @@
 #include "setup/new_game.h"
 
+#include "core/industry_codes.h"
 #include "engine/events.h"
 #include "market/bond_prices.h"
 #include "market/prime_rate.h"
@@ -199,7 +200,7 @@ void MarkSubsidiaries(GameState& g) {
     if (g.ST(n) != 1) continue;
     for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
       const int32_t h = g.HoldCorp(k, n);
-      if (g.HoldShares(k, n) >= 80 && g.IndNum(h) <= 69) g.SubsidSince(h) = 1950;
+      if (g.HoldShares(k, n) >= 80 && g.IndNum(h) <= kUtilityIndustry) g.SubsidSince(h) = 1950;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/industry_codes.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -98,7 +99,7 @@ void ReadBonds(GameState& g, WorldReader& r) {
 void ReadLender(GameState& g, WorldReader& r) {
   if (auto ba = KeyNumber(r.line, "BA%=", 2))
     g.BA(r.n) = ToInt16(*ba);
-  else if (g.IndNum(r.n) > 1 && g.ST(r.n) == 1)
+  else if (g.IndNum(r.n) > kBankIndustry && g.ST(r.n) == 1)
     Notice(g, "ERROR:  NO LENDER BANK SPECIFIED FOR THIS (ACTIVE) COMPANY! #" + Str(r.n));
 }
 
@@ -291,7 +292,7 @@ void HoldingCoRecord(GameState& g, WorldReader& r) {
     g.Cash(n) = *cash;
     AddBondCash(g, n);
   }
-  if (g.IndNum(n) != 70) return;  // funds borrow nothing
+  if (g.IndNum(n) != kHoldingIndustry) return;  // funds borrow nothing
   LoanByRating(g, r, g.Cash(n));
   g.Loan(n) *= 0.9 + 0.2 * g.rng.Rnd();
 }

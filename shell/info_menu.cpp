@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/industry_codes.h"
 #include "market/control.h"
 #include "reports/status.h"
 #include "reports/analysis.h"
@@ -88,7 +89,7 @@ void TakeActingEntity(GameState& g) {
 // bank numbered one below it.
 void RepayInterbankLoan(GameState& g) {
   const int32_t b = g.ActivePlayer;
-  if (b <= 10 || b > kMaxEntity || g.IndNum(b) != 1) return;
+  if (b <= 10 || b > kMaxEntity || g.IndNum(b) != kBankIndustry) return;
   if (g.Cash(b) <= 10 || g.Loan(b) <= 10) return;
   const double r = std::min(g.Cash(b), g.Loan(b));
   g.Cash(b) -= r;

@@ -1,5 +1,6 @@
 #include "shell/symbol_box.h"
 
+#include "core/industry_codes.h"
 #include "market/valuation.h"
 #include "shell/lookup_list.h"
 #include "shell/main_window.h"
@@ -49,7 +50,7 @@ std::string CreditText(GameState& g) {
   const std::string amount = CreditAmount(g, n);
   std::string t =
       g.SelectedName + " currently has a credit rating of " + g.RatingText + "." + kBreak;
-  if (g.IndNum(n) > 1) {
+  if (g.IndNum(n) > kBankIndustry) {
     const int32_t bank = g.BA(n);
     t += "Its interest rate on bank loans from " + g.CorpName(bank) + " (" + g.Sym(bank) +
          ") at present is: " + Rate(g.LoanRate) + "  Its unused line of credit is:  " + amount +

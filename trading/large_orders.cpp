@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/industry_codes.h"
 #include "market/control.h"
 #include "trading/desk_text.h"
 #include "text/numbers.h"
@@ -72,7 +73,7 @@ double LargeOrderPrice(GameState& g, int64_t shares, double price, int32_t compa
       g, "LargeOrderPrice",
       [&] {
         const double dollars = text::RoundHalfEven(Div(price * static_cast<double>(shares), g.ExchRate));
-        if (dollars < 100000 || g.IndNum(company) == 71) {
+        if (dollars < 100000 || g.IndNum(company) == kFundIndustry) {
           g.PassVal1 = 1;
           result = price;
           return;

@@ -2,6 +2,7 @@
 // their calls, and the fund slots open as the initial financials expect them.
 #include "trading/market_setup.h"
 
+#include "core/industry_codes.h"
 #include "trading/commodities.h"
 
 namespace tess {
@@ -21,7 +22,7 @@ void ETFSetup(GameState& g) {
   for (int32_t n = 1579; n <= last; ++n) {
     if (g.ST(n) > 0) continue;
     g.ST(n) = 1;
-    g.IndNum(n) = 71;
+    g.IndNum(n) = kFundIndustry;
     g.HistHigh(0, n) = -1;
     g.Shares(n) = 2;
     g.Cash(n) = 500.0 * g.ExchRate;

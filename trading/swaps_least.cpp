@@ -6,6 +6,7 @@
 #include <string>
 
 #include "text/numbers.h"
+#include "core/industry_codes.h"
 #include "trading/swaps.h"
 
 namespace tess {
@@ -38,7 +39,7 @@ double ProjHedgeIncome(GameState& /*g*/, int32_t /*N*/) { return 0; }
 double AdviserFeeIncome(GameState& g, int32_t N) {
   double fees = 0;
   for (int32_t f = 1579; f <= kMaxEntity; ++f) {
-    if (g.ST(f) != 1 || g.IndNum(f) != 71 || g.FundAdviser(f) != N) continue;
+    if (g.ST(f) != 1 || g.IndNum(f) != kFundIndustry || g.FundAdviser(f) != N) continue;
     if (g.FundFee(f) < 0.2f || g.FundFee(f) > 1.0f) continue;
     fees += 0.25 * g.FundFee(f) * g.MktValue(f);
   }
