@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Drives the small stand-in programs the game starts, as the game starts
+# them, on the display it is given (xvfb-run), and checks what the game relies
+# on: the arguments they take, the files they read and leave alone, that their
+# window shows and that they end with status 0 once the player closes it.
+#   stand_ins.sh <case> <program folder> <artifact folder> <data folder> <close_window>
+set -euo pipefail
+case_name=$1
+programs=$2
+artifacts=$3
+data=$4
+close_window=$5
+
+folder=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$folder"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Starts a program in the background; the game passes its folder with a
+# trailing "/".
+start() {
+  "$@" &
+  pid=$!
+}
+
+# The id of the shown window with that exact caption, once it is there.
+window_of() {
+  local caption=$1 window=""
+  for _ in $(seq 1 100); do
+    window=$(xwininfo -root -tree | grep -F "\"$caption\"" | awk '{print $1}' | head -n 1 || true)
+    if [ -n "$window" ] && xwininfo -id "$window" | grep -q 'IsViewable'; then
+      sleep 0.5  # let it paint
+      echo "$window"
+      return
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window \"$caption\" showed"
+    sleep 0.1
+  done
+  fail "no window captioned \"$caption\""
+}
+
+# The program's exit status once it has ended; fails when it keeps running.
+ended_with() {
+  local expected=$1
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
+}
+
+# Exit status of a run that must end by itself within five seconds.
+quick_status() {
+  local status=0
+  timeout 5 "$@" >/dev/null 2>&1 || status=$?
+  [ "$status" -ne 124 ] || fail "$* did not end by itself"
+  echo "$status"
+}
+
+shot() {
+  mkdir -p "$artifacts"
+  import -window "$1" "$artifacts/$2"
+  identify -format '%w %h' "$artifacts/$2"
+}
+
+# Colour of one pixel of a picture, as "r,g,b".
+pixel() {
+  convert "$1" -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' \
+    -crop "1x1+$2+$3" info:
+}
+
+# A click at a fraction of the window's width and height.
+click_at() {
+  local window=$1 fx=$2 fy=$3 width height
+  read -r width height <<<"$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')"
+  xdotool mousemove --window "$window" "$(awk -v w="$width" -v f="$fx" 'BEGIN{print int(w*f)}')" \
+    "$(awk -v h="$height" -v f="$fy" 'BEGIN{print int(h*f)}')" click 1
+}
+
+# What the text box under the pointer holds, read through the selection the
+# toolkit offers once everything in it is selected.
+selected_text() {
+  xdotool key ctrl+a
+  sleep 0.3
+  timeout 5 xclip -o -selection primary
+}
+
+listing() { (cd "$1" && find . -type f -exec sha1sum {} + | sort); }
+
+case "$case_name" in
+  glimmer-argument)
+    # Only "SHR|<folder>" shows the picture; anything else ends at once,
+    # without even opening the display.
+    for args in "" "$folder/" "shr|$folder/" "XYZ|$folder/"; do
+      status=$(quick_status env -u DISPLAY "$programs/glimmer" ${args:+"$args"})
+      [ "$status" -eq 0 ] || fail "glimmer \"$args\" ended with $status"
+    done
+    # With its argument but no display it gives up instead of waiting.
+    status=$(quick_status env -u DISPLAY "$programs/glimmer" "SHR|$folder/")
+    [ "$status" -eq 1 ] || fail "glimmer without a display ended with $status, expected 1"
+    ;;
+
+  glimmer-picture)
+    echo "saved" >"$folder/GAME01.DAT"
+    before=$(listing "$folder")
+    start "$programs/glimmer" "SHR|$folder/"
+    window=$(window_of "Glimmer")
+    read -r width height <<<"$(shot "$window" glimmer.png)"
+    [ "$width" -ge 400 ] && [ "$height" -ge 250 ] || fail "picture too small: $width x $height"
+    # The night sky: dark at the top, lighter at the bottom.
+    top=$(pixel "$artifacts/glimmer.png" 3 3)
+    bottom=$(pixel "$artifacts/glimmer.png" 3 $((height - 3)))
+    IFS=, read -r _ _ top_blue <<<"$top"
+    IFS=, read -r _ _ bottom_blue <<<"$bottom"
+    [ "$top_blue" -lt "$bottom_blue" ] || fail "no sky drawn: top $top, bottom $bottom"
+    # The golden price line crosses the picture.
+    gold=$(convert "$artifacts/glimmer.png" -fill black -fuzz 10% +opaque 'rgb(255,208,64)' \
+      -format '%[fx:int(mean*w*h)]' info:)
+    [ "$gold" -gt 100 ] || fail "no price line drawn"
+    # The close box ends it.
+    "$close_window" "$window"
+    ended_with 0
+    [ "$(listing "$folder")" = "$before" ] || fail "glimmer changed the program folder"
+    ;;
+
+  tailorix-names)
+    # The program folder's company-name file is shown as it is, and left so.
+    cp "$data/CORPNAME.DAT" "$folder/"
+    before=$(listing "$folder")
+    start "$programs/tailorix" "$folder/"
+    window=$(window_of "Tailorix: CORPNAME.DAT")
+    shot "$window" tailorix.png >/dev/null
+    click_at "$window" 0.5 0.3
+    shown=$(selected_text | tr -d '\r')
+    expected=$(iconv -f CP1252 -t UTF-8 "$folder/CORPNAME.DAT" | tr -d '\r')
+    [ "$shown" = "$expected" ] || {
+      diff <(echo "$expected") <(echo "$shown") | head -n 10
+      fail "the text shown is not CORPNAME.DAT"
+    }
+    # Its Close button, centred along the bottom edge, ends it.
+    click_at "$window" 0.5 0.949
+    ended_with 0
+    [ "$(listing "$folder")" = "$before" ] || fail "tailorix changed the program folder"
+    ;;
+
+  tailorix-no-names)
+    # Without the file it says so, creates nothing, and the close box ends it.
+    start "$programs/tailorix" "$folder/"
+    window=$(window_of "Tailorix: CORPNAME.DAT")
+    click_at "$window" 0.5 0.3
+    shown=$(selected_text | tr -d '\r')
+    [ "$shown" = "No CORPNAME.DAT in $folder/" ] || fail "shown: \"$shown\""
+    "$close_window" "$window"
+    ended_with 0
+    [ -z "$(ls -A "$folder")" ] || fail "tailorix wrote into the program folder: $(ls -A "$folder")"
+    # Without a display it gives up instead of waiting.
+    status=$(quick_status env -u DISPLAY "$programs/tailorix" "$folder/")
+    [ "$status" -eq 1 ] || fail "tailorix without a display ended with $status, expected 1"
+    ;;
+
+  *)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"
