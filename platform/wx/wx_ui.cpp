@@ -1,6 +1,7 @@
 // Message boxes, input boxes, the life of forms and the message pump.
 #include "platform/wx/wx_ui.h"
 
+#include <ranges>
 #include <utility>
 
 #include <wx/app.h>
@@ -354,10 +355,12 @@ void WxUi::OnKey(FormHandle form, wxKeyEvent& event) {
   event.Skip();
 }
 
+// A form may mark more than one default button; as with the toolkit's own
+// default, the one marked last wins (the main window's "&Go" after "&Change").
 bool WxUi::ClickDefaultButton(FormHandle form) {
   const Form* f = Live(form);
   if (!f) return false;
-  for (const auto& c : f->controls) {
+  for (const auto& c : std::views::reverse(f->controls)) {
     if (c.spec.kind != ControlKind::kButton || !c.spec.style.default_button || !c.window ||
         !c.window->IsShown() || !c.window->IsThisEnabled())
       continue;

@@ -252,5 +252,30 @@ TEST_F(DeskOnScreen, SymbolEnteredBehindChangeSelectsTheCompany) {
   EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
 }
 
+TEST_F(DeskOnScreen, EnterAfterTypingASymbolPressesGo) {
+  OnDesk([&] {
+    OpenLastGame();
+    const int32_t n = OtherCompany();
+    ASSERT_GT(n, 0);
+    Settle();
+    const wxImage before = Shot("desk_before_enter.png");
+    TypeInto(Control(kSymbolBox), g().Sym(n));
+    // "&Change" is a default button too: had Enter pressed it, its entry box
+    // would be open now; it is closed again so that the test can go on.
+    bool entry_box_opened = false;
+    Later([&] {
+      const FormHandle box = Ui().FindForm("FORM5");
+      if (box == 0) return;
+      entry_box_opened = true;
+      Fire(Ui().ControlWindow(box, kInBoxCancel), wxEVT_BUTTON);
+    });
+    testing::Key(Ui().FormWindow(desk()), WXK_RETURN);
+    Settle();
+    EXPECT_FALSE(entry_box_opened);
+    CheckSelected(n, before, "desk_symbol_enter.png");
+  });
+  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+}
+
 }  // namespace
 }  // namespace tess
