@@ -74,7 +74,7 @@ enum class Align { kLeft, kCentre, kRight };
 struct ControlStyle {
   Align align = Align::kLeft;
   bool sunken = false;          // sunken edge
-  bool notify = false;          // reports clicks and double clicks
+  bool notify = false;          // reports clicks and double clicks; an edit box, gaining the focus
   bool no_prefix = false;       // "&" shown as itself, no access key
   bool default_button = false;
   bool disabled = false;
@@ -126,6 +126,7 @@ enum class Notify {
   kEditChange,   // the text of an edit box changed
   kSelEndOk,     // a drop-down choice was confirmed
   kSelEndCancel, // a drop-down was dismissed
+  kGotFocus,     // an edit box that notifies gained the keyboard focus
 };
 
 struct Event {

@@ -234,9 +234,8 @@ bool MainButtonCommand(GameState& g, const platform::Event& e) {
     return true;
   }
   if (e.id == kSymbolBox) {
-    // The platform reports no focus change; a click into the box stands for it.
-    if (e.notify == Notify::kClicked) SymbolBoxChanged(g);
-    return e.notify == Notify::kClicked;
+    if (e.notify == Notify::kGotFocus) SymbolBoxChanged(g);
+    return e.notify == Notify::kGotFocus;
   }
   static const std::map<int, std::function<void(GameState&)>> kClicks = {
       {kChangeButton, ChangeSelectedBtn}, {kSelectLastButton, SelectLastBtn},

@@ -80,6 +80,7 @@ std::vector<MainControlSpec> MainControls(GameState& g) {
   symbol.style.upper_case = true;
   symbol.style.sunken = true;
   symbol.style.disabled = true;
+  symbol.style.notify = true;  // gaining the focus empties it
   ControlSpec news{ControlKind::kListBox, kNewsList, "", 4, 162, 350, 42};
   news.style.vscroll = true;
   news.style.sunken = true;

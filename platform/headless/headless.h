@@ -94,6 +94,9 @@ class FormDriver {
   // missing, hidden or disabled control is a script failure.
   void Click(int id);
   void DoubleClick(int id);
+  // Moves the keyboard focus to a control (a click or Tab into it); an edit
+  // box that notifies reports it.
+  void Focus(int id);
   // Replaces the text of an edit box as typing would (upper-casing, digits
   // only and the length limit apply) and reports the change.
   void Type(int id, const std::string& text);

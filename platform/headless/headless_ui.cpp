@@ -520,6 +520,14 @@ void FormDriver::Click(int id) {
   Send(Event{EventKind::kCommand, id, Notify::kClicked});
 }
 
+void FormDriver::Focus(int id) {
+  const ControlState& c = Control(id);
+  RequireUsable(state(), c);
+  ui_.SetFocus(form_, id);
+  if (c.spec.kind == ControlKind::kEdit && c.spec.style.notify)
+    Send(Event{EventKind::kCommand, id, Notify::kGotFocus});
+}
+
 void FormDriver::DoubleClick(int id) {
   RequireUsable(state(), Control(id));
   Send(Event{EventKind::kCommand, id, Notify::kDoubleClicked});

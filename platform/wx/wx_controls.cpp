@@ -256,6 +256,12 @@ wxWindow* MakeEdit(wxWindow* parent, const ControlSpec& spec, const wxRect& rect
   if (s.upper_case) edit->ForceUpper();
   if (s.max_length > 0 && !s.multiline) edit->SetMaxLength(static_cast<unsigned long>(s.max_length));
   edit->Bind(wxEVT_TEXT, [notify](wxCommandEvent&) { notify(Notify::kEditChange); });
+  if (s.notify) {
+    edit->Bind(wxEVT_SET_FOCUS, [notify](wxFocusEvent& e) {
+      e.Skip();
+      notify(Notify::kGotFocus);
+    });
+  }
   return edit;
 }
 

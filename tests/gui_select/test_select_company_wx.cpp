@@ -277,5 +277,19 @@ TEST_F(DeskOnScreen, EnterAfterTypingASymbolPressesGo) {
   EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
 }
 
+TEST_F(DeskOnScreen, ClickingIntoTheSymbolBoxEmptiesIt) {
+  OnDesk([&] {
+    OpenLastGame();
+    Control(kChangeButton)->SetFocus();
+    Settle();
+    ASSERT_FALSE(Ui().GetText(desk(), kSymbolBox).empty());
+    Control(kSymbolBox)->SetFocus();  // what a click into it does first
+    Settle();
+    EXPECT_EQ(Ui().GetText(desk(), kSymbolBox), "");
+    EXPECT_EQ(FromWx(static_cast<wxTextCtrl*>(Control(kSymbolBox))->GetValue()), "");
+  });
+  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+}
+
 }  // namespace
 }  // namespace tess

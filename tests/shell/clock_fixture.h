@@ -27,7 +27,10 @@ struct ClockWorld {
     g.hForm1 = hp.ui.NewForm(0, {"FORM1", "Tessarine", 0, 0, 500, 300});
     for (int id : {kNextReportLabel, kTickerLine, kDateLabel, kStockLabel})
       hp.ui.AddControl(g.hForm1, {ControlKind::kLabel, id, "", 0, 0, 100, 10});
-    hp.ui.AddControl(g.hForm1, {ControlKind::kEdit, kSymbolBox, "", 0, 0, 40, 10});
+    platform::ControlSpec symbol_box{ControlKind::kEdit, kSymbolBox, "", 0, 0, 40, 10};
+    symbol_box.style.upper_case = true;
+    symbol_box.style.notify = true;
+    hp.ui.AddControl(g.hForm1, symbol_box);
     hp.ui.AddControl(g.hForm1, {ControlKind::kListBox, kNewsList, "", 0, 0, 400, 40});
     hp.ui.ShowModeless(g.hForm1, true);
   }

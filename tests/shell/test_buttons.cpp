@@ -64,6 +64,16 @@ TEST_F(ButtonsTest, GoWithAnEmptyBoxPutsTheSelectedSymbolBack) {
   EXPECT_EQ(g.Selected, 500);
 }
 
+TEST_F(ButtonsTest, TheSymbolBoxEmptiesWhenItGainsTheFocus) {
+  Company(500, "ACME INC", "ACM");
+  g.Selected = 500;
+  Desk().Click(kGoButton);
+  ASSERT_EQ(Label(kSymbolBox), "ACM");
+  Desk().Focus(kSymbolBox);
+  EXPECT_EQ(Label(kSymbolBox), "");
+  EXPECT_EQ(g.Selected, 500);
+}
+
 // A player's number during a game goes to that player, not to the company
 // whose symbol happens to be the same number; with fewer players it is a
 // symbol.
