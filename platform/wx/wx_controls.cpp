@@ -251,8 +251,10 @@ wxWindow* MakeEdit(wxWindow* parent, const ControlSpec& spec, const wxRect& rect
   if (s.align == Align::kCentre) style |= wxTE_CENTRE;
   if (s.align == Align::kRight) style |= wxTE_RIGHT;
   const wxTextValidator digits(wxFILTER_DIGITS);
-  auto* edit = new wxTextCtrl(parent, wxID_ANY, ToWx(spec.text), rect.GetPosition(),
-                              rect.GetSize(), style, s.numbers_only ? digits : wxDefaultValidator);
+  auto* edit = new wxTextCtrl(parent, wxID_ANY, s.multiline ? ToWxLines(spec.text) : ToWx(spec.text),
+                              rect.GetPosition(), rect.GetSize(), style,
+                              s.numbers_only ? digits : wxDefaultValidator);
+  edit->SetInsertionPoint(0);  // a long text opens at its top
   if (s.upper_case) edit->ForceUpper();
   if (s.max_length > 0 && !s.multiline) edit->SetMaxLength(static_cast<unsigned long>(s.max_length));
   edit->Bind(wxEVT_TEXT, [notify](wxCommandEvent&) { notify(Notify::kEditChange); });

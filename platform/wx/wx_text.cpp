@@ -29,6 +29,15 @@ wxString ToWxLines(const std::string& game_text) {
   return ToWx(lines);
 }
 
+std::string FromWxLines(const wxString& text) {
+  std::string lines;
+  for (const char ch : FromWx(text)) {
+    if (ch == '\n') lines += '\r';
+    lines += ch;
+  }
+  return lines;
+}
+
 std::string FromWx(const wxString& text) {
   const wxCharBuffer whole = text.mb_str(Cp1252());
   if (whole.length() > 0 || text.empty()) return std::string(whole.data(), whole.length());

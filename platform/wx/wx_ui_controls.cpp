@@ -78,14 +78,18 @@ void WxUi::SetText(FormHandle form, int id, const std::string& text) {
   Control* c = Find(form, id);
   if (!c) return;
   c->text = text;
-  // Labels show the game's line breaks; boxes and lists keep the text as is.
-  const bool label = c->spec.kind == ControlKind::kLabel || c->spec.kind == ControlKind::kFramedLabel;
-  SetControlText(c->window, c->spec.kind, c->spec.style, label ? ToWxLines(text) : ToWx(text));
+  // Labels and multi-line boxes show the game's line breaks; one-line boxes
+  // and lists keep the text as is.
+  const bool lines = c->spec.kind == ControlKind::kLabel || c->spec.kind == ControlKind::kFramedLabel ||
+                     (c->spec.kind == ControlKind::kEdit && c->spec.style.multiline);
+  SetControlText(c->window, c->spec.kind, c->spec.style, lines ? ToWxLines(text) : ToWx(text));
 }
 
 std::string WxUi::GetText(FormHandle form, int id) const {
   const Control* c = Find(form, id);
   if (!c) return {};
+  if (c->spec.kind == ControlKind::kEdit && c->spec.style.multiline)
+    return FromWxLines(static_cast<wxTextCtrl*>(c->window)->GetValue());
   if (c->spec.kind == ControlKind::kEdit)
     return FromWx(static_cast<wxTextCtrl*>(c->window)->GetValue());
   if (c->spec.kind == ControlKind::kComboList)

@@ -213,6 +213,21 @@ TEST(WxForms, HandledCloseRequestKeepsTheFormOpen) {
   EXPECT_EQ(requests, 2);
 }
 
+TEST(WxForms, AMultiLineBoxShowsTheGamesLineBreaksFromItsTopAndGivesThemBack) {
+  const FormHandle form = Ui().NewForm(0, FormSpec{"LINES", "Lines", 0, 0, 120, 80});
+  ControlSpec box{ControlKind::kEdit, 10, "one\r\ntwo\rthree", 4, 4, 100, 60};
+  box.style.multiline = true;
+  Ui().AddControl(form, box);
+  auto* edit = dynamic_cast<wxTextCtrl*>(Ui().ControlWindow(form, 10));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->GetValue(), wxString("one\ntwo\nthree"));
+  EXPECT_EQ(edit->GetInsertionPoint(), 0);
+  EXPECT_EQ(Ui().GetText(form, 10), "one\r\ntwo\r\nthree");
+  Ui().SetText(form, 10, "four\r\nfive");
+  EXPECT_EQ(edit->GetValue(), wxString("four\nfive"));
+  Ui().Close(form);
+}
+
 // ---- Nested modal runs -------------------------------------------------------------
 
 TEST(WxForms, ModalRunsNestAndAnEndInsideAHandlerTakesEffectWhenItReturns) {
