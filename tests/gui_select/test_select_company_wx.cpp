@@ -6,32 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <cstring>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include <wx/app.h>
-#include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/textctrl.h>
 
-#include "core/game_state.h"
-#include "platform/headless/headless.h"
-#include "platform/wx/wx_controls.h"
-#include "platform/wx/wx_text.h"
-#include "platform/wx/wx_ui.h"
-#include "setup/corp_names.h"
-#include "setup/save_file.h"
-#include "shell/calendar.h"
-#include "shell/form_utils.h"
-#include "shell/headlines.h"
-#include "shell/main_window.h"
 #include "shell/symbol_box.h"
-#include "tests/gui/wx_test_support.h"
+#include "tests/gui_select/desk_on_screen.h"
 #include "text/mask.h"
 #include "text/strings.h"
 
@@ -40,102 +20,17 @@ namespace {
 
 using platform::FormHandle;
 using platform::wx::FromWx;
-using platform::wx::PaintedLabel;
 using tess::testing::Fire;
 using tess::testing::Later;
-using tess::testing::OpenDialog;
-using tess::testing::PumpUntil;
+using tess::testing::OnScreen;
 using tess::testing::Screenshot;
 using tess::testing::Settle;
 using tess::testing::Ui;
 
-constexpr int kOpenSavedGame = 610;
-
-// Pumps until a window shown is mapped and drawn, which takes the display
-// server some time of its own.
-void OnScreen(wxWindow* window) {
-  EXPECT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-  PumpUntil([&] { return std::chrono::steady_clock::now() >= end; }, 1 << 30);
-}
-
-std::filesystem::path SourceDir() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
-
-// A program folder holding the saved game 1 (a small world of three players)
-// as the last game played, and a game state started over it as the program
-// starts one, short of showing the desk.
-class DeskOnScreen : public ::testing::Test {
+// The desk with the helpers for choosing a company and checking that it
+// shows.
+class DeskOnScreen : public testing::DeskOnScreen {
  protected:
-  DeskOnScreen() : folder_before_(tess::testing::WxPlatform().files.Folder()) {
-    const auto copy = [this](const std::filesystem::path& from, const std::string& name) {
-      std::filesystem::copy_file(from, dir_.path() + name);
-    };
-    copy(SourceDir() / "tests/setup/fixtures/GAME01.DAT", "GAME01.DAT");
-    copy(SourceDir() / "data/CORPNAME.DAT", "CORPNAME.DAT");
-    dir_.Write(kLastGameFile, "1\r\n");
-    g_ = MakeGameState(tess::testing::WxPlatform());
-    g().files().SetFolder(dir_.path());
-    g().PathSpec = dir_.path();
-    g().rng.Seed(7);
-    g().ProgTitle = "Tessarine: The Stock Trading Simulation";
-    g().Version = "4.11";
-    g().ExeName = "ORVO.EXE";
-    g().NoGame = "N";
-    g().report_error = [this](GameState&, const ErrorReport& r) {
-      errors_.push_back(r.routine + ":" + r.diagnostic);
-    };
-    CreateColorBrushes(g());
-    LoadStockFonts(g());
-    InitMonthNames(g());
-    InitNewsLines(g());
-    GetCorpNames(g());
-  }
-  ~DeskOnScreen() override {
-    tess::testing::WxPlatform().files.SetFolder(folder_before_);
-    Settle();
-  }
-
-  GameState& g() { return *g_; }
-  FormHandle desk() { return g().hForm1; }
-  wxWindow* Control(int id) { return Ui().ControlWindow(desk(), id); }
-  std::string Shown(int id) {
-    auto* label = dynamic_cast<PaintedLabel*>(Control(id));
-    return label ? FromWx(label->ShownText()) : "(not a label)";
-  }
-
-  // Shows the desk and runs `steps` inside its modal run once it is on
-  // screen; the desk's close box ends the run afterwards.
-  void OnDesk(const std::function<void()>& steps) {
-    bool ran = false;
-    Later([&] {
-      OnScreen(Ui().FormWindow(desk()));
-      steps();
-      ran = true;
-      Ui().FormWindow(desk())->Close();
-    });
-    ShowMainWindow(g(), 0);
-    EXPECT_TRUE(ran);
-    EXPECT_FALSE(Ui().IsOpen(desk()));
-  }
-
-  // File > Open Saved Game, answering "continue the last game" with Yes.
-  void OpenLastGame() {
-    wxString question;
-    Later([&] {
-      auto* box = OpenDialog<wxGenericMessageDialog>();
-      ASSERT_NE(box, nullptr);
-      question = box->GetMessage();
-      box->EndModal(wxID_YES);
-    });
-    wxCommandEvent open(wxEVT_MENU, kOpenSavedGame);
-    Ui().FormWindow(desk())->ProcessWindowEvent(open);
-    EXPECT_TRUE(question.Contains("continue the last game")) << question;
-    ASSERT_EQ(g().GameLoaded, 1) << ::testing::PrintToString(errors_);
-    EXPECT_EQ(g().NumPlayers, 3);
-  }
-
   // An active company other than the selected one, found first by its
   // symbol.
   int32_t OtherCompany() {
@@ -151,13 +46,6 @@ class DeskOnScreen : public ::testing::Test {
     return 0;
   }
 
-  // What the display shows of the desk's controls, saved under `name`.
-  wxImage Shot(const std::string& name) { return Screenshot(Ui().FormPanel(desk()), name); }
-  // The part of such a picture that shows one control.
-  wxImage Part(const wxImage& desk_shot, int id) {
-    return desk_shot.GetSubImage(Control(id)->GetRect());
-  }
-
   // The desk shows company n as the selected one: its name on the stock
   // label, its quote on the price label, its symbol in the box; and the
   // screen's stock label is no longer what it was.
@@ -170,12 +58,7 @@ class DeskOnScreen : public ::testing::Test {
     const std::string quote = Shown(kPriceLabel);
     EXPECT_NE(quote.find("Price:  " + price), std::string::npos) << quote;
     EXPECT_EQ(Ui().GetText(desk(), kSymbolBox), g().Sym(n));
-    const wxImage after = Shot(shot_name);
-    const wxImage label_before = Part(before, kStockLabel);
-    const wxImage label_after = Part(after, kStockLabel);
-    ASSERT_EQ(label_before.GetSize(), label_after.GetSize());
-    const size_t bytes = 3u * label_after.GetWidth() * label_after.GetHeight();
-    EXPECT_NE(std::memcmp(label_before.GetData(), label_after.GetData(), bytes), 0)
+    EXPECT_TRUE(LooksChanged(before, Shot(shot_name), kStockLabel))
         << "the stock label looks as it did before the selection";
   }
 
@@ -194,13 +77,6 @@ class DeskOnScreen : public ::testing::Test {
       edit->SetInsertionPointEnd();
     }
   }
-
-  std::vector<std::string> errors_;
-
- private:
-  platform::headless::TempFolder dir_;
-  std::string folder_before_;
-  std::unique_ptr<GameState> g_;
 };
 
 TEST_F(DeskOnScreen, SymbolTypedIntoTheDeskBoxAndGoSelectsTheCompany) {

@@ -1,0 +1,148 @@
+// A fixture for tests that play on the trading desk drawn by the toolkit: a
+// temporary program folder holding saved game 1 and the shipped company
+// names, a game state started over it as the program starts one, the main
+// window shown for real, and the game loaded through its File menu.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/image.h>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
+#include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_text.h"
+#include "platform/wx/wx_ui.h"
+#include "setup/corp_names.h"
+#include "setup/save_file.h"
+#include "shell/calendar.h"
+#include "shell/form_utils.h"
+#include "shell/headlines.h"
+#include "shell/main_window.h"
+#include "tests/gui/wx_test_support.h"
+
+namespace tess::testing {
+
+inline constexpr int kOpenSavedGame = 610;
+
+// Pumps until a window shown is mapped and drawn, which takes the display
+// server some time of its own.
+inline void OnScreen(wxWindow* window) {
+  EXPECT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  PumpUntil([&] { return std::chrono::steady_clock::now() >= end; }, 1 << 30);
+}
+
+inline std::filesystem::path SourceDir() {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+// A program folder holding the saved game 1 (a small world of three players)
+// as the last game played, and a game state started over it as the program
+// starts one, short of showing the desk.
+class DeskOnScreen : public ::testing::Test {
+ protected:
+  DeskOnScreen() : folder_before_(WxPlatform().files.Folder()) {
+    const auto copy = [this](const std::filesystem::path& from, const std::string& name) {
+      std::filesystem::copy_file(from, dir_.path() + name);
+    };
+    copy(SourceDir() / "tests/setup/fixtures/GAME01.DAT", "GAME01.DAT");
+    copy(SourceDir() / "data/CORPNAME.DAT", "CORPNAME.DAT");
+    dir_.Write(kLastGameFile, "1\r\n");
+    g_ = MakeGameState(WxPlatform());
+    g().files().SetFolder(dir_.path());
+    g().PathSpec = dir_.path();
+    g().rng.Seed(7);
+    g().ProgTitle = "Tessarine: The Stock Trading Simulation";
+    g().Version = "4.11";
+    g().ExeName = "ORVO.EXE";
+    g().NoGame = "N";
+    g().report_error = [this](GameState&, const ErrorReport& r) {
+      errors_.push_back(r.routine + ":" + r.diagnostic);
+    };
+    CreateColorBrushes(g());
+    LoadStockFonts(g());
+    InitMonthNames(g());
+    InitNewsLines(g());
+    GetCorpNames(g());
+  }
+  ~DeskOnScreen() override {
+    WxPlatform().files.SetFolder(folder_before_);
+    Settle();
+  }
+
+  GameState& g() { return *g_; }
+  platform::FormHandle desk() { return g().hForm1; }
+  const std::string& folder() const { return dir_.path(); }
+  wxWindow* Control(int id) { return Ui().ControlWindow(desk(), id); }
+  std::string Shown(int id) {
+    auto* label = dynamic_cast<platform::wx::PaintedLabel*>(Control(id));
+    return label ? platform::wx::FromWx(label->ShownText()) : "(not a label)";
+  }
+
+  // Shows the desk and runs `steps` inside its modal run once it is on
+  // screen; the desk's close box ends the run afterwards.
+  void OnDesk(const std::function<void()>& steps) {
+    bool ran = false;
+    Later([&] {
+      OnScreen(Ui().FormWindow(desk()));
+      steps();
+      ran = true;
+      Ui().FormWindow(desk())->Close();
+    });
+    ShowMainWindow(g(), 0);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(Ui().IsOpen(desk()));
+  }
+
+  // File > Open Saved Game, answering "continue the last game" with Yes.
+  void OpenLastGame() {
+    wxString question;
+    Later([&] {
+      auto* box = OpenDialog<wxGenericMessageDialog>();
+      ASSERT_NE(box, nullptr);
+      question = box->GetMessage();
+      box->EndModal(wxID_YES);
+    });
+    wxCommandEvent open(wxEVT_MENU, kOpenSavedGame);
+    Ui().FormWindow(desk())->ProcessWindowEvent(open);
+    EXPECT_TRUE(question.Contains("continue the last game")) << question;
+    ASSERT_EQ(g().GameLoaded, 1) << ::testing::PrintToString(errors_);
+    EXPECT_EQ(g().NumPlayers, 3);
+  }
+
+  // What the display shows of the desk's controls, saved under `name`.
+  wxImage Shot(const std::string& name) { return Screenshot(Ui().FormPanel(desk()), name); }
+  // The part of such a picture that shows one control.
+  wxImage Part(const wxImage& desk_shot, int id) {
+    return desk_shot.GetSubImage(Control(id)->GetRect());
+  }
+  // Whether a control looks different on two such pictures.
+  bool LooksChanged(const wxImage& before, const wxImage& after, int id) {
+    const wxImage part_before = Part(before, id);
+    const wxImage part_after = Part(after, id);
+    EXPECT_EQ(part_before.GetSize(), part_after.GetSize());
+    if (part_before.GetSize() != part_after.GetSize()) return true;
+    const size_t bytes = 3u * part_after.GetWidth() * part_after.GetHeight();
+    return std::memcmp(part_before.GetData(), part_after.GetData(), bytes) != 0;
+  }
+
+  std::vector<std::string> errors_;
+
+ private:
+  platform::headless::TempFolder dir_;
+  std::string folder_before_;
+  std::unique_ptr<GameState> g_;
+};
+
+}  // namespace tess::testing
