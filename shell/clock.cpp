@@ -39,12 +39,14 @@ int32_t BurstLength(GameState& g, int32_t count) {
   return k;
 }
 
-enum class Scroll { kShown, kStopped, kEmpty };
+enum class Scroll { kShown, kStopped };
 
 // Scrolls the ticker line one character and shows it, then sleeps as long
-// as the speed setting asks.
+// as the speed setting asks. Ticks only run while the line scrolls, so a line
+// that has run dry (the refresh adds quotes only now and then, and a game may
+// have been saved with it empty) is refilled rather than stopping time.
 Scroll ScrollTicker(GameState& g) {
-  if (g.TickerText.empty()) return Scroll::kEmpty;
+  if (g.TickerText.empty()) g.TickerText = kTickerFiller;
   g.TickerText.erase(0, 1);
   const auto n = std::min<std::size_t>(g.TickerText.size(), kShownChars);
   if (g.TickerState == "STOP") return Scroll::kStopped;
@@ -216,9 +218,7 @@ void TickBurst(GameState& g, int32_t count) {
   const int32_t k = BurstLength(g, count);
   for (int32_t i = 1; i <= k; ++i) {
     if (g.ModeWord != "SUPP") {
-      const Scroll s = ScrollTicker(g);
-      if (s == Scroll::kEmpty) return;
-      if (s == Scroll::kStopped) break;
+      if (ScrollTicker(g) == Scroll::kStopped) break;
     }
     RunTick(g);
   }

@@ -13,6 +13,10 @@
 
 namespace tess {
 
+// What the ticker line says when there is no news or quote to scroll: the
+// game's first text, and the line's refill whenever it has run dry.
+inline constexpr const char* kTickerFiller = "...Time progresses as the stock ticker moves...";
+
 // Sets TickDeadline to now + seconds; a pause of 0 becomes 0.4 seconds, in
 // the caller's variable too. A deadline past 86390 seconds becomes 0.
 void PauseTicker(GameState& g, float& seconds);

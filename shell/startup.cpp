@@ -7,6 +7,7 @@
 #include "platform/processes.h"
 #include "setup/corp_names.h"
 #include "shell/calendar.h"
+#include "shell/clock.h"
 #include "shell/form_utils.h"
 #include "shell/headlines.h"
 #include "shell/main_window.h"
@@ -46,7 +47,7 @@ void SetStartCells(GameState& g) {
   g.ProgTitle = "Tessarine: The Stock Trading Simulation";
   CreateColorBrushes(g);
   LoadStockFonts(g);
-  g.TickerText = "...Time progresses as the stock ticker moves...";
+  g.TickerText = kTickerFiller;
   g.ExeName = "ORVO.EXE";
   g.Version = "4.11";
   g.GameLoaded = 0;

@@ -5,12 +5,9 @@
 // entity has had its turn, a quarter has closed and the player's turn has
 // gone round to the computer players and back.
 //
-// A tick is run only while the ticker line has text to scroll, and in this
-// small world (28 active companies) the desk's refreshes seldom add a quote
-// to it: the saved line is empty, and a line given text runs dry within a
-// few dozen ticks and stays so. The run that is to go round the world keeps
-// the line topped up from the watch; another run takes the line as the game
-// leaves it.
+// The saved game's ticker line is empty, and in this small world (28 active
+// companies) the desk's refreshes seldom add a quote to it: the run also
+// shows that time goes on when the line runs dry.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,8 +32,6 @@ namespace {
 using platform::wx::FromWx;
 
 constexpr int kTickerSpeedMenu = 650;
-// What the ticker line holds when the program starts.
-constexpr const char* kStartText = "...Time progresses as the stock ticker moves...";
 
 // How far a run is to go before the watch stops the ticker: at least `ticks`
 // ticks, `wraps` passes back to entity 1 and `turns` ended turns, or `limit`
@@ -46,7 +41,6 @@ struct RunGoal {
   int wraps = 0;
   int turns = 0;
   std::chrono::milliseconds limit{0};
-  bool keep_text = false;  // the ticker line is topped up whenever it runs short
 };
 
 // Presses the default button of a window that has one, as Enter would;
@@ -103,7 +97,6 @@ class TickerWatch {
     AnswerPopUps();
     NoteNotice();
     FollowCount();
-    if (goal_.keep_text && g_.TickerText.size() < 60) g_.TickerText += kStartText;
     StopWhenDone();
     busy_ = false;
   }
@@ -281,7 +274,7 @@ class TickerOnScreen : public DeskOnScreen {
 };
 
 TEST_F(TickerOnScreen, TickerRunsRoundTheWorldAndStopsOnItsButton) {
-  TickerWatch watch(g(), NoticeFile(), {kMaxEntity, 1, 1, std::chrono::seconds(60), true});
+  TickerWatch watch(g(), NoticeFile(), {kMaxEntity, 1, 1, std::chrono::seconds(60)});
   OnDesk([&] {
     RunTicker(watch, "desk_after_ticker.png");
     EXPECT_TRUE(watch.GoalReached())
@@ -292,18 +285,6 @@ TEST_F(TickerOnScreen, TickerRunsRoundTheWorldAndStopsOnItsButton) {
     EXPECT_EQ(g().TickerText.rfind(Shown(kTickerLine), 0), 0u) << Shown(kTickerLine);
     EXPECT_TRUE(LooksChanged(before_.shot, after_, kTickerLine));
     EXPECT_GT(QuarterNumber(), before_.quarter) << "no quarter was closed";
-    CheckStoppedAndSane(watch);
-  });
-  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
-}
-
-// The saved ticker line is empty, so the ticker's loop has nothing to scroll;
-// its button still stops it.
-TEST_F(TickerOnScreen, TickerWithNothingToScrollStopsOnItsButton) {
-  TickerWatch watch(g(), NoticeFile(), {0, 0, 0, std::chrono::milliseconds(1500), false});
-  OnDesk([&] {
-    RunTicker(watch, "desk_after_idle_ticker.png");
-    EXPECT_EQ(presses_, 1);
     CheckStoppedAndSane(watch);
   });
   EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);

@@ -100,16 +100,19 @@ TEST_F(FileMenuTest, OpenContinuesTheLastGame) {
   ASSERT_TRUE(errors.empty()) << errors[0].routine << " " << errors[0].diagnostic;
   EXPECT_EQ(h.GameLoaded, 1);
   EXPECT_EQ(h.GameNum, 12);
-  EXPECT_EQ(h.COCNT, g.COCNT);
+  // The game goes on where it was saved: the load ends with one short burst
+  // of ticks, which may post news after the resumption notice.
+  EXPECT_GE(h.COCNT, g.COCNT);
+  EXPECT_LE(h.COCNT, g.COCNT + 20);
   EXPECT_FALSE(h.files().Exists(kWorkFile));
   EXPECT_EQ(h.files().ReadLines(kLastGameFile), std::vector<std::string>{"12"});
   EXPECT_EQ(Label(h, kTickerButton), "START TICKER");
   EXPECT_EQ(Label(h, kPlayerLabel), " Player:  " + h.CurPlayerName);
-  EXPECT_EQ(h.Headlines(60).rfind("... SIMULATED TRADING RESUMED AT " +
-                                      h.clock().TimeText().substr(0, 3), 0),
-            0u)
-      << h.Headlines(60);
-  EXPECT_NE(h.Headlines(60).find(" ON 01-01-2026..."), std::string::npos);
+  const std::string resumed = "... SIMULATED TRADING RESUMED AT " + h.clock().TimeText().substr(0, 3);
+  int at = 60;
+  while (at > 40 && h.Headlines(at).rfind(resumed, 0) != 0) --at;
+  ASSERT_GT(at, 40) << "no resumption notice among the latest headlines";
+  EXPECT_NE(h.Headlines(at).find(" ON 01-01-2026..."), std::string::npos);
   // The loaded computer players play with fixed settings.
   EXPECT_EQ(h.IsComputer(1), 1);
   EXPECT_EQ(h.SuppressPopups(1), 1);

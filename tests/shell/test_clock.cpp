@@ -214,13 +214,15 @@ TEST(TickBurstTest, StoppedTickerOnlyScrolls) {
   EXPECT_EQ(w.g.Headlines(60), "Posted after the burst.");
 }
 
-TEST(TickBurstTest, EmptyTickerTextEndsTheBurstAtOnce) {
+// A dry ticker line would stop time for good: no tick runs, so nothing
+// refreshes the line. It is refilled and the burst goes on.
+TEST(TickBurstTest, AnEmptyTickerLineIsRefilledAndTheBurstRuns) {
   Burst w;
   w.g.TickerText.clear();
-  w.g.Headline = "Pending";
   TickBurst(w.g, 5);
-  EXPECT_EQ(TickCount(w.g), 0);
-  EXPECT_EQ(w.g.Headline, "Pending");  // no after-burst steps either
+  EXPECT_EQ(TickCount(w.g), 5);
+  const std::string filler = kTickerFiller;
+  EXPECT_EQ(w.g.TickerText, filler.substr(5));
 }
 
 TEST(TickBurstTest, PeriodicRefreshCounter) {
