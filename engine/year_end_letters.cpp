@@ -9,8 +9,8 @@
 #include "shell/calendar.h"
 #include "shell/headlines.h"
 #include "shell/messages.h"
-#include "text/mask.h"
 #include "text/strings.h"
+#include "trading/desk_text.h"
 
 namespace tess {
 namespace {
@@ -20,10 +20,7 @@ const std::string kCr = "\r";
 const std::string kCr2 = "\r\r";
 
 // The minimum as the letters write it, e.g. "$10,000".
-std::string MinimumText(GameState& g) {
-  return text::Trim(g.CurrencySym) + text::Trim(text::Using("* ####,", g.ExchRate * kMinimumUsd)) +
-         g.CurrencyUnit;
-}
+std::string MinimumText(GameState& g) { return Amount(g, "* ####,", g.ExchRate * kMinimumUsd); }
 
 void StopBox(GameState& g, const std::string& text, const std::string& caption) {
   g.ui().MessageBox({text, caption, platform::Buttons::kOk, platform::Icon::kStop});

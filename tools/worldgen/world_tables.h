@@ -8,14 +8,16 @@
 #include <span>
 #include <string_view>
 
+#include "core/industry_codes.h"
+
 namespace worldgen {
 
 inline constexpr int kFirstSlot = 11;
 inline constexpr int kLastSlot = 1600;
-inline constexpr int kBankIndustry = 1;
-inline constexpr int kInsurerIndustry = 2;
-inline constexpr int kHoldingIndustry = 70;
-inline constexpr int kFundIndustry = 71;
+using tess::kBankIndustry;
+using tess::kFundIndustry;
+using tess::kHoldingIndustry;
+using tess::kInsurerIndustry;
 
 // Where companies of an industry are incorporated (see CountryPool).
 enum class Pool {
