@@ -44,7 +44,7 @@ inline void OnScreen(wxWindow* window) {
 }
 
 inline std::filesystem::path SourceDir() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  return std::filesystem::path(TESS_SOURCE_DIR);
 }
 
 // A program folder holding the saved game 1 (a small world of three players)

@@ -20,7 +20,7 @@ namespace tess::testing {
 inline constexpr const char* kTitle = "Tessarine: The Stock Trading Simulation";
 
 inline std::string SourcePath(const std::string& relative) {
-  return (std::filesystem::path(__FILE__).parent_path() / relative).string();
+  return (std::filesystem::path(TESS_SOURCE_DIR) / "tests/setup" / relative).string();
 }
 
 class SavedGameTest : public SetupTest {

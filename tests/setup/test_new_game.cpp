@@ -422,7 +422,7 @@ TEST_F(NewGameTest, SubsidiariesOfEightyPercentDateFrom1950) {
 }
 
 TEST_F(NewGameTest, ShippedWorldDataReadsWithoutANotice) {
-  const auto shipped = std::filesystem::path(__FILE__).parent_path() / "../../data/ZEP101.DAT";
+  const auto shipped = std::filesystem::path(TESS_SOURCE_DIR) / "data/ZEP101.DAT";
   ASSERT_TRUE(std::filesystem::exists(shipped)) << shipped;
   std::filesystem::copy_file(shipped, dir.path() + "ZEP101.DAT",
                              std::filesystem::copy_options::overwrite_existing);

@@ -30,7 +30,7 @@ using platform::ControlSpec;
 using platform::headless::FormDriver;
 
 const std::filesystem::path kDataDir =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    std::filesystem::path(TESS_SOURCE_DIR) / "data";
 
 class NewWorldTest : public testing::SetupTest {
  protected:
