@@ -89,13 +89,15 @@ struct IndustryOutlook {
   double capacity_ahead = 0;  // P
 };
 
-// Price to net worth as a percentage; no meaningful figure at 100 times
-// net worth or more, or without a positive net worth.
+// Price to net worth as a percentage. MktValue counts hundreds of millions
+// and NetWorth millions, so r = 100 x MktValue / NetWorth is the price as a
+// multiple of net worth. At 100 times net worth or more (five digits), or
+// without a positive net worth, there is no meaningful figure.
 std::string PriceToNetWorth(GameState& g, int32_t N) {
   g.PriceMode = 2;
   StockPrice(g, N);
   if (g.NetWorth > 0) {
-    const double r = g.MktValue(N) / g.NetWorth;
+    const double r = 100 * g.MktValue(N) / g.NetWorth;
     if (r < 100) return " " + Column("* ####", 100 * r, 4) + "% " + text::Space(5);
   }
   return "   NMF" + text::Space(6);

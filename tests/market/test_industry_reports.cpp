@@ -229,8 +229,8 @@ class CompanyLinesTest : public IndustryReportTest {
 
 TEST_F(CompanyLinesTest, CompaniesRankByProjectedShare) {
   Company(140, kResearch, "SMALL", 9, -20, 5);   // net worth below zero
-  Company(141, kResearch, "MID", 30, 0, 3000);   // valued at 100 times net worth
-  Company(142, kResearch, "BIG", 61, 39, 250);   // net worth 100
+  Company(141, kResearch, "MID", 30, 0, 30);     // valued at 100 times its net worth of 30
+  Company(142, kResearch, "BIG", 61, 39, 2.5);   // net worth 100, valued at 2.5 times that
   const ShownReport r = ShowOne(kResearch);
   ASSERT_TRUE(r.shown);
   EXPECT_EQ(Tail(r.Line(7), 10), "R & D EXP.");
@@ -243,6 +243,23 @@ TEST_F(CompanyLinesTest, CompaniesRankByProjectedShare) {
   EXPECT_EQ(r.Line(12), r.Line(8));
   EXPECT_EQ(r.lines.size(), 16u);  // a short table: "@END" right after the footer
   EXPECT_EQ(r.Line(9).find("@C"), std::string::npos);
+}
+
+// MktValue counts hundreds of millions and net worth millions: a MktValue of
+// 1 is a company priced at its net worth of 100.
+TEST_F(CompanyLinesTest, PriceToNetWorthIsAPercentageUpToOneHundredTimes) {
+  const struct {
+    double value, cash;  // net worth = 61 + cash
+    const char* column;
+  } cases[] = {
+      {1.5, 39, "  150% "},    {0.5, 39, "   50% "}, {1, 39, "  100% "}, {99.99, 39, " 9999% "},
+      {100, 39, "   NMF "},    {250, 39, "   NMF "},  {1.5, -61, "   NMF "}, {1.5, -70, "   NMF "},
+  };
+  for (const auto& c : cases) {
+    Company(142, kResearch, "BIG", 61, c.cash, c.value);
+    const ShownReport r = ShowOne(kResearch);
+    EXPECT_EQ(r.Line(9).substr(10, 7), c.column) << c.value << " " << c.cash;
+  }
 }
 
 TEST_F(CompanyLinesTest, SixtyPercentEarnsMoreThanSixtyOne) {
