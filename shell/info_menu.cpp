@@ -270,6 +270,7 @@ void ShowInfoSubmenu(GameState& g, FormHandle parent) {
   do {
     TakeActingEntity(g);
     menu.kind = text::CInt(g.PassVal1);
+    g.InfoMode = menu.kind;  // the dispatcher reads the kind of the buttons from here
     g.PassVal1 = 0;
     if (menu.kind != 1 && menu.kind != 2) return;
     menu.reopen = false;

@@ -133,6 +133,25 @@ TEST_F(InfoMenuTest, TheEconomicSubmenuNamesTheIndustry) {
   EXPECT_EQ(g.Form2Open, 0);
 }
 
+// The dispatcher tells a company button from an industry button by InfoMode,
+// so the kind must be there while the window is up, also after a reopening.
+TEST_F(InfoMenuTest, TheOpenKindIsTheDispatchersMode) {
+  for (const int32_t kind : {1, 2}) {
+    g.InfoMode = 3 - kind;
+    std::vector<int32_t> seen;
+    const auto look = [this, &seen](FormDriver& f) {
+      seen.push_back(g.InfoMode);
+      f.Click(kSelectCorp);
+    };
+    hp.ui.OnForm("FORM5", [](FormDriver& f) { f.Click(2); });  // the symbol box, when it asks
+    Open(kind, {look, [this, &seen](FormDriver& f) {
+                  seen.push_back(g.InfoMode);
+                  f.Click(kClose);
+                }});
+    EXPECT_EQ(seen, std::vector<int32_t>({kind, kind})) << kind;
+  }
+}
+
 TEST_F(InfoMenuTest, AnyOtherKindOpensNothing) {
   g.PassVal1 = 3;
   ShowInfoSubmenu(g, g.hForm1);  // a window would fail: nothing is scripted
