@@ -27,6 +27,8 @@ void ReadNames(GameState& g, const std::string& path) {
     if (text::Instr(line, "@END") > 0) return;
     if (StoreNameLine(g, line) == kMaxEntity) return;
   }
+  // A file without its end mark and last entity has been cut off.
+  Raise(kErrPastEnd, "company-name file ends before \"@END\"");
 }
 
 }  // namespace

@@ -83,11 +83,33 @@ TEST_F(CorpNames, PlaceholderFileIsDeletedUnlessTheSystemIsXP) {
   g.NoGame = "N";
   errors.clear();
   g.OSWord = "XP";
-  File({"0131|05|ABC  |  ACME STEEL @DUMMY|", "0132|05|DEF  |  Second |"});
+  File({"0131|05|ABC  |  ACME STEEL @DUMMY|", "0132|05|DEF  |  Second |", "@END"});
   GetCorpNames(g);
   EXPECT_TRUE(hp.platform.files.Exists("CORPNAME.DAT"));
   EXPECT_EQ(g.Sym(132), "DEF");
   EXPECT_TRUE(errors.empty());
+}
+
+// A file that ends without "@END" and before entity 1600 has been cut off:
+// what was read stays, and the run ends with the end-of-file error.
+TEST_F(CorpNames, FileCutOffBeforeItsEndIsAnError) {
+  const std::vector<std::vector<std::string>> files = {
+      {"0131|05|ABC  |  ACME STEEL |", "1599|00|ZFND |  LAST FUND |"},
+      {"0131|05|ABC  |  ACME STEEL |", "0132|05|DE"},
+      {}};
+  for (const auto& lines : files) {
+    errors.clear();
+    g.NoGame = "N";
+    File(lines);
+    GetCorpNames(g);
+    ASSERT_EQ(errors.size(), 1u) << lines.size();
+    EXPECT_EQ(errors[0].number, kErrPastEnd);
+    EXPECT_EQ(errors[0].routine, "GetCorpNames ... exiting program");
+    EXPECT_EQ(errors[0].diagnostic, "");
+    EXPECT_EQ(errors[0].entity, 0);
+    EXPECT_EQ(g.NoGame, "Y");
+    if (!lines.empty()) EXPECT_EQ(g.Sym(131), "ABC");
+  }
 }
 
 TEST_F(CorpNames, LineNamingNoEntityStopsTheReading) {

@@ -86,6 +86,18 @@ TEST(Startup, MissingMainDataFileStopsBeforeAnyWindow) {
   EXPECT_TRUE(pf.hp.processes.Started().empty());
 }
 
+TEST(Startup, CutOffCompanyNameFileIsReportedAndStopsBeforeAnyWindow) {
+  ProgramFolder pf;
+  pf.dir.Write("CORPNAME.DAT", "131|1|ABC|Abc Corp\r\n132|1|DEF|Def Corp\r\n");
+  RunProgram(pf);
+  const auto& notices = pf.hp.processes.Notices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].substr(0, 55), "Error number 62 (Input past end of file) detected in su");
+  EXPECT_NE(notices[0].find("GetCorpNames ... exiting program"), std::string::npos);
+  EXPECT_EQ(pf.MainWindows(), 0);
+  EXPECT_FALSE(pf.Started("Orvohelp"));
+}
+
 TEST(Startup, ProgramFileUnderAnotherNameEndsAtTheRequiredFiles) {
   ProgramFolder pf("Orvo-old");
   pf.hp.ui.AcceptAllBoxes();
