@@ -39,7 +39,9 @@ void CashRichTests(GameState& g, const TickContext& t) {
 }
 
 // Cuts N's summary record down to its net income field before the quarter's
-// new record is built; a short record is no record yet.
+// new record is built. A short record of an active entity is no record yet;
+// a gone entity's short record is its status word ("BKRUP" or the number of
+// its successor) and stays, so that its fate can still be told.
 void ShortenSummary(GameState& g, TickContext& t) {
   const int32_t n = t.N;
   std::string& record = g.CorpSummary(n);
@@ -50,7 +52,9 @@ void ShortenSummary(GameState& g, TickContext& t) {
       g.TaxLossCarry(n) = std::min<double>(static_cast<double>(g.XORD(n)), 0);
     }
     record = text::ParseField(record, "|", kEarningsField);
-  } else if (g.ST(n) == 1 && g.Quarter == 1 && g.PL1(n) != 0) {
+  } else if (g.ST(n) != 1) {
+    return;
+  } else if (g.Quarter == 1 && g.PL1(n) != 0) {
     record = text::Trim(text::Using(t.MASK2, g.PL1(n) * 0.25));
   } else {
     record = "0";

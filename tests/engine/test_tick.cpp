@@ -8,6 +8,7 @@
 #include "engine/big_loop.h"
 #include "engine/tick_steps.h"
 #include "market/market_tables.h"
+#include "reports/status.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {
@@ -202,8 +203,12 @@ TEST_F(TickStepTest, SummaryRecordIsCutToLastQuarterBeforeTheTurn) {
       {std::string(20, '9'), 1, 1, 100, "25.00", ""},  // 20 characters is a short record
       {"", 1, 1, -50, "-12.50", ""},
       {"", 1, 2, 100, "0", ""},
-      {"", 2, 1, 100, "0", ""},
       {"", 1, 1, 0, "0", ""},
+      // A gone or free slot keeps its status word, whatever it is.
+      {"BKRUP", 2, 1, 100, "BKRUP", ""},
+      {" 512", 2, 2, 0, " 512", ""},
+      {"", 2, 1, 100, "", ""},
+      {"", 0, 2, 0, "", ""},
   };
   for (const auto& c : cases) {
     Corp(500, 5, "SUMM");
@@ -221,6 +226,20 @@ TEST_F(TickStepTest, SummaryRecordIsCutToLastQuarterBeforeTheTurn) {
     EXPECT_EQ(g.InputText, "SUMM");
     EXPECT_EQ(t.NAMESYM, "SUMM Corp (SUMM)");
   }
+}
+
+// After its tick in the pass a bankrupt company is still told as broke, not
+// as liquidated into nothing.
+TEST_F(TickStepTest, AGoneCompanyStillTellsItsFateAfterItsTick) {
+  Seat(1);
+  Corp(500, 5, "BUST");
+  g.ST(500) = 2;
+  g.CorpSummary(500) = "BKRUP";
+  TickAt(500);
+  ASSERT_EQ(g.CorpSummary(500), "BKRUP");
+  Status2Mesg(g, 500);
+  ASSERT_FALSE(hp.processes.Notices().empty());
+  EXPECT_EQ(hp.processes.Notices().back(), "BUST Corp has gone broke, and no longer exists.");
 }
 
 TEST_F(TickStepTest, FundCarriesItsLossesAndKeepsItsYearEndGains) {
