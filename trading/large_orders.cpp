@@ -7,6 +7,7 @@
 #include "market/control.h"
 #include "trading/desk_text.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 
 namespace tess {
@@ -15,7 +16,7 @@ namespace {
 // The order's size in U.S. dollars, scaled down for a large company and for
 // a small public float; at least 100,000 here.
 double AdjustedSize(GameState& g, double dollars, int32_t company) {
-  double v = text::RoundHalfEven(dollars / (g.Shares(company) * 0.01 + 0.99));
+  double v = text::RoundHalfEven(dollars / (g.Shares(company) * 0.01_sgl + 0.99_sgl));
   CorpControl(g, company);
   if (g.PublicPct > 0 && g.PublicPct <= 100) v = text::RoundHalfEven(v / std::sqrt(g.PublicPct / 100.0));
   return v;
@@ -49,7 +50,7 @@ std::string SpecialistText(GameState& g, double price, double block, int32_t com
 // Silent mode: the same price is not told twice in a row.
 double Inform(GameState& g, std::string t, double block) {
   t = text::Replace(t, kCR, kCRLF);
-  if (std::fabs(block - g.LastLargeOrderPrice) > 0.001) Notice(g, t);
+  if (std::fabs(block - g.LastLargeOrderPrice) > 0.001_sgl) Notice(g, t);
   g.LastLargeOrderPrice = block;
   return block;
 }
@@ -60,7 +61,7 @@ double AskPlayer(GameState& g, std::string t, double block, int32_t company, boo
   const auto a = AskBox(g, t, "Unable to Execute Large Order in " + g.Sym(company) + " at Market Price",
                         platform::Buttons::kYesNoCancel, platform::Icon::kQuestion);
   if (a != platform::Answer::kYes) return 0;
-  g.PassVal1 = buy ? 1 + 0.005 * k : 1 - 0.005 * k;
+  g.PassVal1 = buy ? 1 + 0.005_sgl * k : 1 - 0.005_sgl * k;
   return block;
 }
 
@@ -80,7 +81,7 @@ double LargeOrderPrice(GameState& g, int64_t shares, double price, int32_t compa
         }
         const bool buy = mode == 1;
         const int32_t k = Tier(AdjustedSize(g, dollars, company));
-        const double block = price * (buy ? 1 + 0.01 * k : 1 - 0.01 * k);
+        const double block = price * (buy ? 1 + 0.01_sgl * k : 1 - 0.01_sgl * k);
         const std::string t = SpecialistText(g, price, block, company, buy, k);
         result = silent == 1 ? Inform(g, t, block) : AskPlayer(g, t, block, company, buy, k);
       },

@@ -7,6 +7,7 @@
 #include "shell/main_refresh.h"
 #include "shell/menu_commands.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 #include "trading/desk_text.h"
 
@@ -112,7 +113,7 @@ double AskLoanAmount(GameState& g, int32_t p) {
                              " from your broker." + kCR + kCR + "How much do you want to borrow?";
   for (;;) {
     const double x = TypedNumber(g.ui().InputBox(prompt, "Borrow on Line of Credit", limit));
-    if (x <= 0 || x < g.CreditAvail + 0.005) return x;
+    if (x <= 0 || x < g.CreditAvail + 0.005_sgl) return x;
   }
 }
 
@@ -146,7 +147,7 @@ void Borrow(GameState& g, int32_t p) {
   const double debt_before = g.Loan(p);
   double amount = AskLoanAmount(g, p);
   if (amount <= 0) return;
-  amount += 0.005;
+  amount += 0.005_sgl;
   g.Cash(p) += amount;
   g.Loan(p) += amount;
   UpdateAll(g);
@@ -182,7 +183,7 @@ void Repay(GameState& g, int32_t p) {
   Notice(g, "The loan repayment has been made, transferring funds from your cash account to your margin "
             "account....");
   g.Loan(p) -= r;
-  if (g.Loan(p) < 0.0052) g.Loan(p) = 0;
+  if (g.Loan(p) < 0.0052_sgl) g.Loan(p) = 0;
   g.Cash(p) -= r;
   if (g.Cash(p) < 0) g.Cash(p) = 0;
   UpdateAll(g);
@@ -210,7 +211,7 @@ int32_t Finance(GameState& g, int32_t p, double need) {
               "transaction.");
     return 7;
   }
-  if (need >= 0.51) {
+  if (need >= 0.51_sgl) {
     const std::string t = "You will need to borrow " + more +
                           "against your portfolio to complete the transaction.... The amount of borrowing "
                           "needed is " +
@@ -218,9 +219,9 @@ int32_t Finance(GameState& g, int32_t p, double need) {
                           "DO YOU WANT TO BORROW TO MAKE THE PURCHASE?" + kCR + kCR;
     if (AskBox(g, t, "Transaction Financing", Buttons::kYesNoCancel, Icon::kQuestion) != Answer::kYes) return 7;
   }
-  g.Cash(p) += need + 0.01;
-  g.Loan(p) += need + 0.01;
-  if (g.Cash(p) > 0 && g.Cash(p) < 0.015) g.Cash(p) = 0;
+  g.Cash(p) += need + 0.01_sgl;
+  g.Loan(p) += need + 0.01_sgl;
+  if (g.Cash(p) > 0 && g.Cash(p) < 0.015_sgl) g.Cash(p) = 0;
   return 6;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/clock.h"
 #include "shell/main_refresh.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 #include "trading/bonds.h"
 #include "trading/desk_text.h"
@@ -83,7 +84,7 @@ bool FloatOpen(GameState& g, StockOrder& o) {
 bool NotShort(GameState& g, const StockOrder& o) { return GetShortData(g, o.c, o.p) == -4; }
 
 bool FundsSufficient(GameState& g, const StockOrder& o) {
-  if (!IsBuy(o) || o.bp >= kCommission + 1.005 * o.price || !NotShort(g, o)) return true;
+  if (!IsBuy(o) || o.bp >= kCommission + 1.005_sgl * o.price || !NotShort(g, o)) return true;
   UpdateAll(g);
   AskBox(g, "You do not have buying power sufficient to buy any stock of " + g.CorpName(o.c) + " at this time.",
          "INSUFFICIENT FUNDS NOTICE", Buttons::kOk, Icon::kStop);
@@ -111,7 +112,7 @@ bool ConvertibleSuggestion(GameState& g, const StockOrder& o) {
   CorpInfoItems(g, o.c);
   const double cv = text::Val(text::ParseField(g.BCOUP(o.c), "|", 2));
   const double mv = g.MktValue(o.c);
-  if (!HasTradedConvertibles(g, o.c) || mv <= 0.8 * cv || mv >= 1.2 * cv) {
+  if (!HasTradedConvertibles(g, o.c) || mv <= 0.8_sgl * cv || mv >= 1.2_sgl * cv) {
     CorpInfoItems(g, o.p);
     return true;
   }

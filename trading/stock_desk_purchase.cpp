@@ -8,6 +8,7 @@
 #include "market/valuation.h"
 #include "shell/main_refresh.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 #include "trading/desk_text.h"
 #include "trading/large_orders.h"
@@ -33,7 +34,7 @@ int64_t TrimRoundCount(int64_t x) { return x > 100000 && x % 10000 == 1 ? x - 1 
 // a conversion) may buy none, not a negative number.
 Maximum PurchaseMaximum(GameState& g, const StockOrder& o) {
   Maximum m;
-  m.max = static_cast<int64_t>(text::Fix(Div(o.bp - kCommission, o.ask + 0.01)));
+  m.max = static_cast<int64_t>(text::Fix(Div(o.bp - kCommission, o.ask + 0.01_sgl)));
   m.max = std::min(m.max, o.avail);
   m.lim5 = std::max<int64_t>(0, static_cast<int64_t>(text::RoundHalfEven(g.Shares(o.c) * 5000000.0 -
                                                                          static_cast<double>(o.held))));
@@ -85,7 +86,7 @@ int64_t PurchaseCount(GameState& g, const StockOrder& o, const Maximum& m) {
 bool PriceLargePurchase(GameState& g, StockOrder& o) {
   if (!PriceBlock(g, o, o.ask, o.ask_text)) return false;
   if (o.block == 0) return true;
-  const auto max2 = static_cast<int64_t>(text::Fix(Div(o.bp - kCommission, o.block + 0.006)));
+  const auto max2 = static_cast<int64_t>(text::Fix(Div(o.bp - kCommission, o.block + 0.006_sgl)));
   if (o.n > max2) {
     o.n = max2;
     Notice(g, "Note: You can only afford to buy " + Num("* ###,", static_cast<double>(o.n)) + " share" +
@@ -110,14 +111,14 @@ Answer ReviewPurchase(GameState& g, const StockOrder& o) {
 // Step 25: a total above the cash is borrowed on margin. False when the
 // purchase cannot go through.
 bool FinancePurchase(GameState& g, StockOrder& o) {
-  if (o.total <= g.Cash(o.p) + 0.01) return true;
-  if (o.total > o.bp * 1.01) {
+  if (o.total <= g.Cash(o.p) + 0.01_sgl) return true;
+  if (o.total > o.bp * 1.01_sgl) {
     Notice(g, "You lack the funds needed to make the purchase.... Transaction canceled.");
     return false;
   }
   double shortfall = o.total - g.Cash(o.p);
   CorpInfoItems(g, o.p);
-  if (shortfall < 0.01 * o.total) shortfall *= 0.99;
+  if (shortfall < 0.01_sgl * o.total) shortfall *= 0.99_sgl;
   if (TransactionFinancing(g, shortfall) != 6) return false;
   o.margin = true;
   return true;

@@ -9,6 +9,7 @@
 #include "reports/history_stats.h"
 #include "shell/calendar.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 #include "trading/desk_text.h"
 #include "trading/large_orders.h"
@@ -33,9 +34,9 @@ std::string TrendLine(GameState& g, int32_t c) {
 // Bid and ask rounded to cents; equal texts would show no spread, so the
 // ask text then shows one cent more while its value stays.
 void BidAndAsk(StockOrder& o) {
-  o.bid = CentsOf(o.price * 0.999, o.bid_text);
-  o.ask = CentsOf(o.price * 1.001, o.ask_text);
-  if (o.bid_text == o.ask_text) o.ask_text = Num("* ####,.00", o.ask + 0.01);
+  o.bid = CentsOf(o.price * 0.999_sgl, o.bid_text);
+  o.ask = CentsOf(o.price * 1.001_sgl, o.ask_text);
+  if (o.bid_text == o.ask_text) o.ask_text = Num("* ####,.00", o.ask + 0.01_sgl);
 }
 
 std::string PositionLine(const StockOrder& o) {
@@ -73,7 +74,7 @@ bool Quote(GameState& g, StockOrder& o) {
   const auto a = AskBox(g, QuoteText(g, o, yield), g.Sym(o.c) + " Stock Quotation", platform::Buttons::kYesNo,
                         platform::Icon::kQuestion);
   if (a != platform::Answer::kYes) return false;
-  if (o.price < 0.995 && g.LargeOrderCorp == o.c) g.LargeOrderCorp = 0;
+  if (o.price < 0.995_sgl && g.LargeOrderCorp == o.c) g.LargeOrderCorp = 0;
   o.block = 0;
   return true;
 }
@@ -86,7 +87,7 @@ int64_t AskShares(GameState& g, const std::string& prompt, const std::string& ti
 bool PriceBlock(GameState& g, StockOrder& o, double& quote, std::string& quote_text) {
   if (static_cast<double>(o.n) >= 5000 + 5000 * g.rng.Rnd()) g.LargeOrderCorp = o.c;
   // A stock under a dollar is never block-priced on a sale.
-  if (!IsBuy(o) && o.price < 0.995 && g.LargeOrderCorp == o.c) g.LargeOrderCorp = 0;
+  if (!IsBuy(o) && o.price < 0.995_sgl && g.LargeOrderCorp == o.c) g.LargeOrderCorp = 0;
   if (o.n < 5000 || g.LargeOrderCorp != o.c) return true;
   const double block = LargeOrderPrice(g, o.n, quote, o.c, o.mode, 0);
   o.impact = g.PassVal1;

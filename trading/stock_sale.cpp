@@ -7,6 +7,7 @@
 #include "market/holdings.h"
 #include "shell/main_refresh.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 #include "trading/desk_text.h"
 #include "trading/stock_desk_steps.h"
@@ -49,7 +50,7 @@ std::string GainsSoFar(GameState& g, int32_t p) {
   std::string what;
   if (gains < -1)
     what = "(You have a capital loss carryover to date, of ";
-  else if (gains > 0.5)
+  else if (gains > 0.5_sgl)
     what = "(You have net capital gains so far this year, of ";
   else
     return "";

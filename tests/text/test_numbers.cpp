@@ -3,10 +3,31 @@
 #include <cmath>
 
 #include "tests/text/raises.h"
+#include "text/mask.h"
 #include "text/numbers.h"
+#include "text/single.h"
+#include "text/strings.h"
 
 namespace tess::text {
 namespace {
+
+// A single-precision constant is the float nearest to its decimal, and the
+// arithmetic around it stays in double.
+TEST(SingleConstants, AreTheNearestFloatInDoubleArithmetic) {
+  const struct {
+    double constant;
+    float single;
+  } cases[] = {{0.999_sgl, 0.999f}, {1.001_sgl, 1.001f}, {0.01_sgl, 0.01f}, {0.0052_sgl, 0.0052f}};
+  for (const auto& c : cases) EXPECT_EQ(c.constant, static_cast<double>(c.single)) << c.single;
+  EXPECT_LT(0.01_sgl, 0.01);
+  EXPECT_GT(0.999_sgl, 0.999);
+  const int k = 7;
+  EXPECT_EQ(1 + 0.005_sgl * k, 1 + static_cast<double>(0.005f) * 7);
+  EXPECT_NE(1 + 0.005_sgl * k, static_cast<double>(1 + 0.005f * static_cast<float>(k)));
+  // Where it shows: a price whose bid lies just under half a cent in double.
+  EXPECT_EQ(Trim(Using("* ####,.00", 10.015015013013013 * 0.999)), "10.00");
+  EXPECT_EQ(Trim(Using("* ####,.00", 10.015015013013013 * 0.999_sgl)), "10.01");
+}
 
 TEST(Rounding, WholeNumberCellsHalvesToEven) {
   const struct {

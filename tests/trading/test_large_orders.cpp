@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/trading/desk_fixture.h"
+#include "text/single.h"
 #include "trading/stock_desk.h"
 
 namespace tess::testing {
@@ -24,9 +25,10 @@ TEST_F(LargeOrderTest, PriceAndImpactByTier) {
   const Case cases[] = {
       {"under 100,000 dollars", 1997, 50.05, 1, 10, 50.05, 1, false},
       {"a fund, whatever the size", 1000000, 50.05, 1, 71, 50.05, 1, false},
-      {"top tier purchase", 1000000, 50.05, 1, 10, 50.05 * 1.07, 1.035, true},
-      {"top tier sale", 1000000, 49.95, 2, 10, 49.95 * 0.93, 0.965, true},
-      {"tier 3 purchase (916,514 adjusted)", 20000, 49.95, 1, 10, 49.95 * 1.03, 1.015, true},
+      {"top tier purchase", 1000000, 50.05, 1, 10, 50.05 * (1 + 7 * 0.01_sgl), 1 + 7 * 0.005_sgl, true},
+      {"top tier sale", 1000000, 49.95, 2, 10, 49.95 * (1 - 7 * 0.01_sgl), 1 - 7 * 0.005_sgl, true},
+      {"tier 3 purchase (916,514 adjusted)", 20000, 49.95, 1, 10, 49.95 * (1 + 3 * 0.01_sgl), 1 + 3 * 0.005_sgl,
+       true},
   };
   for (const Case& c : cases) {
     TradingWorld t;
@@ -72,8 +74,8 @@ TEST_F(LargeOrderTest, ThinlyTradedWordingForASmallCloselyHeldCompany) {
 
 TEST_F(LargeOrderTest, SilentModeTellsEachNewPriceOnce) {
   g.PassVal1 = 0.5;
-  EXPECT_NEAR(LargeOrderPrice(g, 1000000, 50.05, C, 1, 1), 53.5535, 1e-9);
-  EXPECT_NEAR(LargeOrderPrice(g, 1000000, 50.05, C, 1, 1), 53.5535, 1e-9);
+  EXPECT_NEAR(LargeOrderPrice(g, 1000000, 50.05, C, 1, 1), 50.05 * (1 + 7 * 0.01_sgl), 1e-9);
+  EXPECT_NEAR(LargeOrderPrice(g, 1000000, 50.05, C, 1, 1), 50.05 * (1 + 7 * 0.01_sgl), 1e-9);
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_TRUE(Has(Notices()[0], "GILT & FENN\r\n\r\nThis is a very large trade"));
   EXPECT_TRUE(hp.ui.Boxes().empty());
@@ -111,7 +113,7 @@ TEST_F(LargePurchaseTest, AcceptedBlockIsBookedAndMovesThePrice) {
   EXPECT_DOUBLE_EQ(g.Cash(P), 1000000 - 515510.0);
   EXPECT_EQ(g.HoldShares(1, P), 10000);
   EXPECT_EQ(g.PricePremium(C), 10);
-  EXPECT_NEAR(g.MktValue(C), 10 * (500 * 1.015 / 10 + 50.05 * 1.03) / 2, 1e-9);
+  EXPECT_NEAR(g.MktValue(C), 10 * (500 * (1 + 3 * 0.005_sgl) / 10 + 50.05 * (1 + 3 * 0.01_sgl)) / 2, 1e-9);
   EXPECT_TRUE(Headline("Ann buys 10,000 shares of ACME at $51.55 a share."));
   EXPECT_EQ(g.PassVal1, 0);
   EXPECT_EQ(g.TurnTrades, 1);

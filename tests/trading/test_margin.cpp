@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/trading/desk_fixture.h"
+#include "text/single.h"
 #include "trading/stock_desk.h"
 
 namespace tess::testing {
@@ -53,8 +54,9 @@ TEST_F(MarginTest, TinyShortfallIsBorrowedWithoutAsking) {
   ScriptPurchase("100");
   FrontTradeStock(g, 1, 0);
   EXPECT_FALSE(Shown("Transaction Financing"));
-  EXPECT_NEAR(g.Loan(P), 0.30 * 0.99 + 0.01, 1e-9);
-  EXPECT_NEAR(g.Cash(P), 5014.70 + 0.307 - 5015, 1e-9);
+  const double loan = 0.30 * 0.99_sgl + 0.01_sgl;  // 99 % of the shortfall and a cent
+  EXPECT_NEAR(g.Loan(P), loan, 1e-9);
+  EXPECT_NEAR(g.Cash(P), 5014.70 + loan - 5015, 1e-9);
   EXPECT_TRUE(Has(Box("STOCK TRADE CONFIRMATION").text, "made a margin purchase of"));
 }
 
@@ -188,9 +190,11 @@ TEST_F(MarginTest, LoanWithinTheLimitIsApproved) {
   BorrowOnMargin(g);
   ASSERT_EQ(hp.ui.Inputs().size(), 2u);
   EXPECT_TRUE(Has(hp.ui.Inputs()[0].prompt, "You can borrow up to $50,980.00 more from your broker."));
-  EXPECT_NEAR(g.Loan(P), 1010.005, 1e-9);
+  EXPECT_NEAR(g.Loan(P), 1010 + 0.005_sgl, 1e-9);
+  // The added half cent is the single-precision 0.005, a hair under half a
+  // cent: the letter names the amount typed.
   const auto& b = Box("LOAN APPROVAL CONFIRMATION");
-  EXPECT_EQ(b.text.rfind("MARGIN LOAN APPROVED:\r\rYou have borrowed another $1,000.01 as margin debt, ", 0), 0u)
+  EXPECT_EQ(b.text.rfind("MARGIN LOAN APPROVED:\r\rYou have borrowed another $1,000.00 as margin debt, ", 0), 0u)
       << b.text;
   EXPECT_TRUE(Has(b.text, "Funds may be transferred without notice to your short account"));
   EXPECT_TRUE(Has(b.text, "Your current rate of interest on your margin loan is: "));

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tests/trading/desk_fixture.h"
+#include "text/single.h"
 #include "trading/stock_desk.h"
 
 namespace tess::testing {
@@ -133,9 +134,9 @@ TEST_F(StockSaleTest, LargeBlockSellsBelowTheBid) {
     EXPECT_TRUE(Has(t.Box("Review Terms").text, "at a price of 48.45, less"));
     EXPECT_DOUBLE_EQ(t.g.Cash(P), 100000 + 48.45 * static_cast<double>(c.sold) - 10);
     EXPECT_EQ(t.g.PricePremium(C), -10);
-    const double moved = 500 * 0.985;
+    const double moved = 500 * (1 - 3 * 0.005_sgl);
     // A position still held pulls the price halfway to the block price.
-    const double expected = c.sold == 20000 ? moved : 10 * (moved / 10 + 49.95 * 0.97) / 2;
+    const double expected = c.sold == 20000 ? moved : 10 * (moved / 10 + 49.95 * (1 - 3 * 0.01_sgl)) / 2;
     EXPECT_NEAR(t.g.MktValue(C), expected, 1e-9) << c.sold;
     EXPECT_EQ(t.g.PassVal1, 0);
   }
