@@ -181,7 +181,7 @@ bool LongPositionToSell(GameState& g, const StockOrder& o) {
 }
 
 std::string FallingStockWarning(GameState& g, const StockOrder& o, int32_t r) {
-  std::string t = "The stock of " + g.Sym(o.c) + " has been falling steadily, for" + NumberWord(g, r, 21, 0) +
+  std::string t = "The stock of " + g.Sym(o.c) + " has been falling steadily, for " + NumberWord(g, r, 21, 0) +
                   " consecutive months." + kCR + kCR + "Your broker is skeptical, and asks, \"";
   if (g.InsiderEarn == o.c)
     return t + "Why are you buying this stock in a sick company? Do you know something I don't know?\"";

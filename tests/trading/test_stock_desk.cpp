@@ -244,20 +244,49 @@ TEST_F(StockDeskTest, QuoteShowsRatingYieldTrendAndTheSpread) {
   EXPECT_TRUE(hp.ui.Inputs().empty());
 }
 
+// Bid and ask are 0.999 and 1.001 times the price with both factors in single
+// precision, a little above their decimals: a quote within a hair under half
+// a cent rounds up.
+TEST_F(StockDeskTest, QuotesOnHalfCentBoundariesRoundWithSinglePrecisionFactors) {
+  const struct {
+    double value;  // MktValue of 10 hundred-million shares
+    const char* quote;
+  } cases[] = {
+      {100.15015013013013, "Bid 10.01 / Ask 10.03"},  // bid 10.004999998 in double
+      {100.15015015015015, "Bid 10.01 / Ask 10.03"},  // bid on the half cent
+      {100.14985012985017, "Bid 10.00 / Ask 10.03"},  // ask 10.024999998 in double
+      {100.15, "Bid 10.00 / Ask 10.03"},              // bid clearly under the half cent
+  };
+  for (const auto& c : cases) {
+    DeskWorld t;
+    t.g.Shares(C) = 10;
+    t.g.MktValue(C) = c.value;
+    t.hp.ui.AnswerBox("Stock Quotation", Answer::kNo);
+    FrontTradeStock(t.g, 1, 0);
+    EXPECT_TRUE(Has(t.Box("ACME Stock Quotation").text, std::string("Quoted Prices (Bid / Ask):  ") + c.quote + "\r"))
+        << c.value << ": " << t.Box("ACME Stock Quotation").text;
+  }
+}
+
 TEST_F(StockDeskTest, BrokerWarnsOnceAgainstAFallingStock) {
   struct Case {
     const char* what;
     std::vector<double> months;
     int insider;
     const char* part;
+    const char* run;  // the months, after the blank of "for " and the number word's own
   };
   const Case cases[] = {
-      {"five months down", {60, 59, 58, 57, 56, 55}, 0, "for five consecutive months.\r\rYour broker is skeptical, "
-                                                        "and asks, \"ARE YOU SURE YOU WANT TO BUY THIS STOCK?\""},
+      {"five months down", {60, 59, 58, 57, 56, 55}, 0,
+       "for  five consecutive months.\r\rYour broker is skeptical, "
+       "and asks, \"ARE YOU SURE YOU WANT TO BUY THIS STOCK?\"",
+       ", for  five consecutive months.\r\r"},
       {"eleven months down", {70, 69, 68, 67, 66, 65, 64, 63, 62, 61, 60, 59}, 0,
-       "ARE YOU SURE YOU WANT TO BUY THIS PIECE OF JUNK? ARE YOU OUT OF YOUR MIND?\""},
+       "ARE YOU SURE YOU WANT TO BUY THIS PIECE OF JUNK? ARE YOU OUT OF YOUR MIND?\"",
+       ", for  eleven consecutive months.\r\r"},
       {"insider tip", {60, 59, 58, 57, 56, 55}, C,
-       "\"Why are you buying this stock in a sick company? Do you know something I don't know?\""},
+       "\"Why are you buying this stock in a sick company? Do you know something I don't know?\"",
+       " has been falling steadily, for  five consecutive months.\r\r"},
   };
   for (const Case& c : cases) {
     DeskWorld t;
@@ -269,6 +298,7 @@ TEST_F(StockDeskTest, BrokerWarnsOnceAgainstAFallingStock) {
     const auto& w = t.Box("Warning from Your Stock Brokers");
     EXPECT_TRUE(Has(w.text, "The stock of ACME has been falling ")) << c.what;
     EXPECT_TRUE(Has(w.text, c.part)) << c.what << ": " << w.text;
+    EXPECT_TRUE(Has(w.text, c.run)) << c.what << ": " << w.text;
     EXPECT_EQ(w.default_button, 2);
     EXPECT_EQ(w.icon, platform::Icon::kStop);
     EXPECT_TRUE(t.Shown("Stock Quotation")) << c.what;
