@@ -108,7 +108,9 @@ TEST_F(CorpNames, FileCutOffBeforeItsEndIsAnError) {
     EXPECT_EQ(errors[0].diagnostic, "");
     EXPECT_EQ(errors[0].entity, 0);
     EXPECT_EQ(g.NoGame, "Y");
-    if (!lines.empty()) EXPECT_EQ(g.Sym(131), "ABC");
+    if (!lines.empty()) {
+      EXPECT_EQ(g.Sym(131), "ABC");
+    }
   }
 }
 
