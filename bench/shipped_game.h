@@ -27,7 +27,7 @@ struct ShippedGame {
     for (const char* name : {"ZEP101.DAT", "CORPNAME.DAT"})
       std::filesystem::copy_file(std::string(TESS_DATA_DIR) + "/" + name, dir.path() + name);
     tess::GameState& s = *g;
-    s.rng.Seed(7);
+    s.rng.Fix(7);
     s.Version = "4.11";
     s.ProgTitle = "Tessarine: The Stock Trading Simulation";
     s.PathSpec = dir.path();

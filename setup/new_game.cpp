@@ -90,7 +90,7 @@ bool AskComputerSeats(GameState& g) {
 }
 
 void SeedFromClock(GameState& g) {
-  g.rng.Seed(static_cast<uint32_t>(g.clock().SecondsSinceMidnight()));
+  g.rng.Reseed(static_cast<uint32_t>(g.clock().SecondsSinceMidnight()));
   g.Seed += g.clock().Now().second;
 }
 
@@ -251,7 +251,7 @@ void Getdata(GameState& g) {
 void FirstPlayer(GameState& g) {
   g.Seed += g.clock().Now().second;
   if (g.Seed > 32500) g.Seed = 10;
-  g.rng.Seed(static_cast<uint32_t>(g.Seed));
+  g.rng.Reseed(static_cast<uint32_t>(g.Seed));
   const int32_t n = g.NumPlayers;
   int32_t k = static_cast<int32_t>(g.rng.Range(1, n));
   if (g.IsComputer(k) == 1) k = 1;

@@ -37,9 +37,9 @@ void SeedFromClock(GameState& g) {
   int32_t seed = text::CInt(g.clock().SecondsSinceMidnight());
   if (seed > 30000) seed = text::CInt(seed / 3.0);
   const platform::LocalTime t = g.clock().Now();
-  g.rng.Seed(static_cast<uint32_t>(((t.year * 12 + t.month) * 31 + t.day) * 86400 +
-                                   (t.hour * 60 + t.minute) * 60 + t.second) ^
-             static_cast<uint32_t>(t.fraction * 1e6));
+  g.rng.Reseed(static_cast<uint32_t>(((t.year * 12 + t.month) * 31 + t.day) * 86400 +
+                                     (t.hour * 60 + t.minute) * 60 + t.second) ^
+               static_cast<uint32_t>(t.fraction * 1e6));
   g.Seed = text::CInt(seed + g.rng.Rnd() * 10000);
 }
 

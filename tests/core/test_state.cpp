@@ -38,5 +38,19 @@ TEST(Rng, OneSeedOneSequenceAndBothBoundsReachable) {
   EXPECT_TRUE(lo && hi);
 }
 
+// Play reseeds from the clock at start and at each new game; a fixed seed
+// outlasts those reseeds, so a test's seed decides the whole game.
+TEST(Rng, AFixedSeedOutlastsReseedsFromTheClock) {
+  Rng fixed, loose, from_seed(5), from_clock(99);
+  fixed.Fix(5);
+  loose.Seed(5);
+  fixed.Reseed(99);
+  loose.Reseed(99);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(fixed.Rnd(), from_seed.Rnd());
+    EXPECT_EQ(loose.Rnd(), from_clock.Rnd());
+  }
+}
+
 }  // namespace
 }  // namespace tess

@@ -40,7 +40,7 @@ class SavedGameTest : public SetupTest {
   // program has it.
   std::unique_ptr<GameState> Fresh() {
     auto s = MakeGameState(hp.platform);
-    s->rng.Seed(7);
+    s->rng.Fix(7);
     Prepare(*s);
     return s;
   }
@@ -79,6 +79,7 @@ class SavedGameTest : public SetupTest {
     ScriptSetUp();
     g.GameNum = 1;
     g.IndexStart = 5000;
+    g.rng.Fix(7);
     try {
       Getdata(g);
     } catch (const platform::headless::ScriptFailure& f) {

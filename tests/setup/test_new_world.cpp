@@ -37,16 +37,27 @@ class NewWorldTest : public testing::SetupTest {
   NewWorldTest() {
     for (const char* file : {"ZEP101.DAT", "CORPNAME.DAT"})
       std::filesystem::copy_file(kDataDir / file, std::filesystem::path(dir.path()) / file);
-    g.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
+    Prepare(g);
+    ScriptSetUp();
+    hp.ui.AcceptAllBoxes();
+  }
+
+  // A main window and the settings of a five-year game in slot 1.
+  void Prepare(GameState& s) {
+    s.PathSpec = dir.path();
+    s.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
     for (int id : {kTickerLine, kPlayerLabel})
-      hp.ui.AddControl(g.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
-    g.CurrencyCode = g.NextCurrency = "USA";
-    g.GameYears = 5;
-    g.Difficulty = 2;
-    g.GameNum = 1;
-    g.IndexStart = 5000;
-    g.NoGame = "N";
-    // Two human players.
+      hp.ui.AddControl(s.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
+    s.CurrencyCode = s.NextCurrency = "USA";
+    s.GameYears = 5;
+    s.Difficulty = 2;
+    s.GameNum = 1;
+    s.IndexStart = 5000;
+    s.NoGame = "N";
+  }
+
+  // The answers of a set-up of two human players.
+  void ScriptSetUp() {
     hp.ui.AnswerBox("Number of Players?", Answer::kNo);
     AnswerPlayerCount("2");
     hp.ui.OnForm("FORM6", [](FormDriver& f) {
@@ -54,13 +65,21 @@ class NewWorldTest : public testing::SetupTest {
       f.Type(kSetupNameBox1 + 1, "Second Trader");
       f.Click(kSetupOk);
     });
-    hp.ui.AcceptAllBoxes();
   }
 
-  void Build() {
-    GetCorpNames(g);
-    Getdata(g);
+  // Every entity's cash, shares and value, and the prime rate.
+  static std::vector<double> Fingerprint(const GameState& s) {
+    std::vector<double> cells = {s.PrimeRate};
+    for (int n = 1; n <= kMaxEntity; ++n)
+      for (double v : {s.Cash(n), s.Shares(n), s.MktValue(n)}) cells.push_back(v);
+    return cells;
   }
+
+  void Build(GameState& s) {
+    GetCorpNames(s);
+    Getdata(s);
+  }
+  void Build() { Build(g); }
 
   bool IsCompany(int n) const { return g.ST(n) == 1 && g.IndNum(n) >= 3 && g.IndNum(n) <= 69; }
 
@@ -149,6 +168,26 @@ TEST_F(NewWorldTest, TheShippedWorldMakesASaneMarket) {
   UpdateAll(g);
   if (g.IndexRatio == 0) GTEST_SKIP() << "the main screen refresh does not open the index yet";
   EXPECT_NEAR(g.StockIndex, 5000, 0.5);
+}
+
+// A test or benchmark that fixes the seed gets one world per seed: the
+// generation no longer draws its numbers from a reseed by the time of day.
+// (The clock still moves the running counter Seed, so it stands still here.)
+TEST_F(NewWorldTest, AFixedSeedDecidesTheWorld) {
+  const uint32_t seeds[] = {1, 1, 2};
+  std::vector<std::vector<double>> worlds;
+  for (uint32_t seed : seeds) {
+    auto s = MakeGameState(hp.platform);
+    Prepare(*s);
+    if (!worlds.empty()) ScriptSetUp();
+    hp.clock.Set({2026, 1, 1, 9, 0, 0, 0.0});
+    s->rng.Fix(seed);
+    Build(*s);
+    ASSERT_EQ(s->GameLoaded, 1);
+    worlds.push_back(Fingerprint(*s));
+  }
+  EXPECT_TRUE(worlds[0] == worlds[1]) << "one seed made two worlds";
+  EXPECT_FALSE(worlds[0] == worlds[2]) << "two seeds made one world";
 }
 
 }  // namespace
