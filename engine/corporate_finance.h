@@ -17,4 +17,11 @@ double SpecialLevy(GameState& g, int32_t N);
 // the code is above 1, else 0. The caller clears PassVal1.
 int32_t CashFlowProj(GameState& g, int32_t N, int32_t mode);
 
+// Corporate income tax of N for the period, on the taxable income in
+// PassVal1: pays it from Cash, finds the consolidated parent (left in
+// TaxParent) and leaves PassVal1 = the tax saved through loss
+// carryforwards, PassVal2 = the tax payable and PassVal3 = the group's
+// benefit of a loss (only above 10). Funds pay no tax.
+void CorpTaxCalc(GameState& g, int32_t N);
+
 }  // namespace tess

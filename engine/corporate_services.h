@@ -26,10 +26,19 @@ void CancelMerger(GameState& g, int32_t entity);
 void CheckMgmtChange(GameState& g);           // resolves the next pending management change
 
 // Companies coming and going.
+// N goes bankrupt; PassVal1 holds the reason code (7 cash shortage, 11
+// insolvency) and PassVal2 is 1 after a bond default; both are cleared.
+void Bankruptcy(GameState& g, int32_t N);
 void KillSmallCo(GameState& g, int32_t N);    // a small active company winds itself up
 void HCAction(GameState& g, int32_t N);       // a holding company may re-enter an industry
 
 // Bonds and the offers board.
+// The issuer buys back or retires its own bonds (PassVal3 -1 near maturity,
+// else 0); leaves the money borrowed for it in PassVal1, the face retired
+// in PassVal2 and the gain in PassVal3.
+void BondBuyBack(GameState& g, int32_t issuer);
+// Calls PassVal1 percent (cleared) of the company's bond issue for cash.
+void BondCall(GameState& g, int32_t company);
 void RandSellJunk(GameState& g);
 void RandTradeJunk(GameState& g, int32_t N);  // banks, insurers and funds trade junk bonds
 void TBondPayoff(GameState& g);

@@ -56,11 +56,26 @@ void KillSmallCo(GameState& g, int32_t N) {
   if (g.ST(N) == 1) Record(g, "KillSmallCo " + Num(N));
 }
 
+void Bankruptcy(GameState& g, int32_t N) {
+  Record(g, "Bankruptcy " + Num(N) + " " + Num(g.PassVal1) + " " + Num(g.PassVal2));
+  g.PassVal1 = g.PassVal2 = 0;
+}
+
 void HCAction(GameState& g, int32_t N) { Record(g, "HCAction " + Num(N)); }
 
 void RandSellJunk(GameState& g) { Record(g, "RandSellJunk"); }
 
 void RandTradeJunk(GameState& g, int32_t N) { Record(g, "RandTradeJunk " + Num(N)); }
+
+void BondBuyBack(GameState& g, int32_t issuer) {
+  Record(g, "BondBuyBack " + Num(issuer) + " " + Num(g.PassVal3));
+  g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
+}
+
+void BondCall(GameState& g, int32_t company) {
+  Record(g, "BondCall " + Num(company) + " " + Num(g.PassVal1));
+  g.PassVal1 = 0;
+}
 
 void TBondPayoff(GameState& g) { Record(g, "TBondPayoff"); }
 

@@ -13,4 +13,8 @@ namespace tess {
 // Gone corporations and players who are out are not recorded.
 void ChartsInsert(GameState& g, int32_t n);
 
+// Lowers a fund's price and monthly history by a distribution of `amount`
+// (millions) paid out of its assets.
+void SubtractFromHistory(GameState& g, int32_t fund, double amount);
+
 }  // namespace tess

@@ -1,7 +1,9 @@
 // Least version until the histories are built: corporations and players
 // only; the market series wait for the charts. Called on every price move,
-// so it does not record its calls.
+// so it does not record its calls. The fund's history is left as it is
+// after a distribution; only the call is recorded.
 #include <algorithm>
+#include <string>
 
 #include "market/valuation.h"
 #include "reports/history.h"
@@ -40,6 +42,11 @@ void ChartsInsert(GameState& g, int32_t n) {
   g.SP_LAST(c, n) = v;
   if (g.HistHigh(c, n) < v) g.HistHigh(c, n) = v;
   if (g.HistLow(c, n) > v) g.HistLow(c, n) = v;
+}
+
+void SubtractFromHistory(GameState& g, int32_t fund, double amount) {
+  g.LeastCalls.push_back("SubtractFromHistory " + std::to_string(fund) + " " +
+                         std::to_string(static_cast<long long>(amount)));
 }
 
 }  // namespace tess

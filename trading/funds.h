@@ -15,4 +15,8 @@ void ETFUpgrade(GameState& g);
 // when the adviser is dismissed, 0 when its slot is vacated.
 void ReadviseFund(GameState& g, int32_t adviser, int32_t mode);
 
+// The fund invests spare cash in its stock positions, keeping `amount` for
+// its distribution; not 0 when it invested.
+int32_t ETFAddToPositions(GameState& g, int32_t fund, double amount);
+
 }  // namespace tess

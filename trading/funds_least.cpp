@@ -1,5 +1,6 @@
-// Least version until the funds are built: the slots open as active funds;
-// their names, prices and notices come with the fund model.
+// Least versions until the funds are built: the slots open as active funds;
+// their names, prices and notices come with the fund model, and a fund
+// invests nothing.
 #include "core/industry_codes.h"
 #include "trading/funds.h"
 
@@ -26,6 +27,12 @@ void ReadviseFund(GameState& g, int32_t adviser, int32_t mode) {
     g.FundAdviser(n) = 0;
     return;
   }
+}
+
+int32_t ETFAddToPositions(GameState& g, int32_t fund, double amount) {
+  g.LeastCalls.push_back("ETFAddToPositions " + std::to_string(fund) + " " +
+                         std::to_string(static_cast<long long>(amount)));
+  return 0;
 }
 
 }  // namespace tess

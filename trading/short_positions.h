@@ -19,4 +19,8 @@ int32_t GetShortData(GameState& g, int32_t company, int32_t player);
 void FrontSellShort(GameState& g);
 void FrontShortCover(GameState& g);
 
+// Charges the players short `company` its dividend; `amount` is the whole
+// distribution in millions.
+void ShortDividends(GameState& g, double amount, int32_t company);
+
 }  // namespace tess

@@ -42,4 +42,9 @@ void FrontSellShort(GameState& g) { g.LeastCalls.push_back("FrontSellShort"); }
 
 void FrontShortCover(GameState& g) { g.LeastCalls.push_back("FrontShortCover"); }
 
+void ShortDividends(GameState& g, double amount, int32_t company) {
+  g.LeastCalls.push_back("ShortDividends " + std::to_string(static_cast<long long>(amount)) + " " +
+                         std::to_string(company));
+}
+
 }  // namespace tess
