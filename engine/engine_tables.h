@@ -41,8 +41,14 @@ struct EngineTables {
   // The strike: 0 none, else the company + 10000 while it goes on, + 20000
   // when it starts.
   int32_t StrikeState = 0;
-  // Accumulators of the quarterly summary record.
+  // Accumulators of the quarterly summary record: gains on closed futures
+  // and commodity positions, and the quarter's net new stock in money (not
+  // saved).
   Table<double> SummaryAux{1, kMaxEntity};
+  Table<int64_t> SummaryAux2{1, kMaxEntity};
+  // The weak sister: a distressed company whose assets are offered to
+  // others; not saved.
+  int32_t CashStep = 0;
 
   // ---- Antitrust suits ----
   int32_t Defendant = 0;

@@ -33,6 +33,9 @@ void TaxBlock(GameState& g, TickContext& t);
 // Earnings report, dividends and fund distributions.
 void EarningsBlock(GameState& g, TickContext& t);
 void FundDistBlock(GameState& g, TickContext& t);
+// A company of the tick (COCNT) with a large tax-loss carryover sells part
+// of an appreciated holding and may report the profit taking.
+void TaxShelteredSale(GameState& g);
 
 // Cash-shortage ladder and forced asset sales.
 void CashShortBlock(GameState& g, TickContext& t);

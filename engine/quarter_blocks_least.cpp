@@ -1,12 +1,14 @@
 // Placeholders until the blocks are built: each records its name when its
-// own condition lets it act, and does nothing else.
+// own condition lets it act, and does nothing else, except that the
+// corporate moves round the dividend rate and note it for the quarter's
+// close.
 #include "engine/quarter_blocks.h"
+#include "text/numbers.h"
 
 namespace tess {
 namespace {
 
 void Record(GameState& g, const char* block) { g.LeastCalls.emplace_back(block); }
-bool Active(GameState& g, const TickContext& t) { return g.ST(t.N) == 1; }
 
 }  // namespace
 
@@ -16,22 +18,15 @@ void EconomyBlock(GameState& g, TickContext&) {
 }
 void InterimCalcs(GameState& g, TickContext&) { Record(g, "InterimCalcs"); }
 void CorpEventsBlock(GameState& g, TickContext&) { Record(g, "CorpEventsBlock"); }
-void CorpMovesBlock(GameState& g, TickContext&) { Record(g, "CorpMovesBlock"); }
+void CorpMovesBlock(GameState& g, TickContext& t) {
+  Record(g, "CorpMovesBlock");
+  if (g.ST(t.N) != 1) return;
+  if (g.DV(t.N) > 0) g.DV(t.N) = text::RoundHalfEven(100 * g.DV(t.N)) * 0.01;
+  t.DividendBefore = g.DV(t.N);
+}
 void SpendLevelBlock(GameState& g, TickContext&) { Record(g, "SpendLevelBlock"); }
 void TurnaroundNews(GameState& g, TickContext&) { Record(g, "TurnaroundNews"); }
 void SpendingBlock(GameState& g, TickContext&) { Record(g, "SpendingBlock"); }
-void QuarterCloseBlock(GameState& g, TickContext& t) {
-  if (Active(g, t)) Record(g, "QuarterCloseBlock");
-}
-void PeriodResetBlock(GameState& g, TickContext& t) {
-  if (Active(g, t) && t.N >= 86) Record(g, "PeriodResetBlock");
-}
-void SummaryBlock(GameState& g, TickContext&) { Record(g, "SummaryBlock"); }
-void TaxBlock(GameState& g, TickContext&) { Record(g, "TaxBlock"); }
-void EarningsBlock(GameState& g, TickContext& t) {
-  if (Active(g, t)) Record(g, "EarningsBlock");
-}
-void FundDistBlock(GameState& g, TickContext&) { Record(g, "FundDistBlock"); }
 void CashShortBlock(GameState& g, TickContext&) { Record(g, "CashShortBlock"); }
 void SecurityIssueBlock(GameState& g, TickContext&) { Record(g, "SecurityIssueBlock"); }
 void BondInterestBlock(GameState& g, TickContext&) { Record(g, "BondInterestBlock"); }

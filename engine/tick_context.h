@@ -72,7 +72,8 @@ struct TickContext {
   int32_t SpecialDecision = 0;  // 1 when a special dividend is declared
   int32_t CashOutlook = 0;      // 1..8, 1 best
   double EarningsToDate = 0;    // EarnYTD(N) as the period reset found it
-  double ReturnOfCapital = 0;
+  double ReturnOfCapital = 0;   // a fund's nontaxable part of the distribution
+  double CapitalGains = 0;      // a fund's capital gains paid out with it
   double UnderwritingResult = 0;
   double ReserveChargeAmt = 0;
   double Provision = 0;
@@ -94,6 +95,9 @@ struct TickContext {
   double BondSale1 = 0;          // first bond-sale figure; -9999 on an interest default
   double BondSale2 = 0;
   std::string StakesSold;        // what the forced stock sales sold
+  std::string AssetSoldText;     // the operating asset sold on a withdrawal
+  double CashAtClose = 0;        // Cash(N) and Loan(N) once the bonds are dealt with
+  double LoanAtClose = 0;
   int32_t Refinancing = 0;
   std::string InterestPaid;      // "Y" once this tick's bond interest is paid
 };

@@ -10,6 +10,7 @@
 #include "market/market_tables.h"
 #include "reports/status.h"
 #include "tests/engine/tick_fixture.h"
+#include "text/strings.h"
 
 namespace tess::testing {
 namespace {
@@ -175,10 +176,10 @@ TEST_F(TickStepTest, AnErrorInABlockEndsTheTickWithOneReportAndTheNextEntityFoll
   EXPECT_EQ(errors[0].routine, "BigLoop");
   EXPECT_EQ(errors[0].diagnostic, "25900 TGT =  0  R1 =  0");
   EXPECT_EQ(errors[0].entity, 500);
-  EXPECT_EQ(Count("QuarterCloseBlock"), 0);  // the rest of the schedule is skipped
+  EXPECT_EQ(g.CorpSummary(500), "0");  // the rest of the schedule is skipped
   BigLoop(g);
   EXPECT_EQ(g.COCNT, 501);
-  EXPECT_EQ(Count("QuarterCloseBlock"), 1);
+  EXPECT_EQ(text::ParseCount(g.CorpSummary(501), "|"), 42);
   EXPECT_EQ(errors.size(), 1u);
 }
 
@@ -220,8 +221,10 @@ TEST_F(TickStepTest, SummaryRecordIsCutToLastQuarterBeforeTheTurn) {
     TickContext t;
     t.N = 500;
     t.MASK2 = "##############.00";
+    t.MASK0 = "##############";
     CorporationTurn(g, t);
-    EXPECT_EQ(g.CorpSummary(500), c.cut) << c.record;
+    // An active corporation's new record keeps the cut-down one as field 1.
+    EXPECT_EQ(text::ParseField(g.CorpSummary(500), "|", 1), c.cut) << c.record;
     EXPECT_EQ(t.MARGINTXT, c.margin) << c.record;
     EXPECT_EQ(g.InputText, "SUMM");
     EXPECT_EQ(t.NAMESYM, "SUMM Corp (SUMM)");
@@ -257,6 +260,8 @@ TEST_F(TickStepTest, FundCarriesItsLossesAndKeepsItsYearEndGains) {
     g.COCNT = g.TickStart = 1590;
     TickContext t;
     t.N = 1590;
+    t.MASK2 = "##############.00";
+    t.MASK0 = "##############";
     CorporationTurn(g, t);
     EXPECT_EQ(g.TaxLossCarry(1590), c.carry);
     EXPECT_EQ(t.FUNDXORD, c.fund_xord);
@@ -304,6 +309,8 @@ class ScheduleTest : public TickTest {
     TickContext t;
     t.N = cocnt;
     t.MSHARE = mshare;
+    t.MASK2 = "##############.00";
+    t.MASK0 = "##############";
     BlockSchedule(g, t);
     return g.LeastCalls;
   }
@@ -318,14 +325,14 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   mshare = 25;
   RunSchedule(775, 2);
   EXPECT_EQ(Among({"EconomyBlock", "RandSellJunk", "DebtMaturityBlock", "RandomLBO 0", "NegCash",
-                   "CorpEventsBlock", "CorpMovesBlock", "LoanPrin 775 0", "QuarterCloseBlock",
-                   "PeriodResetBlock", "EarningsBlock", "MarkShare 775 25", "BankLiq 0", "ShaveGrowth",
-                   "KillSmallCo 775", "HCAction 775"}),
+                   "CorpEventsBlock", "CorpMovesBlock", "LoanPrin 775 0", "CashShortBlock",
+                   "MarkShare 775 25", "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
             (std::vector<std::string>{"DebtMaturityBlock", "RandomLBO 0", "CorpEventsBlock", "CorpMovesBlock",
-                                      "LoanPrin 775 0", "QuarterCloseBlock", "PeriodResetBlock",
-                                      "EarningsBlock", "MarkShare 775 25", "ShaveGrowth", "KillSmallCo 775",
-                                      "HCAction 775"}));
+                                      "LoanPrin 775 0", "CashShortBlock", "MarkShare 775 25",
+                                      "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}));
   EXPECT_EQ(g.PassVal1, 0);
+  // The quarter closed between the loan repayment and the market-share test.
+  EXPECT_EQ(text::ParseCount(g.CorpSummary(775), "|"), 42);
 }
 
 TEST_F(ScheduleTest, TickBoundRowsRunOnlyOnTheirTicks) {
@@ -351,7 +358,8 @@ TEST_F(ScheduleTest, FreeSlotsPassTheWindingUpDrawButAreNotWoundUp) {
   mshare = 0;
   const auto calls = RunSchedule(900, 1);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "KillSmallCo 900"), 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "QuarterCloseBlock"), 0);  // nothing to close
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "CashShortBlock"), 0);  // nothing to close
+  EXPECT_EQ(g.CorpSummary(900), "");
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "DebtMaturityBlock"), 1);  // every slot has a turn
 }
 

@@ -1,0 +1,61 @@
+// A running game for the closing steps of a corporation's quarter: the
+// tick's context of one entity, the fields of its summary record and the
+// headlines posted.
+#pragma once
+
+#include <string>
+
+#include "engine/quarter_blocks.h"
+#include "engine/tick_context.h"
+#include "tests/engine/tick_fixture.h"
+#include "text/strings.h"
+
+namespace tess::testing {
+
+class BooksTest : public TickTest {
+ protected:
+  BooksTest() { Seat(2); }
+
+  // The context of N's tick as BigLoop opens it, the summary record cut
+  // down to its net income.
+  TickContext Ctx(int32_t n) {
+    g.COCNT = g.TickStart = n;
+    std::string& record = g.CorpSummary(n);
+    if (record.size() > 20) record = text::ParseField(record, "|", 3);
+    TickContext t;
+    t.N = n;
+    t.IND = g.IndNum(n);
+    t.STARTMV = g.MktValue(n);
+    t.STARTPE = g.ProjEarn(n);
+    t.MASK2 = "##############.00";
+    t.MASK0 = "##############";
+    t.NAMESYM = g.CorpName(n) + " (" + g.Sym(n) + ")";
+    return t;
+  }
+
+  std::string Field(int32_t n, long k) const { return text::ParseField(g.CorpSummary(n), "|", k); }
+
+  bool Posted(const std::string& text) const {
+    for (long i = 1; i <= 60; ++i)
+      if (g.Headlines(i) == text) return true;
+    return false;
+  }
+
+  // Player p holds `shares` of company c (negative: short) in slot 1.
+  void PlayerHolds(int32_t p, int32_t c, int64_t shares, double cost = 0) {
+    g.HoldCorp(1, p) = static_cast<int16_t>(c);
+    g.HoldShares(1, p) = shares;
+    g.HoldCost(1, p) = cost;
+    g.HoldCorp(0, p) = 1;
+  }
+
+  // Corporation h holds pct % of company c in slot 1.
+  void CorpHolds(int32_t h, int32_t c, int64_t pct, double cost = 0) {
+    g.HoldCorp(1, h) = static_cast<int16_t>(c);
+    g.HoldShares(1, h) = pct;
+    g.HoldCost(1, h) = cost;
+    g.HoldCorp(0, h) = 1;
+  }
+};
+
+}  // namespace tess::testing

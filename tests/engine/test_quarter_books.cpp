@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/big_loop.h"
+#include "market/market_tables.h"
+#include "market/valuation.h"
+#include "tests/engine/books_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+class QuarterBooksTest : public BooksTest {
+ protected:
+  QuarterBooksTest() {
+    Corp(500, 7, "SEVN");
+    g.CorpTaxRate = 20;
+  }
+};
+
+// ---- Tax and net income ----
+
+TEST_F(QuarterBooksTest, TaxableIncomeReachesTheTaxAndNetIncomeFollows) {
+  g.DV1(500) = 100;
+  g.PL(500) = 50;
+  g.DV2(500) = 40;
+  g.XORD(500) = 10;
+  g.TaxAccrued(500) = 5;
+  g.EQN(500) = 7;
+  g.Cash(500) = 1000;
+  TickContext t = Ctx(500);
+  t.LevyTotal = 3;
+  t.TaxableIncome = 0.35 * 100 + 50 + 0.5 * 40 + 10 + 5;
+  TaxBlock(g, t);
+  EXPECT_NEAR(g.Cash(500), 1000 - 0.2 * 120, 1e-9);  // the flat tax on 120
+  EXPECT_DOUBLE_EQ(t.StatutoryTax, 0.2 * (50 + 20));
+  EXPECT_DOUBLE_EQ(t.NetIncome, 40 + 50 + 7 - 14 - 3);
+  EXPECT_DOUBLE_EQ(t.ExtraItems, 10 - 2);  // 8 is not below 5 % of 80
+  EXPECT_EQ(g.PassVal1, 0);
+  EXPECT_EQ(g.PassVal2, 0);
+}
+
+TEST_F(QuarterBooksTest, QuarterCloseTaxesTheWeightedIncome) {
+  g.DV1(500) = 100;
+  g.PL(500) = 50;
+  g.DV2(500) = 40;
+  g.XORD(500) = 10;
+  g.TaxAccrued(500) = 5;
+  g.Cash(500) = 1000;
+  TickContext t = Ctx(500);
+  QuarterCloseBlock(g, t);
+  EXPECT_DOUBLE_EQ(t.TaxableIncome, 120);
+  EXPECT_NEAR(g.Cash(500), 1000 - 24, 1e-9);
+  EXPECT_EQ(t.LABEL, "26000");
+}
+
+TEST_F(QuarterBooksTest, SmallExtraordinaryItemsAreFoldedIntoNetIncome) {
+  const struct {
+    int64_t xord;
+    double eqx, net, extra;
+  } cases[] = {{2, 0, 81.6, 0}, {-2, 0, 78.4, 0}, {0, 3, 83, 0}, {10, 0, 80, 8}, {0, -6, 80, -6}};
+  for (const auto& c : cases) {
+    g.PL(500) = 100;
+    g.DV2(500) = 0;
+    g.XORD(500) = c.xord;
+    g.EQX(500) = c.eqx;
+    TickContext t = Ctx(500);
+    TaxBlock(g, t);
+    EXPECT_NEAR(t.NetIncome, c.net, 1e-9) << c.xord << " " << c.eqx;
+    EXPECT_NEAR(t.ExtraItems, c.extra, 1e-9) << c.xord << " " << c.eqx;
+  }
+}
+
+TEST_F(QuarterBooksTest, FundsKeepTheirIncomeWholeAndDropTheirReserve) {
+  Corp(1590, 71, "FUND");
+  g.PL(1590) = 30;
+  g.DV2(1590) = 20;
+  g.EQN(1590) = 9;
+  g.XORD(1590) = 50;
+  g.ContingencyReserve(1590) = 12;
+  g.PricePremium(1590) = 0;
+  TickContext t = Ctx(1590);
+  t.LevyTotal = 4;
+  t.FUNDXORD = 50;
+  TaxBlock(g, t);
+  EXPECT_DOUBLE_EQ(t.NetIncome, 50);
+  EXPECT_EQ(g.ContingencyReserve(1590), 0);
+  EXPECT_DOUBLE_EQ(t.ExtraItems, 50);  // the year's gains to pay out
+  EXPECT_EQ(g.PricePremium(1590), 0);
+}
+
+TEST_F(QuarterBooksTest, SentimentFollowsEarningsAgainstLastYearsPace) {
+  const struct {
+    double pl, pl1;
+    int lo, hi;
+  } cases[] = {{30, 100, 5, 15}, {20, 100, -15, -5}, {25, 100, 0, 0}};
+  for (const auto& c : cases) {
+    g.PL(500) = c.pl;
+    g.PL1(500) = c.pl1;
+    g.PricePremium(500) = 0;
+    g.CorpTaxRate = 0;
+    TickContext t = Ctx(500);
+    TaxBlock(g, t);
+    EXPECT_GE(g.PricePremium(500), c.lo) << c.pl;
+    EXPECT_LE(g.PricePremium(500), c.hi) << c.pl;
+  }
+}
+
+TEST_F(QuarterBooksTest, TaxCreditsLowerTheTaxAndBringInCash) {
+  Corp(600, 70, "PRNT");
+  const struct {
+    double pl, taxable, credits;
+    bool parent;
+    double used, tax, cash, left, parent_cash;
+  } cases[] = {
+      // Own use, up to the tax payable.
+      {100, 100, 5, false, 5, 15, 1000 - 20 + 5, 0, 500},
+      {100, 100, 30, false, 20, 0, 1000 - 20 + 20, 10, 500},
+      // Tax left after the payable is covered: the credits still booked
+      // shelter it too, and stay booked.
+      {100, 50, 30, false, 20, 0, 1000 - 10 + 10, 20, 500},
+      // The consolidated parent buys all of them.
+      {100, 100, 30, true, 30, -10, 1000 - 20 + 30, 0, 470},
+      {-50, -50, 30, true, 30, -40, 1000 + 30, 0, 470},
+      // A loss outside a group: nothing is payable, nothing is used.
+      {-50, -50, 30, false, 0, -10, 1000, 30, 500},
+  };
+  for (const auto& c : cases) {
+    g.ST(600) = 1;
+    g.HoldCorp(0, 600) = 0;
+    CorpHolds(600, 500, c.parent ? 85 : 0);
+    g.PL(500) = c.pl;
+    g.TaxCred(500) = c.credits;
+    g.Cash(500) = 1000;
+    g.Cash(600) = 500;
+    g.TaxCred(600) = 0;
+    g.EQN(600) = 0;
+    TickContext t = Ctx(500);
+    t.TaxableIncome = c.taxable;
+    TaxBlock(g, t);
+    const std::string label = std::to_string(c.pl) + " " + std::to_string(c.credits) + (c.parent ? " group" : "");
+    EXPECT_EQ(t.TaxParent, c.parent ? 600 : 0) << label;
+    EXPECT_NEAR(t.TaxCreditsUsed, c.used, 1e-9) << label;
+    EXPECT_NEAR(t.StatutoryTax, c.tax, 1e-9) << label;
+    EXPECT_NEAR(g.Cash(500), c.cash, 1e-9) << label;
+    EXPECT_NEAR(g.TaxCred(500), c.left, 1e-9) << label;
+    EXPECT_NEAR(g.Cash(600), c.parent_cash, 1e-9) << label;
+    EXPECT_NEAR(g.TaxCred(600), 500 - c.parent_cash, 1e-9) << label;
+    EXPECT_NEAR(g.EQN(600), c.parent_cash - 500, 1e-9) << label;
+  }
+}
+
+// ---- Year to date, dividend decision, credit ----
+
+TEST_F(QuarterBooksTest, YearToDateStartsAfreshInTheFirstQuarter) {
+  const struct {
+    int32_t quarter;
+    double ytd, pl1;
+    std::string carried;
+    double expected;
+  } cases[] = {{1, 999, 100, "7", 40}, {2, 30, 100, "7", 70}, {2, 0, 100, "7", 47},
+               {2, 0, 0, "7", 40},     {2, 0, 100, "0", 40}, {4, 90, 100, "7", 130}};
+  for (const auto& c : cases) {
+    g.Quarter = c.quarter;
+    g.EarnYTD(500) = c.ytd;
+    g.PL1(500) = c.pl1;
+    g.PL(500) = 40;
+    g.CorpTaxRate = 0;
+    g.CorpSummary(500) = c.carried;
+    TickContext t = Ctx(500);
+    QuarterCloseBlock(g, t);
+    EXPECT_DOUBLE_EQ(g.EarnYTD(500), c.expected) << "Q" << c.quarter << " " << c.ytd;
+  }
+}
+
+TEST_F(QuarterBooksTest, SpecialChargesGoToTheReserve) {
+  g.PL(500) = 40;
+  g.CorpTaxRate = 0;
+  g.PendingCharge(500) = 15;
+  g.ContingencyReserve(500) = 5;
+  TickContext t = Ctx(500);
+  QuarterCloseBlock(g, t);
+  EXPECT_DOUBLE_EQ(t.NetIncome, 25);
+  EXPECT_DOUBLE_EQ(t.ChargeToReserve, 15);
+  EXPECT_NE(g.PendingCharge(500), 15);  // the valuation plans the next one
+  EXPECT_EQ(g.ContingencyReserve(500), 20);
+}
+
+TEST_F(QuarterBooksTest, InsurersAlwaysDecideTheirDividendFundsNever) {
+  const struct {
+    int32_t n, industry;
+    bool decided;
+  } cases[] = {{100, 2, true}, {1590, 71, false}, {900, 70, true}};
+  for (const auto& c : cases) {
+    Corp(c.n, c.industry, "DIVS");
+    g.Selected = c.n;  // the decision's headline names the selected company
+    g.PL(c.n) = 50;
+    g.PL1(c.n) = 100;
+    g.DV(c.n) = 0.5;
+    g.Cash(c.n) = 5000;
+    g.Shares(c.n) = 10;
+    g.MktValue(c.n) = 500;
+    TickContext t = Ctx(c.n);
+    t.DividendBefore = 0.5;
+    QuarterCloseBlock(g, t);
+    EXPECT_EQ(g.SharePrice == 50, c.decided) << c.n;  // the decision prices the stock
+    g.SharePrice = 0;
+  }
+}
+
+TEST_F(QuarterBooksTest, ThinMarginCompaniesRespondWithGrowthInstead) {
+  g.PL(500) = 50;
+  g.PL1(500) = 100;
+  g.Shares(500) = 10;
+  g.MktValue(500) = 500;
+  const auto close = [&](double margin, int32_t share) {
+    g.SharePrice = 0;
+    g.DV(500) = 0.5;
+    TickContext t = Ctx(500);
+    t.Margin = margin;
+    t.MSHARE = share;
+    t.DividendBefore = 0.5;
+    QuarterCloseBlock(g, t);
+    return t;
+  };
+  g.GR(500) = 5;
+  close(0.30, 1);
+  EXPECT_EQ(g.SharePrice, 50);  // 30 % beats any draw: the dividend is decided
+  EXPECT_EQ(g.GR(500), 5);
+  // A 14 % margin never reaches the decision; with a small share and a good
+  // outlook (2) growth is pushed now and then, and never cut.
+  int pushed = 0;
+  for (int i = 0; i < 30; ++i) {
+    g.GR(500) = 5;
+    const TickContext t = close(0.14, 1);
+    EXPECT_EQ(g.SharePrice, 0);
+    EXPECT_EQ(t.CashOutlook, 2);
+    EXPECT_TRUE(g.GR(500) == 5 || g.GR(500) >= 5 + 6) << g.GR(500);
+    pushed += g.GR(500) > 5;
+  }
+  EXPECT_GT(pushed, 0);
+  // No margin and a large share: growth above the industry's is cut, unless
+  // money is being eased.
+  g.IndGrowth(7) = -20;
+  g.GDPRate = 5;  // no further cut by a fifth
+  const struct {
+    int32_t fed, gr, after;
+  } cases[] = {{0, 30, 25}, {1, 30, 30}, {0, -6, -10}};
+  for (const auto& c : cases) {
+    g.FedPolicy = c.fed;
+    g.GR(500) = static_cast<int16_t>(c.gr);
+    close(0, 50);
+    EXPECT_EQ(g.GR(500), c.after) << c.fed << " " << c.gr;
+  }
+}
+
+TEST_F(QuarterBooksTest, AWeakCreditEndsTheDividend) {
+  g.DV(500) = 0.4;
+  g.Loan(500) = 100000;  // deep in debt: rated D
+  g.BA(500) = 20;
+  Corp(20, 1, "BANK");
+  g.Cash(500) = -5000;
+  TickContext t = Ctx(500);
+  t.DividendBefore = 0.4;
+  QuarterCloseBlock(g, t);
+  ASSERT_LT(g.CredRating(500), 2);
+  EXPECT_EQ(g.DV(500), 0);
+  EXPECT_EQ(t.DividendChange, -1);
+  SummaryBlock(g, t);
+  EXPECT_EQ(Field(500, 11), "-2");
+}
+
+TEST_F(QuarterBooksTest, ACutUnderATenthOfAPercentCountsAtTheCloseOnly) {
+  g.DV(500) = 0.3997;
+  g.Cash(500) = 100;
+  TickContext t = Ctx(500);
+  t.DividendBefore = 0.40;
+  QuarterCloseBlock(g, t);
+  EXPECT_EQ(t.DividendChange, -1);
+  SummaryBlock(g, t);
+  EXPECT_EQ(Field(500, 11), "");
+}
+
+TEST_F(QuarterBooksTest, BanksGoToTheirOwnQuarter) {
+  Corp(20, 1, "BANK");
+  const struct {
+    double cash, loan;
+    bool liquidity;
+  } cases[] = {{-5, 0, true}, {5, 10, true}, {5, 0, false}, {0, 10, false}};
+  for (const auto& c : cases) {
+    g.LeastCalls.clear();
+    g.Cash(20) = c.cash;
+    g.Loan(20) = c.loan;
+    g.PL(20) = 99;
+    TickContext t = Ctx(20);
+    QuarterCloseBlock(g, t);
+    EXPECT_EQ(Count("BankLiq 20"), c.liquidity ? 1 : 0) << c.cash << " " << c.loan;
+    EXPECT_EQ(Count("BankBlock"), 1);
+    EXPECT_EQ(t.TaxableIncome, 0);  // no tax step of its own
+  }
+}
+
+// ---- Special dividend ----
+
+class SpecialDividendTest : public QuarterBooksTest {
+ protected:
+  SpecialDividendTest() {
+    g.CorpTaxRate = 0;
+    g.GR(500) = 10;
+    g.PL1(500) = 400;
+    g.IndGrowth(7) = 5;
+    g.WorkingCapital(500) = 1000;
+    g.Shares(500) = 10;
+    g.MktValue(500) = 3000;
+    g.Seed = 8;  // MOD 7 = 1
+  }
+  TickContext Close(double cash) {
+    g.Cash(500) = cash;
+    TickContext t = Ctx(500);
+    QuarterCloseBlock(g, t);
+    return t;
+  }
+};
+
+TEST_F(SpecialDividendTest, HalfTheCashIsPaidToHoldersLongAndCorporate) {
+  Corp(700, 70, "HOLD");
+  CorpHolds(700, 500, 30);
+  PlayerHolds(1, 500, 1000);
+  g.Cash(1) = 0;
+  g.Cash(700) = 0;
+  const TickContext t = Close(20000);
+  ASSERT_GE(g.CredRating(500), 7);
+  EXPECT_EQ(t.SpecialDecision, 1);
+  EXPECT_DOUBLE_EQ(t.Distribution, 10000);
+  EXPECT_DOUBLE_EQ(g.Cash(500), 10000);
+  EXPECT_DOUBLE_EQ(g.Cash(700), 3000);
+  EXPECT_DOUBLE_EQ(g.Cash(1), 1000 * 10000 / (100.0 * 10));  // 10 a share
+  EXPECT_DOUBLE_EQ(g.MktValue(500), 3000 * 0.95);            // a holder was paid
+  EXPECT_TRUE(Posted("SEVN Corp (SEVN) pays out special dividend."));
+  EXPECT_EQ(t.SpecialFlag, 0);
+  EXPECT_EQ(g.EQN(700), 0);  // no equity income from a special run
+  EXPECT_EQ(Count("AdjustCVTerms 500 10000 0"), 1);
+}
+
+TEST_F(SpecialDividendTest, WithoutCorporateHoldersOnlyALargePayoutCutsThePrice) {
+  const struct {
+    double cash, rate;
+    bool cut;
+  } cases[] = {{20000, 1, false}, {60000, 1, true}, {60000, 3, false}};
+  for (const auto& c : cases) {
+    g.ExchRate = c.rate;
+    g.MktValue(500) = 3000 * c.rate;
+    g.Seed = c.cash > 50000 ? 8 : 8;
+    const TickContext t = Close(c.cash);
+    if (t.SpecialDecision == 0) continue;  // a rate of 3 raises the cash floors
+    EXPECT_EQ(g.MktValue(500) < 3000 * c.rate, c.cut) << c.cash << " " << c.rate;
+  }
+}
+
+TEST_F(SpecialDividendTest, NotDeclaredWhenTheConditionsFail) {
+  const struct {
+    const char* why;
+    int32_t gr, seed, industry;
+    double dividend_before;
+  } cases[] = {{"fast growth", 16, 8, 7, 0}, {"seed", 10, 9, 7, 0}, {"dividend changed", 10, 8, 7, 0.5},
+               {"holding company", 10, 8, 70, 0}};
+  for (const auto& c : cases) {
+    g.IndNum(500) = c.industry;
+    g.GR(500) = static_cast<int16_t>(c.gr);
+    g.Seed = c.seed;
+    g.Cash(500) = 20000;
+    TickContext t = Ctx(500);
+    t.DividendBefore = c.dividend_before;
+    QuarterCloseBlock(g, t);
+    EXPECT_EQ(t.SpecialDecision, 0) << c.why;
+  }
+}
+
+// ---- Period reset and insolvency ----
+
+TEST_F(QuarterBooksTest, PeriodResetClearsThePeriodAndPaysTheDividend) {
+  g.DV1(500) = g.DV2(500) = g.EQN(500) = g.EQX(500) = g.PL(500) = g.TaxAccrued(500) = 3;
+  g.XORD(500) = 4;
+  g.EarnYTD(500) = 77;
+  g.DV(500) = 0.4;
+  g.Shares(500) = 2;
+  g.Cash(500) = 1000;
+  g.MktValue(500) = 200;
+  TickContext t = Ctx(500);
+  PeriodResetBlock(g, t);
+  for (double v : {g.DV1(500), g.DV2(500), g.EQN(500), g.EQX(500), g.PL(500), g.TaxAccrued(500)})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(g.XORD(500), 0);
+  EXPECT_EQ(t.EarningsToDate, 77);
+  EXPECT_DOUBLE_EQ(t.Distribution, 2 * 0.4 * 25);
+  EXPECT_DOUBLE_EQ(g.Cash(500), 1000 - 20);
+  EXPECT_EQ(Count("CashShortBlock"), 1);
+  EXPECT_EQ(g.PriceMode, 1);
+
+  Corp(1590, 71, "FUND");
+  g.XORD(1590) = 4;
+  t = Ctx(1590);
+  PeriodResetBlock(g, t);
+  EXPECT_EQ(g.XORD(1590), 4);  // a fund's gains wait for the fourth quarter
+  Corp(20, 1, "BANK");
+  g.PL(20) = 5;
+  t = Ctx(20);
+  PeriodResetBlock(g, t);
+  EXPECT_EQ(g.PL(20), 5);  // banks reset in their own quarter
+}
+
+TEST_F(QuarterBooksTest, InsolvencyFilesForBankruptcyOnce) {
+  Corp(20, 1, "BANK");
+  const struct {
+    int32_t reason;
+    double loan;
+    const char* filed;
+  } cases[] = {{0, 50000, "Bankruptcy 500 11 0"}, {7, 0, "Bankruptcy 500 7 0"}, {99, 50000, ""},
+               {0, 0, ""}};
+  for (const auto& c : cases) {
+    g.LeastCalls.clear();
+    g.Cash(500) = 100;
+    g.Loan(500) = c.loan;
+    g.BA(500) = 20;
+    g.MktValue(500) = 10;
+    TickContext t = Ctx(500);
+    t.BankruptcyReason = c.reason;
+    PeriodResetBlock(g, t);
+    const auto filed = Among({"Bankruptcy 500 11 0", "Bankruptcy 500 7 0"});
+    EXPECT_EQ(filed.size(), std::string(c.filed).empty() ? 0u : 1u) << c.reason << " " << c.loan;
+    if (!filed.empty()) {
+      EXPECT_EQ(filed[0], c.filed);
+    }
+    EXPECT_EQ(g.PassVal1, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tess::testing

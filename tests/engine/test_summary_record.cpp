@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/big_loop.h"
+#include "engine/corp_summary.h"
+#include "tests/engine/books_fixture.h"
+#include "text/strings.h"
+
+namespace tess::testing {
+namespace {
+
+class SummaryRecordTest : public BooksTest {};
+
+TEST_F(SummaryRecordTest, AnActiveCorporationsTickWritesFortyOneFields) {
+  Corp(500, 7, "SEVN");
+  g.Quarter = 3;
+  g.PL(500) = 12.5;  // no tax rate, no holdings: the net income
+  TickAt(500);
+  ASSERT_EQ(text::ParseCount(g.CorpSummary(500), "|"), 42);
+  EXPECT_EQ(Field(500, 42), "");
+  EXPECT_EQ(Field(500, 1), "0");  // the cut-down record of the quarter before
+  EXPECT_EQ(Field(500, 3), "12.50");
+  EXPECT_EQ(Field(500, 6), " 3");
+  EXPECT_EQ(Field(500, 16), "7");
+  EXPECT_EQ(Field(500, 10), "0");
+  EXPECT_EQ(Field(500, 19), "0");
+  EXPECT_EQ(Field(500, 30), "0");
+  EXPECT_EQ(Field(500, 7), "");
+  EXPECT_EQ(SummaryLatestEarnings(g, 500), 12.5);
+}
+
+TEST_F(SummaryRecordTest, FieldsFollowTheirZeroRules) {
+  Corp(500, 7, "SEVN");
+  g.Quarter = 2;
+  g.CorpSummary(500) = "4.25";
+  TickContext t = Ctx(500);
+  SummaryBlock(g, t);
+  const struct {
+    long field;
+    const char* text;
+  } cases[] = {
+      {1, "4.25"}, {2, ""}, {3, "0.00"}, {4, ""}, {5, ""}, {9, ""}, {10, "0"}, {11, ""}, {12, ""},
+      {14, "0"},   {15, ""}, {16, "7"},  {17, ""}, {19, "0"}, {22, "0"}, {26, ""}, {27, ""}, {28, ""},
+      {29, ""},    {30, "0"}, {31, "0"}, {32, "0"}, {35, "0"}, {38, "0"}, {39, "0"}, {40, "0"}, {41, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Field(500, c.field), c.text) << c.field;
+  EXPECT_EQ(t.LABEL, "26201");
+}
+
+TEST_F(SummaryRecordTest, FieldsCarryTheQuartersFigures) {
+  Corp(500, 7, "SEVN");
+  g.Quarter = 2;
+  g.PL1(500) = 100;
+  g.SummaryAux(500) = -3.5;
+  g.SummaryAux2(500) = 250;
+  TickContext t = Ctx(500);
+  t.STARTPE = 30.456;
+  t.NetIncome = -7.257;
+  t.EarningsToDate = 11;
+  t.GrowthAtStart = 12;
+  t.Distribution = 8.5;
+  t.MARGINTXT = "14.2";
+  t.Margin = 0.1234;
+  t.SpendAtStart = 6;
+  t.Provision = 2.5;
+  t.ChargeToReserve = 0.6;
+  t.TaxNote = 3;
+  t.ExtraItems = 44.4;
+  t.StakesSold = "601^602^";
+  t.BondSale1 = -9999;
+  SummaryBlock(g, t);
+  const struct {
+    long field;
+    const char* text;
+  } cases[] = {
+      {2, "50.00"}, {3, "-7.26"}, {4, "25.00"}, {5, "11.00"}, {9, "601^602^"}, {10, "12"}, {12, "8.50"},
+      {14, "14.2"}, {15, "-9999"}, {17, "2"},   {26, "44"},   {29, "6"},        {30, "12.3"}, {31, "3"},
+      {35, "250.00"}, {38, "-3.50"}, {40, "0"}, {41, "30.46"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Field(500, c.field), c.text) << c.field;
+  EXPECT_EQ(g.SummaryAux(500), 0);
+  EXPECT_EQ(g.SummaryAux2(500), 0);
+}
+
+TEST_F(SummaryRecordTest, HoldingCompaniesAndFundsLeaveTheOperatingFieldsEmpty) {
+  const struct {
+    int32_t n, industry, quarter;
+    const char* f26;
+  } cases[] = {{1590, 71, 3, ""}, {1590, 71, 4, "60"}, {900, 70, 1, "60"}, {900, 71, 1, "60"}};
+  for (const auto& c : cases) {
+    Corp(c.n, c.industry, "HOLD");
+    g.Quarter = c.quarter;
+    TickContext t = Ctx(c.n);
+    t.Margin = 0.2;
+    t.SpendAtStart = 4;
+    t.ExtraItems = 60;
+    SummaryBlock(g, t);
+    EXPECT_EQ(Field(c.n, 26), c.f26) << c.n << " Q" << c.quarter;
+    EXPECT_EQ(Field(c.n, 29), "") << c.n;
+    EXPECT_EQ(Field(c.n, 30), "") << c.n;
+  }
+}
+
+TEST_F(SummaryRecordTest, BankMoneyIsShownNetOfRepayment) {
+  const struct {
+    double borrowed, repaid;
+    const char *f7, *f13;
+  } cases[] = {{5, 3, "2", ""}, {3, 5, "", "2.00"}, {4, 4, "", ""}, {0.5, 0, "", ""}, {0, 0.8, "", ""},
+               {10.4, 0, "10", ""}};
+  for (const auto& c : cases) {
+    Corp(500, 7, "SEVN");
+    TickContext t = Ctx(500);
+    t.NewBorrowing = c.borrowed;
+    t.REPAID = c.repaid;
+    SummaryBlock(g, t);
+    EXPECT_EQ(Field(500, 7), c.f7) << c.borrowed << " " << c.repaid;
+    EXPECT_EQ(Field(500, 13), c.f13) << c.borrowed << " " << c.repaid;
+  }
+}
+
+TEST_F(SummaryRecordTest, DividendActionIgnoresChangesUnderATenthOfAPercent) {
+  const struct {
+    double before, now;
+    const char* action;
+  } cases[] = {{0.40, 0, "-2"}, {0, 0.10, "2"}, {0.40, 0.30, "-1"}, {0.40, 0.50, "1"},
+               {0.40, 0.3997, ""}, {0.40, 0.4003, ""}, {0, 0, ""}};
+  for (const auto& c : cases) {
+    Corp(500, 7, "SEVN");
+    g.DV(500) = c.now;
+    TickContext t = Ctx(500);
+    t.DividendBefore = c.before;
+    SummaryBlock(g, t);
+    EXPECT_EQ(Field(500, 11), c.action) << c.before << " -> " << c.now;
+  }
+}
+
+TEST_F(SummaryRecordTest, InactiveEntitiesKeepTheirStatusWord) {
+  Corp(500, 7, "GONE");
+  g.ST(500) = 2;
+  g.CorpSummary(500) = "BKRUP";
+  TickContext t = Ctx(500);
+  SummaryBlock(g, t);
+  EXPECT_EQ(g.CorpSummary(500), "BKRUP");
+}
+
+}  // namespace
+}  // namespace tess::testing
