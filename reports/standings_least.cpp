@@ -1,8 +1,15 @@
-// Least version until the standings report is built: it records its call.
+// Least version until the standings report is built: it records its call
+// and, at the game's end, puts the File menu into its game-over state as the
+// final standings do.
 #include "reports/standings.h"
+
+#include "shell/main_window.h"
 
 namespace tess {
 
-void WhosAhead(GameState& g) { g.LeastCalls.push_back("Who's Ahead " + g.NoGame); }
+void WhosAhead(GameState& g) {
+  g.LeastCalls.push_back("Who's Ahead " + g.NoGame);
+  if (g.NoGame == "Y") SetGameOverMenus(g);
+}
 
 }  // namespace tess

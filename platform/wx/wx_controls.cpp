@@ -87,8 +87,7 @@ void PaintedLabel::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
   dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();
-  const int edge = edge_ == Edge::kNone ? 0 : 2;
-  const wxRect inner = wxRect(GetClientSize()).Deflate(edge);
+  const wxRect inner = wxRect(GetClientSize()).Deflate(EdgeWidth());
   if (picture_.IsOk() || !picture_name_.empty())
     PaintPicture(dc, inner);
   else
@@ -116,17 +115,30 @@ void PaintedLabel::PaintEdge(wxDC& dc) const {
   }
 }
 
-void PaintedLabel::PaintText(wxDC& dc, const wxRect& inner) {
+// Words wrap onto as many lines as the label holds whole; a label one line
+// high shows its first line unwrapped, cut at its end rather than showing
+// the top of a second line.
+std::vector<wxString> PaintedLabel::LinesShown(int line_height, int width) {
+  const int room = std::max(1, (GetClientSize().y - 2 * EdgeWidth()) / std::max(1, line_height));
+  if (room == 1) return {shown_.BeforeFirst('\n')};
   LineCollector wrapped;
-  wrapped.Wrap(this, shown_, inner.width);
+  wrapped.Wrap(this, shown_, width);
+  if (static_cast<int>(wrapped.lines.size()) > room) wrapped.lines.resize(room);
+  return wrapped.lines;
+}
+
+int PaintedLabel::EdgeWidth() const { return edge_ == Edge::kNone ? 0 : 2; }
+
+void PaintedLabel::PaintText(wxDC& dc, const wxRect& inner) {
   dc.SetFont(GetFont());
   dc.SetTextForeground(IsThisEnabled() ? GetForegroundColour()
                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
   const int line_height = dc.GetCharHeight();
-  const int total = line_height * static_cast<int>(wrapped.lines.size());
+  const std::vector<wxString> lines = LinesShown(line_height, inner.width);
+  const int total = line_height * static_cast<int>(lines.size());
   int y = centre_vertically_ ? inner.y + std::max(0, (inner.height - total) / 2) : inner.y;
   dc.SetClippingRegion(inner);
-  for (const wxString& line : wrapped.lines) {
+  for (const wxString& line : lines) {
     dc.DrawText(line, AlignedX(align_, inner, dc.GetTextExtent(line).x), y);
     y += line_height;
   }
@@ -242,6 +254,23 @@ class GroupFrame : public wxStaticBox {
   PaintedLabel* caption_;
 };
 
+// Shows what was typed or pasted in capitals, the caret and the selection
+// where they were. (The toolkit's own upper-casing leaves the caret before
+// each typed character on some platforms, so typing comes out reversed.)
+void KeepUpperCase(wxTextCtrl* edit) {
+  const wxString value = edit->GetValue();
+  const wxString upper = value.Upper();
+  if (upper == value) return;
+  long from = 0, to = 0;
+  edit->GetSelection(&from, &to);
+  const long point = edit->GetInsertionPoint();
+  edit->ChangeValue(upper);
+  if (from != to)
+    edit->SetSelection(from, to);
+  else
+    edit->SetInsertionPoint(point);
+}
+
 wxWindow* MakeEdit(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
                    NotifyFn notify) {
   const ControlStyle& s = spec.style;
@@ -255,9 +284,12 @@ wxWindow* MakeEdit(wxWindow* parent, const ControlSpec& spec, const wxRect& rect
                               rect.GetPosition(), rect.GetSize(), style,
                               s.numbers_only ? digits : wxDefaultValidator);
   edit->SetInsertionPoint(0);  // a long text opens at its top
-  if (s.upper_case) edit->ForceUpper();
   if (s.max_length > 0 && !s.multiline) edit->SetMaxLength(static_cast<unsigned long>(s.max_length));
-  edit->Bind(wxEVT_TEXT, [notify](wxCommandEvent&) { notify(Notify::kEditChange); });
+  const bool upper = s.upper_case;
+  edit->Bind(wxEVT_TEXT, [notify, edit, upper](wxCommandEvent&) {
+    if (upper) KeepUpperCase(edit);
+    notify(Notify::kEditChange);
+  });
   if (s.notify) {
     edit->Bind(wxEVT_SET_FOCUS, [notify](wxFocusEvent& e) {
       e.Skip();

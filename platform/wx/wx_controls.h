@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/window.h>
@@ -40,6 +41,9 @@ class PaintedLabel : public wxWindow {
 
  private:
   void OnPaint(wxPaintEvent&);
+  // The lines drawn at the label's size, wrapped at that width.
+  std::vector<wxString> LinesShown(int line_height, int width);
+  int EdgeWidth() const;
   void PaintEdge(wxDC& dc) const;
   void PaintText(wxDC& dc, const wxRect& inner);
   void PaintPicture(wxDC& dc, const wxRect& inner);

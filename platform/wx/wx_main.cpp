@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
@@ -43,13 +45,38 @@ class ProgramApp : public wxApp {
 // dialog about them.
 void LogAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                const wxString& msg) {
-  std::fprintf(stderr, "%s:%d: %s: %s %s\n", file.utf8_str().data(), line,
+  std::fprintf(stderr, "toolkit assertion: %s:%d: %s: %s %s\n", file.utf8_str().data(), line,
                func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+}
+
+// The toolkit's theme pads one-line edit boxes for boxes larger than the
+// forms' dialog units make them: a five-letter symbol in a box 30 units wide
+// would be cut. Thinner padding, for this program's windows only, is set
+// through the toolkit's style sheets; its functions are looked up in the
+// libraries already loaded, so no more of the toolkit is needed to build.
+void TightenEditBoxes() {
+#ifdef __WXGTK3__
+  using NewProvider = void* (*)();
+  using LoadData = int (*)(void*, const char*, long, void**);
+  using DefaultScreen = void* (*)();
+  using AddProvider = void (*)(void*, void*, unsigned);
+  const auto new_provider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
+  const auto load = reinterpret_cast<LoadData>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
+  const auto screen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+  const auto add = reinterpret_cast<AddProvider>(
+      dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+  if (!new_provider || !load || !screen || !add || !screen()) return;
+  constexpr char kStyle[] = "entry { padding-left: 2px; padding-right: 2px; min-height: 0; }";
+  constexpr unsigned kApplicationPriority = 600;
+  void* provider = new_provider();
+  if (load(provider, kStyle, -1, nullptr)) add(screen(), provider, kApplicationPriority);
+#endif
 }
 
 int RunInitialised(const Platform& base, const std::function<int(Platform&)>& main) {
   wxTheApp->SetExitOnFrameDelete(false);
   wxInitAllImageHandlers();
+  TightenEditBoxes();
   // Messages are pumped by the game through this loop; it is made the
   // active one but never run.
   wxGUIEventLoop loop;

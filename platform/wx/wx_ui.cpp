@@ -7,8 +7,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
-#include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -16,41 +14,11 @@
 
 #include "platform/palette.h"
 #include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_text.h"
 
 namespace tess::platform::wx {
 namespace {
-
-long ButtonStyle(Buttons buttons) {
-  switch (buttons) {
-    case Buttons::kOk: return wxOK;
-    case Buttons::kOkCancel: return wxOK | wxCANCEL;
-    case Buttons::kYesNo: return wxYES_NO;
-    case Buttons::kYesNoCancel: return wxYES_NO | wxCANCEL;
-  }
-  return wxOK;
-}
-
-// The button that Enter presses: the box's first, second or third.
-int DefaultButtonId(const MessageBoxSpec& box) {
-  const bool yes_no = box.buttons == Buttons::kYesNo || box.buttons == Buttons::kYesNoCancel;
-  switch (box.default_button) {
-    case 2: return box.buttons == Buttons::kOk ? wxID_OK : yes_no ? wxID_NO : wxID_CANCEL;
-    case 3: return box.buttons == Buttons::kYesNoCancel ? wxID_CANCEL : yes_no ? wxID_YES : wxID_OK;
-    default: return yes_no ? wxID_YES : wxID_OK;
-  }
-}
-
-long IconStyle(Icon icon) {
-  switch (icon) {
-    case Icon::kStop: return wxICON_ERROR;
-    case Icon::kQuestion: return wxICON_QUESTION;
-    case Icon::kExclamation: return wxICON_WARNING;
-    case Icon::kInformation: return wxICON_INFORMATION;
-    case Icon::kNone: break;
-  }
-  return wxICON_NONE;
-}
 
 Answer AnswerFor(Buttons buttons, int id) {
   switch (id) {
@@ -103,20 +71,7 @@ WxUi::~WxUi() {
 // ---- Boxes ------------------------------------------------------------------
 
 Answer WxUi::MessageBox(const MessageBoxSpec& box) {
-  long style = ButtonStyle(box.buttons) | IconStyle(box.icon) | wxCENTRE;
-  if (box.system_modal) style |= wxSTAY_ON_TOP;
-  // The toolkit's own box on this platform cannot be inspected or ended
-  // from code; the generic one behaves the same for the player.
-  wxGenericMessageDialog dialog(nullptr, ToWxLines(box.text), ToWx(box.caption), style);
-  // Its buttons exist once it is about to show; only then can one become
-  // the default.
-  dialog.Bind(wxEVT_INIT_DIALOG, [&dialog, id = DefaultButtonId(box)](wxInitDialogEvent& e) {
-    e.Skip();
-    if (auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id))) {
-      button->SetDefault();
-      button->SetFocus();
-    }
-  });
+  MessageBoxDialog dialog(box);
   return AnswerFor(box.buttons, dialog.ShowModal());
 }
 
@@ -252,7 +207,7 @@ int WxUi::ShowModal(FormHandle form) {
     f->frame->Raise();
     const std::vector<FormHandle> disabled = DisableOthers(form);
     try {
-      while ((f = Live(form)) && !f->ended) PumpOne();
+      while ((f = Live(form)) && !f->ended) Pump(Wait::kForEvent);
     } catch (...) {
       Reenable(disabled);
       throw;
@@ -372,7 +327,12 @@ bool WxUi::ClickDefaultButton(FormHandle form) {
 
 // ---- The pump -----------------------------------------------------------------
 
-void WxUi::PumpOne() {
+void WxUi::PumpOne() { Pump(Wait::kBriefly); }
+
+// A modal run has nothing to do until the player or the toolkit does
+// something: it sleeps in the toolkit's own wait until then, so a program
+// that waits for input takes no time.
+void WxUi::Pump(Wait wait) {
   wxEventLoopBase* loop = wxEventLoopBase::GetActive();
   if (!loop) {
     wxMilliSleep(10);
@@ -385,7 +345,10 @@ void WxUi::PumpOne() {
     // queue runs dry, not only when a pump finds it empty.
     if (!loop->Pending()) loop->ProcessIdle();
   } else if (!loop->ProcessIdle()) {
-    loop->DispatchTimeout(10);
+    if (wait == Wait::kForEvent)
+      loop->Dispatch();
+    else
+      loop->DispatchTimeout(10);
   }
   if (pending_error_) std::rethrow_exception(std::exchange(pending_error_, nullptr));
 }

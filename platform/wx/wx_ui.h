@@ -2,9 +2,10 @@
 //
 // Forms are frames with a panel that holds the controls; positions and sizes
 // in dialog units are turned into pixels by the toolkit's own conversion on
-// the form's font. Modal runs are this class's own loops around PumpOne, so
+// the form's font. Modal runs are this class's own loops around the pump, so
 // they nest, and a form ended inside a handler finishes once that handler has
-// returned. Nothing here starts a timer or the toolkit's main loop.
+// returned; between events they sleep in the toolkit's wait. Nothing here
+// starts a timer or the toolkit's main loop.
 #pragma once
 
 #include <exception>
@@ -119,6 +120,8 @@ class WxUi : public Ui {
     MenuHandle popup = 0;
   };
 
+  enum class Wait { kBriefly, kForEvent };
+  void Pump(Wait wait);
   Form* Live(FormHandle form) const;  // created and not finished
   Control* Find(FormHandle form, int id) const;
   void BindFrame(Form& form);

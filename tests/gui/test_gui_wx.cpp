@@ -12,15 +12,16 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
+#include <wx/clipbrd.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
 #include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_text.h"
 #include "platform/wx/wx_ui.h"
 #include "tests/gui/smoke_form.h"
@@ -132,6 +133,41 @@ TEST(WxForms, TextTypedIntoTheEditBoxReachesTheHandlerWhenOkIsClicked) {
   EXPECT_EQ(form.events.back().kind, EventKind::kDestroy);
   EXPECT_FALSE(Ui().IsOpen(form.handle));
   EXPECT_EQ(Ui().FormWindow(form.handle), nullptr);
+}
+
+// Keys reach an upper-case box through the display server, as typed: the
+// box shows capitals, the caret stays after what was typed, and the game
+// reads what the box shows.
+TEST(WxControls, AnUpperCaseBoxShowsWhatIsTypedInCapitalsInTheOrderTyped) {
+  struct Row {
+    const char* what;
+    std::vector<std::vector<std::string>> keys;
+    const char* shown;
+    long caret;
+  };
+  const std::vector<Row> rows = {
+      {"typed", {{"type", "lundg"}}, "LUNDG", 5},
+      {"mixed case", {{"type", "MinCo"}}, "MINCO", 5},
+      {"typed in the middle", {{"type", "lundg"}, {"key", "Home", "Right", "Right"}, {"type", "x"}},
+       "LUXNDG", 3},
+      {"deleted in the middle", {{"type", "abcd"}, {"key", "Left", "Left", "BackSpace"}}, "ACD", 1},
+      {"pasted", {{"type", "x"}, {"key", "ctrl+v"}, {"type", "q"}}, "XMINCOQ", 7},
+      {"over-long", {{"type", "abcdefghijkl"}}, "ABCDEFGH", 8},  // the box holds 8
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ShownSmokeForm form;
+    auto* edit = static_cast<wxTextCtrl*>(form.Window(SmokeForm::kEdit));
+    if (wxTheClipboard->Open()) {
+      wxTheClipboard->SetData(new wxTextDataObject("miNco"));
+      wxTheClipboard->Close();
+    }
+    edit->SetFocus();
+    ASSERT_TRUE(SendKeys(Ui().FormWindow(form.handle), row.keys));
+    EXPECT_EQ(FromWx(edit->GetValue()), row.shown);
+    EXPECT_EQ(edit->GetInsertionPoint(), row.caret);
+    EXPECT_EQ(Ui().GetText(form.handle, SmokeForm::kEdit), row.shown);
+  }
 }
 
 TEST(WxForms, ControlsReportWhatThePlayerDid) {
@@ -474,7 +510,7 @@ TEST(WxBoxes, MessageBoxShowsItsTextsAndReturnsTheButtonPressed) {
     wxString text, caption;
     int default_id = 0;
     Later([&] {
-      auto* dialog = OpenDialog<wxGenericMessageDialog>();
+      auto* dialog = OpenDialog<platform::wx::MessageBoxDialog>();
       ASSERT_NE(dialog, nullptr);
       text = dialog->GetMessage();
       caption = dialog->GetTitle();
@@ -494,16 +530,99 @@ TEST(WxBoxes, TheGamesLineBreaksBecomeTheToolkitsInBoxesAndLabels) {
   const std::string letter = "Dear Sir:\rYou have purchased 100 shares.\r\n\r\nSincerely,";
   const wxString shown = wxString::FromUTF8("Dear Sir:\nYou have purchased 100 shares.\n\nSincerely,");
   wxString text;
-  Later([&] {
-    auto* dialog = OpenDialog<wxGenericMessageDialog>();
-    ASSERT_NE(dialog, nullptr);
-    text = dialog->GetMessage();
-    dialog->EndModal(wxID_OK);
-  });
+  AnswerNextBox(text);
   Ui().MessageBox(MessageBoxSpec{letter, "STOCK TRADE CONFIRMATION", Buttons::kOk, Icon::kNone, 1});
   EXPECT_EQ(text, shown);
   EXPECT_EQ(tess::platform::wx::ToWxLines("a\r"), wxString("a\n"));
   EXPECT_EQ(tess::platform::wx::ToWxLines("\r\r\n"), wxString("\n\n"));
+}
+
+TEST(WxBoxes, ABoxShowsTheIconItAsksForAndNoneWhenItAsksForNone) {
+  const std::vector<std::pair<Icon, wxArtID>> rows = {
+      {Icon::kNone, wxArtID()},           {Icon::kStop, wxART_ERROR},
+      {Icon::kQuestion, wxART_QUESTION},  {Icon::kExclamation, wxART_WARNING},
+      {Icon::kInformation, wxART_INFORMATION},
+  };
+  for (const auto& [icon, art] : rows) {
+    SCOPED_TRACE(art);
+    wxArtID shown = "(no box)";
+    int pictures = -1;
+    Later([&] {
+      auto* dialog = OpenDialog<platform::wx::MessageBoxDialog>();
+      ASSERT_NE(dialog, nullptr);
+      shown = dialog->IconArt();
+      pictures = 0;
+      for (wxWindow* child : dialog->GetChildren())
+        if (dynamic_cast<wxStaticBitmap*>(child) && child->IsShown()) ++pictures;
+      dialog->EndModal(wxID_OK);
+    });
+    Ui().MessageBox(MessageBoxSpec{"Game saved to disk as file GAME01.DAT", "Tessarine",
+                                   Buttons::kOk, icon});
+    EXPECT_EQ(shown, art);
+    EXPECT_EQ(pictures, art.empty() ? 0 : 1);
+  }
+}
+
+// A letter that does not fit: many paragraphs, some lines far wider than
+// the screen. The box stays on the screen, its text runs no wider than
+// about two thirds of it, keeps the game's line breaks, loses nothing and
+// scrolls to show the rest. (Run on two screen sizes.)
+TEST(WxBoxes, ALongLetterWrapsToAReadableWidthAndScrolls) {
+  std::string letter = "Dear Player:\r\n\r\n";
+  for (int i = 1; i <= 40; ++i) {
+    letter += "Paragraph " + std::to_string(i) + " begins here";
+    for (int words = 0; words < 40; ++words) letter += " and goes on";
+    letter += ".\r\n\r\n";
+  }
+  letter += "Sincerely,\rYour Broker";
+  const wxRect display = wxGetClientDisplayRect();
+  bool looked = false;
+  Later([&] {
+    auto* dialog = OpenDialog<platform::wx::MessageBoxDialog>();
+    ASSERT_NE(dialog, nullptr);
+    OnScreen(dialog);
+    Screenshot(dialog, "message_box_long_letter.png");
+    EXPECT_TRUE(display.Contains(dialog->GetScreenRect()))
+        << "box at " << dialog->GetScreenRect().x << "," << dialog->GetScreenRect().y << " "
+        << dialog->GetSize().x << "x" << dialog->GetSize().y;
+    const wxScrolledWindow* area = dialog->TextArea();
+    const wxStaticText* text = dialog->TextWindow();
+    EXPECT_LE(area->GetSize().x, display.width * 2 / 3);
+    EXPECT_GT(text->GetSize().y, area->GetClientSize().y) << "the rest is to scroll to";
+    EXPECT_GE(area->GetVirtualSize().y, text->GetSize().y);
+    EXPECT_LE(text->GetSize().x, area->GetClientSize().x) << "no sideways scrolling for words";
+    // Wrapping only turns blanks into line breaks.
+    wxString wrapped = text->GetLabel(), given = dialog->GetMessage();
+    wrapped.Replace("\n", " ");
+    given.Replace("\n", " ");
+    EXPECT_EQ(wrapped, given);
+    for (const char* line : {"\nParagraph 1 begins", "\nParagraph 40 begins", "\nYour Broker"})
+      EXPECT_TRUE(text->GetLabel().Contains(line)) << line;
+    looked = true;
+    dialog->EndModal(wxID_OK);
+  });
+  Ui().MessageBox(MessageBoxSpec{letter, "E-mail from your broker"});
+  EXPECT_TRUE(looked);
+}
+
+TEST(WxBoxes, AShortTextShowsWholeWithoutScrolling) {
+  bool looked = false;
+  Later([&] {
+    auto* dialog = OpenDialog<platform::wx::MessageBoxDialog>();
+    ASSERT_NE(dialog, nullptr);
+    OnScreen(dialog);
+    const wxSize text = dialog->TextWindow()->GetSize();
+    const wxSize client = dialog->TextArea()->GetClientSize();
+    EXPECT_GE(client.x, text.x);
+    EXPECT_GE(client.y, text.y);
+    EXPECT_EQ(dialog->TextWindow()->GetLabel(), "Ready to start new game?");
+    looked = true;
+    dialog->EndModal(wxID_YES);
+  });
+  EXPECT_EQ(Ui().MessageBox(MessageBoxSpec{"Ready to start new game?", "Tessarine",
+                                           Buttons::kYesNo}),
+            Answer::kYes);
+  EXPECT_TRUE(looked);
 }
 
 TEST(WxBoxes, InputBoxShowsPromptTitleAndDefaultAndReturnsEmptyOnCancel) {

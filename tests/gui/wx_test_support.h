@@ -4,9 +4,11 @@
 // brings the test program's main().
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/colour.h>
@@ -27,6 +29,11 @@ platform::wx::WxUi& Ui();
 bool PumpUntil(const std::function<bool()>& done, int max_pumps = 300);
 // Lets the display catch up and ended forms' windows go.
 void Settle();
+// Pumps for that long.
+void PumpFor(std::chrono::milliseconds span);
+// Pumps until a window shown is mapped and drawn, which takes the display
+// server some time of its own.
+void OnScreen(wxWindow* window);
 // Runs `action` once the toolkit is idle, from inside whatever loop runs
 // then (a modal form's or a box's).
 void Later(std::function<void()> action);
@@ -35,6 +42,21 @@ void Later(std::function<void()> action);
 void Fire(wxWindow* window, wxEventType type);
 void Mouse(wxWindow* window, wxEventType type);
 void Key(wxWindow* window, int key_code);
+
+// Keys sent through the display server, as a person at the keyboard sends
+// them, to the control that has the focus in `window`, after giving the
+// window the input focus. Each step is one xdotool command with its words,
+// such as {"type", "lundg"} or {"key", "Home", "ctrl+v"}. False when xdotool
+// failed.
+bool SendKeys(wxTopLevelWindow* window, const std::vector<std::vector<std::string>>& steps);
+
+// Whether a one-line edit box is wide enough to show `text` whole at its
+// font, by the toolkit's own measure of what the box needs around a text.
+bool ShowsWhole(wxWindow* edit_box, const wxString& text);
+
+// Answers the next message box that comes up with the button `button` and
+// keeps its text in `text` (which must outlive the box).
+void AnswerNextBox(wxString& text, int button = wxID_OK);
 
 // The modal dialog of that class that is up, or null.
 template <typename Dialog>

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -14,13 +13,12 @@
 #include <string>
 #include <vector>
 
-#include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/image.h>
 
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_text.h"
 #include "platform/wx/wx_ui.h"
 #include "setup/corp_names.h"
@@ -34,14 +32,6 @@
 namespace tess::testing {
 
 inline constexpr int kOpenSavedGame = 610;
-
-// Pumps until a window shown is mapped and drawn, which takes the display
-// server some time of its own.
-inline void OnScreen(wxWindow* window) {
-  EXPECT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-  PumpUntil([&] { return std::chrono::steady_clock::now() >= end; }, 1 << 30);
-}
 
 inline std::filesystem::path SourceDir() {
   return std::filesystem::path(TESS_SOURCE_DIR);
@@ -108,12 +98,7 @@ class DeskOnScreen : public ::testing::Test {
   // File > Open Saved Game, answering "continue the last game" with Yes.
   void OpenLastGame() {
     wxString question;
-    Later([&] {
-      auto* box = OpenDialog<wxGenericMessageDialog>();
-      ASSERT_NE(box, nullptr);
-      question = box->GetMessage();
-      box->EndModal(wxID_YES);
-    });
+    AnswerNextBox(question, wxID_YES);
     wxCommandEvent open(wxEVT_MENU, kOpenSavedGame);
     Ui().FormWindow(desk())->ProcessWindowEvent(open);
     EXPECT_TRUE(question.Contains("continue the last game")) << question;

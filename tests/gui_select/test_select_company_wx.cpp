@@ -62,20 +62,21 @@ class DeskOnScreen : public testing::DeskOnScreen {
         << "the stock label looks as it did before the selection";
   }
 
-  // Types `typed` into an edit box the way the keyboard does, over what the
-  // box holds: the first key replaces the selection, the rest follow it.
+  static std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), ::tolower);
+    return text;
+  }
+
+  // Types `typed` into an edit box on the keyboard, over what the box
+  // holds: the first key replaces the selection, the rest follow it.
   static void TypeInto(wxWindow* window, const std::string& typed) {
     auto* edit = dynamic_cast<wxTextCtrl*>(window);
     ASSERT_NE(edit, nullptr);
     ASSERT_TRUE(edit->IsEnabled());
     edit->SetFocus();
     edit->SelectAll();
-    for (const char ch : typed) {
-      wxKeyEvent key(wxEVT_CHAR);
-      key.m_uniChar = key.m_keyCode = static_cast<unsigned char>(ch);
-      edit->EmulateKeyPress(key);
-      edit->SetInsertionPointEnd();
-    }
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(edit));
+    ASSERT_TRUE(testing::SendKeys(top, {{"type", typed}}));
   }
 };
 
@@ -87,9 +88,7 @@ TEST_F(DeskOnScreen, SymbolTypedIntoTheDeskBoxAndGoSelectsTheCompany) {
     Settle();
     const wxImage before = Shot("desk_before_symbol.png");
     const std::string sym = g().Sym(n);
-    std::string lower = sym;
-    std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
-    TypeInto(Control(kSymbolBox), lower);
+    TypeInto(Control(kSymbolBox), Lower(sym));
     EXPECT_EQ(Ui().GetText(desk(), kSymbolBox), sym);  // the box takes capitals only
     ASSERT_TRUE(Control(kGoButton)->IsEnabled());
     Fire(Control(kGoButton), wxEVT_BUTTON);
@@ -115,7 +114,7 @@ TEST_F(DeskOnScreen, SymbolEnteredBehindChangeSelectsTheCompany) {
       OnScreen(window);
       EXPECT_EQ(wxWindow::FindFocus(), Ui().ControlWindow(box, kInBoxEntry));
       Screenshot(window, "symbol_entry_box.png");
-      TypeInto(Ui().ControlWindow(box, kInBoxEntry), g().Sym(n));
+      TypeInto(Ui().ControlWindow(box, kInBoxEntry), Lower(g().Sym(n)));
       Fire(Ui().ControlWindow(box, kInBoxOk), wxEVT_BUTTON);
     });
     ASSERT_TRUE(Control(kChangeButton)->IsEnabled());

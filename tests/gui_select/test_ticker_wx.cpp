@@ -130,7 +130,7 @@ class TickerWatch {
   }
 
   void Answer(wxTopLevelWindow* window) {
-    if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window)) {
+    if (auto* box = dynamic_cast<platform::wx::MessageBoxDialog*>(window)) {
       if (!box->IsModal()) return;
       popups_.push_back("box: " + FromWx(box->GetTitle()) + " | " + FromWx(box->GetMessage()));
       if (!PressDefault(box)) box->EndModal(wxID_OK);

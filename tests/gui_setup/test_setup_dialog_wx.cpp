@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/textctrl.h>
 
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
@@ -67,7 +68,10 @@ void CheckDrawn(FormHandle f) {
     if (dynamic_cast<platform::wx::PaintedLabel*>(w)) {
       EXPECT_LE(w->GetBestSize().x, w->GetSize().x) << Ui().GetText(f, id);
     }
+    if (dynamic_cast<wxTextCtrl*>(w)) tess::testing::ShowsWhole(w, static_cast<wxTextCtrl*>(w)->GetValue());
   }
+  // The money box of a game in dollars, the widest it shows.
+  tess::testing::ShowsWhole(Ui().ControlWindow(f, kSetupMoneyBox), "$100K");
 }
 
 TEST(SetupDialogWx, TenSeatsAreDrawnReadableAndOkStoresTheEntries) {

@@ -1,0 +1,47 @@
+// The message box a player sees: the game's text, wrapped to a readable
+// width and scrolled when it is taller than the screen allows, the icon the
+// box asks for (none when it asks for none) and its buttons.
+#pragma once
+
+#include <wx/artprov.h>
+#include <wx/dialog.h>
+#include <wx/scrolwin.h>
+#include <wx/stattext.h>
+
+#include "platform/ui.h"
+
+namespace tess::platform::wx {
+
+class MessageBoxDialog : public wxDialog {
+ public:
+  explicit MessageBoxDialog(const MessageBoxSpec& box);
+
+  // The text as given, with the toolkit's line breaks and none added.
+  const wxString& GetMessage() const { return message_; }
+  // The text as laid out, wrapped lines and all.
+  const wxStaticText* TextWindow() const { return text_; }
+  // The window the text scrolls in.
+  const wxScrolledWindow* TextArea() const { return area_; }
+  // The picture of the icon asked for; empty when the box has none.
+  const wxArtID& IconArt() const { return icon_art_; }
+  // The id of the button Enter presses.
+  int DefaultButtonId() const { return default_id_; }
+
+  // The widest a box's text runs, and the tallest it grows before it
+  // scrolls, on the display the box shows on.
+  static int MaxTextWidth(const wxRect& display, int char_width);
+  static int MaxTextHeight(const wxRect& display);
+
+ private:
+  void AddIcon(wxSizer* row, Icon icon);
+  void AddText(wxSizer* row, const wxRect& display);
+  void AddButtons(wxSizer* column, const MessageBoxSpec& box);
+
+  wxString message_;
+  wxStaticText* text_ = nullptr;
+  wxScrolledWindow* area_ = nullptr;
+  wxArtID icon_art_;
+  int default_id_ = wxID_OK;
+};
+
+}  // namespace tess::platform::wx
