@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds the game and starts it.
+# Sets up a fresh machine, builds what the game needs and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+if [ ! -x "$root/build/program/Orvo" ]; then
+  echo "Building the game (the first build takes a few minutes)..."
+fi
+"$root/scripts/build.sh" game
 exec "$root/build/program/Orvo" "$@"
