@@ -66,7 +66,7 @@ void TightenEditBoxes() {
   const auto add = reinterpret_cast<AddProvider>(
       dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
   if (!new_provider || !load || !screen || !add || !screen()) return;
-  constexpr char kStyle[] = "entry { padding-left: 2px; padding-right: 2px; min-height: 0; }";
+  constexpr char kStyle[] = "entry { padding-left: 2px; padding-right: 2px; }";
   constexpr unsigned kApplicationPriority = 600;
   void* provider = new_provider();
   if (load(provider, kStyle, -1, nullptr)) add(screen(), provider, kApplicationPriority);

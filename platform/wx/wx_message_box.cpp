@@ -84,7 +84,8 @@ void MessageBoxDialog::AddIcon(wxSizer* row, Icon icon) {
 void MessageBoxDialog::AddText(wxSizer* row, const wxRect& display) {
   area_ = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxVSCROLL | wxHSCROLL);
-  text_ = new wxStaticText(area_, wxID_ANY, message_);
+  text_ = new wxStaticText(area_, wxID_ANY, wxString());
+  text_->SetLabelText(message_);  // "&" is a character here, not an access key
   const int max_width = MaxTextWidth(display, area_->GetCharWidth());
   text_->Wrap(max_width);
   auto* inside = new wxBoxSizer(wxVERTICAL);

@@ -512,7 +512,7 @@ TEST(WxBoxes, MessageBoxShowsItsTextsAndReturnsTheButtonPressed) {
     Later([&] {
       auto* dialog = OpenDialog<platform::wx::MessageBoxDialog>();
       ASSERT_NE(dialog, nullptr);
-      text = dialog->GetMessage();
+      text = dialog->TextWindow()->GetLabelText();
       caption = dialog->GetTitle();
       if (auto* button = dynamic_cast<wxButton*>(dialog->GetDefaultItem()))
         default_id = button->GetId();
@@ -592,12 +592,12 @@ TEST(WxBoxes, ALongLetterWrapsToAReadableWidthAndScrolls) {
     EXPECT_GE(area->GetVirtualSize().y, text->GetSize().y);
     EXPECT_LE(text->GetSize().x, area->GetClientSize().x) << "no sideways scrolling for words";
     // Wrapping only turns blanks into line breaks.
-    wxString wrapped = text->GetLabel(), given = dialog->GetMessage();
+    wxString wrapped = text->GetLabelText(), given = dialog->GetMessage();
     wrapped.Replace("\n", " ");
     given.Replace("\n", " ");
     EXPECT_EQ(wrapped, given);
     for (const char* line : {"\nParagraph 1 begins", "\nParagraph 40 begins", "\nYour Broker"})
-      EXPECT_TRUE(text->GetLabel().Contains(line)) << line;
+      EXPECT_TRUE(text->GetLabelText().Contains(line)) << line;
     looked = true;
     dialog->EndModal(wxID_OK);
   });
@@ -615,7 +615,7 @@ TEST(WxBoxes, AShortTextShowsWholeWithoutScrolling) {
     const wxSize client = dialog->TextArea()->GetClientSize();
     EXPECT_GE(client.x, text.x);
     EXPECT_GE(client.y, text.y);
-    EXPECT_EQ(dialog->TextWindow()->GetLabel(), "Ready to start new game?");
+    EXPECT_EQ(dialog->TextWindow()->GetLabelText(), "Ready to start new game?");
     looked = true;
     dialog->EndModal(wxID_YES);
   });
