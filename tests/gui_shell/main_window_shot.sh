@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program in a fresh program folder on the display it is
 # given, waits for the main window by its caption, saves a screenshot of it
-# and ends the program again.
+# and ends the program again. Fails on a toolkit assertion the program
+# reported meanwhile.
 #   main_window_shot.sh <program file> <screenshot file>
 set -euo pipefail
 program=$1
@@ -21,7 +22,7 @@ for f in lawsuit SCORES.KLV ZEP101.DAT MSCNEWS.DAT; do
 done
 [ -e "$folder/CORPNAME.DAT" ] || printf '131|1|ABC|Abc Corp\r\n@END\r\n' >"$folder/CORPNAME.DAT"
 
-"$folder/Orvo" &
+"$folder/Orvo" 2>"$folder/stderr.txt" &
 pid=$!
 
 window=""
@@ -42,3 +43,9 @@ echo "main window $window saved to $shot"
 size=$(identify -format '%w %h' "$shot")
 read -r width height <<<"$size"
 [ "$width" -ge 400 ] && [ "$height" -ge 250 ] || { echo "window too small: $size"; exit 1; }
+
+# The toolkit checked nothing that failed.
+if grep -F "toolkit assertion" "$folder/stderr.txt"; then
+  echo "the program tripped a toolkit assertion"
+  exit 1
+fi
