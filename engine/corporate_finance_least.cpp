@@ -3,13 +3,16 @@
 // (code 2), which leaves a stock's value alone. Both run on every valuation
 // of a corporation, so they do not record their calls. The income tax is a
 // flat charge at the corporate rate on a positive income, without carryovers
-// or consolidated returns; the consolidated parent is found all the same.
+// or consolidated returns; the consolidated parent is looked for only when
+// the corporation has tax credits it could sell to it, since finding it
+// means a pass over every holder.
 #include <algorithm>
 
 #include "core/industry_codes.h"
 #include "engine/corporate_finance.h"
 #include "market/control.h"
 #include "market/market_tables.h"
+#include "text/single.h"
 
 namespace tess {
 
@@ -24,8 +27,8 @@ void CorpTaxCalc(GameState& g, int32_t N) {
   const double income = g.PassVal1;
   g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
   if (N < 11 || g.IndNum(N) == kFundIndustry) return;
-  CorpControl(g, N);
-  const double tax = 0.01 * g.CorpTaxRate * std::max(income, 0.0);
+  if (g.TaxCred(N) > 0) CorpControl(g, N);
+  const double tax = 0.01_sgl * g.CorpTaxRate * std::max(income, 0.0);
   g.Cash(N) -= tax;
   g.PassVal2 = tax;
 }

@@ -19,6 +19,7 @@
 #include "shell/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 #include "trading/convertibles.h"
 
@@ -51,7 +52,7 @@ void DistressCut(GameState& g, TickContext& t) {
     if (!g.Headline.empty()) AddNews(g, 0, 0);
     g.Headline = subject + verb + " spending on " + object;
   }
-  g.SpendRate(n) = ToInt16(0.4 * g.SpendRate(n));
+  g.SpendRate(n) = ToInt16(0.4_sgl * g.SpendRate(n));
   if (g.SpendRate(n) > 4) g.SpendRate(n) -= 1;
 }
 
@@ -60,8 +61,8 @@ void DistressCut(GameState& g, TickContext& t) {
 void EarningsPerShare(GameState& g, TickContext& t) {
   const int32_t n = t.N;
   const double shares = g.Shares(n);
-  const double now = shares == 0 ? 0 : 0.01 * t.NetIncome / shares;
-  const double before = shares == 0 ? 0 : 0.0025 * g.PL1(n) / shares;
+  const double now = shares == 0 ? 0 : 0.01_sgl * t.NetIncome / shares;
+  const double before = shares == 0 ? 0 : 0.0025_sgl * g.PL1(n) / shares;
   t.EpsText = text::Trim(text::Using(t.MASK2, now));
   t.EpsLastYearText = text::Trim(text::Using(t.MASK2, before)) + " ";
   const double a = text::Val(t.EpsText), b = text::Val(t.EpsLastYearText);
@@ -74,12 +75,12 @@ bool BondBuyBackStep(GameState& g, TickContext& t) {
   const int32_t n = t.N;
   const double jbos = g.JBOS(n);
   if (n <= 85 || jbos <= 0 || g.CredRating(n) <= 2 || static_cast<double>(g.BondPrice(n)) >= 90 ||
-      g.BorrowPower <= 0.2 * jbos)
+      g.BorrowPower <= 0.2_sgl * jbos)
     return false;
   int32_t mode = 0;
   if (BondMaturity(g, n) - g.Year <= 2) {
     mode = -1;
-    if (OperatingIndustry(g.IndNum(n)) && g.BorrowPower < 0.7 * jbos && g.CreditAvail == 0)
+    if (OperatingIndustry(g.IndNum(n)) && g.BorrowPower < 0.7_sgl * jbos && g.CreditAvail == 0)
       g.CashStep = n;
   }
   g.PassVal3 = mode;
@@ -96,11 +97,11 @@ bool BondBuyBackStep(GameState& g, TickContext& t) {
 void BondCallStep(GameState& g, TickContext& t) {
   const int32_t n = t.N;
   const double jbos = g.JBOS(n);
-  if (jbos <= 100 || static_cast<double>(g.BondPrice(n)) <= 106.5 || g.BorrowPower <= 3 * jbos ||
+  if (jbos <= 100 || static_cast<double>(g.BondPrice(n)) <= 106.5_sgl || g.BorrowPower <= 3 * jbos ||
       Convertible(g, n))
     return;
   if (!(3 * g.rng.Rnd() < 1) || g.CredRating(n) <= 6) return;
-  g.PassVal1 = g.Cash(n) > 2 * jbos ? 100 : 100 * (0.2 * g.rng.Rnd() + 0.2);
+  g.PassVal1 = g.Cash(n) > 2 * jbos ? 100 : 100 * (0.2_sgl * g.rng.Rnd() + 0.2_sgl);
   BondCall(g, n);
 }
 
@@ -150,7 +151,7 @@ int32_t ProfitSlot(GameState& g, int32_t c, double loss) {
     const double value = text::RoundHalfEven(static_cast<double>(g.HoldShares(k, c)) * g.MktValue(m));
     const double cost = text::RoundHalfEven(static_cast<double>(g.HoldCost(k, c)));
     const double gain = value - cost;
-    if (gain < 0.5 * cost || (gain < 0.5 * loss && g.HoldShares(k, c) >= 80)) continue;
+    if (gain < 0.5_sgl * cost || (gain < 0.5_sgl * loss && g.HoldShares(k, c) >= 80)) continue;
     return k;
   }
   return 0;

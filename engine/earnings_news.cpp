@@ -10,6 +10,7 @@
 #include "shell/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 #include "trading/player_stake.h"
 
@@ -54,7 +55,7 @@ void TickerPiece(GameState& g, TickContext& t) {
   StockPrice(g, n);
   std::string& line = g.TickerText;
   const bool any = line.size() < kTickerShort || 18 * g.rng.Rnd() < 1 ||
-                   std::fabs(change) < 0.013 * t.STARTMV;
+                   std::fabs(change) < 0.013_sgl * t.STARTMV;
   const bool cheap = text::Val(g.PriceText) < static_cast<double>(g.rng.Range(150, 900));
   if (any && line.size() < kTickerFull && cheap)
     line += "   " + g.CorpName(n) + " (" + g.Sym(n) + ") " + g.PriceText + t.PriceChangeText;
@@ -67,19 +68,19 @@ void EarningsSurprise(GameState& g, TickContext& t) {
   if (n < 11 || g.ST(n) != 1 || g.IndNum(n) == kFundIndustry || estimate == 0 || !watched) return;
   if (estimate <= 0 && t.NetIncome <= 0) return;
   const double miss = std::fabs(t.NetIncome - estimate);
-  if (miss <= 0.1 * std::fabs(estimate)) return;
-  const bool wide = miss > 0.15 * std::fabs(estimate);
+  if (miss <= 0.1_sgl * std::fabs(estimate)) return;
+  const bool wide = miss > 0.15_sgl * std::fabs(estimate);
   std::string text;
   if (t.NetIncome > estimate) {
     text = wide ? " reports earnings well above Wall Street estimates"
                 : " reports earnings that beat Wall Street estimates";
     if (2 * g.rng.Rnd() > 1) text = text::Replace(text, "estimate", "projection");
-    g.MktValue(n) *= 1.025;
+    g.MktValue(n) *= 1.025_sgl;
     g.PricePremium(n) += 5;
   } else {
     text = wide ? " misses on earnings, which came in well below expectations"
                 : " misses on earnings, which came in below expectations";
-    g.MktValue(n) *= 0.955;
+    g.MktValue(n) *= 0.955_sgl;
     g.PricePremium(n) -= 5;
   }
   ChartsInsert(g, n);

@@ -11,6 +11,7 @@
 #include "reports/history.h"
 #include "shell/headlines.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "trading/convertibles.h"
 #include "trading/funds.h"
 #include "trading/player_divs.h"
@@ -31,14 +32,14 @@ bool Among(const int32_t (&list)[S], int32_t n) {
 }
 
 bool SpareCash(GameState& g, int32_t n) {
-  return g.Cash(n) > 1000 * g.ExchRate && g.Cash(n) > 0.3 * g.TotalAssets;
+  return g.Cash(n) > 1000 * g.ExchRate && g.Cash(n) > 0.3_sgl * g.TotalAssets;
 }
 
 // The trusts may pay out at most a quarter of their value as income; the
 // rest goes back as capital.
 void CapTrustPayout(GameState& g, TickContext& t) {
   const int32_t n = t.N;
-  const double cap = 0.25 * g.MktValue(n);
+  const double cap = 0.25_sgl * g.MktValue(n);
   if (!Among(kCryptoTrusts, n) || t.Distribution <= cap || g.CredRating(n) <= 4) return;
   t.ReturnOfCapital = t.Distribution - cap;
   t.Distribution = cap;
@@ -67,13 +68,13 @@ bool ExcessCashDue(GameState& g, const TickContext& t, bool reinvested) {
   const double x = g.ExchRate;
   const double free_cash = g.Cash(n) - std::max<double>(static_cast<double>(g.XORD(n)), 0);
   return SpareCash(g, n) && !reinvested && g.CredRating(n) > 8 && !Among(kNoExcessReturn, n) &&
-         free_cash >= 4000 * x && free_cash > 0.3 * g.TotalAssets && t.ExtraItems <= 100 &&
+         free_cash >= 4000 * x && free_cash > 0.3_sgl * g.TotalAssets && t.ExtraItems <= 100 &&
          g.HoldCorp(0, n) > 13 && g.Year > g.StartYear + 5 && g.NetWorth > 10000 * x;
 }
 
 void ReturnExcessCash(GameState& g, TickContext& t) {
   const int32_t n = t.N;
-  t.ReturnOfCapital = 0.2 * g.Cash(n);
+  t.ReturnOfCapital = 0.2_sgl * g.Cash(n);
   t.Distribution += t.ReturnOfCapital;
   PlayerDivs(g, n, t.ReturnOfCapital, kReturnOfCapital);
   if (!g.Headline.empty()) AddNews(g, 0, 0);
@@ -86,7 +87,7 @@ void ReturnExcessCash(GameState& g, TickContext& t) {
 // the returns of capital; false when the fund is disqualified instead.
 bool FundDistribution(GameState& g, TickContext& t) {
   const int32_t n = t.N;
-  if (t.NetIncome > 0) t.Distribution = 0.9 * t.NetIncome;
+  if (t.NetIncome > 0) t.Distribution = 0.9_sgl * t.NetIncome;
   CapTrustPayout(g, t);
   if (Disqualified(g, t)) return false;
   bool reinvested = false;
@@ -123,14 +124,14 @@ void CompanyDividend(GameState& g, TickContext& t) {
   } else {
     g.Cash(n) -= t.Distribution;
   }
-  if (g.DV(n) > 0) g.DV(n) = text::RoundHalfEven(100 * g.DV(n)) * 0.01;
+  if (g.DV(n) > 0) g.DV(n) = text::RoundHalfEven(100 * g.DV(n)) / 100;
   PlayerDivs(g, n, t.Distribution, kOrdinaryDividend);
 }
 
 void CovenantNews(GameState& g, const TickContext& t) {
   const int32_t n = t.N;
   const int32_t owner = g.Owner(n);
-  if (0.97 * t.DividendBefore <= g.DV(n) || g.CredRating(n) >= 5 || owner < 1 ||
+  if (0.97_sgl * t.DividendBefore <= g.DV(n) || g.CredRating(n) >= 5 || owner < 1 ||
       owner > g.NumPlayers || t.SpecialFlag != 0)
     return;
   if (!g.Headline.empty()) AddNews(g, 0, 0);
@@ -162,9 +163,9 @@ void PayHolder(GameState& g, TickContext& t, int32_t h, int32_t k, bool same_con
   const auto p = static_cast<double>(g.HoldShares(k, h));
   const bool fund = g.IndNum(n) == kFundIndustry;
   if (t.SpecialFlag == -1) t.SpecialFlag = 1;
-  const double ordinary = 0.01 * (t.Distribution - t.ReturnOfCapital) * p;
-  const double gains = fund && t.CapitalGains > 0 ? 0.01 * p * t.CapitalGains : 0;
-  const double returned = fund ? 0.01 * p * t.ReturnOfCapital : 0;
+  const double ordinary = 0.01_sgl * (t.Distribution - t.ReturnOfCapital) * p;
+  const double gains = fund && t.CapitalGains > 0 ? 0.01_sgl * p * t.CapitalGains : 0;
+  const double returned = fund ? 0.01_sgl * p * t.ReturnOfCapital : 0;
   g.Cash(h) += ordinary + gains + returned;
   if (p >= 80) {
     g.HoldCost(k, h) -= ordinary;  // a cost below 0 is the holding's excess-loss account
@@ -193,8 +194,8 @@ void CorporateHolders(GameState& g, TickContext& t) {
     if (t.SpecialFlag != 0) continue;
     const auto p = static_cast<double>(g.HoldShares(k, h));
     if (p > 19 || same_controller) {
-      g.EQN(h) += 0.01 * t.NetIncome * p;
-      g.EQX(h) += 0.01 * t.ExtraItems * p;
+      g.EQN(h) += 0.01_sgl * t.NetIncome * p;
+      g.EQX(h) += 0.01_sgl * t.ExtraItems * p;
     }
   }
 }

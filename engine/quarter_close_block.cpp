@@ -16,6 +16,7 @@
 #include "reports/history.h"
 #include "shell/headlines.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "trading/convertibles.h"
 
 namespace tess {
@@ -36,7 +37,7 @@ void BooksBeforeTax(GameState& g, TickContext& t) {
     g.Goodwill(n) -= t.GoodwillCharge;
   }
   if (g.IndNum(n) == kInsurerIndustry) InsurerBlock(g, t);
-  t.TaxableIncome = 0.35 * g.DV1(n) + g.PL(n) + 0.5 * g.DV2(n) + static_cast<double>(g.XORD(n)) +
+  t.TaxableIncome = 0.35_sgl * g.DV1(n) + g.PL(n) + 0.5_sgl * g.DV2(n) + static_cast<double>(g.XORD(n)) +
                     g.TaxAccrued(n);
 }
 
@@ -85,7 +86,7 @@ void GrowthResponse(GameState& g, TickContext& t, int32_t m) {
   const bool fast = gr > g.IndGrowth(g.IndNum(n)) - 3 + g.rng.Range(0, 5);
   if (!(thin && large && fast && g.FedPolicy != kEasing)) return;
   gr = Rounded(gr - 5);
-  if (gr > 8 && 3 * g.rng.Rnd() > g.GDPRate) gr = Rounded(gr * 0.8);
+  if (gr > 8 && 3 * g.rng.Rnd() > g.GDPRate) gr = Rounded(gr * 0.8_sgl);
   gr = std::max(gr, kLowestGrowth);
 }
 
@@ -106,7 +107,7 @@ bool SpecialDividendDue(GameState& g, const TickContext& t) {
       g.IndGrowth(g.IndNum(n)) > 15 || !OperatingIndustry(g.IndNum(n)))
     return false;
   const double cash = g.Cash(n);
-  const bool ample = cash > 0.6 * g.WorkingCapital(n) && cash > 12000 * x;
+  const bool ample = cash > 0.6_sgl * g.WorkingCapital(n) && cash > 12000 * x;
   if (ample)
     return g.NetWorth > 15000 * x && g.CredRating(n) > 6 && g.Seed % 7 == 1;
   return cash > 75000 * x && g.CredRating(n) > 7 && g.Seed % 7 == g.Quarter;
@@ -118,14 +119,14 @@ void SpecialDividend(GameState& g, TickContext& t) {
   const int32_t n = t.N;
   t.SpecialDecision = 1;
   t.SpecialFlag = -1;
-  t.Distribution = 0.5 * g.Cash(n);
+  t.Distribution = 0.5_sgl * g.Cash(n);
   g.Cash(n) -= t.Distribution;
   g.PassVal3 = t.Distribution;
   AdjIndexDivisor(g, n, 0);
   AdjustCVTerms(g, n, t.Distribution, 0);
   FundDistBlock(g, t);
   if (t.SpecialFlag == 1 || t.Distribution > 25000 * g.ExchRate) {
-    g.MktValue(n) *= 0.95;
+    g.MktValue(n) *= 0.95_sgl;
     ChartsInsert(g, n);
   }
   if (!g.Headline.empty()) AddNews(g, 0, 0);

@@ -9,6 +9,7 @@
 #include "engine/quarter_blocks.h"
 #include "text/mask.h"
 #include "text/numbers.h"
+#include "text/single.h"
 #include "text/strings.h"
 
 namespace tess {
@@ -44,8 +45,8 @@ void NetBankMoney(TickContext& t) {
 // -2 eliminated, -1 cut, 1 raised, 2 initiated; changes under 0.1 % count
 // as none.
 int32_t DividendAction(double before, double now) {
-  if (now * 1.001 < before) return now == 0 ? -2 : -1;
-  if (before * 1.001 < now) return before == 0 ? 2 : 1;
+  if (now * 1.001_sgl < before) return now == 0 ? -2 : -1;
+  if (before * 1.001_sgl < now) return before == 0 ? 2 : 1;
   return 0;
 }
 
@@ -54,9 +55,9 @@ void PeriodFields(GameState& g, TickContext& t) {
   const std::string& m2 = t.MASK2;
   const std::string& m0 = t.MASK0;
   auto& x = t.XS;
-  x[2] = Field(m2, g.PL1(n) * 0.25 * g.Quarter, Zero::kEmpty);
+  x[2] = Field(m2, g.PL1(n) * 0.25_sgl * g.Quarter, Zero::kEmpty);
   x[3] = Field(m2, t.NetIncome, Zero::kKept);
-  x[4] = Field(m2, g.PL1(n) * 0.25, Zero::kEmpty);
+  x[4] = Field(m2, g.PL1(n) * 0.25_sgl, Zero::kEmpty);
   x[5] = Field(m2, t.EarningsToDate, Zero::kEmpty);
   x[6] = text::Str(g.Quarter);
   x[7] = Field(m0, t.NewBorrowing, Zero::kEmpty);

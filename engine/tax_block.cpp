@@ -11,6 +11,7 @@
 #include "market/market_tables.h"
 #include "market/stock_price.h"
 #include "market/valuation.h"
+#include "text/single.h"
 
 namespace tess {
 namespace {
@@ -61,12 +62,12 @@ void UseTaxCredits(GameState& g, TickContext& t, double payable) {
 void ExtraordinaryAndSentiment(GameState& g, TickContext& t) {
   const int32_t n = t.N;
   const double xord = static_cast<double>(g.XORD(n));
-  t.ExtraItems = g.EQX(n) + xord - 0.01 * g.CorpTaxRate * xord;
-  if (std::fabs(t.ExtraItems) < 0.05 * std::fabs(t.NetIncome)) {
+  t.ExtraItems = g.EQX(n) + xord - 0.01_sgl * g.CorpTaxRate * xord;
+  if (std::fabs(t.ExtraItems) < 0.05_sgl * std::fabs(t.NetIncome)) {
     t.NetIncome += t.ExtraItems;
     t.ExtraItems = 0;
   }
-  const double pace = 0.25 * g.PL1(n);
+  const double pace = 0.25_sgl * g.PL1(n);
   if (t.NetIncome > pace) g.PricePremium(n) += ToInt32(10 * g.rng.Rnd() + 5);
   if (t.NetIncome < pace) g.PricePremium(n) -= ToInt32(10 * g.rng.Rnd() + 5);
 }
@@ -74,8 +75,8 @@ void ExtraordinaryAndSentiment(GameState& g, TickContext& t) {
 bool Insolvent(GameState& g, int32_t n) {
   CorpInfoItems(g, n);
   if (g.IndNum(n) == kInsurerIndustry)
-    return g.NetWorth < 0 && std::fabs(g.NetWorth) > 0.2 * g.TotalAssets;
-  return 0.8 * (g.TotalDebt - g.ContingencyReserve(n)) > g.TotalAssets;
+    return g.NetWorth < 0 && std::fabs(g.NetWorth) > 0.2_sgl * g.TotalAssets;
+  return 0.8_sgl * (g.TotalDebt - g.ContingencyReserve(n)) > g.TotalAssets;
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void TaxBlock(GameState& g, TickContext& t) {
   const double carry_saving = g.PassVal1, payable = g.PassVal2, group_benefit = g.PassVal3;
   g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
   t.TaxNote = (group_benefit > 0 ? 1 : 0) + (carry_saving > 0 ? 2 : 0);
-  t.StatutoryTax = 0.01 * g.CorpTaxRate * (g.PL(n) + 0.5 * g.DV2(n));
+  t.StatutoryTax = 0.01_sgl * g.CorpTaxRate * (g.PL(n) + 0.5_sgl * g.DV2(n));
   UseTaxCredits(g, t, payable);
   t.NetIncome = g.DV2(n) + g.PL(n) + g.EQN(n) - t.StatutoryTax - t.LevyTotal;
   if (g.IndNum(n) == kFundIndustry) {

@@ -3,6 +3,7 @@
 // so it does not record its calls. The fund's history is left as it is
 // after a distribution; only the call is recorded.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "market/valuation.h"
@@ -46,7 +47,7 @@ void ChartsInsert(GameState& g, int32_t n) {
 
 void SubtractFromHistory(GameState& g, int32_t fund, double amount) {
   g.LeastCalls.push_back("SubtractFromHistory " + std::to_string(fund) + " " +
-                         std::to_string(static_cast<long long>(amount)));
+                         std::to_string(std::llround(amount)));
 }
 
 }  // namespace tess

@@ -1,5 +1,6 @@
 // Least versions until convertible bonds are built: nothing is redeemed and
 // no terms change; the calls are recorded.
+#include <cmath>
 #include <string>
 
 #include "trading/convertibles.h"
@@ -13,7 +14,7 @@ int32_t RedeemCV(GameState& g, int32_t company, int32_t mode) {
 
 void AdjustCVTerms(GameState& g, int32_t company, double amount, int32_t pct_change) {
   g.LeastCalls.push_back("AdjustCVTerms " + std::to_string(company) + " " +
-                         std::to_string(static_cast<long long>(amount)) + " " + std::to_string(pct_change));
+                         std::to_string(std::llround(amount)) + " " + std::to_string(pct_change));
 }
 
 }  // namespace tess

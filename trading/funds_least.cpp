@@ -4,6 +4,7 @@
 #include "core/industry_codes.h"
 #include "trading/funds.h"
 
+#include <cmath>
 #include <string>
 
 namespace tess {
@@ -31,7 +32,7 @@ void ReadviseFund(GameState& g, int32_t adviser, int32_t mode) {
 
 int32_t ETFAddToPositions(GameState& g, int32_t fund, double amount) {
   g.LeastCalls.push_back("ETFAddToPositions " + std::to_string(fund) + " " +
-                         std::to_string(static_cast<long long>(amount)));
+                         std::to_string(std::llround(amount)));
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // Least versions until short selling is built. The query tallies the negative
 // holdings as they stand (no marking to market, no forced covering); the
 // orders only record their calls.
+#include <cmath>
 #include <string>
 
 #include "core/table.h"
@@ -43,7 +44,7 @@ void FrontSellShort(GameState& g) { g.LeastCalls.push_back("FrontSellShort"); }
 void FrontShortCover(GameState& g) { g.LeastCalls.push_back("FrontShortCover"); }
 
 void ShortDividends(GameState& g, double amount, int32_t company) {
-  g.LeastCalls.push_back("ShortDividends " + std::to_string(static_cast<long long>(amount)) + " " +
+  g.LeastCalls.push_back("ShortDividends " + std::to_string(std::llround(amount)) + " " +
                          std::to_string(company));
 }
 

@@ -34,10 +34,10 @@ TEST_F(DistributionTest, AQuarterOfTheYearlyRateGoesToTheLongPlayers) {
   PlayerHolds(2, 500, -500);
   const TickContext t = Pay(500);
   EXPECT_EQ(t.LABEL, "29850");
-  EXPECT_DOUBLE_EQ(t.Distribution, 2 * 0.4 * 25);
-  EXPECT_DOUBLE_EQ(g.Cash(500), 1000 - 20);
-  EXPECT_DOUBLE_EQ(g.Cash(1), 1000 * 20 / (100.0 * 2));
-  EXPECT_DOUBLE_EQ(g.DV1(1), 100);
+  EXPECT_NEAR(t.Distribution, 2 * 0.4 * 25, 1e-4);
+  EXPECT_NEAR(g.Cash(500), 1000 - 20, 1e-4);
+  EXPECT_NEAR(g.Cash(1), 1000 * 20 / (100.0 * 2), 1e-4);
+  EXPECT_NEAR(g.DV1(1), 100, 1e-4);
   EXPECT_EQ(g.Cash(2), 0);  // a short seller is charged, never paid
   EXPECT_EQ(Count("ShortDividends 20 500"), 1);
 }
@@ -60,9 +60,9 @@ TEST_F(DistributionTest, DividendsBeyondTheMeansAreNotPaid) {
     g.DV(500) = c.dv;
     g.Cash(500) = c.cash;
     const TickContext t = Pay(500);
-    EXPECT_NEAR(t.Distribution, c.paid, 1e-9) << c.industry << " " << c.dv;
-    EXPECT_NEAR(g.DV(500), c.dv_after, 1e-9) << c.industry << " " << c.dv;
-    EXPECT_NEAR(g.Cash(500), c.cash - c.paid, 1e-9) << c.industry << " " << c.dv;
+    EXPECT_NEAR(t.Distribution, c.paid, 1e-4) << c.industry << " " << c.dv;
+    EXPECT_NEAR(g.DV(500), c.dv_after, 1e-4) << c.industry << " " << c.dv;
+    EXPECT_NEAR(g.Cash(500), c.cash - c.paid, 1e-4) << c.industry << " " << c.dv;
   }
 }
 
@@ -90,12 +90,12 @@ TEST_F(DistributionTest, CorporateHoldersBookByTheSizeOfTheirStake) {
   Pay(500, 100, 10);
   for (const auto& c : cases) {
     const int32_t h = c.holder;
-    EXPECT_NEAR(g.Cash(h), 0.2 * static_cast<double>(c.pct), 1e-9) << h;
-    EXPECT_NEAR(g.DV1(h), c.dv1, 1e-9) << h;
-    EXPECT_NEAR(g.DV2(h), c.dv2, 1e-9) << h;
-    EXPECT_NEAR(static_cast<double>(g.HoldCost(1, h)), c.cost, 1e-9) << h;
-    EXPECT_NEAR(g.EQN(h), c.eqn, 1e-9) << h;
-    EXPECT_NEAR(g.EQX(h), c.eqx, 1e-9) << h;
+    EXPECT_NEAR(g.Cash(h), 0.2 * static_cast<double>(c.pct), 1e-4) << h;
+    EXPECT_NEAR(g.DV1(h), c.dv1, 1e-4) << h;
+    EXPECT_NEAR(g.DV2(h), c.dv2, 1e-4) << h;
+    EXPECT_NEAR(static_cast<double>(g.HoldCost(1, h)), c.cost, 1e-4) << h;
+    EXPECT_NEAR(g.EQN(h), c.eqn, 1e-4) << h;
+    EXPECT_NEAR(g.EQX(h), c.eqx, 1e-4) << h;
   }
 }
 
@@ -105,7 +105,7 @@ TEST_F(DistributionTest, EquityIncomeIsBookedWithoutADividendToo) {
   g.Cash(701) = 0;
   Pay(500, -40, 0);
   EXPECT_EQ(g.Cash(701), 0);
-  EXPECT_NEAR(g.EQN(701), -12, 1e-9);
+  EXPECT_NEAR(g.EQN(701), -12, 1e-4);
 }
 
 TEST_F(DistributionTest, ASlashedDividendOfAPlayerControlledWeakCompanyMakesNews) {
@@ -136,9 +136,9 @@ class FundDistributionTest : public DistributionTest {
 TEST_F(FundDistributionTest, NinetyPercentOfTheIncomeIsPaidOut) {
   g.DV(1590) = 0.3;
   const TickContext t = Pay(1590, 100);
-  EXPECT_DOUBLE_EQ(t.Distribution, 90);
-  EXPECT_DOUBLE_EQ(g.Cash(1590), 2000 - 90);
-  EXPECT_DOUBLE_EQ(g.DV1(1), 1000 * 90 / (100.0 * 5));
+  EXPECT_NEAR(t.Distribution, 90, 1e-4);
+  EXPECT_NEAR(g.Cash(1590), 2000 - 90, 1e-4);
+  EXPECT_NEAR(g.DV1(1), 1000 * 90 / (100.0 * 5), 1e-4);
   EXPECT_EQ(g.DV(1590), 0);
   EXPECT_EQ(t.DividendBefore, 0);
   EXPECT_EQ(Pay(1590, -10).Distribution, 0);
@@ -150,13 +150,13 @@ TEST_F(FundDistributionTest, TheYearsCapitalGainsArePaidInTheFourthQuarter) {
   CorpHolds(701, 1590, 10, 100);
   g.Cash(701) = 0;
   const TickContext t = Pay(1590, 100, 40);
-  EXPECT_DOUBLE_EQ(t.CapitalGains, 40);
-  EXPECT_DOUBLE_EQ(g.Cash(1590), 2000 - 90 - 40);
+  EXPECT_NEAR(t.CapitalGains, 40, 1e-4);
+  EXPECT_NEAR(g.Cash(1590), 2000 - 90 - 40, 1e-4);
   EXPECT_EQ(g.XORD(1590), 0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(g.CapGains(1)), 1000 * 40 / (100.0 * 5));
-  EXPECT_DOUBLE_EQ(g.DV1(1), 1000 * 50 / (100.0 * 5));  // the rest as ordinary income
-  EXPECT_DOUBLE_EQ(g.Cash(701), 0.1 * 90 + 0.1 * 40);
-  EXPECT_DOUBLE_EQ(g.DV2(701), 9);
+  EXPECT_NEAR(static_cast<double>(g.CapGains(1)), 1000 * 40 / (100.0 * 5), 1e-4);
+  EXPECT_NEAR(g.DV1(1), 1000 * 50 / (100.0 * 5), 1e-4);  // the rest as ordinary income
+  EXPECT_NEAR(g.Cash(701), 0.1 * 90 + 0.1 * 40, 1e-4);
+  EXPECT_NEAR(g.DV2(701), 9, 1e-4);
   EXPECT_EQ(g.XORD(701), 4);  // a small holder's share of the gains
   EXPECT_EQ(Count("ShortDividends 90 1590"), 1);
   EXPECT_EQ(Count("ShortDividends 40 1590"), 1);
@@ -169,11 +169,11 @@ TEST_F(FundDistributionTest, TheTrustsPayAtMostAQuarterOfTheirValueAsIncome) {
   PlayerHolds(1, 1579, 1000, 100);
   const TickContext t = Pay(1579, 100);
   ASSERT_GT(g.CredRating(1579), 4);
-  EXPECT_DOUBLE_EQ(t.Distribution, 25);
-  EXPECT_DOUBLE_EQ(t.ReturnOfCapital, 65);
+  EXPECT_NEAR(t.Distribution, 25, 1e-4);
+  EXPECT_NEAR(t.ReturnOfCapital, 65, 1e-4);
   // 130 returned against a cost of 100: the cost is gone and 30 is a gain.
   EXPECT_EQ(g.HoldCost(1, 1), 0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(g.CapGains(1)), 30);
+  EXPECT_NEAR(static_cast<double>(g.CapGains(1)), 30, 1e-4);
   EXPECT_EQ(Count("AdjustCVTerms 1579 65 0"), 1);
 }
 

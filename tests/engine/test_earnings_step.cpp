@@ -121,7 +121,7 @@ TEST_F(EarningsStepTest, ADearStockIsSplitUnlessAPlayerHoldsIt) {
   EXPECT_EQ(Count("SplitStock 500"), 0);
   TickerPiece(g, t);
   EXPECT_GT(Count("SplitStock 500"), 0);
-  EXPECT_DOUBLE_EQ(g.MktValue(500), 950);
+  EXPECT_NEAR(g.MktValue(500), 950, 1e-4);
 }
 
 // ---- Earnings surprise ----
@@ -153,7 +153,7 @@ TEST_F(EarningsStepTest, SurprisesAgainstTheEstimateMoveTheStock) {
     t.NetIncome = c.net_income;
     EarningsSurprise(g, t);
     const std::string label = std::to_string(c.estimate) + " " + std::to_string(c.net_income);
-    EXPECT_DOUBLE_EQ(g.MktValue(500), 10 * c.factor) << label;
+    EXPECT_NEAR(g.MktValue(500), 10 * c.factor, 1e-4) << label;
     EXPECT_EQ(g.PricePremium(500), c.sentiment) << label;
     if (c.headline.empty()) {
       EXPECT_EQ(g.Headlines(60), "") << label;

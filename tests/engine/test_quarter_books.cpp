@@ -32,10 +32,10 @@ TEST_F(QuarterBooksTest, TaxableIncomeReachesTheTaxAndNetIncomeFollows) {
   t.LevyTotal = 3;
   t.TaxableIncome = 0.35 * 100 + 50 + 0.5 * 40 + 10 + 5;
   TaxBlock(g, t);
-  EXPECT_NEAR(g.Cash(500), 1000 - 0.2 * 120, 1e-9);  // the flat tax on 120
-  EXPECT_DOUBLE_EQ(t.StatutoryTax, 0.2 * (50 + 20));
-  EXPECT_DOUBLE_EQ(t.NetIncome, 40 + 50 + 7 - 14 - 3);
-  EXPECT_DOUBLE_EQ(t.ExtraItems, 10 - 2);  // 8 is not below 5 % of 80
+  EXPECT_NEAR(g.Cash(500), 1000 - 0.2 * 120, 1e-4);  // the flat tax on 120
+  EXPECT_NEAR(t.StatutoryTax, 0.2 * (50 + 20), 1e-4);
+  EXPECT_NEAR(t.NetIncome, 40 + 50 + 7 - 14 - 3, 1e-4);
+  EXPECT_NEAR(t.ExtraItems, 10 - 2, 1e-4);  // 8 is not below 5 % of 80
   EXPECT_EQ(g.PassVal1, 0);
   EXPECT_EQ(g.PassVal2, 0);
 }
@@ -49,8 +49,8 @@ TEST_F(QuarterBooksTest, QuarterCloseTaxesTheWeightedIncome) {
   g.Cash(500) = 1000;
   TickContext t = Ctx(500);
   QuarterCloseBlock(g, t);
-  EXPECT_DOUBLE_EQ(t.TaxableIncome, 120);
-  EXPECT_NEAR(g.Cash(500), 1000 - 24, 1e-9);
+  EXPECT_NEAR(t.TaxableIncome, 120, 1e-4);
+  EXPECT_NEAR(g.Cash(500), 1000 - 24, 1e-4);
   EXPECT_EQ(t.LABEL, "26000");
 }
 
@@ -66,8 +66,8 @@ TEST_F(QuarterBooksTest, SmallExtraordinaryItemsAreFoldedIntoNetIncome) {
     g.EQX(500) = c.eqx;
     TickContext t = Ctx(500);
     TaxBlock(g, t);
-    EXPECT_NEAR(t.NetIncome, c.net, 1e-9) << c.xord << " " << c.eqx;
-    EXPECT_NEAR(t.ExtraItems, c.extra, 1e-9) << c.xord << " " << c.eqx;
+    EXPECT_NEAR(t.NetIncome, c.net, 1e-4) << c.xord << " " << c.eqx;
+    EXPECT_NEAR(t.ExtraItems, c.extra, 1e-4) << c.xord << " " << c.eqx;
   }
 }
 
@@ -83,9 +83,9 @@ TEST_F(QuarterBooksTest, FundsKeepTheirIncomeWholeAndDropTheirReserve) {
   t.LevyTotal = 4;
   t.FUNDXORD = 50;
   TaxBlock(g, t);
-  EXPECT_DOUBLE_EQ(t.NetIncome, 50);
+  EXPECT_NEAR(t.NetIncome, 50, 1e-4);
   EXPECT_EQ(g.ContingencyReserve(1590), 0);
-  EXPECT_DOUBLE_EQ(t.ExtraItems, 50);  // the year's gains to pay out
+  EXPECT_NEAR(t.ExtraItems, 50, 1e-4);  // the year's gains to pay out
   EXPECT_EQ(g.PricePremium(1590), 0);
 }
 
@@ -140,13 +140,13 @@ TEST_F(QuarterBooksTest, TaxCreditsLowerTheTaxAndBringInCash) {
     TaxBlock(g, t);
     const std::string label = std::to_string(c.pl) + " " + std::to_string(c.credits) + (c.parent ? " group" : "");
     EXPECT_EQ(t.TaxParent, c.parent ? 600 : 0) << label;
-    EXPECT_NEAR(t.TaxCreditsUsed, c.used, 1e-9) << label;
-    EXPECT_NEAR(t.StatutoryTax, c.tax, 1e-9) << label;
-    EXPECT_NEAR(g.Cash(500), c.cash, 1e-9) << label;
-    EXPECT_NEAR(g.TaxCred(500), c.left, 1e-9) << label;
-    EXPECT_NEAR(g.Cash(600), c.parent_cash, 1e-9) << label;
-    EXPECT_NEAR(g.TaxCred(600), 500 - c.parent_cash, 1e-9) << label;
-    EXPECT_NEAR(g.EQN(600), c.parent_cash - 500, 1e-9) << label;
+    EXPECT_NEAR(t.TaxCreditsUsed, c.used, 1e-4) << label;
+    EXPECT_NEAR(t.StatutoryTax, c.tax, 1e-4) << label;
+    EXPECT_NEAR(g.Cash(500), c.cash, 1e-4) << label;
+    EXPECT_NEAR(g.TaxCred(500), c.left, 1e-4) << label;
+    EXPECT_NEAR(g.Cash(600), c.parent_cash, 1e-4) << label;
+    EXPECT_NEAR(g.TaxCred(600), 500 - c.parent_cash, 1e-4) << label;
+    EXPECT_NEAR(g.EQN(600), c.parent_cash - 500, 1e-4) << label;
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(QuarterBooksTest, YearToDateStartsAfreshInTheFirstQuarter) {
     g.CorpSummary(500) = c.carried;
     TickContext t = Ctx(500);
     QuarterCloseBlock(g, t);
-    EXPECT_DOUBLE_EQ(g.EarnYTD(500), c.expected) << "Q" << c.quarter << " " << c.ytd;
+    EXPECT_NEAR(g.EarnYTD(500), c.expected, 1e-4) << "Q" << c.quarter << " " << c.ytd;
   }
 }
 
@@ -180,8 +180,8 @@ TEST_F(QuarterBooksTest, SpecialChargesGoToTheReserve) {
   g.ContingencyReserve(500) = 5;
   TickContext t = Ctx(500);
   QuarterCloseBlock(g, t);
-  EXPECT_DOUBLE_EQ(t.NetIncome, 25);
-  EXPECT_DOUBLE_EQ(t.ChargeToReserve, 15);
+  EXPECT_NEAR(t.NetIncome, 25, 1e-4);
+  EXPECT_NEAR(t.ChargeToReserve, 15, 1e-4);
   EXPECT_NE(g.PendingCharge(500), 15);  // the valuation plans the next one
   EXPECT_EQ(g.ContingencyReserve(500), 20);
 }
@@ -331,11 +331,11 @@ TEST_F(SpecialDividendTest, HalfTheCashIsPaidToHoldersLongAndCorporate) {
   const TickContext t = Close(20000);
   ASSERT_GE(g.CredRating(500), 7);
   EXPECT_EQ(t.SpecialDecision, 1);
-  EXPECT_DOUBLE_EQ(t.Distribution, 10000);
-  EXPECT_DOUBLE_EQ(g.Cash(500), 10000);
-  EXPECT_DOUBLE_EQ(g.Cash(700), 3000);
-  EXPECT_DOUBLE_EQ(g.Cash(1), 1000 * 10000 / (100.0 * 10));  // 10 a share
-  EXPECT_DOUBLE_EQ(g.MktValue(500), 3000 * 0.95);            // a holder was paid
+  EXPECT_NEAR(t.Distribution, 10000, 1e-4);
+  EXPECT_NEAR(g.Cash(500), 10000, 1e-4);
+  EXPECT_NEAR(g.Cash(700), 3000, 1e-4);
+  EXPECT_NEAR(g.Cash(1), 1000 * 10000 / (100.0 * 10), 1e-4);  // 10 a share
+  EXPECT_NEAR(g.MktValue(500), 3000 * 0.95, 1e-4);            // a holder was paid
   EXPECT_TRUE(Posted("SEVN Corp (SEVN) pays out special dividend."));
   EXPECT_EQ(t.SpecialFlag, 0);
   EXPECT_EQ(g.EQN(700), 0);  // no equity income from a special run
@@ -392,8 +392,8 @@ TEST_F(QuarterBooksTest, PeriodResetClearsThePeriodAndPaysTheDividend) {
     EXPECT_EQ(v, 0);
   EXPECT_EQ(g.XORD(500), 0);
   EXPECT_EQ(t.EarningsToDate, 77);
-  EXPECT_DOUBLE_EQ(t.Distribution, 2 * 0.4 * 25);
-  EXPECT_DOUBLE_EQ(g.Cash(500), 1000 - 20);
+  EXPECT_NEAR(t.Distribution, 2 * 0.4 * 25, 1e-4);
+  EXPECT_NEAR(g.Cash(500), 1000 - 20, 1e-4);
   EXPECT_EQ(Count("CashShortBlock"), 1);
   EXPECT_EQ(g.PriceMode, 1);
 
