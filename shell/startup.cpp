@@ -37,8 +37,13 @@ void SeedFromClock(GameState& g) {
   int32_t seed = text::CInt(g.clock().SecondsSinceMidnight());
   if (seed > 30000) seed = text::CInt(seed / 3.0);
   const platform::LocalTime t = g.clock().Now();
-  g.rng.Reseed(static_cast<uint32_t>(((t.year * 12 + t.month) * 31 + t.day) * 86400 +
-                                     (t.hour * 60 + t.minute) * 60 + t.second) ^
+  // The second of the date counted from year 0 needs more than 32 bits from
+  // about year 60 on, so it is counted in 64 bits and folded.
+  const uint64_t day = (static_cast<uint64_t>(t.year) * 12 + static_cast<uint64_t>(t.month)) * 31 +
+                       static_cast<uint64_t>(t.day);
+  const uint64_t stamp =
+      day * 86400 + static_cast<uint64_t>((t.hour * 60 + t.minute) * 60 + t.second);
+  g.rng.Reseed(static_cast<uint32_t>(stamp ^ (stamp >> 32)) ^
                static_cast<uint32_t>(t.fraction * 1e6));
   g.Seed = text::CInt(seed + g.rng.Rnd() * 10000);
 }

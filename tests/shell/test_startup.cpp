@@ -135,22 +135,25 @@ TEST(Startup, FolderWithBlanksGoesToTheHelpViewerAsOneArgument) {
   EXPECT_EQ(hp.processes.Started()[0].args, std::vector<std::string>{folder + "|NT|"});
 }
 
+// The last case is the last second of a late year, whose date counted in
+// seconds does not fit 32 bits (the sanitized build checks the arithmetic).
 TEST(Startup, SeedComesFromTheClock) {
   const struct {
-    int h, m, s;
+    platform::LocalTime at;
     int lo, hi;
   } cases[] = {
-      {2, 0, 0, 7200, 17200},         // 7200 seconds
-      {14, 23, 40, 17273, 27273},     // 51820 seconds, above 30000: divided by 3
+      {{2026, 3, 5, 2, 0, 0, 0.0}, 7200, 17200},        // 7200 seconds
+      {{2026, 3, 5, 14, 23, 40, 0.0}, 17273, 27273},    // 51820 seconds, above 30000: divided by 3
+      {{9999, 12, 31, 23, 59, 59, 0.999}, 28800, 38800},  // 86399 seconds
   };
   for (const auto& c : cases) {
     ProgramFolder pf;
-    SetClock(pf, c.h, c.m, c.s);
+    pf.hp.clock.Set(c.at);
     auto g = pf.NewState();
     pf.hp.platform.command_tail = "INSTALL";
     ProgramMain(*g);
-    EXPECT_GE(g->Seed, c.lo);
-    EXPECT_LE(g->Seed, c.hi);
+    EXPECT_GE(g->Seed, c.lo) << c.at.year;
+    EXPECT_LE(g->Seed, c.hi) << c.at.year;
     auto again = pf.NewState();  // the same clock gives the same seed
     ProgramMain(*again);
     EXPECT_EQ(again->Seed, g->Seed);
