@@ -19,10 +19,10 @@ using save::RecordIo;
 void HeadRecords(GameState& g, RecordIo& io) {
   io.One(g.TurnTrades, k32);
   io.One(g.SaveToggle, k32);
-  io.One(g.ActivePlayer, k32);
+  io.OneCount(g.ActivePlayer, k32, 0, kMaxEntity);
   io.OneText(g.ActivePlayerName);
   io.OneText(g.SelectedName);
-  io.One(g.Selected, k32);
+  io.OneCount(g.Selected, k32, 0, kMaxEntity);
 }
 
 void ShowTickerText(GameState& g) {
@@ -82,9 +82,9 @@ bool ReadBody(GameState& g, RecordIo& io) {
   save::SpareTable(g, io);
   save::Sections(g, io);
   io.label = "NewNames%";
-  if (g.NamesChanged == 1) {
-    save::NamesTable(g, io);
-  } else {
+  if (g.NamesChanged == 1) save::NamesTable(g, io);
+  io.ExpectEnd();
+  if (g.NamesChanged != 1) {
     GetCorpNames(g);
     if (g.NoGame == "Y") return false;
   }
@@ -126,6 +126,7 @@ bool ReadAll(GameState& g, const std::string& file) {
       "ReadAll",
       [&] {
         reader = text::RecordReader(g.files().ReadAll(g.PathSpec + file));
+        reader.SetStrict(true);
         HeadRecords(g, io);
         io.OneText(g.FileVersion);
         accepted = VersionAccepted(g, io);

@@ -10,10 +10,16 @@
 namespace tess::save {
 namespace {
 
-// A year kept in the file as its distance from a base year.
+constexpr int32_t kLastYear = 9999;
+// The running counter behind the random draws stays far below this in play
+// (it is cut back whenever it passes 32000); a larger one is no saved game.
+constexpr int32_t kSeedLimit = 65535;
+
+// A year kept in the file as its distance from a base year. A read year
+// outside 1..9999 is refused before any sum could overflow.
 void YearRecord(RecordIo& io, int32_t& year, int32_t base) {
   int32_t v = year - base;
-  io.One(v, k32);
+  io.OneCount(v, k32, 1 - base, kLastYear - base);
   if (io.reading()) year = v + base;
 }
 
@@ -25,9 +31,9 @@ void FixCurrencySym(GameState& g) {
 }
 
 void Records8To40(GameState& g, RecordIo& io) {
-  io.One(g.AsbestosCorp, k32);
+  io.OneCount(g.AsbestosCorp, k32, 0, kMaxEntity);
   io.OneText(g.AssetSaleText);
-  io.One(g.Defendant, k32);
+  io.OneCount(g.Defendant, k32, 0, kMaxEntity);
   io.One(g.SuitStrength, k32);
   io.One(g.ATrustPtf, k32);
   io.One(g.InterbankRate, kSgl);
@@ -40,7 +46,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.CarbonTaxRate, k32);
   io.One(g.CDRate, kSgl);
   io.OneText(g.CentralBank);
-  io.One(g.COCNT, k32);
+  io.OneCount(g.COCNT, k32, 0, kMaxEntity + 1);  // 1601 after the auto-save
   io.OneText(g.ComputerPlayers);
   io.One(g.SharesTaxCountry, k32);
   io.One(g.FedPolicy, k32);
@@ -67,9 +73,9 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.Ignored(0);  // 43
   io.End();
   io.OneText(g.MgmtChangeQueue);
-  io.One(g.MergerPlayer, k32);
-  io.One(g.MergerBidder, k32);
-  io.One(g.MergerTarget, k32);
+  io.OneCount(g.MergerPlayer, k32, 0, kMaxPlayers);
+  io.OneCount(g.MergerBidder, k32, 0, kMaxEntity);
+  io.OneCount(g.MergerTarget, k32, 0, kMaxEntity);
   io.Money(g.MergerPrice);
   io.End();
   io.One(g.MergerVoteTick, k32);
@@ -90,15 +96,14 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.OilCrisisLevel, kSgl);
   io.One(g.WarState, k32);
   io.One(g.SaveState, k32);
-  io.One(g.PLAYER, k32);
+  io.OneCount(g.PLAYER, k32, 0, kMaxPlayers);
   io.OneText(g.CurPlayerName);
-  io.One(g.NumPlayers, k32);
-  if (io.reading() && (g.NumPlayers < 0 || g.NumPlayers > kMaxPlayers))
-    Raise(kErrOutOfRange, "number of players " + std::to_string(g.NumPlayers));
+  io.OneCount(g.NumPlayers, k32, 0, kMaxPlayers);
+  if (io.reading()) io.CheckRange(g.PLAYER, 0, g.NumPlayers);
   io.One(g.PrimeTarget, kSgl);
-  io.One(g.TakeoverTarget, k16);
+  io.OneCount(g.TakeoverTarget, k16, 0, kMaxEntity);
   io.OneText(g.DataDirWord);
-  io.One(g.Quarter, k32);
+  io.OneCount(g.Quarter, k32, 0, 4);
   io.OneText(g.CurrencyCode);
   if (io.reading()) FixCurrencySym(g);
 }
@@ -111,17 +116,17 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.One(g.ShortBondPrice, kSgl);
   io.One(g.Reserved79, k16);
   io.OneText(g.ReservedText80);
-  io.One(g.Seed, k32);
+  io.OneCount(g.Seed, k32, 0, kSeedLimit);
   io.OneText(g.SymText);
-  io.One(g.PendingPick, k32);
-  io.One(g.SelectedInd, k32);
+  io.OneCount(g.PendingPick, k32, 0, kMaxEntity);
+  io.OneCount(g.SelectedInd, k32, 0, kLastIndustry);
   io.One(g.SuitFlag, k32);
   io.One(g.PrimeRate, kSgl);
   io.One(g.StockIndex, kDbl);
   io.One(g.MarketLevel, kSgl);
   io.Ignored(0);  // 89
   io.End();
-  io.One(g.SuperfundCorp, k16);
+  io.OneCount(g.SuperfundCorp, k16, 0, kMaxEntity);
   io.One(g.SubprimeStage, k16);
   io.One(g.SuperfundEndYear, k32);
   io.One(g.AsbestosStage, k16);
@@ -137,7 +142,7 @@ void Records75To110(GameState& g, RecordIo& io) {
   int32_t speed = g.TickerSpeed;
   io.One(speed, k32);
   if (io.reading() && g.TickerSpeed == 0) g.TickerSpeed = speed;
-  io.One(g.BargainCorp, k32);
+  io.OneCount(g.BargainCorp, k32, 0, kMaxEntity);
   io.One(g.CorpTaxRate, k32);
   io.Ignored(0);  // 105
   io.End();

@@ -13,6 +13,7 @@
 
 #include "core/errors.h"
 #include "core/game_state.h"
+#include "core/industry_codes.h"
 #include "core/table.h"
 #include "text/currency.h"
 #include "text/record.h"
@@ -29,9 +30,14 @@ inline constexpr Kind kSgl = Kind::kSingle;
 inline constexpr Kind kDbl = Kind::kDouble;
 inline constexpr Kind kExt = Kind::kExtended;
 
+// The highest industry number an entity or a selection can carry.
+inline constexpr int32_t kLastIndustry = kFundIndustry;
+
 class RecordIo {
  public:
   explicit RecordIo(text::RecordWriter& w) : writer_(&w) {}
+  // The reader is expected in strict reading (RecordReader::SetStrict): the
+  // file holds the shapes this writer gives it.
   explicit RecordIo(text::RecordReader& r) : reader_(&r) {}
 
   bool reading() const { return reader_ != nullptr; }
@@ -73,13 +79,23 @@ class RecordIo {
       writer_->WriteInt(value);
     }
   }
-  // A count taken from the file that indexes a table: outside lo..hi it is
-  // an "Out of range" read error.
+  // A count or an index taken from the file (an entity, player, industry or
+  // slot number, a counter): outside lo..hi it is an "Out of range" read
+  // error, so that no later step of the game indexes a table with it.
   template <typename T>
   void Count(T& cell, Kind kind, long lo, long hi) {
     Num(cell, kind);
-    if (reader_ && (cell < lo || cell > hi))
-      Raise(kErrOutOfRange, "count " + std::to_string(static_cast<long long>(cell)) + " in " +
+    if (reader_) CheckRange(cell, lo, hi);
+  }
+  template <typename T>
+  void OneCount(T& cell, Kind kind, long lo, long hi) {
+    Count(cell, kind, lo, hi);
+    End();
+  }
+  template <typename T>
+  void CheckRange(const T& cell, long lo, long hi) const {
+    if (cell < lo || cell > hi)
+      Raise(kErrOutOfRange, "value " + std::to_string(static_cast<long long>(cell)) + " in " +
                                 label + " outside " + std::to_string(lo) + ".." +
                                 std::to_string(hi));
   }
@@ -91,12 +107,19 @@ class RecordIo {
       writer_->WriteLine(line);
     }
   }
-  // Ends the record: the writer starts a new line; the reader, for which a
-  // line end separates fields just as a comma does, has nothing to do.
+  // Ends the record: the writer starts a new line; the reader checks that
+  // the record's line ended there.
   void End() {
     if (writer_) writer_->EndLine();
+    if (reader_) reader_->EndRecord();
   }
   bool AtEnd() const { return reader_ && reader_->AtEnd(); }
+  // The reader has met the end of the layout: anything but blank lines
+  // after it means the records are not where the layout puts them.
+  void ExpectEnd() const {
+    if (reader_ && !reader_->OnlyBlankLeft())
+      Raise(kErrTypeMismatch, "records after the end of the saved game");
+  }
 
   // One record of one value.
   template <typename T>

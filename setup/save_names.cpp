@@ -40,11 +40,16 @@ void NamesTable(GameState& g, RecordIo& io) {
     }
     return;
   }
+  // The writer gives every entity its line in order: a number that does not
+  // rise shows a line that came twice or records out of step.
+  int32_t last = 0;
   for (;;) {
     std::string line;
     io.Line(line);
     if (text::Instr(line, "@END") > 0) return;
     io.counter = StoreLine(g, line);
+    if (io.counter <= last) Raise(kErrOutOfRange, "names-table line " + line + " out of order");
+    last = io.counter;
     if (io.counter == kMaxEntity) return;
   }
 }

@@ -96,7 +96,7 @@ void BondHoldings(GameState& g, RecordIo& io, int32_t n) {
   io.Count(g.BondHoldIssuer(0, n), k32, 0, kHoldSlots);
   io.End();
   for (int32_t k = 1; k <= g.BondHoldIssuer(0, n); ++k) {
-    io.Num(g.BondHoldIssuer(k, n), k32);
+    io.Count(g.BondHoldIssuer(k, n), k32, 0, kMaxEntity);
     io.Num(g.BondHoldFace(k, n), k64);
     io.Num(g.BondHoldCost(k, n), kExt);
     io.End();
@@ -112,7 +112,7 @@ void GovBonds(GameState& g, RecordIo& io, int32_t n) {
 }
 
 void Adviser(GameState& g, RecordIo& io, int32_t n) {
-  io.Num(g.FundAdviser(n), k32);
+  io.Count(g.FundAdviser(n), k32, 0, kMaxEntity);
   io.Num(g.FundFee(n), kSgl);
   io.End();
 }
@@ -122,7 +122,7 @@ void WatchList(GameState& g, RecordIo& io, int32_t p) {
   io.End();
   if (g.WatchCorp(0, p) == 0) return;
   for (int32_t r = 1; r <= kHoldSlots; ++r) {
-    io.Num(g.WatchCorp(r, p), k32);
+    io.Count(g.WatchCorp(r, p), k32, 0, kMaxEntity);
     io.Text(g.WatchText1(r, p));
     io.Text(g.WatchText2(r, p));
     io.Num(g.WatchValue(r, p), k32);
@@ -133,8 +133,9 @@ void WatchList(GameState& g, RecordIo& io, int32_t p) {
 // Sections 1 to 9.
 void PlayersAndLists(GameState& g, RecordIo& io) {
   ForPlayers(g, io, [&](int32_t p) {
-    io.Rec(k32, g.LastSelected(p), g.PlayerSelected(p), g.SuppressPopups(p),
-           g.SuppressEarnRept(p), g.AutoSave(p));
+    io.Count(g.LastSelected(p), k32, 0, kMaxEntity);
+    io.Count(g.PlayerSelected(p), k32, 0, kMaxEntity);
+    io.Rec(k32, g.SuppressPopups(p), g.SuppressEarnRept(p), g.AutoSave(p));
     if (io.ver >= kCashWarnVersion) io.One(g.SuppressCashWarn(p), k32);
     io.One(g.AutoAdd(p), k32);
     WatchList(g, io, p);
@@ -151,12 +152,12 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
     io.Num(g.CapGains(p), kExt);
     io.Num(g.InsiderTrades(p), k16);
     io.Text(g.PlayerStatus(p));
-    io.Num(g.TurnOrder(p), k32);
+    io.Count(g.TurnOrder(p), k32, 0, kMaxPlayers);
     io.End();
   });
   ForRange(io, 1, 10, [&](int32_t i) {
-    io.Num(g.RecentPlaintiff(i), k32);
-    io.Num(g.RecentIssuer(i), k32);
+    io.Count(g.RecentPlaintiff(i), k32, 0, kMaxEntity);
+    io.Count(g.RecentIssuer(i), k32, -kMaxEntity, kMaxEntity);  // negative: a repurchase
     io.Text(g.SuitQueue(i));
     io.End();
   });
@@ -220,7 +221,7 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
     g.ShortMargin(n) = 0;
   }
   io.Num(g.Cash(n), kExt);
-  io.Num(g.Owner(n), k32);
+  io.Count(g.Owner(n), k32, 0, kMaxEntity);
   io.End();
   if (player) {
     g.Cash(n) = static_cast<double>(g.Cash(n) - margin);
@@ -231,7 +232,7 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
 // Section 17.
 void Accounts(GameState& g, RecordIo& io) {
   ForRange(io, 1, kMaxEntity, [&](int32_t n) {
-    io.One(g.BA(n), k16);
+    io.OneCount(g.BA(n), k16, 0, kMaxEntity);
     if (g.ST(n) != 1) return;
     CashRecord(g, io, n);
     io.Rec(kExt, g.PL(n), g.Loan(n));
@@ -245,7 +246,7 @@ void Accounts(GameState& g, RecordIo& io) {
 // Section 18.
 void Corporations(GameState& g, RecordIo& io) {
   ForRange(io, 11, kMaxEntity, [&](int32_t n) {
-    io.One(g.IndNum(n), k16);
+    io.OneCount(g.IndNum(n), k16, 0, kLastIndustry);
     if (g.ST(n) != 1) return;
     io.Num(g.DV(n), kDbl);
     io.Num(g.MktValue(n), kDbl);
@@ -280,7 +281,7 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
     io.Count(g.HoldCorp(0, n), k16, 0, kHoldSlots);
     io.End();
     for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
-      io.Num(g.HoldCorp(k, n), k16);
+      io.Count(g.HoldCorp(k, n), k16, 0, kMaxEntity);
       io.Num(g.HoldShares(k, n), k64);
       io.End();
       io.One(g.HoldCost(k, n), kExt);
@@ -338,12 +339,12 @@ void PlayerSlot(RecordIo& io, auto& cell) {
 void PlayersLate(GameState& g, RecordIo& io) {
   io.Num(g.IndexPrev, kDbl);
   PlayerSlot(io, g.IndictedPlayer);
-  io.Num(g.InsiderMerger, k16);
+  io.Count(g.InsiderMerger, k16, 0, kMaxEntity);
   PlayerSlot(io, g.TipPlayer);
-  io.Num(g.InsiderEarn, k16);
+  io.Count(g.InsiderEarn, k16, -kMaxEntity, kMaxEntity);  // negative: a tip of bad news
   io.Num(g.TipDue, k16);
   io.Num(g.TipExpiry, k16);
-  io.Num(g.TipIndustry, k16);
+  io.Count(g.TipIndustry, k16, 0, kLastIndustry);
   io.End();
   ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16); });
   Mark(io, nullptr, "Step 6");

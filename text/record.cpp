@@ -88,9 +88,22 @@ bool RecordReader::AtSeparator() const {
 }
 
 void RecordReader::SkipSeparator() {
+  line_ended_ = true;
   if (AtEnd()) return;
   const char c = bytes_[pos_++];
+  line_ended_ = c != ',';
   if (c == '\r' && !AtEnd() && bytes_[pos_] == '\n') ++pos_;
+}
+
+void RecordReader::EndRecord() {
+  if (strict_ && !line_ended_) Raise(kErrTypeMismatch, "record longer than its line");
+  in_record_ = false;
+}
+
+bool RecordReader::OnlyBlankLeft() const {
+  for (size_t i = pos_; i < bytes_.size(); ++i)
+    if (!IsBlank(bytes_[i]) && bytes_[i] != '\r' && bytes_[i] != '\n') return false;
+  return true;
 }
 
 std::string_view RecordReader::NextField() {
@@ -98,11 +111,18 @@ std::string_view RecordReader::NextField() {
   while (!AtEnd() && IsBlank(bytes_[pos_])) ++pos_;
   const std::string_view all(bytes_);
   std::string_view field;
-  if (!AtEnd() && bytes_[pos_] == '"') {
+  if (strict_ && line_ended_ && in_record_) Raise(kErrTypeMismatch, "record shorter than its line");
+  if (strict_ && line_ended_ && !AtEnd() && AtSeparator() && bytes_[pos_] != ',')
+    Raise(kErrTypeMismatch, "empty line where a record was due");
+  in_record_ = true;
+  last_quoted_ = !AtEnd() && bytes_[pos_] == '"';
+  if (last_quoted_) {
     const size_t start = pos_ + 1;
     const size_t close = std::min(all.find('"', start), all.size());
     field = all.substr(start, close - start);
     pos_ = std::min(close + 1, all.size());
+    if (strict_ && (close == all.size() || (!AtEnd() && !AtSeparator())))
+      Raise(kErrTypeMismatch, "text field not closed by its quote");
     while (!AtEnd() && !AtSeparator()) ++pos_;
   } else {
     const size_t start = pos_;
@@ -114,9 +134,20 @@ std::string_view RecordReader::NextField() {
   return field;
 }
 
-std::string RecordReader::ReadText() { return std::string(NextField()); }
+std::string RecordReader::ReadText() {
+  std::string text(NextField());
+  if (strict_ && !last_quoted_) Raise(kErrTypeMismatch, "number where a text was due");
+  return text;
+}
 
-double RecordReader::ReadDouble() { return Val(NextField()); }
+double RecordReader::ReadDouble() {
+  const std::string_view field = NextField();
+  if (strict_ && (last_quoted_ || !IsNumber(field)))
+    Raise(kErrTypeMismatch, "text where a number was due");
+  const double v = Val(field);
+  if (strict_ && !std::isfinite(v)) Raise(kErrOverflow, "number out of range");
+  return v;
+}
 
 float RecordReader::ReadSingle() {
   const double v = ReadDouble();

@@ -71,6 +71,18 @@ class RecordReader {
   // the next line. At the start of a line this is the whole line.
   std::string ReadLine();
 
+  // Strict reading, for a file whose every field and line was written by
+  // RecordWriter: a number field must be an unquoted number, a text field
+  // must be quoted, and EndRecord finds the line ending where the record
+  // ends. A field or line of another shape raises Type mismatch (13); it
+  // shows that records went missing or came twice.
+  void SetStrict(bool strict) { strict_ = strict; }
+  // Ends a record: in strict reading its fields must have filled exactly
+  // one line.
+  void EndRecord();
+  // Nothing but line ends and blanks left to read.
+  bool OnlyBlankLeft() const;
+
   // Nothing left to read.
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   // How far the reader is, in bytes.
@@ -84,6 +96,10 @@ class RecordReader {
 
   std::string bytes_;
   size_t pos_ = 0;
+  bool strict_ = false;
+  bool last_quoted_ = false;
+  bool line_ended_ = true;
+  bool in_record_ = false;
 };
 
 }  // namespace tess::text
