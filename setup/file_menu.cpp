@@ -12,6 +12,7 @@
 #include "setup/slot_files.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
+#include "shell/command_guard.h"
 #include "shell/headlines.h"
 #include "shell/main_refresh.h"
 #include "shell/main_window.h"
@@ -272,26 +273,16 @@ void FixHeadlineSigns(GameState& g) {
     }
 }
 
-// A failed read leaves the game state as a freshly started program has it.
-void ResetAfterFailedLoad(GameState& g, const ShellTables& before) {
-  auto calls = std::move(g.LeastCalls);
-  ResetWorld(g);
-  static_cast<ShellTables&>(g) = before;
-  g.LeastCalls = std::move(calls);
-  g.LeastCalls.push_back("ResetAfterFailedLoad");
+// What a load that failed leaves: the state the program had without a game,
+// and no work file.
+// The main window closes, so that the main loop builds it anew.
+void DropFailedLoad(GameState& g) {
+  AbandonGame(g);
+  Trap(g, "OpenFile_Select", [&] { g.files().DeleteIfExists(g.PathSpec + kWorkFile); });
 }
 
-// Reads the work file and settles the loaded game; false when the read
-// failed and the state went back to its fresh form.
-bool LoadWorkFile(GameState& g) {
-  const ShellTables before = g;
-  const bool read = ReadAll(g, kWorkFile);
-  if (!read) {
-    ResetAfterFailedLoad(g, before);
-    g.files().DeleteIfExists(g.PathSpec + kWorkFile);
-    g.NoGame = "N";
-    return false;
-  }
+// Settles the loaded game before it becomes the game in play.
+void SettleLoadedGame(GameState& g) {
   MarkToMarket(g);
   Step(g, "OLDGAME", true, [&] { UpdateCrypto(g); });
   Step(g, "OLDGAME", true, [&] { g.files().DeleteIfExists(g.PathSpec + kWorkFile); });
@@ -299,6 +290,23 @@ bool LoadWorkFile(GameState& g) {
   CurrencyMenuText(g);
   CommodSetup(g);
   ChartHint(g);
+}
+
+// Reads the work file and settles the loaded game; false when that failed
+// and the state went back to the one without a game. The cells a read could
+// not check for sense are checked when the settling runs into them.
+bool LoadWorkFile(GameState& g) {
+  KeepShellWithoutGame(g);
+  if (!ReadAll(g, kWorkFile)) {
+    DropFailedLoad(g);
+    return false;
+  }
+  try {
+    SettleLoadedGame(g);
+  } catch (...) {
+    DropFailedLoad(g);
+    throw;
+  }
   return true;
 }
 
@@ -355,13 +363,14 @@ void OpenGame(GameState& g) {
   if (n < 0) return;
   if (n == 0) n = AskGameNumber(g);
   if (n == 0) return;
-  g.GameNum = n;
+  // The slot becomes the game's number only once its game has loaded.
   if (!SlotPresent(g, n)) return;
   SetLabel(g, kTickerLine, ".... GAME DATA FILE LOADING ... PLEASE STAND BY....");
   int32_t mode = 1;
   MailGame(g, mode, SlotFileName(n));
   if (!g.files().Exists(g.PathSpec + kWorkFile)) return;
   if (!LoadWorkFile(g)) return;
+  g.GameNum = n;
   g.GameLoaded = 1;
   ETFUpgrade(g);
   MarkHistoriesForSynthesis(g);

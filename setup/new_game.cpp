@@ -205,6 +205,19 @@ void MarkSubsidiaries(GameState& g) {
   }
 }
 
+// Sets one folder's tables back to their fresh form by copying a fresh set
+// kept for the purpose: the copy reuses the tables' storage, where new tables
+// would be allocated and cleared again on every failed load.
+namespace {
+
+template <typename Tables>
+void Refresh(GameState& g) {
+  static const Tables fresh{};
+  static_cast<Tables&>(g) = fresh;
+}
+
+}  // namespace
+
 void ResetWorld(GameState& g) {
   const int32_t game_num = g.GameNum;
   const int32_t index_start = g.IndexStart;
@@ -215,15 +228,15 @@ void ResetWorld(GameState& g) {
   const Table<int32_t> countries = g.Country;
   // Every folder's tables but the shell's and the single-screen edition's,
   // which hold the settings, the paths, the fonts and the windows.
-  static_cast<EntityTables&>(g) = EntityTables{};
-  static_cast<MarketTables&>(g) = MarketTables{};
-  static_cast<ValuationTables&>(g) = ValuationTables{};
-  static_cast<EarningsTables&>(g) = EarningsTables{};
-  static_cast<EconomyTables&>(g) = EconomyTables{};
-  static_cast<SetupTables&>(g) = SetupTables{};
-  static_cast<EngineTables&>(g) = EngineTables{};
-  static_cast<TradingTables&>(g) = TradingTables{};
-  static_cast<ReportsTables&>(g) = ReportsTables{};
+  Refresh<EntityTables>(g);
+  Refresh<MarketTables>(g);
+  Refresh<ValuationTables>(g);
+  Refresh<EarningsTables>(g);
+  Refresh<EconomyTables>(g);
+  Refresh<SetupTables>(g);
+  Refresh<EngineTables>(g);
+  Refresh<TradingTables>(g);
+  Refresh<ReportsTables>(g);
   g.IsComputer.Clear();
   g.GameNum = game_num;
   g.IndexStart = index_start;

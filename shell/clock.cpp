@@ -8,6 +8,7 @@
 #include "market/prime_rate.h"
 #include "reports/earnings.h"
 #include "shell/calendar.h"
+#include "shell/command_guard.h"
 #include "shell/headlines.h"
 #include "shell/main_refresh.h"
 #include "shell/main_window.h"
@@ -209,8 +210,9 @@ void PauseTicker(GameState& g, float& seconds) {
   if (g.TickDeadline > kLastSecond) g.TickDeadline = 0;
 }
 
-void TickBurst(GameState& g, int32_t count) {
-  if (g.NoGame == "Y" || g.TickerHeld == "Y" || g.GameLoaded == 0) return;
+namespace {
+
+void Burst(GameState& g, int32_t count) {
   if (g.ui().IsMinimized(g.hForm1)) PauseTicker(g, 2.0);
   if (Now(g) + 0.6 < g.TickDeadline) return;
   g.Seed += g.clock().Now().second;
@@ -223,6 +225,13 @@ void TickBurst(GameState& g, int32_t count) {
     RunTick(g);
   }
   AfterBurst(g);
+}
+
+}  // namespace
+
+void TickBurst(GameState& g, int32_t count) {
+  if (g.NoGame == "Y" || g.TickerHeld == "Y" || g.GameLoaded == 0) return;
+  Guarded(g, "TickBurst", [&] { Burst(g, count); });
 }
 
 void RunTicker(GameState& g, platform::FormHandle parent) {

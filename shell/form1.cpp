@@ -7,6 +7,7 @@
 #include "setup/file_menu.h"
 #include "shell/buttons.h"
 #include "shell/calendar.h"
+#include "shell/command_guard.h"
 #include "shell/form_utils.h"
 #include "shell/headlines.h"
 #include "shell/main_refresh.h"
@@ -298,11 +299,14 @@ bool MainWindowProc(GameState& g, FormHandle form, const platform::Event& e) {
       const auto& handlers = MenuHandlers();
       const auto it = handlers.find(e.id);
       if (it == handlers.end()) return false;
-      it->second(g);
+      Guarded(g, "Form1_MenuCommand", [&] { it->second(g); });
       return true;
     }
-    case platform::EventKind::kCommand:
-      return MainButtonCommand(g, e);
+    case platform::EventKind::kCommand: {
+      bool handled = true;
+      Guarded(g, "Form1_ButtonCommand", [&] { handled = MainButtonCommand(g, e); });
+      return handled;
+    }
     default:
       return false;
   }

@@ -1,0 +1,228 @@
+// Spoiled saved games opened through the File menu: each is refused with a
+// report and leaves the program as it was without a game, or loads.
+#include <gtest/gtest.h>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "saved_game_fixture.h"
+#include "setup/file_menu.h"
+#include "setup/slot_files.h"
+#include "shell/main_window.h"
+
+namespace tess {
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+using WorkLines = std::vector<std::string>;
+
+constexpr int32_t kGameBefore = 7;  // the game number a refused file must leave alone
+
+class BadSavedGameTest : public testing::SavedGameTest {
+ protected:
+  BadSavedGameTest() {
+    CopyShipped("CORPNAME.DAT");
+    const auto slot = g.files().ReadLines(testing::SourcePath("fixtures/GAME01.DAT"));
+    bool failed = false;
+    for (size_t i = 1; i < slot.size(); ++i)
+      if (auto l = MailGameUnscramble(g, slot[i], failed)) good.push_back(*l);
+  }
+
+  // The work-file lines as slot 1.
+  std::string AsSlot(const WorkLines& lines, const std::string& first = "@EC4.11") {
+    std::string out = first + "\r\n";
+    for (const auto& l : lines) out += *MailGameScramble(g, l) + "\r\n";
+    return out;
+  }
+  // The line index of header record r (1-based).
+  static size_t Record(int r) { return static_cast<size_t>(r - 1); }
+
+  // Opens slot 1 in a state that has no game, as the menu does.
+  std::unique_ptr<GameState> Open(const std::string& slot_bytes) {
+    dir.Write("GAME01.DAT", slot_bytes);
+    g.files().DeleteIfExists(kLastGameFile);
+    auto s = Fresh();
+    s->hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
+    for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
+                   kTickerButton})
+      hp.ui.AddControl(s->hForm1, ControlSpec{ControlKind::kLabel, id, ""});
+    s->GameNum = kGameBefore;
+    s->TickerSpeed = 100;
+    hp.ui.AcceptAllBoxes();
+    hp.ui.AnswerInput("Enter number of game", "1");
+    errors.clear();
+    OpenFile_Select(*s);
+    return s;
+  }
+
+  // The state of a program that has no game, after a refused file.
+  void ExpectNoGame(const GameState& s) {
+    EXPECT_EQ(s.GameLoaded, 0);
+    EXPECT_EQ(s.GameNum, kGameBefore);
+    EXPECT_EQ(s.NoGame, "N");  // the main loop goes on
+    EXPECT_EQ(s.COCNT, 0);
+    EXPECT_EQ(s.NumPlayers, 0);
+    EXPECT_EQ(s.Year, 0);
+    EXPECT_EQ(s.ProgTitle, testing::kTitle);
+    for (int32_t n = 1; n <= kMaxEntity; ++n) ASSERT_EQ(s.ST(n), 0) << n;
+    for (int32_t k = 0; k <= 15; ++k) ASSERT_EQ(s.HoldCorp(k, 1), 0) << k;
+    EXPECT_EQ(s.FuturesLedger(1), "");
+    EXPECT_FALSE(g.files().Exists(kWorkFile));
+    EXPECT_FALSE(g.files().Exists(kLastGameFile));
+  }
+
+  WorkLines good;
+};
+
+TEST_F(BadSavedGameTest, TheUnspoiledFileLoads) {
+  auto s = Open(AsSlot(good));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(s->GameLoaded, 1);
+  EXPECT_EQ(s->GameNum, 1);
+  EXPECT_EQ(s->NumPlayers, 3);
+}
+
+TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
+  const size_t middle = good.size() / 2;
+  // The line of the futures ledger's count, the record of a holdings count
+  // and of the first names of the headlines, found by their contents.
+  const auto find = [&](const std::string& text) {
+    const auto it = std::find(good.begin(), good.end(), text);
+    EXPECT_NE(it, good.end()) << text;
+    return static_cast<size_t>(it - good.begin());
+  };
+  const size_t futures = find("\"GOLD|1|5|1900\"") - 1;
+  std::mt19937 rng(52);
+  const auto random_bytes = [&](size_t n) {
+    std::string b(n, '\0');
+    for (auto& c : b) c = static_cast<char>(rng());
+    return b;
+  };
+  const auto lines = [&](std::function<void(WorkLines&)> spoil) {
+    return [&, spoil] {
+      WorkLines l = good;
+      spoil(l);
+      return AsSlot(l);
+    };
+  };
+  const auto set = [&](size_t at, const std::string& v) {
+    return lines([at, v](WorkLines& l) { l[at] = v; });
+  };
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>(i % 256);
+  const std::string ten_mb(10 * 1024 * 1024, 'M');
+
+  const struct {
+    std::string name;
+    std::function<std::string()> slot;
+    bool loads;
+  } cases[] = {
+      {"empty file", [] { return std::string(); }, false},
+      {"version line alone", [] { return std::string("@EC4.11\r\n"); }, false},
+      {"cut in the header", lines([](WorkLines& l) { l.resize(50); }), false},
+      {"cut in the middle", lines([&](WorkLines& l) { l.resize(middle); }), false},
+      {"last line missing", lines([](WorkLines& l) { l.pop_back(); }), false},
+      {"last line cut in half",
+       lines([](WorkLines& l) { l.back().resize(l.back().size() / 2); }), false},
+      {"random bytes", [&] { return random_bytes(AsSlot(good).size()); }, false},
+      {"random bytes after the version",
+       [&] { return "@EC4.11\r\n" + random_bytes(60000); }, false},
+      {"binary", [&] { return "@EC4.11\r\n" + binary; }, false},
+      {"slot of an old version", [&] { return AsSlot(good, "@EC0.5"); }, false},
+      {"record file of an old version", set(Record(7), "\"0.9\""), false},
+      {"no version line", [&] { return AsSlot(good).substr(9); }, false},
+      {"header missing", lines([](WorkLines& l) { l.erase(l.begin(), l.begin() + 110); }), false},
+      {"100 records gone from the middle",
+       lines([&](WorkLines& l) { l.erase(l.begin() + middle, l.begin() + middle + 100); }), false},
+      {"a record twice", lines([&](WorkLines& l) { l.insert(l.begin() + middle, l[middle]); }),
+       false},
+      {"an early record twice", lines([](WorkLines& l) { l.insert(l.begin() + 200, l[200]); }),
+       false},
+      {"huge whole number", set(Record(23), "1E+300"), false},
+      {"huge single", set(Record(27), "1E+300"), false},
+      {"negative counter", set(Record(23), "-5"), false},
+      {"NaN", set(Record(15), "NaN"), false},
+      {"inf", set(Record(15), "inf"), false},
+      {"extra field", set(Record(1), "0,0"), false},
+      {"missing field",
+       lines([](WorkLines& l) { l[110] = l[110].substr(0, l[110].rfind(',')); }), false},
+      {"unterminated quote", set(Record(9), "\"SELLS UNIT"), false},
+      {"text where a number is due", set(Record(23), "\"11\""), false},
+      {"counter far beyond the pass", set(Record(23), "99999"), false},
+      {"player count beyond ten", set(Record(69), "11"), false},
+      {"player beyond the players", set(Record(67), "4"), false},
+      {"ledger count beyond its table", set(futures, "\"1001\""), false},
+      {"records after the end", lines([](WorkLines& l) { l.push_back("0"); }), false},
+      {"a 10 MB text", set(Record(9), "\"" + ten_mb + "\""), true},
+      {"blank lines after the end", lines([](WorkLines& l) { l.insert(l.end(), 3, ""); }), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = Open(c.slot());
+    if (c.loads) {
+      EXPECT_EQ(s->GameLoaded, 1);
+      EXPECT_EQ(s->GameNum, 1);
+      EXPECT_TRUE(errors.empty());
+      if (c.name == "a 10 MB text") {
+        EXPECT_EQ(s->AssetSaleText, ten_mb);
+      }
+    } else {
+      ExpectNoGame(*s);
+    }
+  }
+}
+
+// An entity number in a holding slot out of its table is refused as it is
+// read, with the read error path's report.
+TEST_F(BadSavedGameTest, EntityNumbersOutOfTheirTablesAreReadErrors) {
+  // Player 1 of the fixture holds 100 shares of company 300.
+  const auto it = std::find(good.begin(), good.end(), "300,100");
+  ASSERT_NE(it, good.end());
+  const auto at = static_cast<size_t>(it - good.begin());
+  for (const std::string holding : {"1601,100", "-3,100", "0,100"}) {
+    SCOPED_TRACE(holding);
+    WorkLines l = good;
+    l[at] = holding;
+    auto s = Open(AsSlot(l));
+    if (holding == "0,100") {
+      EXPECT_EQ(s->GameLoaded, 1);  // an empty slot names no entity
+      continue;
+    }
+    ExpectNoGame(*s);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0].routine, "ReadAll");
+    EXPECT_EQ(errors[0].number, kErrOutOfRange);
+  }
+}
+
+// A slot the player may not read is reported and loads nothing.
+TEST_F(BadSavedGameTest, ASlotThatCannotBeReadLeavesNoGame) {
+  const std::string slot = AsSlot(good);
+  dir.Write("GAME01.DAT", slot);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(dir.path() + "GAME01.DAT", std::filesystem::perms::none);
+  // Root reads every file: the check is made as an ordinary user would.
+  const bool root = geteuid() == 0;
+  if (root) setfsuid(65534);
+  auto s = Fresh();
+  s->GameNum = kGameBefore;
+  hp.ui.AcceptAllBoxes();
+  hp.ui.AnswerInput("Enter number of game", "1");
+  OpenFile_Select(*s);
+  if (root) setfsuid(0);
+  std::filesystem::permissions(dir.path() + "GAME01.DAT", std::filesystem::perms::owner_all);
+  EXPECT_FALSE(errors.empty());
+  EXPECT_EQ(s->GameLoaded, 0);
+  EXPECT_EQ(s->GameNum, kGameBefore);
+  for (int32_t n = 1; n <= kMaxEntity; ++n) ASSERT_EQ(s->ST(n), 0) << n;
+  EXPECT_FALSE(g.files().Exists(kWorkFile));
+}
+
+}  // namespace
+}  // namespace tess

@@ -1,0 +1,93 @@
+// Errors that no routine's own trap catches, in a tick burst or a command of
+// the main window: reported, and the program goes on.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "clock_fixture.h"
+#include "shell/clock.h"
+#include "shell/command_guard.h"
+#include "shell/main_window.h"
+
+namespace tess::testing {
+namespace {
+
+struct Guard : ClockWorld {
+  std::vector<ErrorReport> reports;
+  Guard() {
+    g.ProgTitle = "Tessarine";
+    g.report_error = [this](GameState&, const ErrorReport& r) { reports.push_back(r); };
+    StartGame();
+    g.TickerSpeed = 100;
+    g.TickerText = std::string(200, 'x');
+    hp.ui.AcceptAllBoxes();
+  }
+  bool Reported(const std::string& routine) const {
+    for (const auto& r : reports)
+      if (r.routine == routine) return true;
+    return false;
+  }
+};
+
+TEST(CommandGuard, AnErrorIsReportedAndTheGameGoesOn) {
+  const struct {
+    std::string name;
+    std::function<void()> fail;
+    int number;
+  } cases[] = {
+      {"run-time error", [] { Raise(kErrDivideByZero); }, kErrDivideByZero},
+      {"index past a vector", [] { (void)std::vector<int>().at(3); }, kErrOutOfRange},
+      {"other", [] { throw std::length_error("long"); }, kErrIllegalCall},
+      {"memory", [] { throw std::bad_alloc(); }, kErrOutOfMemory},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Guard w;
+    EXPECT_FALSE(Guarded(w.g, "SomeCommand", c.fail));
+    ASSERT_EQ(w.reports.size(), 1u);
+    EXPECT_EQ(w.reports[0].routine, "SomeCommand");
+    EXPECT_EQ(w.reports[0].number, c.number);
+    EXPECT_EQ(w.g.GameLoaded, 1);  // the counters are sound: the game goes on
+    EXPECT_TRUE(w.hp.ui.Boxes().empty());
+    EXPECT_TRUE(w.hp.ui.IsOpen(w.g.hForm1));
+  }
+}
+
+// A counter out of its range fails on every tick: the burst reports it and,
+// the game being unusable, the program drops it; the ticker loop ends and the
+// main loop builds its window again.
+TEST(CommandGuard, TickerLoopSurvivesACounterOutOfRange) {
+  Guard w;
+  w.g.COCNT = 99999;
+  w.g.TickerOn = 1;
+  EXPECT_NO_THROW(RunTicker(w.g, 0));
+  EXPECT_TRUE(w.Reported("TickBurst"));
+  EXPECT_EQ(w.g.GameLoaded, 0);
+  EXPECT_EQ(w.g.COCNT, 0);
+  EXPECT_EQ(w.g.NumPlayers, 0);
+  EXPECT_EQ(w.g.NoGame, "N");
+  EXPECT_FALSE(w.hp.ui.IsOpen(w.g.hForm1));
+  ASSERT_FALSE(w.hp.ui.Boxes().empty());
+  EXPECT_EQ(w.hp.ui.Boxes().back().box.text,
+            "The game in memory is damaged and cannot go on. Start a new game or open a saved "
+            "one.");
+  EXPECT_EQ(w.g.TickerState, "");
+}
+
+TEST(CommandGuard, AButtonThatFailsLeavesTheWindowsEventHandlerNormally) {
+  Guard w;
+  w.g.Selected = 5000;  // a selection no table has
+  platform::Event click{platform::EventKind::kCommand, kStockChartButton};
+  click.notify = platform::Notify::kClicked;
+  bool handled = false;
+  EXPECT_NO_THROW(handled = MainWindowProc(w.g, w.g.hForm1, click));
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(w.Reported("Form1_ButtonCommand"));
+  EXPECT_EQ(w.g.GameLoaded, 0);
+  EXPECT_EQ(w.g.Selected, 0);
+  EXPECT_EQ(w.g.NoGame, "N");
+}
+
+}  // namespace
+}  // namespace tess::testing
