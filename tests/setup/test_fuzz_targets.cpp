@@ -1,9 +1,13 @@
-// The fuzz targets' checks on a fixed set of spoiled saved games; the
-// libFuzzer run itself is tools/fuzz/run_fuzz.sh.
+// The fuzz targets' checks on a fixed set of spoiled files; the libFuzzer
+// run itself is tools/fuzz/run_fuzz.sh (the test "fuzz_targets").
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <random>
 
 #include "saved_game_fixture.h"
@@ -67,14 +71,30 @@ TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
   for (const auto& bytes : files) fuzz::ReadNames(bytes);
 }
 
-// The libFuzzer run, when asked for with TESS_FUZZ_SECONDS and clang is at
-// hand; it builds its own sanitized copy of the game first.
-TEST(FuzzRun, ShortLibFuzzerRunFindsNothing) {
-  const char* seconds = std::getenv("TESS_FUZZ_SECONDS");
-  if (!seconds || std::system("command -v clang++ >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "set TESS_FUZZ_SECONDS (and install clang) to run the fuzzers";
-  const std::string script = testing::SourcePath("../../tools/fuzz/run_fuzz.sh");
-  EXPECT_EQ(std::system((script + " " + seconds + " >/dev/null 2>&1").c_str()), 0);
+// Every input a fuzzer once failed on is kept under tests/fuzz_inputs/ by
+// its target's name and replayed here.
+TEST(FuzzInputs, KeptInputsRunThroughTheirReadersAgain) {
+  const std::map<std::string, std::function<void(const std::string&)>> readers = {
+      {"slot_file", [](const std::string& b) { EXPECT_TRUE(fuzz::LoadSlot(b)); }},
+      {"corp_names", fuzz::ReadNames},
+      {"world_data", fuzz::ReadWorld},
+      {"settings", fuzz::ReadSettings},
+      {"currency_answer", fuzz::ReadCurrencyAnswer},
+  };
+  const std::filesystem::path kept = testing::SourcePath("../fuzz_inputs");
+  if (!std::filesystem::exists(kept)) GTEST_SKIP() << "no input kept yet";
+  int replayed = 0;
+  for (const auto& target : std::filesystem::directory_iterator(kept)) {
+    const auto reader = readers.find(target.path().filename().string());
+    ASSERT_NE(reader, readers.end()) << "no fuzz target named " << target.path();
+    for (const auto& input : std::filesystem::directory_iterator(target.path())) {
+      SCOPED_TRACE(input.path().string());
+      std::ifstream in(input.path(), std::ios::binary);
+      reader->second(std::string(std::istreambuf_iterator<char>(in), {}));
+      ++replayed;
+    }
+  }
+  EXPECT_GT(replayed, 0);
 }
 
 }  // namespace

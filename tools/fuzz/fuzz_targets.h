@@ -1,6 +1,7 @@
-// What the fuzzers feed the game: a slot file loaded through the Open
-// command, and a company-name file. Each run starts from a fresh game state
-// in one scratch program folder.
+// What the fuzzers feed the game: each reader of a file that comes from
+// outside the program. One game state serves every input of a run; between
+// inputs it goes back to the program without a game, so that an input runs
+// in well under two milliseconds.
 #pragma once
 
 #include <memory>
@@ -9,8 +10,12 @@
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
 #include "setup/corp_names.h"
+#include "setup/currency.h"
 #include "setup/file_menu.h"
 #include "setup/save_file.h"
+#include "setup/world_data.h"
+#include "shell/command_guard.h"
+#include "shell/settings.h"
 
 namespace tess::fuzz {
 
@@ -19,23 +24,8 @@ inline const platform::headless::TempFolder& Folder() {
   return folder;
 }
 
-inline void Prepare(GameState& g) {
-  g.Version = "4.11";
-  g.ProgTitle = "Tessarine: The Stock Trading Simulation";
-  g.PathSpec = Folder().path();
-  g.NoGame = "N";
-  g.report_error = [](GameState&, const ErrorReport&) {};
-}
-
-// One run: a scripted platform over the scratch folder and a fresh state.
-struct Run {
-  platform::headless::HeadlessPlatform hp{Folder().path()};
-  std::unique_ptr<GameState> g = MakeGameState(hp.platform);
-  Run() {
-    hp.ui.AcceptAllBoxes();
-    Prepare(*g);
-  }
-};
+// The game number that a refused saved game must leave as it was.
+inline constexpr int32_t kGameBefore = 7;
 
 // True when nothing of a game is left in the state.
 inline bool FreshState(const GameState& g) {
@@ -45,28 +35,102 @@ inline bool FreshState(const GameState& g) {
   return true;
 }
 
-// Loads the bytes as slot 1. A file that does not load must leave the state
-// as fresh as it was and no work file behind; false when it does not.
+// The one state of a run, on a scripted platform over the scratch folder.
+// Each input gets a new scripted platform (its logs would grow without end)
+// and the state as the program has it without a game.
+class Harness {
+ public:
+  Harness() {
+    Folder().Write("ZEP101.DAT", "@END\r\n");
+    Folder().Write("MSCNEWS.DAT", "");
+    Platform();
+    g_ = MakeGameState(hp_->platform);
+    g_->Version = "4.11";
+    g_->ProgTitle = "Tessarine: The Stock Trading Simulation";
+    g_->PathSpec = Folder().path();
+    g_->NoGame = "N";
+    g_->GameNum = kGameBefore;
+    g_->report_error = [](GameState&, const ErrorReport&) {};
+    KeepShellWithoutGame(*g_);
+  }
+
+  // The state for the next input.
+  GameState& Next() {
+    Platform();
+    g_->plat = &hp_->platform;
+    if (!FreshState(*g_) || g_->GameNum != kGameBefore) AbandonGame(*g_);
+    return *g_;
+  }
+  platform::headless::HeadlessPlatform& hp() { return *hp_; }
+
+ private:
+  void Platform() {
+    hp_ = std::make_unique<platform::headless::HeadlessPlatform>(Folder().path());
+    hp_->ui.AcceptAllBoxes();
+  }
+
+  std::unique_ptr<platform::headless::HeadlessPlatform> hp_;
+  std::unique_ptr<GameState> g_;
+};
+
+inline Harness& TheHarness() {
+  static Harness h;
+  return h;
+}
+
+// Loads the bytes as slot 1 through the Open command. A file that does not
+// load must leave the state as the program had it without a game, the game
+// number as it was and no work file behind; false when it does not.
 inline bool LoadSlot(const std::string& bytes) {
-  Run run;
-  auto& g = run.g;
+  GameState& g = TheHarness().Next();
   Folder().Write("GAME01.DAT", bytes);
-  g->files().DeleteIfExists(kLastGameFile);
-  g->files().DeleteIfExists(kWorkFile);
-  run.hp.ui.AnswerInput("Enter number of game", "1");
+  g.files().DeleteIfExists(kLastGameFile);
+  g.files().DeleteIfExists(kWorkFile);
+  TheHarness().hp().ui.AnswerInput("Enter number of game", "1");
   try {
-    OpenFile_Select(*g);
+    OpenFile_Select(g);
   } catch (const platform::headless::ScriptFailure&) {
     return true;  // a window the scratch script does not drive; not the reader's doing
   }
-  return g->GameLoaded == 1 || (FreshState(*g) && !g->files().Exists(kWorkFile));
+  if (g.GameLoaded == 1) {
+    g.GameNum = kGameBefore;
+    return true;
+  }
+  return FreshState(g) && g.GameNum == kGameBefore && !g.files().Exists(kWorkFile);
 }
 
-// Reads the bytes as CORPNAME.DAT; only a crash counts.
+// Writes the bytes as the file `name` and runs its reader; only a crash or
+// an error that leaves the reader counts.
+template <typename F>
+void ReadAs(const std::string& name, const std::string& bytes, F reader) {
+  GameState& g = TheHarness().Next();
+  Folder().Write(name, bytes);
+  try {
+    reader(g);
+  } catch (const platform::headless::ScriptFailure&) {
+  }
+}
+
 inline void ReadNames(const std::string& bytes) {
-  Run run;
-  Folder().Write("CORPNAME.DAT", bytes);
-  GetCorpNames(*run.g);
+  ReadAs("CORPNAME.DAT", bytes, [](GameState& g) { GetCorpNames(g); });
+}
+
+// The world data file, under the new game's trap.
+inline void ReadWorld(const std::string& bytes) {
+  ReadAs(kWorldDataFile, bytes, [](GameState& g) {
+    WorldReader reader;
+    Trap(g, "Getdata", [&] { ReadWorldData(g, reader); });
+  });
+  Folder().Write(kWorldDataFile, "@END\r\n");
+}
+
+inline void ReadSettings(const std::string& bytes) {
+  ReadAs("cfig.klv", bytes, [](GameState& g) { LoadConfig(g); });
+}
+
+// The currency picker's answer file.
+inline void ReadCurrencyAnswer(const std::string& bytes) {
+  ReadAs(kCurrencyExchangeFile, bytes, [](GameState& g) { PickCurrency(g, 0); });
 }
 
 }  // namespace tess::fuzz

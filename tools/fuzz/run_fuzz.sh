@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# Builds the two fuzz targets with clang's libFuzzer (with the address and
-# undefined-behaviour sanitizers) and runs each for a bounded time.
+# Builds the fuzz targets with clang's libFuzzer (with the address and
+# undefined-behaviour sanitizers) and runs each for a bounded time, one target
+# for every reader of a file that comes from outside the program.
 #
 #   tools/fuzz/run_fuzz.sh [seconds per target, default 60] [build folder]
 #
-# Needs clang and its runtime libraries (Debian: clang, libclang-rt-14-dev).
-# Exits 77 when clang is missing, 0 when no input crashed, hung or broke the
-# fresh-state rule of a failed load.
+# Without arguments it takes the seconds from TESS_FUZZ_SECONDS; when that is
+# unset too, it does nothing and exits 77 (the test run's "skipped"). Needs
+# clang and its runtime libraries (Debian: clang, libclang-rt-14-dev); exits
+# 77 when clang is missing. Exits 0 when no input crashed, hung or broke the
+# rule that a refused saved game leaves the program without a game.
+#
+# Each run starts from the seeds and from the inputs kept under
+# tests/fuzz_inputs/<target>/. An input that fails is left in the build
+# folder as crash-*, timeout-* or leak-*: copy it into tests/fuzz_inputs/
+# <target>/, where the test suite replays it on every run once it is fixed.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-seconds=${1:-60}
+seconds=${1:-${TESS_FUZZ_SECONDS:-}}
 build=${2:-$root/build-fuzz}
+targets=(slot_file corp_names world_data settings currency_answer)
 
+if [ -z "$seconds" ]; then
+  echo "set TESS_FUZZ_SECONDS or give the seconds per target to run the fuzzers" >&2
+  exit 77
+fi
 if ! command -v clang++ >/dev/null; then
   echo "clang++ not found; install clang and libclang-rt-14-dev" >&2
   exit 77
@@ -36,16 +49,33 @@ archives=$(find "$build" -name 'libtess_*.a' | sort)
 # The shell calls the game's own shared libraries by name.
 shared=$(find "$build/program" -maxdepth 1 -name 'lib*.so' 2>/dev/null | sort | tr '\n' ' ')
 extra="$shared -Wl,-rpath,$build/program $(pkg-config --libs cups 2>/dev/null || true)"
-for target in fuzz_slot_file fuzz_corp_names; do
-  clang++ -std=c++20 $flags -fsanitize=fuzzer -I"$root" "$here/$target.cpp" \
-    -Wl,--start-group $archives -Wl,--end-group $extra -lpthread -o "$build/$target"
+for target in "${targets[@]}"; do
+  clang++ -std=c++20 $flags -fsanitize=fuzzer -I"$root" "$here/fuzz_$target.cpp" \
+    -Wl,--start-group $archives -Wl,--end-group $extra -lpthread -o "$build/fuzz_$target"
 done
 
-# Seeds: the saved game of the tests and the shipped company-name file.
-mkdir -p "$build/corpus-slot" "$build/corpus-names"
-cp "$root/tests/setup/fixtures/GAME01.DAT" "$build/corpus-slot/"
-head -n 40 "$root/data/CORPNAME.DAT" >"$build/corpus-names/CORPNAME.DAT"
+# Seeds: the saved game of the tests, the start of the shipped company-name
+# and world data files, a settings file and a currency answer.
+seeds=$build/seeds
+rm -rf "$seeds"
+mkdir -p "${targets[@]/#/$seeds/}"
+cp "$root/tests/setup/fixtures/GAME01.DAT" "$seeds/slot_file/"
+head -n 40 "$root/data/CORPNAME.DAT" >"$seeds/corp_names/CORPNAME.DAT"
+{ head -n 60 "$root/data/ZEP101.DAT"; printf '@END\r\n'; } >"$seeds/world_data/ZEP101.DAT"
+printf 'USA|10|50|0|0|0|1|0|2|0|0|1|0|0|0|0\r\nAnn|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|Jo\r\n' \
+  >"$seeds/settings/cfig.klv"
+printf '"UK"\r\n' >"$seeds/currency_answer/TMPDAT.ZEP"
 
 opts=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1)
-"$build/fuzz_slot_file" "${opts[@]}" "$build/corpus-slot"
-"$build/fuzz_corp_names" "${opts[@]}" "$build/corpus-names"
+status=0
+for target in "${targets[@]}"; do
+  corpus=$build/corpus/$target
+  mkdir -p "$corpus"
+  kept=$root/tests/fuzz_inputs/$target
+  dirs=("$corpus" "$seeds/$target")
+  [ -d "$kept" ] && dirs+=("$kept")
+  echo "== fuzz_$target for $seconds s"
+  (cd "$build" && "./fuzz_$target" "${opts[@]}" -artifact_prefix="$build/" "${dirs[@]}") ||
+    status=1
+done
+exit $status

@@ -1,0 +1,10 @@
+// libFuzzer target: the world data file reader.
+#include <cstddef>
+#include <cstdint>
+
+#include "tools/fuzz/fuzz_targets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  tess::fuzz::ReadWorld(std::string(reinterpret_cast<const char*>(data), size));
+  return 0;
+}
