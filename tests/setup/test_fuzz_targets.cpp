@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <map>
 #include <random>
 
 #include "saved_game_fixture.h"
@@ -74,13 +72,7 @@ TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
 // Every input a fuzzer once failed on is kept under tests/fuzz_inputs/ by
 // its target's name and replayed here.
 TEST(FuzzInputs, KeptInputsRunThroughTheirReadersAgain) {
-  const std::map<std::string, std::function<void(const std::string&)>> readers = {
-      {"slot_file", [](const std::string& b) { EXPECT_TRUE(fuzz::LoadSlot(b)); }},
-      {"corp_names", fuzz::ReadNames},
-      {"world_data", fuzz::ReadWorld},
-      {"settings", fuzz::ReadSettings},
-      {"currency_answer", fuzz::ReadCurrencyAnswer},
-  };
+  const auto& readers = fuzz::Targets();
   const std::filesystem::path kept = testing::SourcePath("../fuzz_inputs");
   if (!std::filesystem::exists(kept)) GTEST_SKIP() << "no input kept yet";
   int replayed = 0;
@@ -90,7 +82,7 @@ TEST(FuzzInputs, KeptInputsRunThroughTheirReadersAgain) {
     for (const auto& input : std::filesystem::directory_iterator(target.path())) {
       SCOPED_TRACE(input.path().string());
       std::ifstream in(input.path(), std::ios::binary);
-      reader->second(std::string(std::istreambuf_iterator<char>(in), {}));
+      EXPECT_TRUE(reader->second(std::string(std::istreambuf_iterator<char>(in), {})));
       ++replayed;
     }
   }

@@ -4,6 +4,8 @@
 // in well under two milliseconds.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -131,6 +133,26 @@ inline void ReadSettings(const std::string& bytes) {
 // The currency picker's answer file.
 inline void ReadCurrencyAnswer(const std::string& bytes) {
   ReadAs(kCurrencyExchangeFile, bytes, [](GameState& g) { PickCurrency(g, 0); });
+}
+
+// The targets by name; each is false when the input broke a rule of its
+// reader (only a crash counts for those without one).
+using Target = std::function<bool(const std::string&)>;
+inline const std::map<std::string, Target>& Targets() {
+  const auto no_rule = [](void (*reader)(const std::string&)) -> Target {
+    return [reader](const std::string& bytes) {
+      reader(bytes);
+      return true;
+    };
+  };
+  static const std::map<std::string, Target> targets = {
+      {"slot_file", LoadSlot},
+      {"corp_names", no_rule(ReadNames)},
+      {"world_data", no_rule(ReadWorld)},
+      {"settings", no_rule(ReadSettings)},
+      {"currency_answer", no_rule(ReadCurrencyAnswer)},
+  };
+  return targets;
 }
 
 }  // namespace tess::fuzz

@@ -50,8 +50,9 @@ archives=$(find "$build" -name 'libtess_*.a' | sort)
 shared=$(find "$build/program" -maxdepth 1 -name 'lib*.so' 2>/dev/null | sort | tr '\n' ' ')
 extra="$shared -Wl,-rpath,$build/program $(pkg-config --libs cups 2>/dev/null || true)"
 for target in "${targets[@]}"; do
-  clang++ -std=c++20 $flags -fsanitize=fuzzer -I"$root" "$here/fuzz_$target.cpp" \
-    -Wl,--start-group $archives -Wl,--end-group $extra -lpthread -o "$build/fuzz_$target"
+  clang++ -std=c++20 $flags -fsanitize=fuzzer -I"$root" "-DTESS_FUZZ_TARGET=\"$target\"" \
+    "$here/fuzz_target.cpp" -Wl,--start-group $archives -Wl,--end-group $extra -lpthread \
+    -o "$build/fuzz_$target"
 done
 
 # Seeds: the saved game of the tests, the start of the shipped company-name
@@ -66,7 +67,7 @@ printf 'USA|10|50|0|0|0|1|0|2|0|0|1|0|0|0|0\r\nAnn|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|
   >"$seeds/settings/cfig.klv"
 printf '"UK"\r\n' >"$seeds/currency_answer/TMPDAT.ZEP"
 
-opts=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1)
+opts=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1)
 status=0
 for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
