@@ -49,9 +49,6 @@ struct GameState : EntityTables,
   // Where trapped run-time errors go: the game's error reporter, installed at
   // start. Unset, errors are dropped.
   std::function<void(GameState&, const ErrorReport&)> report_error;
-  // The shell's cells as they were before the game in memory came in: a load
-  // that fails, or a game that cannot go on, returns to them.
-  std::shared_ptr<const ShellTables> shell_without_game;
 
   platform::Ui& ui() { return *plat->ui; }
   platform::Files& files() { return plat->files; }

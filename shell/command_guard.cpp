@@ -35,17 +35,23 @@ bool GameCountersSound(const GameState& g) {
          Within(g.ActivePlayer, 0, kMaxEntity) && Within(g.Quarter, 0, 4);
 }
 
-void KeepShellWithoutGame(GameState& g) {
-  g.shell_without_game = std::make_shared<const ShellTables>(g);
+// The shell's cells of a game, cleared when a game is dropped without the
+// cells it had before.
+void ClearShellGameCells(GameState& g) {
+  g.COCNT = g.Quarter = g.Year = g.EndYear = g.PhaseCount = g.TurnTrades = 0;
+  g.NumPlayers = g.PLAYER = g.Selected = g.LastCorp = g.ChartEntity = 0;
+  g.CurPlayerName.clear();
+  g.SelectedName.clear();
+  for (auto* t : {&g.IsComputer, &g.PlayerSelected, &g.LastSelected, &g.TurnEndMark}) t->Clear();
 }
 
-void AbandonGame(GameState& g) {
+void AbandonGame(GameState& g, const ShellTables* before) {
   auto calls = std::move(g.LeastCalls);
   ResetWorld(g);
-  if (g.shell_without_game) {
-    static_cast<ShellTables&>(g) = *g.shell_without_game;
+  if (before) {
+    static_cast<ShellTables&>(g) = *before;
   } else {
-    g.COCNT = g.NumPlayers = g.PLAYER = g.Selected = g.ActivePlayer = g.Quarter = 0;
+    ClearShellGameCells(g);
   }
   g.LeastCalls = std::move(calls);
   g.GameLoaded = 0;

@@ -12,22 +12,19 @@ namespace tess {
 
 // Runs `body`; an error that leaves it is reported under `routine`. When the
 // counters and numbers the game steps by are then outside their ranges, the
-// game in memory cannot go on: a notice says so and the program returns to
-// the state it had without a game (AbandonGame). True when `body` finished.
+// game in memory cannot go on: a notice says so and the program drops the
+// game (AbandonGame). True when `body` finished.
 bool Guarded(GameState& g, const std::string& routine, const std::function<void()>& body);
 
 // Whether the game's counters (the entity pass, the players, the selection)
 // are within their ranges; always true without a game.
 bool GameCountersSound(const GameState& g);
 
-// Drops the game in memory: the world goes back to its fresh form, the shell
-// takes back the cells it had before the game came in (shell_without_game,
-// when kept), GameLoaded becomes 0 and the main window is closed so that the
-// main loop builds it anew.
-void AbandonGame(GameState& g);
-
-// Keeps the shell's cells as they are now, before a game comes in, for
-// AbandonGame and for a load that fails.
-void KeepShellWithoutGame(GameState& g);
+// Drops the game in memory: the world goes back to its fresh form, the
+// shell's cells go back to `before` (as they were before the game came in)
+// or, without it, its counters, players and selection are cleared;
+// GameLoaded becomes 0 and the main window is closed so that the main loop
+// builds it anew.
+void AbandonGame(GameState& g, const ShellTables* before = nullptr);
 
 }  // namespace tess

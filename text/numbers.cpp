@@ -89,12 +89,6 @@ double Val(std::string_view text) {
   return v;
 }
 
-bool IsNumber(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return !text.empty() && NumberPrefix(text) == text.size();
-}
-
 bool SingleEqual(double a, double b) { return static_cast<float>(a) == static_cast<float>(b); }
 
 }  // namespace tess::text

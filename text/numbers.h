@@ -50,10 +50,6 @@ std::string SingleText(float v);
 // large for a double raises Overflow (6).
 double Val(std::string_view text);
 
-// Whether the whole text, blanks around it aside, is one number that Val
-// reads in full ("12", "-1.5E+20"; not "", "12abc", "1.5.3", "NaN").
-bool IsNumber(std::string_view text);
-
 // Two values compared as the single-precision cells they are stored in.
 bool SingleEqual(double a, double b);
 

@@ -26,6 +26,30 @@ size_t SignificantDigits(std::string_view exact) {
   return count;
 }
 
+// The whole field, blanks around it aside, is one number as the writer
+// writes numbers: an optional sign, digits with an optional point, and an
+// optional exponent ("12", "-1.5E+20"; not "", "12abc", "NaN", "inf").
+bool IsNumber(std::string_view field) {
+  while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
+  while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  size_t i = 0, digits = 0;
+  const auto skip_digits = [&] {
+    size_t n = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) ++n;
+    return n;
+  };
+  if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+  digits += skip_digits();
+  if (i < field.size() && field[i] == '.') ++i, digits += skip_digits();
+  if (digits == 0) return false;
+  if (i < field.size() && (field[i] == 'E' || field[i] == 'e')) {
+    ++i;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
+    if (skip_digits() == 0) return false;
+  }
+  return i == field.size();
+}
+
 }  // namespace
 
 void RecordWriter::Field(std::string_view text) {
