@@ -1,4 +1,5 @@
 #include "platform/clock.h"
+#include "platform/epoch.h"
 
 #include <chrono>
 #include <cmath>
@@ -25,6 +26,18 @@ std::string Clock::DateText() {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month, t.day, t.year);
   return buf;
+}
+
+int64_t EpochSeconds(const LocalTime& t) {
+  std::tm tm{};
+  tm.tm_year = t.year - 1900;
+  tm.tm_mon = t.month - 1;
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  tm.tm_isdst = -1;
+  return static_cast<int64_t>(std::mktime(&tm));
 }
 
 LocalTime RealClock::Now() {

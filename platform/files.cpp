@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/file_sync.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -98,6 +99,12 @@ std::vector<std::string> Files::ReadLines(const std::string& name) const {
   return lines;
 }
 
+int SyncAndClose(int fd) {
+  const int synced = ::fsync(fd) == 0 ? 0 : errno;
+  const int closed = ::close(fd) == 0 ? 0 : errno;
+  return synced != 0 ? synced : closed;
+}
+
 void Files::WriteAll(const std::string& name, const std::string& bytes) const {
   const std::string path = Path(name);
   const auto slash = path.rfind('/');
@@ -120,8 +127,7 @@ void Files::WriteAll(const std::string& name, const std::string& bytes) const {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int err = errno;
+  if (const int err = SyncAndClose(fd); err != 0) {
     ::unlink(tmpl.c_str());
     RaiseErrno(err, "cannot write " + path);
   }

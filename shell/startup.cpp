@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <strings.h>
 
+#include "platform/epoch.h"
 #include "platform/processes.h"
 #include "setup/corp_names.h"
 #include "shell/calendar.h"
@@ -151,9 +151,7 @@ int32_t CheckStartStamp(GameState& g) {
       const auto lines = g.files().ReadLines(stamp);
       const std::string first = lines.empty() ? std::string() : lines[0];
       const auto written = g.files().ModTime(stamp);
-      const int64_t wall = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
+      const int64_t wall = platform::EpochSeconds(g.clock().Now());
       // A stamp from an earlier day in the same slot is no second start.
       if (text::Left(first, 7) == now && written && std::llabs(wall - *written) < kStampLifetime)
         return -1;

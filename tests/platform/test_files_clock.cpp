@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
 #include "core/errors.h"
+#include "platform/file_sync.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 
@@ -67,6 +72,18 @@ TEST(Files, FailuresCarryTheGamesErrorNumbers) {
   EXPECT_FALSE(files.ModTime("MISSING.DAT").has_value());
   files.WriteAll("GTIME.DAT", "x");
   EXPECT_TRUE(files.ModTime("GTIME.DAT").has_value());
+}
+
+// A pipe cannot be flushed to disk: the flush fails, and the file is closed
+// all the same, so a failed save leaks no descriptor.
+TEST(Files, AFailedFlushStillClosesTheFile) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::close(ends[0]);
+  EXPECT_EQ(SyncAndClose(ends[1]), EINVAL);
+  errno = 0;
+  EXPECT_EQ(::fcntl(ends[1], F_GETFD), -1);
+  EXPECT_EQ(errno, EBADF);
 }
 
 TEST(VirtualClock, SleepsCostNoRealTimeAndWrapAtMidnight) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <utime.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/epoch.h"
 #include "shell/program_folder.h"
 #include "shell/startup.h"
 
@@ -29,6 +31,15 @@ void RunProgram(ProgramFolder& pf, const std::string& command = "") {
 
 void SetClock(ProgramFolder& pf, int h, int m, int s) {
   pf.hp.clock.Set({2026, 3, 5, h, m, s, 0.0});
+}
+
+// Dates the start stamp by the game's clock, `age` seconds ago: the game
+// compares the stamp's file time with its own clock, which in these tests is
+// not the machine's.
+void DateStamp(ProgramFolder& pf, int64_t age = 0) {
+  const auto when = static_cast<time_t>(platform::EpochSeconds(pf.hp.clock.Now()) - age);
+  const utimbuf times{when, when};
+  ASSERT_EQ(::utime(pf.hp.platform.files.Path("GTIME.DAT").c_str(), &times), 0);
 }
 
 TEST(Startup, GettingStartedTopicThenTheMainWindowUntilItsCloseBox) {
@@ -167,6 +178,7 @@ TEST(StartStamp, SecondStartInTheSameTenSecondsEndsSilentlyUnlessHandedOver) {
     SetClock(pf, 14, 23, 40);
     RunProgram(pf, command);
     ASSERT_EQ(pf.MainWindows(), 1);
+    DateStamp(pf);
 
     SetClock(pf, 14, 23, 49);
     if (command == "SMALLSCREEN") CloseMainWindowWhenShown(pf);
@@ -186,10 +198,8 @@ TEST(StartStamp, SecondStartInTheSameTenSecondsEndsSilentlyUnlessHandedOver) {
 TEST(StartStamp, AnOldStampInTheSameSlotDoesNotRefuse) {
   ProgramFolder pf;
   pf.dir.Write("GTIME.DAT", "14:23:4\r\n");
-  std::filesystem::last_write_time(pf.hp.platform.files.Path("GTIME.DAT"),
-                                   std::filesystem::file_time_type::clock::now() -
-                                       std::chrono::hours(24));
   SetClock(pf, 14, 23, 45);
+  DateStamp(pf, 24 * 3600);
   CloseMainWindowWhenShown(pf);
   RunProgram(pf);
   EXPECT_EQ(pf.MainWindows(), 1);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the small stand-in programs the game starts, as the game starts
-# them, on the display it is given (xvfb-run), and checks what the game relies
+# them, on the display it is given (on_xvfb.sh), and checks what the game relies
 # on: the arguments they take, the files they read and leave alone, that their
 # window shows and that they end with status 0 once the player closes it.
 #   stand_ins.sh <case> <program folder> <artifact folder> <data folder> <close_window>
