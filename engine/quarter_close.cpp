@@ -96,7 +96,7 @@ void ManagementBoost(GameState& g, TickContext& t) {
   EquityEarnings(g, pick);
 }
 
-// Steps 4 to 6: the quarter and the year roll; true when the game is over.
+// The quarter and, after the fourth, the year roll on; true when the game is over.
 bool RollCalendar(GameState& g, std::string& ended) {
   ended = "...Quarter" + text::Str(g.Quarter) + " ended ";
   g.Quarter += 1;

@@ -68,7 +68,8 @@ void AdvanceSeed(GameState& g) {
   if (g.Seed > 32000) g.Seed = static_cast<int32_t>(text::Int(5000 * g.rng.Rnd()));
 }
 
-// Row 4: a leveraged buy-out attempt; a greenmail one is noted for the tick.
+// The tick's buy-out slot: a leveraged buy-out attempt on one seed in five;
+// a greenmail one is noted for the tick.
 void RandomLBORow(GameState& g, TickContext& t) {
   g.PassVal1 = 0;
   if (g.Seed % 5 == 3) RandomLBO(g, 0);
@@ -77,7 +78,8 @@ void RandomLBORow(GameState& g, TickContext& t) {
   g.PassVal1 = 0;
 }
 
-// Row 17: control of an active corporation; a holding company may move.
+// The tick's control slot: who controls an active corporation; a holding
+// company may then act.
 void ControlRow(GameState& g, TickContext& t) {
   if (g.ST(t.N) != 1) return;
   CircControl(g, t.N);

@@ -132,7 +132,7 @@ double GrainEffect(GameState& g, int32_t k, double grain) {
   return e;
 }
 
-// Steps 4 to 7 of a revision: the effects of the economy on the industry's
+// The raw target of a revision: the effects of the economy on the industry's
 // long-term rate, a random term by its volatility, and the bounds.
 int32_t RawTarget(GameState& g, int32_t k, const Economy& e) {
   const double e1 = GrowthEffect(g, k, e.growth);

@@ -43,7 +43,7 @@ void ShowPlayerLine(GameState& g) {
   g.ui().SetText(g.hForm1, kPlayerLabel, " Player:  " + g.CurPlayerName);
 }
 
-// Step 1: whether computer players take part; false when cancelled.
+// Whether computer players take part; false when cancelled.
 bool AskComputerPlayers(GameState& g) {
   const Answer a = Box(g,
                        "The total number of players can range from 2 to 10, counting both "
@@ -56,7 +56,7 @@ bool AskComputerPlayers(GameState& g) {
   return true;
 }
 
-// Step 2: the number of players; false when cancelled.
+// The number of players; false when cancelled.
 bool AskPlayerCount(GameState& g) {
   g.ModeWord = "GETDATA";
   std::string prompt = "Enter the total number of players for this game (2 to 10).";
@@ -69,7 +69,7 @@ bool AskPlayerCount(GameState& g) {
   return false;
 }
 
-// Step 3: the computer seats; false when the human count is 0 or cancelled.
+// The computer seats; false when the human count is 0 or cancelled.
 bool AskComputerSeats(GameState& g) {
   if (g.ComputerPlayers != "Y") return true;
   const int32_t n = g.NumPlayers;
@@ -94,7 +94,8 @@ void SeedFromClock(GameState& g) {
   g.Seed += g.clock().Now().second;
 }
 
-// Steps 6 to 10: bond limit, the dialog, special taxes, players, calendar.
+// The bond limit, the set-up dialog, special taxes, the players and the
+// calendar.
 void SetUpPlayers(GameState& g) {
   g.MaxBondIssue = ToInt64(g.ExchRate * 150000.0);
   g.ui().ShowForm(g.hForm1, false);
@@ -123,7 +124,7 @@ std::string BondDue(int32_t year, double yield) {
   return Trim(Str(year)) + "@" + text::Using("0#.00", 0.25 * Int(4 * yield));
 }
 
-// Steps 11 to 15: the starting economy.
+// The starting economy.
 void SetUpEconomy(GameState& g) {
   g.PrimeTarget = static_cast<float>(g.rng.Range(18, 36) / 4.0);
   g.PrimeRate = g.PrimeTarget;
@@ -148,7 +149,7 @@ void SetUpEconomy(GameState& g) {
   g.MonetaryState = static_cast<int16_t>(Int(2.99 * g.rng.Rnd()));
 }
 
-// Steps 17 to 25, once the world has been read.
+// The rest of a new game, once the world has been read.
 void FinishWorld(GameState& g) {
   Box(g,
       "Ready to start new game #" + Str(g.GameNum) +

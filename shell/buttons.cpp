@@ -53,7 +53,7 @@ void Pick(GameState& g, int32_t n) {
   SymChanged(g);
 }
 
-// Step 5 of Select Last: LastCorp is not an active company. True when the
+// Select Last when LastCorp is not an active company. True when the
 // command ends here.
 bool LastNotActive(GameState& g, int32_t prev) {
   if (g.LastCorp < 11) g.LastCorp = g.Selected;

@@ -75,7 +75,7 @@ std::string WindowCaption(GameState& g, int32_t kind) {
   return caption;
 }
 
-// Step 1: a company the current player controls acts for itself.
+// A company the current player controls acts for itself.
 void TakeActingEntity(GameState& g) {
   const int32_t n = g.Selected;
   if (n < 11 || n > kMaxEntity) return;
@@ -85,7 +85,7 @@ void TakeActingEntity(GameState& g) {
   g.ActivePlayerName = g.CorpName(n);
 }
 
-// Step 4: an acting bank with spare cash pays down its interbank loan to the
+// An acting bank with spare cash pays down its interbank loan to the
 // bank numbered one below it.
 void RepayInterbankLoan(GameState& g) {
   const int32_t b = g.ActivePlayer;
@@ -240,7 +240,7 @@ bool SubmenuProc(GameState& g, FormHandle form, const platform::Event& e, Submen
   }
 }
 
-// Steps 3 to 7 and the window's end: one showing of the window.
+// One showing of the window, from building it to its end.
 void RunSubmenu(GameState& g, FormHandle parent, Submenu& menu) {
   CloseOtherPopups(g);
   g.Form2Open = 1;

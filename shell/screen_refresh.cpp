@@ -44,7 +44,7 @@ void SetMain(GameState& g, int id, const std::string& text) { g.ui().SetText(g.h
 
 double PriceNumber(const GameState& g) { return text::Val(g.PriceText); }
 
-// ---- selection and net worth (steps 1 to 5) ----
+// ---- selection and net worth ----
 
 // A selected company that has gone gives way to the last one, if active.
 void FallBackFromGone(GameState& g) {
@@ -96,7 +96,7 @@ void ShowTransactionsLeft(GameState& g) {
   SetMain(g, kTransactionsLabel, "Transactions Remaining:  " + text::NumberText(left));
 }
 
-// ---- the ticker (steps 7 and 8) ----
+// ---- the ticker ----
 
 void AppendQuote(GameState& g, int32_t n) {
   g.TickerText += "   " + g.CorpName(n) + " (" + g.Sym(n) + ") " + g.PriceText + g.PriceText2;
@@ -155,7 +155,7 @@ void WalkEntities(GameState& g, int32_t& at) {
   }
 }
 
-// ---- the Global Stock Index (steps 9 to 13) ----
+// ---- the Global Stock Index ----
 
 bool IndexMember(const GameState& g, int32_t n) { return g.ST(n) == 1 && g.IndNum(n) != kFundIndustry; }
 
@@ -234,7 +234,8 @@ std::string AnnounceMove(GameState& g, double change) {
   return popup;
 }
 
-// Steps 6 to 12: the market's own moves; returns the index pop-up text.
+// The market's own moves: requotes, the walk over the entities and the
+// index; returns the index pop-up text.
 std::string MoveMarket(GameState& g, int32_t& at) {
   double previous = g.StockIndex;
   RandomRequote(g, at);
@@ -257,7 +258,7 @@ std::string MoveMarket(GameState& g, int32_t& at) {
   return popup;
 }
 
-// ---- the market prices window (step 14) ----
+// ---- the market prices window ----
 
 struct FigureFormat {
   const char* mask;

@@ -32,7 +32,7 @@ bool DeleteInFolder(GameState& g, const std::string& name) {
   }
 }
 
-// Step 1: the running counter and the random generator, both from the clock.
+// The running counter and the random generator, both from the clock.
 void SeedFromClock(GameState& g) {
   int32_t seed = text::CInt(g.clock().SecondsSinceMidnight());
   if (seed > 30000) seed = text::CInt(seed / 3.0);
@@ -58,7 +58,7 @@ void SetStartCells(GameState& g) {
   g.GameLoaded = 0;
 }
 
-// Step 8: true when the single-screen edition took over.
+// True when the single-screen edition took over.
 bool HandedOff(GameState& g) {
   if (g.SingleScreenPref != 1 || !g.plat->command_tail.empty()) {
     g.SingleScreenPref = 0;

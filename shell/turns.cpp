@@ -53,7 +53,7 @@ void FinalReportNote(GameState& g, const std::string& button) {
              button + "' button) for that player.");
 }
 
-// Step 1: the separate windows that belong to a turn close.
+// The separate windows that belong to a turn close.
 void CloseTurnWindows(GameState& g) {
   platform::Ui& ui = g.ui();
   for (const char* name : {"FORM20", "FORM22", "FORM23", "FORM24", "FORM25", "FORM26", "FORM29"})
@@ -62,7 +62,7 @@ void CloseTurnWindows(GameState& g) {
   ui.ShowForm(g.hForm1, true);
 }
 
-// Step 5: the ticker stops, except in the opening moments of a game with
+// The ticker stops, except in the opening moments of a game with
 // computer players, which play their first turns while it runs.
 void StopTickerForTurn(GameState& g) {
   if (g.TickerOn != 1) return;
@@ -80,7 +80,7 @@ void CountPlayers(GameState& g) {
   }
 }
 
-// Step 10: every human is out while computer players remain.
+// Every human is out while computer players remain.
 void OnlyComputersLeft(GameState& g) {
   g.PlayersIn = -1;
   g.NoGame = "Y";
@@ -97,7 +97,7 @@ void OnlyComputersLeft(GameState& g) {
   WhosAhead(g);
 }
 
-// Step 13: a human keeps the selection of the turn just ended.
+// A human keeps the selection of the turn just ended.
 void KeepSelection(GameState& g) {
   const int32_t p = g.PLAYER;
   if (g.LastCorp > 10) g.LastSelected(p) = g.LastCorp;
@@ -110,7 +110,7 @@ void KeepSelection(GameState& g) {
   if (g.ActivePlayer > 0) g.TurnEndMark(p) = p;
 }
 
-// Step 15: the final results.
+// The final results.
 void GameOver(GameState& g) {
   platform::Ui& ui = g.ui();
   g.TurnTrades = 5;
@@ -129,7 +129,7 @@ void GameOver(GameState& g) {
   ui.ShowForm(g.hForm1, true);
 }
 
-// Step 16: PLAYER moves on in the playing order past the players who are
+// PLAYER moves on in the playing order past the players who are
 // out; returns how many were skipped.
 int32_t NextPlayer(GameState& g) {
   int32_t skipped = 0;
@@ -151,7 +151,7 @@ int32_t NextPlayer(GameState& g) {
   }
 }
 
-// Step 17: nobody is left.
+// Nobody is left.
 void AllBroke(GameState& g) {
   g.TurnAtScreen = 0;
   InfoBox(g, "All players are broke; game is over!\r\r'There's a sucker born every minute.'", g.ProgTitle);
@@ -162,7 +162,7 @@ void AllBroke(GameState& g) {
   g.ui().EndForm(g.hForm1, 0);
 }
 
-// Step 18: a computer player's whole turn, with the ticker off.
+// A computer player's whole turn, with the ticker off.
 void ComputerTurn(GameState& g, TurnCall& call) {
   g.TickDeadline = 0;
   g.TickerState.clear();
@@ -191,7 +191,7 @@ void ComputerTurn(GameState& g, TurnCall& call) {
   g.ui().SetFocus(g.hForm1, kChangeButton);
 }
 
-// Step 19.8: the player's own company becomes the selected one again.
+// The player's own company becomes the selected one again.
 void RestoreSelection(GameState& g) {
   const int32_t p = g.PLAYER;
   const int32_t own = g.PlayerSelected(p);
@@ -215,7 +215,7 @@ void RestoreSelection(GameState& g) {
   UpdateMain(g);
 }
 
-// Step 19.2: the new player's own company shows when none is selected.
+// The new player's own company shows when none is selected.
 void ShowOwnCompany(GameState& g) {
   if (g.Selected > 11) {
     EnableMainControls(g);
@@ -231,7 +231,7 @@ void ShowOwnCompany(GameState& g) {
   }
 }
 
-// Step 19: a human player's turn begins.
+// A human player's turn begins.
 void HumanTurn(GameState& g, const TurnCall& call) {
   CloseAllPopups(g, 1);
   ShowOwnCompany(g);
@@ -256,7 +256,7 @@ void HumanTurn(GameState& g, const TurnCall& call) {
   }
 }
 
-// Step 20: the main window shows the player now at the screen.
+// The main window shows the player now at the screen.
 void FinalRefresh(GameState& g) {
   if (IsHuman(g, g.PLAYER)) {
     g.ActivePlayer = g.PLAYER;
@@ -275,7 +275,7 @@ void FinalRefresh(GameState& g) {
 
 enum class Pass { kNextPlayer, kDone };
 
-// Steps 9 to 19: one pass of the rotation loop.
+// One pass of the rotation loop.
 Pass RotationPass(GameState& g, TurnCall& call) {
   g.TurnTrades = 0;
   g.TurnAtScreen = 0;

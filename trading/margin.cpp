@@ -59,7 +59,7 @@ std::string DenialReason(GameState& g, int32_t p) {
   return r;
 }
 
-// Step 2: a request without borrowing capacity is denied.
+// A request without borrowing capacity is denied.
 void DenyLoan(GameState& g, int32_t p) {
   if (g.TradingLevel(p) < 200 && Frozen(g, p)) return ShowFrozenNotice(g);
   const std::string heading =
@@ -67,7 +67,7 @@ void DenyLoan(GameState& g, int32_t p) {
   AskBox(g, heading + kCR + kCR + DenialReason(g, p), "BORROWING REQUEST DENIED!", Buttons::kOk, Icon::kStop);
 }
 
-// Step 3: borrowed cash would soon be swept back; false ends the request.
+// Borrowed cash would soon be swept back; false ends the request.
 bool SweepSettled(GameState& g, int32_t p) {
   if (g.AutoSweep(p) != 1 || g.Cash(p) < 0) return true;
   const Answer a = AskBox(
@@ -87,7 +87,7 @@ bool SweepSettled(GameState& g, int32_t p) {
   return true;
 }
 
-// Step 4: the player reads the loan terms and agrees.
+// The player reads the loan terms and agrees.
 bool TermsAccepted(GameState& g) {
   const std::string t =
       "If you borrow, you will pay interest at or above the Prime Rate charged by banks. The rate you will "
@@ -106,7 +106,7 @@ bool TermsAccepted(GameState& g) {
   return AskBox(g, t, "Loan Terms", Buttons::kYesNoCancel, Icon::kQuestion) == Answer::kYes;
 }
 
-// Step 5: the amount, asked until it is within the capacity; 0 or less ends.
+// The amount, asked until it is within the capacity; 0 or less ends.
 double AskLoanAmount(GameState& g, int32_t p) {
   const std::string limit = Amount(g, "* ####,.00", g.CreditAvail);
   const std::string prompt = "You can borrow up to " + limit + (g.Loan(p) > 0 ? " more" : "") +
@@ -157,7 +157,7 @@ void Borrow(GameState& g, int32_t p) {
 
 double FourDecimals(double x) { return text::RoundHalfEven(x * 10000) / 10000; }
 
-// Step 2 of a repayment: the amount, within the cash and the debt.
+// The amount of a repayment, within the cash and the debt.
 double AskRepayment(GameState& g, double debt, double cash) {
   const std::string debt_text = Amount(g, "* #####,.00", debt);
   const std::string suggested = debt < cash ? debt_text : text::Trim(g.CurrencySym) + Num("* ####,.00", cash);
@@ -189,7 +189,7 @@ void Repay(GameState& g, int32_t p) {
   UpdateAll(g);
 }
 
-// Step 2 of the financing: a negative cash balance is borrowed first, paid
+// Financing a purchase: a negative cash balance is borrowed first, paid
 // out by the lending bank. Returns the word the question then uses.
 std::string ClearDeficit(GameState& g, int32_t p, double& need) {
   const double deficit = -g.Cash(p);

@@ -57,7 +57,7 @@ bool HasTradedConvertibles(GameState& g, int32_t c) {
 
 const char* const kBuyConvertibles = "DO YOU WANT TO BUY ITS CONVERTIBLE BONDS?";
 
-// Step 5: a private company's stock trades only to close a position.
+// A private company's stock trades only to close a position.
 void RefusePrivateCompany(GameState& g, const StockOrder& o) {
   std::string t = "Sorry, but " + g.CorpName(o.c) +
                   " is a privately-held company. Its stock is not publicly-traded at this time. ";
@@ -105,7 +105,7 @@ std::string CouponText(const std::string& bcoup) {
   return text::Val(five) < 10 ? text::Right(bcoup, 4) : five;
 }
 
-// Step 9: convertibles near their conversion value may suit the player
+// Convertibles near their conversion value may suit the player
 // better. False when the desk stops.
 bool ConvertibleSuggestion(GameState& g, const StockOrder& o) {
   if (!IsBuy(o) || o.c == g.LastCvOfferCorp || HoldingSlot(g, o.p, o.c) < 0) return true;
@@ -155,7 +155,7 @@ std::string NoShortPrivilege(GameState& g, const StockOrder& o) {
          "his'n, buys it back or goes to prison.\"";
 }
 
-// Steps 11 and 12: a sale without a long position is a short sale or
+// A sale without a long position is a short sale or
 // nothing. False when the desk stops.
 bool LongPositionToSell(GameState& g, const StockOrder& o) {
   if (IsBuy(o)) return true;
@@ -202,7 +202,7 @@ std::string InsolventStockWarning(GameState& g, const StockOrder& o) {
   return t;
 }
 
-// Step 13: the broker warns once per company against a falling or failing
+// The broker warns once per company against a falling or failing
 // stock. False when the player does not insist.
 bool BrokersWarning(GameState& g, const StockOrder& o) {
   if (!IsBuy(o) || o.c == g.LastWarnedCorp || !NotShort(g, o)) return true;
@@ -218,7 +218,7 @@ bool BrokersWarning(GameState& g, const StockOrder& o) {
          Answer::kYes;
 }
 
-// Step 14: a purchase of a stock the player is short is a cover.
+// A purchase of a stock the player is short is a cover.
 bool NotShortAgainstTheBox(GameState& g, const StockOrder& o) {
   if (!IsBuy(o) || o.held >= 0) return true;
   const std::string t = "You must first buy back your short position in " + g.CorpName(o.c) +

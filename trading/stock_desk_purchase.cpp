@@ -30,7 +30,7 @@ struct Maximum {
 // A round count of 100,000 or more reads one share too many.
 int64_t TrimRoundCount(int64_t x) { return x > 100000 && x % 10000 == 1 ? x - 1 : x; }
 
-// Step 20. A player already above 5 % (after a buy-back, a reverse split or
+// A player already above 5 % (after a buy-back, a reverse split or
 // a conversion) may buy none, not a negative number.
 Maximum PurchaseMaximum(GameState& g, const StockOrder& o) {
   Maximum m;
@@ -71,7 +71,7 @@ std::string TooManyShares(GameState& g, const StockOrder& o, const Maximum& m) {
   return t;
 }
 
-// Step 22: the count, asked until it is within the maximum; 0 ends.
+// The count, asked until it is within the maximum; 0 ends.
 int64_t PurchaseCount(GameState& g, const StockOrder& o, const Maximum& m) {
   const std::string prompt = PurchasePrompt(g, o, m);
   for (;;) {
@@ -82,7 +82,7 @@ int64_t PurchaseCount(GameState& g, const StockOrder& o, const Maximum& m) {
   }
 }
 
-// Step 23: at a block price the player may afford fewer shares.
+// At a block price the player may afford fewer shares.
 bool PriceLargePurchase(GameState& g, StockOrder& o) {
   if (!PriceBlock(g, o, o.ask, o.ask_text)) return false;
   if (o.block == 0) return true;
@@ -108,7 +108,7 @@ Answer ReviewPurchase(GameState& g, const StockOrder& o) {
                 platform::Icon::kQuestion);
 }
 
-// Step 25: a total above the cash is borrowed on margin. False when the
+// A total above the cash is borrowed on margin. False when the
 // purchase cannot go through.
 bool FinancePurchase(GameState& g, StockOrder& o) {
   if (o.total <= g.Cash(o.p) + 0.01_sgl) return true;

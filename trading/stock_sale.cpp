@@ -21,7 +21,7 @@ using platform::Icon;
 
 std::string HeldText(const StockOrder& o) { return Num("* ####,", static_cast<double>(o.held)); }
 
-// Step 2: the count, asked until it is within the holding; 0 ends.
+// The count, asked until it is within the holding; 0 ends.
 int64_t SaleCount(GameState& g, const StockOrder& o) {
   std::string prompt = "You currently own " + HeldText(o) + " shares of " + g.CorpName(o.c) +
                        ". Enter below the number of shares you wish to sell:";
@@ -33,7 +33,7 @@ int64_t SaleCount(GameState& g, const StockOrder& o) {
   }
 }
 
-// Step 5: a sale whose proceeds do not cover the commission costs money.
+// A sale whose proceeds do not cover the commission costs money.
 bool ProceedsAccepted(GameState& g, const StockOrder& o) {
   if (o.total >= 0) return true;
   const Answer a = AskBox(g,
@@ -77,7 +77,7 @@ Answer ReviewSale(GameState& g, const StockOrder& o) {
   return AskBox(g, t, "Review Terms of Proposed Sale", Buttons::kYesNoCancel, Icon::kQuestion);
 }
 
-// Step 7: the cost basis goes in proportion to the shares sold.
+// The cost basis goes in proportion to the shares sold.
 void BookSale(GameState& g, StockOrder& o) {
   g.Cash(o.p) += o.total;
   long double& cost = g.HoldCost(o.k, o.p);
@@ -98,7 +98,8 @@ void BookSale(GameState& g, StockOrder& o) {
   }
 }
 
-// Steps 8 to 10.
+// The sale is confirmed: the screen is refreshed, the broker's letter names
+// the gain or loss, and a closed position closes the trading window.
 void ConfirmSale(GameState& g, const StockOrder& o) {
   UpdateAll(g);
   PakArray(g);

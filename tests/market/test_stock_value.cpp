@@ -94,8 +94,8 @@ TEST_F(StockValueTest, BankRestraintRowsCompareTheMultiple) {
     double profit, value;
   };
   const Case cases[] = {
-      {0.37, 0.01 * (0.1 * 9 * 5 + 1.8)},  // 2.4 b < V = 12.95 <= 2.8 b: row 2
-      {0.3, 0.01 * (5 + 0.9 + 1.65)},      // 1.9 b < V = 10.5 <= 2.4 b: row 3
+      {0.37, 0.01 * (0.1 * 9 * 5 + 1.8)},  // 2.4 b < V = 12.95 <= 2.8 b: the second restraint
+      {0.3, 0.01 * (5 + 0.9 + 1.65)},      // 1.9 b < V = 10.5 <= 2.4 b: the third restraint
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.profit);
