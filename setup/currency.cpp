@@ -3,6 +3,7 @@
 #include <map>
 
 #include "shell/headlines.h"
+#include "shell/main_window.h"
 #include "shell/messages.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -200,7 +201,7 @@ void CurrencyMenuText(GameState& g) {
       {"SWI", "The Swiss Franc"}, {"USA", "The U.S. Dollar"}};
   const auto it = kWords.find(g.CurrencyCode);
   const std::string word = it == kWords.end() ? g.CurrencyName : it->second;
-  g.ui().SetMenuText(g.hForm1, kCurrencyMenuItem, "&Currency (This game): " + word);
+  g.ui().SetMenuText(g.hForm1, kMenuCurrency, "&Currency (This game): " + word);
 }
 
 void PickCurrency(GameState& g, int32_t /*unused*/) {

@@ -12,8 +12,6 @@ namespace tess {
 
 // The exchange file the currency picker leaves in the program folder.
 inline constexpr char kCurrencyExchangeFile[] = "TMPDAT.ZEP";
-// The Settings menu item that names the currency.
-inline constexpr int kCurrencyMenuItem = 651;
 
 // Sets the currency defaults (rate 1.0, "Central Bank", millions) and then
 // what the table's row of `code` gives; a code the table lacks keeps the

@@ -7,18 +7,9 @@
 
 #include "core/game_state.h"
 #include "platform/ui.h"
+#include "shell/main_window.h"
 
 namespace tess {
-
-// The main window's control of the menu buttons that have no name of their own.
-enum MainMenuButton : int {
-  kMiscMenuButton = 1050,
-  kMyFinInfoButton = 1055,
-  kResearchMenuButton = 1060,
-  kTradeMenuButton = 1065,
-  kCorpInfoButton = 1045,
-  kLogo = 119,
-};
 
 // Stops the ticker: state "STOP", the ticker window closed, TickerOn 0.
 void StopTicker(GameState& g);

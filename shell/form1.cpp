@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "setup/file_menu.h"
@@ -70,9 +71,9 @@ std::string SymbolBoxText(GameState& g) {
 
 std::vector<MainControlSpec> MainControls(GameState& g) {
   constexpr int kYellow = 14, kBlack = 0, kWhite = 15, kNavy = 1;
-  ControlSpec logo{ControlKind::kPicture, 119, "FORM1_ORVEXLOGO_BMP", 55, 6, 243, 24};
+  ControlSpec logo{ControlKind::kPicture, kLogo, "FORM1_ORVEXLOGO_BMP", 55, 6, 243, 24};
   logo.style.notify = true;
-  ControlSpec frame{ControlKind::kGroupFrame, 111, "Selected Company:", 3, 82, 128, 50};
+  ControlSpec frame{ControlKind::kGroupFrame, kSelectedFrame, "Selected Company:", 3, 82, 128, 50};
   frame.style.transparent = true;
   ControlSpec worth = Centred(Label(kNetWorthFigure, "100,000.00", 210, 123, 78, 10));
   worth.style.sunken = true;
@@ -91,7 +92,7 @@ std::vector<MainControlSpec> MainControls(GameState& g) {
   const int year = g.clock().Now().year;
   return {
       {logo},
-      {{ControlKind::kPicture, 191, "FORM1_FINANHEADLINE_BMP", 66, 146, 226, 14}},
+      {{ControlKind::kPicture, kHeadlineBanner, "FORM1_FINANHEADLINE_BMP", 66, 146, 226, 14}},
       {Label(kNextReportLabel, "", 190, 32, 170, 14), 0, kBlack, kYellow},
       {Label(kPlayerLabel, PlayerLabelText(g), 0, 60, 190, 16), 0, kBlack, kYellow},
       {Label(kDateLabel, " Date: January 1, " + std::to_string(year), 0, 32, 190, 14), 0,
@@ -113,11 +114,11 @@ std::vector<MainControlSpec> MainControls(GameState& g) {
       {PushButton(kGoButton, "&Go", 106, 98, 20, 14, true)},
       {news},
       {FramedButton(kTickerButton, "START TICKER", 4, 206, 44, 24), 0, kNavy, 10},
-      {FramedButton(1065, "TRADE MENU", 134, 88, 38, 26), 0, kBlack, 12},
-      {FramedButton(1060, "RESEARCH MENU", 176, 88, 56, 26), 0, kBlack, 12},
-      {FramedButton(1055, "MY FIN. INFO", 236, 88, 42, 26), 0, kBlack, 12},
-      {FramedButton(1045, "CORP. INFO", 282, 88, 38, 26), 0, kBlack, 12},
-      {FramedButton(1050, "MISC MENU", 324, 88, 34, 26), 0, kBlack, 12},
+      {FramedButton(kTradeMenuButton, "TRADE MENU", 134, 88, 38, 26), 0, kBlack, 12},
+      {FramedButton(kResearchMenuButton, "RESEARCH MENU", 176, 88, 56, 26), 0, kBlack, 12},
+      {FramedButton(kMyFinInfoButton, "MY FIN. INFO", 236, 88, 42, 26), 0, kBlack, 12},
+      {FramedButton(kCorpInfoButton, "CORP. INFO", 282, 88, 38, 26), 0, kBlack, 12},
+      {FramedButton(kMiscMenuButton, "MISC MENU", 324, 88, 34, 26), 0, kBlack, 12},
       {ticker, 1, kNavy, kWhite},
   };
 }
@@ -134,28 +135,46 @@ void AddControls(GameState& g, FormHandle form) {
   }
 }
 
-std::string OnOff(int32_t v) { return v == 1 ? "On" : "Off"; }
-std::string YesNo(int32_t v) { return v == 1 ? "Yes" : "No"; }
+constexpr SettingItem kSettingItems[] = {
+    {kMenuSuppressPopups, "Suppress P&opups: ", false, &ShellTables::SuppressPopupSetting,
+     &ShellTables::SuppressPopups},
+    {kMenuSuppressEarnings, "Suppress &Earn Rept.: ", false, &ShellTables::SuppressEarnSetting,
+     &ShellTables::SuppressEarnRept},
+    {kMenuSuppressCashFlow, "Suppress Cash Flow &Warnings: ", false, &ShellTables::SuppressCashSetting,
+     &ShellTables::SuppressCashWarn},
+    {kMenuAutoSave, "AutoSa&ve is: ", false, &ShellTables::AutoSaveSetting, &ShellTables::AutoSave},
+    {kMenuExerciseOptions, "E&xercise Options? ", true, &ShellTables::ExerciseSetting,
+     &ShellTables::ExerciseOpts},
+    {kMenuAutoSweep, "AutoSweep Cash to &Margin Acct.? ", true, &ShellTables::AutoSweepSetting,
+     &ShellTables::AutoSweep},
+    {kMenuAutoAdd, "&AutoAdd To Watch List is: ", false, &ShellTables::AutoAddSetting,
+     &ShellTables::AutoAdd},
+};
+
+void AppendSetting(GameState& g, platform::MenuHandle m, int id) {
+  const SettingItem& item = SettingItemFor(id);
+  g.ui().AppendItem(m, id, SettingItemText(item, g.*item.setting));
+}
 
 platform::MenuHandle FileMenu(GameState& g) {
   auto& ui = g.ui();
   const platform::MenuHandle m = ui.NewMenu();
-  ui.AppendItem(m, 605, "&New Game");
-  ui.AppendItem(m, 610, "&Open Saved Game");
-  ui.AppendItem(m, 615, "&Save Game");
-  ui.AppendItem(m, 620, "Save Game &As");
+  ui.AppendItem(m, kMenuNewGame, "&New Game");
+  ui.AppendItem(m, kMenuOpenGame, "&Open Saved Game");
+  ui.AppendItem(m, kMenuSaveGame, "&Save Game");
+  ui.AppendItem(m, kMenuSaveGameAs, "Save Game &As");
   ui.AppendSeparator(m);
-  ui.AppendItem(m, 630, "E&xit   -   Alt+F4");
+  ui.AppendItem(m, kMenuExit, "E&xit   -   Alt+F4");
   return m;
 }
 
 platform::MenuHandle OptionsMenu(GameState& g) {
   auto& ui = g.ui();
   const platform::MenuHandle m = ui.NewMenu();
-  ui.AppendItem(m, 653, "&High Score");
-  ui.AppendItem(m, 655, "Tailorix Utilit&y", g.plat->ProgramExists("TAILORIX.EXE"));
-  if (g.plat->ProgramExists("ZAVEZE.EXE")) ui.AppendItem(m, 657, "&Single Screen Version");
-  ui.AppendItem(m, 660, "&Updates");
+  ui.AppendItem(m, kMenuHighScore, "&High Score");
+  ui.AppendItem(m, kMenuTailorix, "Tailorix Utilit&y", g.plat->ProgramExists("TAILORIX.EXE"));
+  if (g.plat->ProgramExists("ZAVEZE.EXE")) ui.AppendItem(m, kMenuSingleScreen, "&Single Screen Version");
+  ui.AppendItem(m, kMenuUpdates, "&Updates");
   return m;
 }
 
@@ -167,26 +186,23 @@ platform::MenuHandle SettingsMenu(GameState& g) {
   if (g.ChartSize == 0) g.ChartSize = 2;
   auto& ui = g.ui();
   const platform::MenuHandle m = ui.NewMenu();
-  ui.AppendItem(m, 650, "Ticker &Speed:" + text::Str(g.TickerSpeed));
-  ui.AppendItem(m, 651, "Reselect Currenc&y: (" + g.CurrencyCode + ")");
+  ui.AppendItem(m, kMenuTickerSpeed, "Ticker &Speed:" + text::Str(g.TickerSpeed));
+  ui.AppendItem(m, kMenuCurrency, "Reselect Currenc&y: (" + g.CurrencyCode + ")");
   ui.AppendSeparator(m);
-  ui.AppendItem(m, 665, "Suppress P&opups: " + OnOff(g.SuppressPopupSetting));
-  ui.AppendItem(m, 667, "Suppress &Earn Rept.: " + OnOff(g.SuppressEarnSetting));
-  ui.AppendItem(m, 664, "Suppress Cash Flow &Warnings: " + OnOff(g.SuppressCashSetting));
-  ui.AppendItem(m, 668, "AutoSa&ve is: " + OnOff(g.AutoSaveSetting));
-  ui.AppendItem(m, 669, "E&xercise Options? " + YesNo(g.ExerciseSetting));
-  ui.AppendItem(m, 670, "AutoSweep Cash to &Margin Acct.? " + YesNo(g.AutoSweepSetting));
-  ui.AppendItem(m, 671, std::string("Chart Si&ze: ") + (g.ChartSize == 1 ? "Large" : "Small"));
-  ui.AppendItem(m, 672, "Clear Chart &History of Selected Company");
-  ui.AppendItem(m, 673, "&AutoAdd To Watch List is: " + OnOff(g.AutoAddSetting));
+  for (int id : {kMenuSuppressPopups, kMenuSuppressEarnings, kMenuSuppressCashFlow, kMenuAutoSave,
+                 kMenuExerciseOptions, kMenuAutoSweep})
+    AppendSetting(g, m, id);
+  ui.AppendItem(m, kMenuChartSize, std::string("Chart Si&ze: ") + (g.ChartSize == 1 ? "Large" : "Small"));
+  ui.AppendItem(m, kMenuClearChartHistory, "Clear Chart &History of Selected Company");
+  AppendSetting(g, m, kMenuAutoAdd);
   return m;
 }
 
 platform::MenuHandle HelpMenu(GameState& g) {
   auto& ui = g.ui();
   const platform::MenuHandle m = ui.NewMenu();
-  ui.AppendItem(m, 676, g.ProgTitle + " &HELP   -   F1");
-  ui.AppendItem(m, 680, "&About");
+  ui.AppendItem(m, kMenuHelp, g.ProgTitle + " &HELP   -   F1");
+  ui.AppendItem(m, kMenuAbout, "&About");
   return m;
 }
 
@@ -206,28 +222,28 @@ void BuildMenus(GameState& g, FormHandle form) {
 
 const std::map<int, std::function<void(GameState&)>>& MenuHandlers() {
   static const std::map<int, std::function<void(GameState&)>> kHandlers = {
-      {605, NewGame},
-      {610, OpenFile_Select},
-      {615, [](GameState& g) { SaveGame(g, 0); }},
-      {620, SaveGameAs},
-      {630, ExitGame},
-      {653, ShowHighScore},
-      {655, RunTailorix},
-      {657, SwitchEdition},
-      {660, OpenUpdatesPage},
-      {650, SetTickerSpeed},
-      {651, ReselectCurrency},
-      {665, ToggleSuppressPopups},
-      {667, ToggleSuppressEarnings},
-      {664, ToggleSuppressCashFlow},
-      {668, ToggleAutoSave},
-      {669, ToggleExerciseOptions},
-      {670, ToggleAutoSweep},
-      {671, ToggleChartSize},
-      {672, ClearChartHistory},
-      {673, ToggleAutoAdd},
-      {676, ShowHelp},
-      {680, [](GameState& g) { ShowAbout(g, 1); }},
+      {kMenuNewGame, NewGame},
+      {kMenuOpenGame, OpenFile_Select},
+      {kMenuSaveGame, [](GameState& g) { SaveGame(g, 0); }},
+      {kMenuSaveGameAs, SaveGameAs},
+      {kMenuExit, ExitGame},
+      {kMenuHighScore, ShowHighScore},
+      {kMenuTailorix, RunTailorix},
+      {kMenuSingleScreen, SwitchEdition},
+      {kMenuUpdates, OpenUpdatesPage},
+      {kMenuTickerSpeed, SetTickerSpeed},
+      {kMenuCurrency, ReselectCurrency},
+      {kMenuSuppressPopups, ToggleSuppressPopups},
+      {kMenuSuppressEarnings, ToggleSuppressEarnings},
+      {kMenuSuppressCashFlow, ToggleSuppressCashFlow},
+      {kMenuAutoSave, ToggleAutoSave},
+      {kMenuExerciseOptions, ToggleExerciseOptions},
+      {kMenuAutoSweep, ToggleAutoSweep},
+      {kMenuChartSize, ToggleChartSize},
+      {kMenuClearChartHistory, ClearChartHistory},
+      {kMenuAutoAdd, ToggleAutoAdd},
+      {kMenuHelp, ShowHelp},
+      {kMenuAbout, [](GameState& g) { ShowAbout(g, 1); }},
   };
   return kHandlers;
 }
@@ -316,19 +332,20 @@ void SetFileMenuState(GameState& g) {
   auto& ui = g.ui();
   const FormHandle f = g.hForm1;
   const bool loaded = g.GameLoaded == 1;
-  if (loaded) ui.SetMenuText(f, 605, "&Restart Game");
-  ui.EnableMenuItem(f, 605, true);
-  ui.EnableMenuItem(f, 610, !loaded);
-  for (int id : {615, 620, 670, 672}) ui.EnableMenuItem(f, id, loaded);
+  if (loaded) ui.SetMenuText(f, kMenuNewGame, "&Restart Game");
+  ui.EnableMenuItem(f, kMenuNewGame, true);
+  ui.EnableMenuItem(f, kMenuOpenGame, !loaded);
+  for (int id : {kMenuSaveGame, kMenuSaveGameAs, kMenuAutoSweep, kMenuClearChartHistory})
+    ui.EnableMenuItem(f, id, loaded);
   if (loaded && g.NoGame == "Y") SetGameOverMenus(g);
 }
 
 void SetGameOverMenus(GameState& g) {
   auto& ui = g.ui();
   const FormHandle f = g.hForm1;
-  ui.SetMenuText(f, 605, "&Restart Game");
-  ui.EnableMenuItem(f, 605, true);
-  for (int id : {615, 620, 668}) ui.EnableMenuItem(f, id, false);
+  ui.SetMenuText(f, kMenuNewGame, "&Restart Game");
+  ui.EnableMenuItem(f, kMenuNewGame, true);
+  for (int id : {kMenuSaveGame, kMenuSaveGameAs, kMenuAutoSave}) ui.EnableMenuItem(f, id, false);
   g.AutoAddSetting = 0;
 }
 
@@ -348,26 +365,24 @@ void SelectLastLabel(GameState& g, int32_t entity) {
 void OptionsMenuLabels(GameState& g) {
   const int32_t p = g.PLAYER;
   if (p < 1 || p > g.NumPlayers || p > kMaxPlayers || g.IsComputer(p) != 0) return;
-  struct Item {
-    int id;
-    std::string text;
-    int32_t& global;
-    int32_t own;
-    bool yes_no;
-  };
-  const Item items[] = {
-      {665, "Suppress P&opups: ", g.SuppressPopupSetting, g.SuppressPopups(p), false},
-      {667, "Suppress &Earn Rept.: ", g.SuppressEarnSetting, g.SuppressEarnRept(p), false},
-      {664, "Suppress Cash Flow &Warnings: ", g.SuppressCashSetting, g.SuppressCashWarn(p), false},
-      {668, "AutoSa&ve is: ", g.AutoSaveSetting, g.AutoSave(p), false},
-      {669, "E&xercise Options? ", g.ExerciseSetting, g.ExerciseOpts(p), true},
-      {670, "AutoSweep Cash to &Margin Acct.? ", g.AutoSweepSetting, g.AutoSweep(p), true},
-      {673, "&AutoAdd To Watch List is: ", g.AutoAddSetting, g.AutoAdd(p), false},
-  };
-  for (const Item& item : items) {
-    item.global = item.own;
-    g.ui().SetMenuText(g.hForm1, item.id, item.text + (item.yes_no ? YesNo(item.own) : OnOff(item.own)));
+  for (const SettingItem& item : SettingItems()) {
+    const int32_t own = (g.*item.own)(p);
+    g.*item.setting = own;
+    g.ui().SetMenuText(g.hForm1, item.id, SettingItemText(item, own));
   }
+}
+
+std::span<const SettingItem> SettingItems() { return kSettingItems; }
+
+const SettingItem& SettingItemFor(int id) {
+  for (const SettingItem& item : kSettingItems)
+    if (item.id == id) return item;
+  throw std::logic_error("no setting item " + std::to_string(id));
+}
+
+std::string SettingItemText(const SettingItem& item, int32_t value) {
+  const bool on = value == 1;
+  return item.stem + std::string(item.yes_no ? (on ? "Yes" : "No") : (on ? "On" : "Off"));
 }
 
 }  // namespace tess

@@ -134,7 +134,7 @@ void SetTickerSpeed(GameState& g) {
     if (v >= 1 && v <= 100) {
       g.TickerSpeed = static_cast<int32_t>(v);
       Save(g);
-      g.ui().SetMenuText(g.hForm1, 650, "&Ticker Speed:" + text::Str(g.TickerSpeed));
+      g.ui().SetMenuText(g.hForm1, kMenuTickerSpeed, "&Ticker Speed:" + text::Str(g.TickerSpeed));
       return;
     }
     Notice(g, "Error:  Enter number between 1 and 100 only!");
@@ -153,7 +153,7 @@ void ReselectCurrency(GameState& g) {
   PickCurrency(g, 0);
   if (g.GameLoaded != 1) {
     g.CurrencyCode = g.NextCurrency;
-    g.ui().SetMenuText(g.hForm1, kCurrencyMenuItem, "Reselect Currenc&y: (" + g.CurrencyCode + ")");
+    g.ui().SetMenuText(g.hForm1, kMenuCurrency, "Reselect Currenc&y: (" + g.CurrencyCode + ")");
   }
   Save(g);
 }
@@ -180,7 +180,7 @@ void ToggleChartSize(GameState& g) {
   Save(g);
   Notice(g, "Stock charts will now be displayed as: " + word +
                 " size. Toggle this item again to change size to/from large/small.");
-  g.ui().SetMenuText(g.hForm1, 671, "Chart Si&ze: " + word);
+  g.ui().SetMenuText(g.hForm1, kMenuChartSize, "Chart Si&ze: " + word);
 }
 
 void ClearChartHistory(GameState& g) {

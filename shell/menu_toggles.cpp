@@ -21,11 +21,7 @@ constexpr const char* kNoteTheFile =
     "game.)";
 
 struct Toggle {
-  int item;
-  int32_t ShellTables::*setting;
-  Table<int32_t> ShellTables::*own;  // the player's copy
-  const char* item_on;
-  const char* item_off;
+  int item;  // the Settings menu item, which names the setting it shows
   const char* caption;
   const char* lead;  // the message's opening, whichever way the setting turns
   const char* message_on;
@@ -34,8 +30,7 @@ struct Toggle {
 };
 
 const Toggle kSuppressPopups{
-    665, &ShellTables::SuppressPopupSetting, &ShellTables::SuppressPopups, "Suppress P&opups: On",
-    "Suppress P&opups: Off", "Suppress Popup Setting Changed?", "",
+    kMenuSuppressPopups, "Suppress Popup Setting Changed?", "",
     "Small, timed popup news announcements that occur when the ticker is "
     "running will be suppressed for the rest of this session, with only a few exceptions for "
     "important items.  However, interruptions for major economic or political news announcements, "
@@ -46,8 +41,7 @@ const Toggle kSuppressPopups{
     "Turning off suppression of popup news items regarding your companies...", kNoteSetting};
 
 const Toggle kSuppressEarnings{
-    667, &ShellTables::SuppressEarnSetting, &ShellTables::SuppressEarnRept, "Suppress &Earn Rept.: On",
-    "Suppress &Earn Rept.: Off", "Suppress Earnings Report Setting Changed", "",
+    kMenuSuppressEarnings, "Suppress Earnings Report Setting Changed", "",
     "Turning on suppression. Earnings reports for companies (such as the "
     "Selected Company or stocks you own) will no longer automatically "
     "pop up when the companies release their quarterly earnings reports. The "
@@ -59,9 +53,7 @@ const Toggle kSuppressEarnings{
     kNoteSetting};
 
 const Toggle kSuppressCashFlow{
-    664, &ShellTables::SuppressCashSetting, &ShellTables::SuppressCashWarn,
-    "Suppress Cash Flow &Warnings: On", "Suppress Cash Flow &Warnings: Off",
-    "Suppress Cash Flow Warnings Setting Changed", "",
+    kMenuSuppressCashFlow, "Suppress Cash Flow Warnings Setting Changed", "",
     "Turning on suppression. Cash flow warnings for a corporation in which you have a long or short "
     "position (the stock, options, or its convertible bonds) will now be suppressed when it is your "
     "turn and the cash flow warnings will no longer pop up, unless a company (in which you have a "
@@ -72,12 +64,7 @@ const Toggle kSuppressCashFlow{
     "a major cash flow problem in the next three months....",
     kNoteSetting};
 
-const Toggle kAutoSave{668,
-                       &ShellTables::AutoSaveSetting,
-                       &ShellTables::AutoSave,
-                       "AutoSa&ve is: On",
-                       "AutoSa&ve is: Off",
-                       "AutoSave Setting Changed",
+const Toggle kAutoSave{kMenuAutoSave, "AutoSave Setting Changed",
                        "",
                        "AutoSave feature is now turned ON. The current game will be saved to "
                        "disk at the end of each quarter of play (if it is your turn).",
@@ -85,8 +72,7 @@ const Toggle kAutoSave{668,
                        kNoteSetting};
 
 const Toggle kExerciseOptions{
-    669, &ShellTables::ExerciseSetting, &ShellTables::ExerciseOpts, "E&xercise Options? Yes",
-    "E&xercise Options? No", "Options Exercise Setting Changed",
+    kMenuExerciseOptions, "Options Exercise Setting Changed",
     "Your instructions have been given to your stockbrokers, so that options you have bought or sold "
     "short will ",
     "now be exercised, where possible, if in-the-money at expiration."
@@ -102,9 +88,7 @@ const Toggle kExerciseOptions{
     kNoteTheSetting};
 
 const Toggle kAutoSweep{
-    670, &ShellTables::AutoSweepSetting, &ShellTables::AutoSweep,
-    "AutoSweep Cash to &Margin Acct.? Yes", "AutoSweep Cash to &Margin Acct.? No",
-    "Sweep Cash to Margin Account Setting Changed",
+    kMenuAutoSweep, "Sweep Cash to Margin Account Setting Changed",
     "When the 'sweep' (AutoSweep) setting is turned on, after any cash is deposited in your cash account "
     "(from dividends, interest, sales of assets, etc.), it will very quickly be automatically 'swept' into "
     "your margin account, reducing the amount of your borrowing (and reducing interest you must pay on "
@@ -116,12 +100,7 @@ const Toggle kAutoSweep{
     "margin debt.",
     kNoteTheFile};
 
-const Toggle kAutoAdd{673,
-                      &ShellTables::AutoAddSetting,
-                      &ShellTables::AutoAdd,
-                      "&AutoAdd To Watch List is: On",
-                      "&AutoAdd To Watch List is: Off",
-                      "AutoAdd Setting Changed",
+const Toggle kAutoAdd{kMenuAutoAdd, "AutoAdd Setting Changed",
                       "",
                       "AutoAdd feature is now turned ON. Each time you change the 'Selected "
                       "Company,' the stock of the new 'Selected Company' will be added to the Watch List "
@@ -131,17 +110,18 @@ const Toggle kAutoAdd{673,
                       kNoteSetting};
 
 void Flip(GameState& g, const Toggle& t) {
-  int32_t& setting = g.*t.setting;
+  const SettingItem& item = SettingItemFor(t.item);
+  int32_t& setting = g.*item.setting;
   setting = setting == 0 ? 1 : 0;
   const bool on = setting == 1;
   std::string message = std::string(t.lead) + (on ? t.message_on : t.message_off);
   if (g.PLAYER > 0 && g.PLAYER <= kMaxPlayers) {
-    (g.*t.own)(g.PLAYER) = setting;
+    (g.*item.own)(g.PLAYER) = setting;
   } else {
     message += std::string("\r\r") + t.note;
   }
   SaveConfig(g, g.NextCurrency);
-  g.ui().SetMenuText(g.hForm1, t.item, on ? t.item_on : t.item_off);
+  g.ui().SetMenuText(g.hForm1, t.item, SettingItemText(item, setting));
   g.ui().MessageBox({message, t.caption});
 }
 

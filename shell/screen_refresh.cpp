@@ -25,17 +25,10 @@
 namespace tess {
 namespace {
 
-// The menu buttons of the main window, besides those named in main_window.h.
-constexpr int kCorpInfoButton = 1045;
-constexpr int kMiscMenuButton = 1050;
-constexpr int kMyFinInfoButton = 1055;
-constexpr int kResearchButton = 1060;
-constexpr int kTradeMenuButton = 1065;
-
 // What a player may not touch while a computer player moves.
 constexpr int kComputerTurnLocks[] = {kChangeButton,    kSelectLastButton, kGoButton,
                                       kStockChartButton, kMyChartButton,   kCorpInfoButton,
-                                      kMiscMenuButton,  kMyFinInfoButton, kResearchButton,
+                                      kMiscMenuButton,  kMyFinInfoButton, kResearchMenuButton,
                                       kTradeMenuButton};
 
 bool GameRunning(const GameState& g) { return g.GameLoaded == 1 && g.NoGame != "Y"; }
@@ -356,7 +349,7 @@ void EnableMainControls(GameState& g) {
   SetControls(g,
               {kTickerButton, kGoButton, kSymbolBox, kStockChartButton, kMyChartButton,
                kChangeButton, kSelectLastButton, kNetWorthFigure, kCorpInfoButton,
-               kMiscMenuButton, kMyFinInfoButton, kResearchButton, kTradeMenuButton},
+               kMiscMenuButton, kMyFinInfoButton, kResearchMenuButton, kTradeMenuButton},
               true);
   SetControls(g, {kEndTurnButton}, g.GameOverFlag == 0);
   if (g.NoGame == "Y" || g.ModeWord == "AUTO") SetControls(g, {kEndTurnButton, kTickerButton}, false);
@@ -368,7 +361,7 @@ void DisableMainControls(GameState& g) {
   SetControls(g,
               {kTickerButton, kGoButton, kSymbolBox, kStockChartButton, kMyChartButton,
                kChangeButton, kSelectLastButton, kEndTurnButton, kNetWorthFigure,
-               kCorpInfoButton, kMiscMenuButton, kMyFinInfoButton, kResearchButton,
+               kCorpInfoButton, kMiscMenuButton, kMyFinInfoButton, kResearchMenuButton,
                kTradeMenuButton},
               false);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/currency.h"
+#include "shell/main_window.h"
 #include "setup_fixture.h"
 #include "text/record.h"
 
@@ -17,11 +18,11 @@ class CurrencyTest : public testing::SetupTest {
     g.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
     const auto bar = hp.ui.NewMenu();
     const auto settings = hp.ui.NewMenu();
-    hp.ui.AppendItem(settings, kCurrencyMenuItem, "Reselect Currenc&y: (USA)");
+    hp.ui.AppendItem(settings, kMenuCurrency, "Reselect Currenc&y: (USA)");
     hp.ui.AppendPopup(bar, settings, "&Settings");
     hp.ui.AttachMenuBar(g.hForm1, bar);
   }
-  std::string MenuText() { return hp.ui.MenuItem(g.hForm1, kCurrencyMenuItem).text; }
+  std::string MenuText() { return hp.ui.MenuItem(g.hForm1, kMenuCurrency).text; }
   // The picker's stand-in writes `record` as the exchange file, or nothing.
   void Picker(const std::string& record) {
     hp.processes.Register("currency", [record](const std::vector<std::string>& args) {
