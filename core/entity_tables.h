@@ -1,18 +1,16 @@
 // The per-entity tables every part of the game shares: one entry per entity
-// number, 1..1600 (1-10 players, 11-85 banks, 86-130 insurers, 131-1578
-// companies, 1579-1600 funds). Tables of one subsystem alone live in that
-// subsystem's folder.
+// number, 1..kMaxEntity (the ranges of players, banks, insurers, companies and
+// funds are in core/entity_ranges.h). Tables of one subsystem alone live in
+// that subsystem's folder.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "core/entity_ranges.h"
 #include "core/table.h"
 
 namespace tess {
-
-inline constexpr int kMaxEntity = 1600;
-inline constexpr int kMaxPlayers = 10;
 
 struct EntityTables {
   Table<std::string> CorpName{1, kMaxEntity};
@@ -75,9 +73,9 @@ struct EntityTables {
   // Monthly histories, (month slot 0..60, subject 0..1612). Slot 0 of SP_LAST
   // is the current month's slot; HistHigh(0, n) = -1 marks a history still to
   // be synthesised.
-  Table2<long double> SP_LAST{0, 60, 0, 1612};
-  Table2<long double> HistHigh{0, 60, 0, 1612};
-  Table2<long double> HistLow{0, 60, 0, 1612};
+  Table2<long double> SP_LAST{0, 60, 0, kLastSeries};
+  Table2<long double> HistHigh{0, 60, 0, kLastSeries};
+  Table2<long double> HistLow{0, 60, 0, kLastSeries};
 
   // Tax, dividend and book figures of corporations that valuation reads.
   Table<double> DV1{1, kMaxEntity};            // dividends received this period, taxed in part

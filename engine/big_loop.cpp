@@ -21,7 +21,7 @@ constexpr double kValueLimit = 99'999'998'889'999.0;
 // Reports (at most twice a run) corporations whose cash or market value has
 // run away; nothing is changed.
 void SanitySweep(GameState& g) {
-  for (int32_t i = 11; i <= kMaxEntity; ++i) {
+  for (int32_t i = kFirstCorp; i <= kMaxEntity; ++i) {
     if (std::fabs(g.Cash(i)) <= kCashLimit && std::fabs(g.MktValue(i)) <= kValueLimit) continue;
     if (g.AnomalyMark != 1 && i != g.AnomalyMark)
       g.ui().MessageBox({"Anomalous value found for company #" + text::Str(i) + " " + g.CorpName(i),
@@ -62,7 +62,7 @@ void PassWrap(GameState& g) {
 // active are closed.
 void PriceSweep(GameState& g) {
   g.PriceSweepInd = g.PriceSweepInd >= kMaxIndustry ? 1 : g.PriceSweepInd + 1;
-  for (int32_t e = 11; e <= kMaxEntity; ++e) {
+  for (int32_t e = kFirstCorp; e <= kMaxEntity; ++e) {
     if (g.ST(e) != 1) {
       if (g.OptListed(e) != 0) CloseOptions(g, 0, e, 2, 0);
     } else if (g.IndNum(e) == g.PriceSweepInd) {
@@ -95,11 +95,11 @@ void Tick(GameState& g, TickContext& t) {
   if (g.COCNT == 1) g.SetupFlag = 0;
   if (g.COCNT == g.NumPlayers + 1 && g.SetupFlag == 0 && !QuarterClose(g, t)) return;
   if (g.COCNT % 2 == 0) PriceSweep(g);
-  if (g.NumPlayers < g.COCNT && g.COCNT < 11) return;
+  if (g.NumPlayers < g.COCNT && g.COCNT < kFirstCorp) return;
   if (g.COCNT > 100 && !MidQuarterReview(g, t)) return;
   t.N = g.COCNT;
   t.NAME = g.CorpName(t.N);
-  if (t.N < 11) {
+  if (t.N < kFirstCorp) {
     PlayerTurn(g, t);
     return;
   }
@@ -117,9 +117,9 @@ void BigLoop(GameState& g) {
 }
 
 int32_t IsComputerCode(GameState& g, int32_t& e) {
-  if (e > 0 && e < 11) g.Owner(e) = e;
+  if (e > 0 && e < kFirstCorp) g.Owner(e) = e;
   const int32_t owner = g.Owner(e);
-  if (owner <= 0 || owner > 10) return 0;
+  if (owner <= 0 || owner >= kFirstCorp) return 0;
   return g.IsComputer(owner) == 1 ? 2 : 0;
 }
 

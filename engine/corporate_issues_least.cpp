@@ -11,7 +11,7 @@ namespace {
 
 // Every corporate stake in N shrinks to its share of the enlarged stock.
 void DiluteHolders(GameState& g, int32_t N, int32_t pct) {
-  for (int32_t h = 11; h <= kMaxEntity; ++h) {
+  for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) {
     if (g.ST(h) != 1) continue;
     for (int32_t k = 1; k <= kHoldSlots; ++k)
       if (g.HoldCorp(k, h) == N && g.HoldShares(k, h) > 0)
@@ -30,7 +30,7 @@ void PubStockIssue(GameState& g, int32_t N, int32_t mode) {
   Trap(
       g, "PubStockIssue",
       [&] {
-        if (N < 11 || g.ST(N) != 1) return;
+        if (N < kFirstCorp || g.ST(N) != 1) return;
         AdjIndexDivisor(g, N, pct);
         // Market value is kept in hundreds of the money unit.
         g.Cash(N) += pct * g.MktValue(N);

@@ -40,7 +40,7 @@ void Divest(GameState& g, int32_t X, int32_t S, int32_t M) {
   g.LeastCalls.push_back("Divest " + std::to_string(X) + " " + std::to_string(S) + " " +
                          std::to_string(M));
   Trap(g, "Divest", [&] {
-    if (X < 11 || S < 1 || g.ST(X) != 1 || g.ST(S) != 1) return;
+    if (X < kFirstCorp || S < 1 || g.ST(X) != 1 || g.ST(S) != 1) return;
     const auto [h, basis] = RemoveStake(g, X, S);
     if (h == 0) return;
     if (g.IndNum(X) != kFundIndustry) g.MktValue(X) *= 0.9;
@@ -65,7 +65,7 @@ int32_t ATrustTarget(GameState& g, int16_t ind) {
       g, "ATrustTarget",
       [&] {
         double part = 0, total = 0;
-        for (int32_t n = 131; n <= kMaxEntity; ++n) {
+        for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n) {
           if (g.ST(n) != 1 || g.IndNum(n) != ind) continue;
           total += g.WorkingCapital(n);
           if (g.Owner(n) == c) part += g.WorkingCapital(n);

@@ -40,7 +40,7 @@ void SellOff(GameState& g, int32_t company) {
 void CancelMerger(GameState& g, int32_t entity) {
   Record(g, "CancelMerger " + Num(entity));
   Trap(g, "CancelMerger", [&] {
-    if (entity <= 10 || g.ST(entity) != 2) return;
+    if (entity < kFirstCorp || g.ST(entity) != 2) return;
     std::string text = "The pending merger between " + g.CorpName(g.MergerBidder) + " and " +
                        g.CorpName(g.MergerTarget) + " has been canceled, due to the liquidation of " +
                        g.CorpName(entity) + ".";

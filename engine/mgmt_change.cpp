@@ -29,7 +29,7 @@ std::string JoinFields(const std::vector<std::string>& parts) {
 }  // namespace
 
 void ChangeMgmt(GameState& g, int32_t N, int32_t delta) {
-  if (N < 11 || delta == 0) return;
+  if (N < kFirstCorp || delta == 0) return;
   Trap(
       g, "ChangeMgmt",
       [&] {

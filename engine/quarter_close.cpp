@@ -47,7 +47,7 @@ void FundSwapReport(GameState& g) {
 void PlayerSwapReport(GameState& g) {
   int32_t e = g.PLAYER;
   int64_t r = SwapResult(g, e);
-  if (std::llabs(r) <= kSwapNewsFloor && g.Selected > 10) {
+  if (std::llabs(r) <= kSwapNewsFloor && g.Selected >= kFirstCorp) {
     e = g.Selected;
     r = SwapResult(g, e);
   }
@@ -84,7 +84,7 @@ void ManagementBoost(GameState& g, TickContext& t) {
   const int32_t tip = std::abs(g.InsiderEarn) > 10 ? std::abs(g.InsiderEarn) : 0;
   t.R1 = -10;
   int32_t pick = 0;
-  for (int32_t e = 11; e <= kMaxEntity; ++e) {
+  for (int32_t e = kFirstCorp; e <= kMaxEntity; ++e) {
     if (g.ST(e) != 1 || g.IndNum(e) > kUtilityIndustry || e == tip || g.MgmtQuality(e) >= t.R1) continue;
     t.R1 = g.MgmtQuality(e);
     pick = e;

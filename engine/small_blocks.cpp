@@ -58,7 +58,7 @@ void SellOffBlock(GameState& g, TickContext& t) {
 
 void JunkTradeBlock(GameState& g, TickContext& t) {
   t.LABEL = "35925  Co.=" + text::Str(t.N) + " SYM$=" + g.Sym(t.N);
-  if (g.COCNT > 10 && g.COCNT < 131) RandTradeJunk(g, g.COCNT);
+  if (g.COCNT >= kFirstCorp && g.COCNT < kFirstCompany) RandTradeJunk(g, g.COCNT);
 }
 
 }  // namespace tess

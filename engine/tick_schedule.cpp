@@ -122,7 +122,7 @@ void CorporationTurn(GameState& g, TickContext& t) {
 
 void BlockSchedule(GameState& g, TickContext& t) {
   EconomyBlock(g, t);
-  if (15 * g.rng.Rnd() < 1 && g.COCNT < 131) RandSellJunk(g);
+  if (15 * g.rng.Rnd() < 1 && g.COCNT < kFirstCompany) RandSellJunk(g);
   DebtMaturityBlock(g, t);
   RandomLBORow(g, t);
   if (g.COCNT % 100 == 1) NegCash(g);

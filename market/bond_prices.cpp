@@ -204,7 +204,7 @@ void Issue::SetTerm() {
 void Issue::DefaultYield() {
   y = 25 + g.PrimeTarget;
   const double a = Debt();
-  if (N > 130 && a > 100 * g.ExchRate && g.CredRating(N) == 1) {
+  if (N > kLastInsurer && a > 100 * g.ExchRate && g.CredRating(N) == 1) {
     const double cover = g.TotalAssets / a;
     if (cover > 0.9 && cover < 1) {
       const double k = text::RoundHalfEven(1.5 * text::RoundHalfEven(100 - 100 * cover));
@@ -236,7 +236,7 @@ void Issue::RecoveryValue() {
     P = 55 + 3 * U() + 3 * n;
     return;
   }
-  if (!Defaulted() || P > Currency(55) || N <= 85) return;
+  if (!Defaulted() || P > Currency(55) || N <= kLastBank) return;
   const double a = Debt();
   if (a > 0) ShareOfDebtValue(a, w);
   if (g.Cash(N) < 0 && -g.Cash(N) > 0.9 * g.TotalAssets) P = 4 + 1.2 * U();
@@ -323,7 +323,7 @@ void Issue::CountHolders() {
   int64_t rest = g.JBOS(N);
   int64_t largest = 0;
   g.LargestBondHolder = 0;
-  for (int32_t h = 11; h <= 1583; h = h == 130 ? 1582 : h + 1) {
+  for (int32_t h = kFirstBank; h <= 1583; h = h == kLastInsurer ? 1582 : h + 1) {
     if (g.BondHoldIssuer(0, h) == 0) continue;
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
       if (g.BondHoldIssuer(k, h) != N) continue;
@@ -378,7 +378,7 @@ void JunkBondPrice(GameState& g, int32_t N) {
   Trap(
       g, "JunkBondPrice",
       [&] {
-        if (g.CurrencyLocked == 0 || N < 11 || g.ST(N) != 1) return;
+        if (g.CurrencyLocked == 0 || N < kFirstCorp || g.ST(N) != 1) return;
         if (g.JBOS(N) == 0) {
           g.BCOUP(N).clear();
           g.BondPrice(N) = 0;

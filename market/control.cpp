@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kMaxGroups = 100;
 
-bool IsFund(GameState& g, int32_t N) { return g.IndNum(N) == kFundIndustry; }
+bool RunsAsFund(GameState& g, int32_t N) { return g.IndNum(N) == kFundIndustry; }
 
 // The amount in the first slot of h that holds N, or nothing.
 bool FirstStake(GameState& g, int32_t h, int32_t N, int64_t& p) {
@@ -39,7 +39,7 @@ bool FirstPass(GameState& g, int32_t N) {
   bool closely_held = false;
   int64_t max = 0;
   g.PublicPct = 100;
-  for (int32_t h = 11; h <= kMaxEntity && g.PublicPct > 0; ++h) {
+  for (int32_t h = kFirstCorp; h <= kMaxEntity && g.PublicPct > 0; ++h) {
     int64_t p = 0;
     if (g.ST(h) != 1 || !FirstStake(g, h, N, p)) continue;
     if (p == 100) g.WhollyOwner = static_cast<int16_t>(h);
@@ -48,7 +48,7 @@ bool FirstPass(GameState& g, int32_t N) {
       g.LargestHolder = static_cast<int16_t>(h);
       max = p;
     }
-    if (IsFund(g, N) && p > 15 && g.LargestHolder == 0) closely_held = true;
+    if (RunsAsFund(g, N) && p > 15 && g.LargestHolder == 0) closely_held = true;
     if (p > 0) g.PublicPct = ToInt16(static_cast<double>(g.PublicPct - p));
   }
   return closely_held;
@@ -58,7 +58,7 @@ bool FirstPass(GameState& g, int32_t N) {
 // first appear; a holding that finds no free group place is ignored.
 std::vector<std::pair<int32_t, int64_t>> HolderGroups(GameState& g, int32_t N) {
   std::vector<std::pair<int32_t, int64_t>> groups;
-  for (int32_t h = 11; h <= kMaxEntity; ++h) {
+  for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) {
     int64_t p = 0;
     if (g.ST(h) != 1 || !FirstStake(g, h, N, p) || p <= 0) continue;
     const int32_t owner = g.Owner(h) > 0 ? g.Owner(h) : h;
@@ -76,7 +76,7 @@ std::vector<std::pair<int32_t, int64_t>> HolderGroups(GameState& g, int32_t N) {
 // The group with the largest sum above 19 % controls; a tie at the top
 // leaves nobody in control. Sets CtrlCount and OutsidePct.
 int32_t GroupController(GameState& g, int32_t N) {
-  int64_t top = IsFund(g, N) ? 15 : 19;
+  int64_t top = RunsAsFund(g, N) ? 15 : 19;
   int32_t controller = 0;
   for (const auto& [group, t] : HolderGroups(g, N)) {
     if (t > top) {
@@ -112,7 +112,7 @@ std::string ManagerName(GameState& g, int32_t N) {
     name = city + " " + kSuffix[std::abs(g.Seed % 3)];
   }
   const int32_t adviser = g.FundAdviser(N);
-  if (adviser > 10 && adviser <= kMaxEntity) {
+  if (IsCorp(adviser)) {
     name = g.CorpName(adviser);
     g.FundAdviser(N) = 0;
     g.FundFee(N) = 0;
@@ -144,7 +144,7 @@ void FundRule(GameState& g, int32_t N, bool closely_held) {
 }
 
 int32_t CorporationController(GameState& g, int32_t N) {
-  const bool fund = IsFund(g, N);
+  const bool fund = RunsAsFund(g, N);
   const bool closely_held = FirstPass(g, N);
   if (!fund && g.PublicPct > 80) {
     g.OutsidePct = 100;
@@ -159,7 +159,7 @@ int32_t CorporationController(GameState& g, int32_t N) {
 void FollowSubsidiaries(GameState& g, int32_t N) {
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     const int32_t held = g.HoldCorp(k, N);
-    if (held > 10 && g.HoldShares(k, N) > 50) g.Owner(held) = g.Controller;
+    if (held >= kFirstCorp && g.HoldShares(k, N) > 50) g.Owner(held) = g.Controller;
   }
 }
 
@@ -219,10 +219,10 @@ void CircControl(GameState& g, int32_t N) {
   Trap(
       g, "CircControl",
       [&] {
-        if (N < 11 || g.ST(N) != 1 || g.HoldCorp(0, N) == 0) return;
+        if (N < kFirstCorp || g.ST(N) != 1 || g.HoldCorp(0, N) == 0) return;
         CorpControl(g, N);
         int32_t L = g.LargestHolder;
-        if (L <= 10) return;
+        if (L < kFirstCorp) return;
         if (const int32_t k = HoldingSlot(g, N, L); k > 0 && g.HoldShares(k, N) >= 20) {
           Divest(g, L, N, 0);
           return;
@@ -241,7 +241,7 @@ void CircControl(GameState& g, int32_t N) {
             // A ring that does not pass through N is broken at its 300th member.
             if (count == 300) {
               L = d;
-              if (L > 10 && s > 10 && L != s) d = -1;
+              if (L >= kFirstCorp && s >= kFirstCorp && L != s) d = -1;
             }
           }
           if (count > 300) d = -2;

@@ -79,10 +79,10 @@ void GetCredRating(GameState& g, int32_t X) {
   Trap(
       g, "GetCredRating",
       [&] {
-        if (X > 10 && g.ST(X) != 1) return;
-        const bool bank = X > 10 && g.IndNum(X) == kBankIndustry;
+        if (X >= kFirstCorp && g.ST(X) != 1) return;
+        const bool bank = X >= kFirstCorp && g.IndNum(X) == kBankIndustry;
         int32_t code = bank ? BankCode(g, X) : DebtCode(g);
-        if (X > 10 && g.IndNum(X) != kFundIndustry && code == 10 && !ProfitRecordHolds(g, X)) code = 9;
+        if (X >= kFirstCorp && g.IndNum(X) != kFundIndustry && code == 10 && !ProfitRecordHolds(g, X)) code = 9;
         g.CredRating(X) = code;
         g.RatingText = kRatingText[code];
         SetRates(g, bank, code);

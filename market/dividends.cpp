@@ -156,7 +156,7 @@ void CutReview(Decision& s) {
 bool RichCompanyRaise(Decision& s) {
   GameState& g = s.g;
   const bool rich = s.Cash() > s.Fx(100000) || s.CR() > 8;
-  if (!rich || s.Type() > kUtilityIndustry || s.N < 131 || s.Cash() < s.Fx(1000) ||
+  if (!rich || s.Type() > kUtilityIndustry || s.N < kFirstCompany || s.Cash() < s.Fx(1000) ||
       s.Y > 6 + 6 * s.U())
     return false;
   if (g.DV(s.N) < 0.01 * g.SharePrice) g.DV(s.N) = 0.02 * g.SharePrice;
@@ -246,7 +246,7 @@ int32_t Report(Decision& s, double old) {
 }
 
 int32_t Decide(GameState& g, int32_t N, double E, double NW) {
-  if (N < 11 || g.ST(N) != 1 || g.IndNum(N) == kFundIndustry) return 0;
+  if (N < kFirstCorp || g.ST(N) != 1 || g.IndNum(N) == kFundIndustry) return 0;
   const double old = g.DV(N);
   Decision s{g, N, E, NW};
   if (g.Shares(N) == 0 || g.PL1(N) == 0) {
@@ -273,7 +273,7 @@ int32_t Decide(GameState& g, int32_t N, double E, double NW) {
 }  // namespace
 
 double DivYield(GameState& g, int32_t N) {
-  if (N <= 10 || g.ST(N) != 1 || g.MktValue(N) <= 0) return 0;
+  if (N < kFirstCorp || g.ST(N) != 1 || g.MktValue(N) <= 0) return 0;
   if (g.IndNum(N) == kFundIndustry) {
     const std::string field = text::ParseField(g.CorpSummary(N), "|", kFundDistributionField);
     const double y = 4 * text::Val(field) / g.MktValue(N);

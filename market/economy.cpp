@@ -170,7 +170,7 @@ bool OilIndustry(GameState& g, int32_t n) {
 // earns more than 40 % a year on its working capital.
 bool OilWindfall(GameState& g) {
   const int32_t n = g.COCNT;
-  return g.OilPrice > 0.9f && g.Year > g.StartYear + 4 && n > 130 && n < 1601 && g.OilTaxRate == 0 &&
+  return g.OilPrice > 0.9f && g.Year > g.StartYear + 4 && n >= kFirstCompany && n <= kMaxEntity && g.OilTaxRate == 0 &&
          OilIndustry(g, n) && text::Val(text::ParseField(g.CorpSummary(n), "|", 30)) > 40;
 }
 
@@ -187,7 +187,7 @@ void OilTaxEnacted(GameState& g) {
   FutureText(g, 473, amount);
   TakeTheBlow(g, g.OilTaxYear, {1, 0.8f, 0.17f, 0.85, 3});
   Scale(g.OilTarget, 1.1);
-  for (int32_t n = 131; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1 || !OilIndustry(g, n)) continue;
     g.MktValue(n) *= 0.93;
     g.PricePremium(n) -= 20;
@@ -251,7 +251,7 @@ void SpecialTaxes(GameState& g) {
 // Sentiment about a company fades; good or poor management colours it, and
 // now and then it turns over.
 void FadeSentiment(GameState& g) {
-  for (int32_t n = 11; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1) {
       g.PricePremium(n) = 0;
       continue;

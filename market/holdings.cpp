@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kLastBondHolder = 1583;
 
-bool MayHoldBonds(int32_t P) { return !(P > 131 && P < 1582); }
+bool MayHoldBonds(int32_t P) { return !(P > kFirstCompany && P < 1582); }
 
 // Packs slots 1..n so that the used ones are exactly 1..count: the highest
 // used slot always moves into the lowest free one, so order is not kept.
@@ -139,7 +139,7 @@ int16_t LargestHolding(GameState& g, int32_t P) {
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     const int16_t held = g.HoldCorp(k, P);
     const int64_t amount = g.HoldShares(k, P);
-    if (held <= 10 || amount <= 0) continue;
+    if (held < kFirstCorp || amount <= 0) continue;
     double v = static_cast<double>(amount) * g.MktValue(held);
     if (P <= kMaxPlayers) v = g.Shares(held) == 0 ? 0 : v / g.Shares(held);
     if (v > best) {

@@ -21,7 +21,6 @@ namespace tess {
 namespace {
 
 constexpr int16_t kFirstIndustry = 3;
-constexpr int32_t kFirstCompany = 131;
 
 bool OperatingIndustry(int32_t k) { return k >= kFirstIndustry && k <= kUtilityIndustry; }
 
@@ -124,7 +123,7 @@ double ProjectedReturn(GameState& g, int32_t N, const IndustryOutlook& o, float 
 
 std::string ShareColumn(GameState& g, int32_t N, float share, Marks& marks) {
   std::string s = Column("* ###.0", share, 5) + "%       ";
-  if (g.Owner(N) > 10 && g.Owner(N) != N) {
+  if (g.Owner(N) >= kFirstCorp && g.Owner(N) != N) {
     s = text::Replace(s, "%  ", "%_C");
     marks.controlled = true;
   }

@@ -8,9 +8,8 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kLastBank = 85;
 
-bool IsBank(GameState& g, int32_t n) { return n > 10 && g.IndNum(n) == kBankIndustry; }
+bool LendsAsBank(GameState& g, int32_t n) { return n >= kFirstCorp && g.IndNum(n) == kBankIndustry; }
 
 // A single borrower may take at most this much of a bank's book before the
 // bank flags it, and even a small bank lends this much to one borrower.
@@ -19,13 +18,13 @@ double SmallLoan(GameState& g) { return 10000.0 * g.ExchRate; }
 }  // namespace
 
 LoanBookTotals BankLoanBook(GameState& g, int32_t X) {
-  const int32_t B = IsBank(g, X) ? X : g.BA(X);
+  const int32_t B = LendsAsBank(g, X) ? X : g.BA(X);
   const bool own = X == B;
   const double old_deposits = own ? g.CDsExtra(X) : 0;
   double deposits = 0;
   int32_t largest_borrower = 0;
   LoanBookTotals t;
-  for (int32_t j = 11; j <= kMaxEntity; ++j) {
+  for (int32_t j = kFirstCorp; j <= kMaxEntity; ++j) {
     if (j == B || g.ST(j) != 1) continue;
     if (g.Loan(j) < 0) g.Loan(j) = 0;
     if (g.BA(j) != B || j <= kLastBank) continue;
@@ -55,16 +54,16 @@ namespace {
 // under one corporate controller never freeze each other.
 void CopyLendingFreeze(GameState& g, int32_t X, int32_t lender) {
   const int32_t o = g.Owner(lender);
-  if (o == 0 || o > 10) {
+  if (o == 0 || o >= kFirstCorp) {
     if (g.CredRating(lender) > 6) g.CreditLine(lender) = 0;
     g.CreditLine(X) = g.CreditLine(lender);
   }
-  if (o > 10 && g.Owner(X) == o) g.CreditLine(X) = 0;
+  if (o >= kFirstCorp && g.Owner(X) == o) g.CreditLine(X) = 0;
 }
 
 double CapacityBase(GameState& g, int32_t X) {
-  if (X <= 10) return g.AdjNetWorth;
-  if (X > 1578 && g.IndNum(X) == kFundIndustry) return 0.333 * g.AdjNetWorth;
+  if (X < kFirstCorp) return g.AdjNetWorth;
+  if (X > kLastCompany && g.IndNum(X) == kFundIndustry) return 0.333 * g.AdjNetWorth;
   return g.CreditMultiple * g.AdjNetWorth;
 }
 
@@ -83,7 +82,7 @@ void LimitByLender(GameState& g, int32_t X, double K) {
 void BorrowingCapacity(GameState& g, int32_t X) {
   g.CreditAvail = 0;
   if (g.AdjNetWorth < 0.3333 * g.TotalDebt) return;
-  const bool player = X <= 10;
+  const bool player = X < kFirstCorp;
   // Margin credit comes with the first trading privilege.
   if (player && g.TradingLevel(X) == 0) return;
   if (!player) CopyLendingFreeze(g, X, g.CurLender);

@@ -8,8 +8,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstBank = 11;
-constexpr int32_t kLastBank = 85;
 // A bank needs more borrowers than this before it sells loans.
 constexpr int32_t kFewBorrowers = 5;
 

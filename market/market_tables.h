@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/entity_ranges.h"
 #include "core/table.h"
 #include "text/currency.h"
 
@@ -19,12 +20,12 @@ inline constexpr int kMaxIndustry = 71;
 struct MarketTables {
   // Holdings, indexed (slot k, entity P): slot 0 holds the number of used
   // slots as the last compaction left it.
-  Table2<int16_t> HoldCorp{0, kHoldSlots, 0, 1600};       // entity held, 0 = free slot
-  Table2<int64_t> HoldShares{0, kHoldSlots, 0, 1600};     // shares (player) or whole % (corporation)
-  Table2<long double> HoldCost{0, kHoldSlots, 0, 1600};   // negative: an excess-loss account
-  Table2<int32_t> BondHoldIssuer{0, kHoldSlots, 0, 1600}; // used only when above 0
-  Table2<int64_t> BondHoldFace{0, kHoldSlots, 0, 1600};
-  Table2<long double> BondHoldCost{0, kHoldSlots, 0, 1600};
+  Table2<int16_t> HoldCorp{0, kHoldSlots, 0, kMaxEntity};       // entity held, 0 = free slot
+  Table2<int64_t> HoldShares{0, kHoldSlots, 0, kMaxEntity};     // shares (player) or whole % (corporation)
+  Table2<long double> HoldCost{0, kHoldSlots, 0, kMaxEntity};   // negative: an excess-loss account
+  Table2<int32_t> BondHoldIssuer{0, kHoldSlots, 0, kMaxEntity}; // used only when above 0
+  Table2<int64_t> BondHoldFace{0, kHoldSlots, 0, kMaxEntity};
+  Table2<long double> BondHoldCost{0, kHoldSlots, 0, kMaxEntity};
 
   // The contract ledgers the holdings compaction packs: "|"-joined records,
   // the record count as text in entry 0, "" a free entry.
@@ -83,7 +84,7 @@ struct MarketTables {
   int64_t BondFaceTotal = 0;
   int32_t LargestBondHolder = 0;
   // Market price of each corporation's bond issue, percent of face.
-  Table<text::Currency> BondPrice{1, 1600};
+  Table<text::Currency> BondPrice{1, kMaxEntity};
 };
 
 }  // namespace tess

@@ -22,7 +22,7 @@ constexpr int32_t kLastSplitPass = 21;
 // The market value of the index members other than N.
 double IndexSumWithout(GameState& g, int32_t N) {
   double s = 0;
-  for (int32_t i = 11; i <= kMaxEntity; ++i)
+  for (int32_t i = kFirstCorp; i <= kMaxEntity; ++i)
     if (g.ST(i) == 1 && i != N && g.IndNum(i) != kFundIndustry) s += g.MktValue(i);
   return s;
 }
@@ -31,8 +31,8 @@ double SharePrice(GameState& g, int32_t N) { return Div(g.MktValue(N), g.Shares(
 
 // The holders RecaptureExcessLoss looks at.
 void RecaptureRange(int32_t b, int32_t& first, int32_t& last) {
-  first = b <= 10 ? 11 : b;
-  last = b <= 10 ? kMaxEntity : std::min(b + 1, kMaxEntity);
+  first = b < kFirstCorp ? kFirstCorp : b;
+  last = b < kFirstCorp ? kMaxEntity : std::min(b + 1, kMaxEntity);
 }
 
 // The first slot of h holding a stake in `held` below 80 % with a negative
@@ -83,7 +83,7 @@ bool IsIndustryCompany(GameState& g, int32_t n, int16_t ind) {
 // 0, the first among equals, leaving out `skip`; 0 when there is none.
 int32_t LargestCompany(GameState& g, int16_t ind, int32_t skip) {
   int32_t best = 0;
-  for (int32_t n = 131; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n) {
     if (n == skip || !IsIndustryCompany(g, n, ind) || g.WorkingCapital(n) <= 0) continue;
     if (best == 0 || g.WorkingCapital(n) > g.WorkingCapital(best)) best = n;
   }
@@ -97,7 +97,7 @@ void AdjIndexDivisor(GameState& g, int32_t N, int32_t pct) {
       g, "AdjIndexDivisor",
       [&] {
         if (g.IndexRatio <= 0) return;
-        if (N > 1578 && g.IndNum(N) == kFundIndustry) return;
+        if (N > kLastCompany && g.IndNum(N) == kFundIndustry) return;
         const double s = IndexSumWithout(g, N);
         double c = 0;
         if (pct == 0) {
@@ -157,7 +157,7 @@ void RecaptureExcessLoss(GameState& g, int32_t held, int32_t b) {
 }
 
 double AssetReturnRate(GameState& g, int32_t N) {
-  if (N < 131 || g.ST(N) != 1 || g.IndNum(N) > kUtilityIndustry) return 0.12;
+  if (N < kFirstCompany || g.ST(N) != 1 || g.IndNum(N) > kUtilityIndustry) return 0.12;
   const double x = 12 - (g.MgmtQuality(N) - MagVsIndustry(g, N, 1)) / 3.0;
   return 0.01 * std::clamp(x, 5.0, 20.0);
 }
@@ -193,7 +193,7 @@ float IndustryAvgRating(GameState& g, int16_t ind) {
   g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
   double sum = 0;
   int32_t count = 0;
-  for (int32_t n = 131; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n) {
     if (!IsIndustryCompany(g, n, ind)) continue;
     sum += g.MgmtQuality(n) - g.SpendRate(n);
     ++count;

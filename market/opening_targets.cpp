@@ -156,7 +156,7 @@ void Housing(GameState& g) {
   const double h = g.HousingStarts;
   if (h > 1200 + 200 * U(g)) return HousingBoom(g);
   if (h < 600 + 200 * U(g)) return HousingSlump(g);
-  const int32_t r = TrendRun(g, 1601);
+  const int32_t r = TrendRun(g, kFirstSeries);
   if (g.PrimeTarget > 8.6f && g.GDPRate < 3.4f && r < -3) {
     if (T(g, 5) > 3) Set(g, 5, T(g, 5) - 6.3 * U(g));
     if (T(g, 6) > 4) Set(g, 6, T(g, 6) - 7 * U(g));

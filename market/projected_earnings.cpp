@@ -19,9 +19,6 @@
 namespace tess {
 namespace {
 
-
-bool IsBank(int32_t N) { return N > 10 && N < 86; }
-
 // The working values of one projection, with the names the diagnostics
 // print.
 struct Work {
@@ -117,7 +114,7 @@ void GovernmentBonds(GameState& g, Work& w) {
 }
 
 void Bonds(GameState& g, Work& w) {
-  if (w.N >= 131) return;
+  if (w.N >= kFirstCompany) return;
   CorporateBonds(g, w);
   if (g.COCNT > w.N) GovernmentBonds(g, w);
 }
@@ -133,7 +130,7 @@ double OperatingRate(GameState& g, int32_t N) {
 
 void OperatingReturn(GameState& g, Work& w) {
   const int32_t N = w.N;
-  if (N <= 130 || g.IndNum(N) >= kHoldingIndustry) return;
+  if (N <= kLastInsurer || g.IndNum(N) >= kHoldingIndustry) return;
   double earnings = g.WorkingCapital(N) * 0.0004 * OperatingRate(g, N) * (w.IntCalcs + 1.25);
   if (g.GR(N) > 30 && w.IntCalcs > 3) earnings *= 1.1;
   w.ProjReg += earnings;
@@ -142,7 +139,7 @@ void OperatingReturn(GameState& g, Work& w) {
 
 // None to three months' storage, by how far off N's turn is.
 void Storage(GameState& g, Work& w) {
-  if (w.N <= 130 || g.IndNum(w.N) >= kFundIndustry) return;
+  if (w.N <= kLastInsurer || g.IndNum(w.N) >= kFundIndustry) return;
   const double s = StorageCost(g, w.N) / 12;
   const int32_t i = w.IntCalcs;
   const double months = i < 2 ? 0 : (i == 2 ? 1 : (i <= 4 ? 2 : 3));
@@ -161,7 +158,7 @@ void CashInterest(GameState& g, Work& w) {
   const int32_t N = w.N;
   const double cash = g.Cash(N);
   double rate = 0, base = 0;
-  if (N > 85) {
+  if (N > kLastBank) {
     rate = 0.0025 * (cash < 0 ? g.PrimeTarget : g.CDRate);
     base = cash;
   } else {
@@ -196,7 +193,7 @@ struct BusinessLoans {
 
 BusinessLoans ValueBusinessLoans(GameState& g, int32_t N) {
   BusinessLoans b;
-  for (int32_t i = 11; i <= kMaxEntity; ++i) {
+  for (int32_t i = kFirstCorp; i <= kMaxEntity; ++i) {
     if (g.BA(i) != N || g.Loan(i) <= 0) continue;
     CorpInfoItems(g, i);
     if (g.CredRating(i) < 2) b.weak += g.Loan(i);
@@ -281,7 +278,7 @@ void Tax(GameState& g, Work& w) {
 // Research credits and the credit on growth in working capital.
 void EarnedCredits(GameState& g, Work& w) {
   const int32_t N = w.N;
-  if (N <= 130) return;
+  if (N <= kLastInsurer) return;
   double v = g.CorpSummary(N).empty() ? g.SpendRate(N) : SummaryField(g, N, 29);
   if (v > 10 && SpendType(static_cast<int16_t>(g.IndNum(N))) == 1) {
     v -= 10;
@@ -326,9 +323,9 @@ void ChargeOnProfit(GameState& g, Work& w, double e2, double e3) {
       if (0.2 * net < reserve && 5 * g.rng.Rnd() > 4) pc = -0.15 * reserve;
     }
   } else if (e2 >= net) {
-    if (N > 85 && e2 > 0 && net > 0.8 * e2 && 0.3 * std::fabs(e2) < reserve) {
+    if (N > kLastBank && e2 > 0 && net > 0.8 * e2 && 0.3 * std::fabs(e2) < reserve) {
       pc = -0.3 * std::fabs(e2);
-    } else if (N > 85 && e3 > 0 && net > 0.8 * e3) {
+    } else if (N > kLastBank && e3 > 0 && net > 0.8 * e3) {
       if (0.3 * std::fabs(e3) <= reserve) pc = -0.3 * std::fabs(e3);
     } else {
       pc = 0.01 * net;
@@ -408,7 +405,7 @@ double EquityEarnings(GameState& g, int32_t N) {
   Trap(
       g, "EquityEarnings",
       [&] {
-        if (N < 11 || g.ST(N) != 1 || g.IndNum(N) == kFundIndustry) return;
+        if (N < kFirstCorp || g.ST(N) != 1 || g.IndNum(N) == kFundIndustry) return;
         result = Project(g, w);
       },
       [&] { return Diagnostic(w); }, [N] { return N; });

@@ -43,16 +43,16 @@ int32_t RivalTarget(GameState& g) {
 // a holding company or an insurer), or 0.
 int32_t HeldCompany(GameState& g, int32_t target) {
   int32_t c = LargestHolding(g, target);
-  if (c <= 10) return 0;
+  if (c < kFirstCorp) return 0;
   const int32_t ind = g.IndNum(c);
   if (ind == 70 || ind == 2) {
     c = LargestHolding(g, c);
-    const int32_t inner = c > 10 ? g.IndNum(c) : 0;
+    const int32_t inner = c >= kFirstCorp ? g.IndNum(c) : 0;
     if (inner < 3 || inner > 69) c = 0;
   } else if (ind < 2 || ind == 71) {
     c = 0;
   }
-  return c > 130 ? c : 0;
+  return c > kLastInsurer ? c : 0;
 }
 
 // The competitor of c that may issue, or 0; r is the industry's shortfall.

@@ -71,7 +71,7 @@ void Quote(GameState& g, int32_t N, bool evaluate_only) {
 }
 
 void PriceStock(GameState& g, int32_t N) {
-  if (N < 11) return;
+  if (N < kFirstCorp) return;
   const double O = g.MktValue(N);
   const int32_t mode = g.PriceMode;
   if (g.NoGame == "Y" && mode >= 1 && mode <= 3) {
@@ -111,7 +111,7 @@ double PriceChange(GameState& g, int32_t N, double O, double T, bool distressed)
   }
   if (std::abs(C) > 0.2 * O) C = 0.2 * C;
   if (O / g.Shares(N) <= 12) return C;
-  if (N <= 85) {
+  if (N <= kLastBank) {
     if (0.85 * T > O) C = O * (0.02 + 0.09 * g.rng.Rnd());
     if (1.2 * T < O) C = -O * (0.05 + 0.08 * g.rng.Rnd());
     if (3 * g.rng.Rnd() > 2) C = -C;

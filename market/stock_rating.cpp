@@ -71,7 +71,7 @@ std::string QuoteLine(GameState& g, int32_t N, int32_t b) {
 }  // namespace
 
 int32_t StockRatingLine(GameState& g, int32_t N) {
-  if (N < 11 || N > kMaxEntity || g.ST(N) != 1) return 0;
+  if (!IsCorp(N) || g.ST(N) != 1) return 0;
   int32_t b = g.IndNum(N) == kFundIndustry ? FundRating(g, N) : CompanyRating(g, N);
   b = std::clamp(b, 1, 5);
   g.RatingWord = kRatingWord[b];

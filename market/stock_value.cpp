@@ -77,7 +77,7 @@ struct Model {
 void Model::AssetBase() {
   A = Whole(g.TotalAssets);
   if (t == kBankIndustry) {
-    const double interbank = N < 85 ? g.Loan(N + 1) : 0;  // the last bank lends to no bank
+    const double interbank = N < kLastBank ? g.Loan(N + 1) : 0;  // the last bank lends to no bank
     A = Whole(g.TotalAssets - (g.LargestLoan + interbank));
   }
   double K = g.Cash(N) > -0.01 ? Whole(std::min(g.Cash(N), g.TotalDebt)) : 0;
@@ -226,7 +226,7 @@ void Model::GrowthRatesEconomy() {
 void Model::BookFloor() {
   if (g.NetWorth <= 0) return;
   double X = 0;
-  if (N > 130 && g.FuturesUnreal > 0) {
+  if (N > kLastInsurer && g.FuturesUnreal > 0) {
     const double carry = g.TaxLossCarry(N) < 0 ? g.TaxLossCarry(N) : 0;
     X = std::max(0.01 * g.CorpTaxRate * (g.FuturesUnreal + carry), 0.0);
   }
@@ -240,7 +240,7 @@ void Model::BookFloor() {
 
 void Model::SentimentAndFraud() {
   if (g.LastFraudCorp == N) V *= 0.65;
-  if (g.PriceMode == 4 || N <= 85) return;
+  if (g.PriceMode == 4 || N <= kLastBank) return;
   g.PricePremium(N) = std::clamp(g.PricePremium(N), -40, 50);
   V = V * (100 + g.PricePremium(N)) / 100;
 }
@@ -251,7 +251,7 @@ void Model::AssetFloorAndCap() {
   if (t == kBankIndustry) F = std::max(F, g.NetWorth + 0.9 * g.BadDebtReserve(N));
   if (V < F) {
     V = F;
-  } else if (N > 130 && g.TaxLossCarry(N) < 0 && g.TotalAssets > 0.85 * g.TotalDebt) {
+  } else if (N > kLastInsurer && g.TaxLossCarry(N) < 0 && g.TotalAssets > 0.85 * g.TotalDebt) {
     F += 0.01 * g.CorpTaxRate * 0.35 * std::abs(g.TaxLossCarry(N));
     if (V < F) V = F;
   }
@@ -398,7 +398,7 @@ void Model::BankCeiling() {
 void Model::UnitFloorsAndDistress() {
   if (g.UnitLetter == "M" && V < 0.5) V = 0.4 + 0.1 * Rnd();
   if (g.UnitLetter == "B" && V < 0) V = 0.02 + 0.02 * Rnd();
-  if (N > 85 && t != kFundIndustry) {
+  if (N > kLastBank && t != kFundIndustry) {
     const double ta = g.TotalAssets, td = g.TotalDebt;
     distressed = ta <= 0 || ta < 0.65 * td || (Z < 0 && ta < 0.85 * td && g.ProjEarn(N) < 0);
     if (distressed) V = 0.05 * g.Shares(N);

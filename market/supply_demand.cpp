@@ -16,7 +16,7 @@ Capacity Survey(GameState& g, int16_t n) {
   Capacity c;
   double best = 0;
   int32_t count = 0;
-  for (int32_t e = 131; e <= kMaxEntity; ++e) {
+  for (int32_t e = kFirstCompany; e <= kMaxEntity; ++e) {
     if (g.IndNum(e) != n || g.ST(e) != 1) continue;
     if (++count > 25) g.IndStep = n;
     const double w = g.WorkingCapital(e);

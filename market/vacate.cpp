@@ -16,15 +16,13 @@ namespace {
 // First slot of each entity type 1..71; every type runs up to the slot
 // before the next one's.
 constexpr std::array<int32_t, 71> kFirstSlot = {
-    11,   86,   131,  144,  181,  200,  221,  266,  296,  321,  346,  359,  385,  401,  427,
+    kFirstBank, kFirstInsurer, kFirstCompany,
+    144,  181,  200,  221,  266,  296,  321,  346,  359,  385,  401,  427,
     442,  476,  496,  513,  529,  548,  576,  601,  618,  641,  656,  691,  716,  734,  754,
     791,  803,  823,  851,  865,  898,  906,  935,  950,  976,  993,  1011, 1026, 1040, 1047,
     1057, 1078, 1092, 1107, 1120, 1141, 1166, 1176, 1186, 1197, 1211, 1231, 1256, 1281, 1309,
-    1323, 1341, 1349, 1365, 1383, 1396, 1408, 1430, 1450, 1471, 1579};
-
-constexpr int32_t kLastBank = 85;
-constexpr int32_t kLastInsurer = 130;
-constexpr int32_t kLastCompany = 1578;
+    1323, 1341, 1349, 1365, 1383, 1396, 1408, 1430, 1450,
+    kFirstHoldingSlot, kFirstFund};
 
 void ClearCommonCells(GameState& g, int32_t N) {
   for (double* c : {&g.Cash(N), &g.PL(N), &g.Loan(N), &g.DV1(N), &g.DV2(N), &g.EarnYTD(N), &g.DV(N),
@@ -117,7 +115,7 @@ void CleanCo(GameState& g, int32_t N) {
   Trap(
       g, "CleanCo",
       [&] {
-        if (N < 11) return;
+        if (N < kFirstCorp) return;
         Vacate(g, N);
       },
       [] { return std::string(); }, [&] { return N; });

@@ -20,7 +20,6 @@
 namespace tess {
 namespace {
 
-bool IsBank(int32_t X) { return X > 10 && X < 86; }
 // Every result cell but BorrowPower and BondFaceTotal.
 void ResetCells(GameState& g) {
   for (double* cell : {&g.NetWorth, &g.TotalAssets, &g.TotalDebt, &g.AdjNetWorth, &g.CreditAvail,
@@ -38,12 +37,12 @@ void ResetCells(GameState& g) {
 void FindLender(GameState& g, int32_t X) {
   g.LoanOwed = g.Loan(X);
   g.CurLender = g.BA(X);
-  if (X > 10 && g.CurLender == 0) {
-    g.CurLender = static_cast<int32_t>(g.rng.Range(11, 50));
+  if (X >= kFirstCorp && g.CurLender == 0) {
+    g.CurLender = static_cast<int32_t>(g.rng.Range(kFirstBank, 50));
     g.BA(X) = static_cast<int16_t>(g.CurLender);
   }
   if (g.CurLender > 0) g.LenderName = g.CorpName(g.CurLender);
-  if (X > 10) g.BondsOut = g.JBOS(X);
+  if (X >= kFirstCorp) g.BondsOut = g.JBOS(X);
 }
 
 // A corporation holds whole percentages of a company, a player shares.
@@ -52,7 +51,7 @@ void ValueStocks(GameState& g, int32_t X) {
     const int32_t c = g.HoldCorp(k, X);
     if (c <= 0) continue;
     const auto amount = static_cast<double>(g.HoldShares(k, X));
-    const double price = X > 10 ? g.MktValue(c) : Div(g.MktValue(c), g.Shares(c));
+    const double price = X >= kFirstCorp ? g.MktValue(c) : Div(g.MktValue(c), g.Shares(c));
     g.StockPortVal += price * amount;
   }
 }
@@ -60,7 +59,7 @@ void ValueStocks(GameState& g, int32_t X) {
 // A bank carries the bonds of sound issuers and its government bonds at
 // cost; everyone else at market. A player's faces count in bonds of 1,000.
 void ValueBonds(GameState& g, int32_t X) {
-  const double mult = X > 10 ? 1 : 1000;
+  const double mult = X >= kFirstCorp ? 1 : 1000;
   const bool bank = IsBank(X);
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     const int32_t i = g.BondHoldIssuer(k, X);
@@ -83,7 +82,7 @@ void ValueBonds(GameState& g, int32_t X) {
 
 // A bank not held by a player and rated above BB lends again.
 void ValueLoanBook(GameState& g, int32_t X) {
-  if (g.Owner(X) > 10 && g.CredRating(X) > 6) g.CreditLine(X) = 0;
+  if (g.Owner(X) >= kFirstCorp && g.CredRating(X) > 6) g.CreditLine(X) = 0;
   const LoanBookTotals t = BankLoanBook(g, X);
   g.LoanBook = t.book;
   g.BizLoanPort = t.business;
@@ -107,7 +106,7 @@ void AccrueTaxes(GameState& g, int32_t X) {
 // Fills TotalAssets and TotalDebt by the kind of entity; returns the
 // liabilities.
 double BalanceSheet(GameState& g, int32_t X) {
-  if (X <= 10) {
+  if (X < kFirstCorp) {
     MarkToMarket(g);  // may move cash
     GetOptionsPortfolVal(g, X);
     g.FuturesUnreal = GetCommodPortVal(g, X);
@@ -115,7 +114,7 @@ double BalanceSheet(GameState& g, int32_t X) {
     GetCommodPortVal(g, X);
   }
   const double common = g.GovBondVal + g.Cash(X) + g.CorpBondVal + g.StockPortVal;
-  if (X <= 10) {
+  if (X < kFirstCorp) {
     g.TotalAssets = common + g.OptionsVal + static_cast<double>(g.ShortMargin(X)) + g.FuturesUnreal +
                     static_cast<double>(g.CommodMargin(X));
     g.TotalDebt = g.LoanOwed;
@@ -139,7 +138,7 @@ double BalanceSheet(GameState& g, int32_t X) {
 // The bonds are priced on the debt net of cash; the rating that stays is
 // the one on the full debt.
 void RateAndPriceBonds(GameState& g, int32_t X) {
-  if (X > 10 && g.JBOS(X) > 0) {
+  if (X >= kFirstCorp && g.JBOS(X) > 0) {
     const double full = g.TotalDebt;
     if (g.Cash(X) > 0) g.TotalDebt = std::max(g.TotalDebt - g.Cash(X), 0.0);
     GetCredRating(g, X);
@@ -201,7 +200,7 @@ void PromotePlayer(GameState& g, int32_t X) {
 }
 
 void ValueActive(GameState& g, int32_t X) {
-  const bool corp = X > 10;
+  const bool corp = X >= kFirstCorp;
   FindLender(g, X);
   ValueStocks(g, X);
   if (corp) g.PhysCommodVal = PhysHoldingValue(g, X, "");
@@ -231,7 +230,7 @@ void CorpInfoItems(GameState& g, int32_t X) {
   Trap(
       g, "CorpInfoItems",
       [&] {
-        if (X < 1 || (X <= 10 && X > g.NumPlayers)) return;
+        if (X < 1 || (X < kFirstCorp && X > g.NumPlayers)) return;
         ResetCells(g);
         if (g.ST(X) != 1) return;
         ValueActive(g, X);

@@ -39,7 +39,7 @@ struct ValuationTables {
   // copy of its lender's flag.
   Table<int32_t> CreditLine{1, kMaxEntity};
   // The borrower whose loan exceeds the bank's lending limit, else 0.
-  Table<int32_t> BankFlag{11, 85};
+  Table<int32_t> BankFlag{kFirstBank, kLastBank};
 
   // Stock prices: the caller stores the mode just before StockPrice, which
   // sets it back to 1 on every return.

@@ -15,7 +15,7 @@ namespace {
 
 // The value a subject records, or false when it is not recorded.
 bool SubjectValue(GameState& g, int32_t n, long double& v) {
-  if (n > 10 && n <= kMaxEntity) {
+  if (IsCorp(n)) {
     if (g.ST(n) != 1) return false;
     v = g.MktValue(n);
     return true;

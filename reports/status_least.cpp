@@ -13,7 +13,7 @@ void Status2Mesg(GameState& g, int32_t n) {
   if (g.ST(n) != 2) return;
   std::string s = " has been liquidated";
   const double m = text::RoundHalfEven(text::Val(g.CorpSummary(n)));
-  s += m > 10 && m < 1601 ? " into " + g.CorpName(static_cast<int32_t>(m)) + " and " : ", and ";
+  s += m >= kFirstCorp && m <= kMaxEntity ? " into " + g.CorpName(static_cast<int32_t>(m)) + " and " : ", and ";
   std::string t = "no longer exists";
   if (g.CorpSummary(n) == "BKRUP") {
     s = " has gone broke, and ";

@@ -138,11 +138,11 @@ void Welcome(GameState& g) {
 
 void PickFirstCompany(GameState& g) {
   for (int32_t i = 0; i < 4999; ++i) {
-    g.PendingPick = static_cast<int32_t>(g.rng.Range(11, kMaxEntity));
+    g.PendingPick = static_cast<int32_t>(g.rng.Range(kFirstCorp, kMaxEntity));
     if (g.ST(g.PendingPick) == 1) break;
     g.PendingPick = 0;
   }
-  if (g.PendingPick > 11 && g.ST(g.PendingPick) == 1) SymChanged(g);
+  if (g.PendingPick > kFirstCorp && g.ST(g.PendingPick) == 1) SymChanged(g);
 }
 
 void BuildNewGame(GameState& g) {
@@ -313,7 +313,7 @@ bool LoadWorkFile(GameState& g) {
 // Histories of a game saved in its first quarter are drawn when first shown.
 void MarkHistoriesForSynthesis(GameState& g) {
   if (g.Quarter != 1 || g.StartYear != g.Year) return;
-  for (int32_t n = 11; n <= kMaxEntity; ++n)
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
     if (g.ST(n) == 1 && (g.PL2(n) != 0 || g.PL3(n) != 0)) g.HistHigh(0, n) = -1;
 }
 
@@ -332,8 +332,8 @@ void ResumeDisplay(GameState& g) {
   ShowGameDate(g);
   ShowNextReport(g);
   SetLabel(g, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
-  SetLabel(g, kSymbolBox, g.Selected < 11 ? "  " : g.Sym(g.Selected));
-  if (g.SelectedInd == 0 && g.Selected > 10) g.SelectedInd = g.IndNum(g.Selected);
+  SetLabel(g, kSymbolBox, g.Selected < kFirstCorp ? "  " : g.Sym(g.Selected));
+  if (g.SelectedInd == 0 && g.Selected >= kFirstCorp) g.SelectedInd = g.IndNum(g.Selected);
   if (g.Headline.empty())
     g.Headline = "... SIMULATED TRADING RESUMED AT " + g.clock().TimeText() + " ON " +
                  g.clock().DateText() + "...";
@@ -343,7 +343,7 @@ void ResumeDisplay(GameState& g) {
   UpdateAll(g);
   if (g.MaxBondIssue == 0) g.MaxBondIssue = static_cast<int64_t>(text::RoundHalfEven(g.ExchRate * 150000.0));
   if (g.PLAYER > 0) g.LastCorp = g.LastSelected(g.PLAYER);
-  if (g.LastCorp < 11) {
+  if (g.LastCorp < kFirstCorp) {
     if (g.hForm1 != 0) g.ui().Enable(g.hForm1, kSelectLastButton, false);
   } else {
     SetLabel(g, kSelectLastButton, "Se&lect " + g.Sym(g.LastCorp));
@@ -474,9 +474,9 @@ void SaveGame(GameState& g, int32_t mode) {
     if (!n) return;
     g.GameNum = *n;
   }
-  for (int32_t b = 11; b <= 85; ++b)
+  for (int32_t b = kFirstBank; b <= kLastBank; ++b)
     if (g.ST(b) == 1) CorpInfoItems(g, b);
-  if (g.LastCorp > 10 && g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers)
+  if (g.LastCorp >= kFirstCorp && g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers)
     g.LastSelected(g.PLAYER) = g.LastCorp;
   WriteGame(g, mode);
 }

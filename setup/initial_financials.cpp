@@ -29,10 +29,6 @@ using text::Using;
 
 namespace {
 
-constexpr int32_t kLastBank = 85;
-constexpr int32_t kLastInsurer = 130;
-constexpr int32_t kFirstCompany = 131;
-constexpr int32_t kLastCompany = 1578;
 constexpr int32_t kLastEarner = 1500;
 
 double Rnd(GameState& g) { return g.rng.Rnd(); }
@@ -147,7 +143,7 @@ void FundBankDeposits(GameState& g, int32_t n) {
 }
 
 void ShoreUpBanks(GameState& g) {
-  for (int32_t n = 11; n <= kLastBank; ++n) {
+  for (int32_t n = kFirstBank; n <= kLastBank; ++n) {
     if (!Active(g, n)) continue;
     CorpInfoItems(g, n);
     if (g.NetWorth >= 0) continue;
@@ -169,7 +165,7 @@ void ValueEntity(GameState& g, int32_t n) {
 }
 
 void ValueWorld(GameState& g) {
-  for (int32_t n = 11; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
     if (n == 1000) {
       g.ui().SetText(g.hForm1, kTickerLine, "    .... ALMOST FINISHED NUMBER CRUNCHING....");
       g.clock().SleepMs(10);
@@ -246,7 +242,7 @@ void BondsAndCapital(GameState& g, int32_t n) {
 
 void PlayersAndBroker(GameState& g) {
   for (int32_t i = 1; i <= g.NumPlayers; ++i) {
-    g.BA(i) = static_cast<int16_t>(g.rng.Range(11, 60));
+    g.BA(i) = static_cast<int16_t>(g.rng.Range(kFirstBank, 60));
     g.Seed += 1;
   }
   const int64_t k = g.rng.Range(1, 5);
@@ -263,13 +259,13 @@ void PlayersAndBroker(GameState& g) {
 }
 
 void PriceBondIssues(GameState& g) {
-  for (int32_t n = 11; n <= kMaxEntity; ++n)
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
     if (Active(g, n) && g.JBOS(n) != 0) CorpInfoItems(g, n);
   PakArray(g);
 }
 
 void GovBondCosts(GameState& g) {
-  for (int32_t n = 11; n <= kLastInsurer; ++n) {
+  for (int32_t n = kFirstBank; n <= kLastInsurer; ++n) {
     if (!Active(g, n) || (g.LongBondFace(n) == 0 && g.ShortBondFace(n) == 0)) continue;
     if (g.LongBondFace(n) < 0)
       g.ui().MessageBox({"Error in setup file:  Negative T-Bonds amt.", g.ProgTitle});
@@ -282,7 +278,7 @@ void GovBondCosts(GameState& g) {
 
 // Stakes were bought at a fifth to a half of today's value.
 void HoldingCosts(GameState& g) {
-  for (int32_t n = 11; n <= kMaxEntity; ++n)
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
     for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k)
       g.HoldCost(k, n) = g.MktValue(g.HoldCorp(k, n)) * g.HoldShares(k, n) * (0.2 + 0.3 * Rnd(g));
 }
@@ -329,7 +325,7 @@ void ConvertEntity(GameState& g, int32_t n, double f) {
     g.LongBondCost(n) *= f;
     g.ShortBondCost(n) *= f;
   }
-  if (n >= 11) ConvertCorporation(g, n, f);
+  if (n >= kFirstCorp) ConvertCorporation(g, n, f);
 }
 
 void ConvertCurrency(GameState& g) {
@@ -337,7 +333,7 @@ void ConvertCurrency(GameState& g) {
   const double f = g.ExchRate;
   for (int32_t k = 3; k <= kUtilityIndustry; ++k) g.IndDemand(k) = Scaled(g.IndDemand(k), f);
   for (int32_t n = 1; n <= kMaxEntity; ++n)
-    if (n <= g.NumPlayers || (n >= 11 && Active(g, n))) ConvertEntity(g, n, f);
+    if (n <= g.NumPlayers || (n >= kFirstCorp && Active(g, n))) ConvertEntity(g, n, f);
 }
 
 // ---- Dividends ----
@@ -364,7 +360,7 @@ void FirstDividend(GameState& g, int32_t n) {
 }
 
 void FirstDividends(GameState& g) {
-  for (int32_t n = 11; n <= kLastCompany; ++n)
+  for (int32_t n = kFirstCorp; n <= kLastCompany; ++n)
     if (Active(g, n) && g.DV(n) != 0) FirstDividend(g, n);
 }
 
@@ -471,7 +467,7 @@ void NumberCrunch(GameState& g) {
   g.MarketLevel = 1.5f;
   ValueWorld(g);
   ShoreUpBanks(g);
-  for (int32_t n = 11; n <= kLastCompany; ++n)
+  for (int32_t n = kFirstCorp; n <= kLastCompany; ++n)
     if (Active(g, n)) BondsAndCapital(g, n);
   LoadCountries(g);
   PlayersAndBroker(g);
@@ -506,7 +502,7 @@ void InitEarnings(GameState& g) {
     for (int32_t n = kFirstCompany; n <= kLastEarner; ++n)
       if (Active(g, n)) DrawEarnings(g, n, second_pass);
   if (g.SingleScreen == 1) return;
-  for (int32_t n = 86; n <= kLastEarner; ++n) {
+  for (int32_t n = kFirstInsurer; n <= kLastEarner; ++n) {
     if (!Active(g, n)) continue;
     EquityEarnings(g, n);
     g.PriceMode = 1;

@@ -161,7 +161,7 @@ void FinishWorld(GameState& g) {
   FirstPlayer(g);
   g.Selected = g.ActivePlayer;
   g.SelectedName = g.ActivePlayerName;
-  for (int32_t i = 1; i <= 10; ++i) g.CheatMark(i) = static_cast<int32_t>(g.rng.Range(1, 5));
+  for (int32_t i = 1; i <= kMaxPlayers; ++i) g.CheatMark(i) = static_cast<int32_t>(g.rng.Range(1, 5));
   UpdateMain(g);
   g.GameLoaded = 1;
   EnableMainControls(g);
@@ -197,7 +197,7 @@ std::vector<int32_t> ComputerSeats(int32_t players, int32_t humans) {
 }
 
 void MarkSubsidiaries(GameState& g) {
-  for (int32_t n = 11; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1) continue;
     for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
       const int32_t h = g.HoldCorp(k, n);
@@ -241,7 +241,7 @@ void ResetWorld(GameState& g) {
   g.IsComputer.Clear();
   g.GameNum = game_num;
   g.IndexStart = index_start;
-  for (int32_t n = 11; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
     g.CorpName(n) = names(n);
     g.Sym(n) = symbols(n);
     g.Country(n) = countries(n);

@@ -208,7 +208,7 @@ void CommodityLines(GameState& g, RecordIo& io) {
 
 void SpareTable(GameState& g, RecordIo& io) {
   if (!io.reading()) CopyIntoSpares(g);
-  for (int32_t i = 1; i <= 10; ++i) {
+  for (int32_t i = 1; i <= kMaxPlayers; ++i) {
     io.counter = i;
     io.OneText(g.SpareName10(i));
     io.One(g.SpareAmount10(i), k64);

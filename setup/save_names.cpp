@@ -13,7 +13,7 @@ namespace {
 // Stores one line; returns the entity it named.
 int32_t StoreLine(GameState& g, const std::string& line) {
   const double n = text::Val(text::ParseField(line, "|", 1));
-  if (n < 11 || n > kMaxEntity) Raise(kErrOutOfRange, "names-table line " + line);
+  if (!IsCorp(n)) Raise(kErrOutOfRange, "names-table line " + line);
   const auto e = static_cast<int32_t>(n);
   g.Country(e) = text::CInt(text::Val(text::ParseField(line, "|", 2)));
   g.Sym(e) = text::Trim(text::ParseField(line, "|", 3));
@@ -34,7 +34,7 @@ std::string NamesLine(const GameState& g, int32_t n) {
 
 void NamesTable(GameState& g, RecordIo& io) {
   if (!io.reading()) {
-    for (int32_t n = 11; n <= kMaxEntity; ++n) {
+    for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
       std::string line = NamesLine(g, n);
       io.Line(line);
     }

@@ -171,17 +171,17 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
   // The banks' contingency reserves have no field of their own: they ride in
   // the spare table, in whole millions.
   if (!io.reading())
-    for (int32_t n = 11; n <= 85; ++n)
+    for (int32_t n = kFirstBank; n <= kLastBank; ++n)
       g.Spare200(n - 10) = static_cast<int16_t>(
           std::clamp(std::nearbyint(g.ContingencyReserve(n)), -32767.0, 32767.0));
   ForRange(io, 1, 200, [&](int32_t i) { io.One(g.Spare200(i), k16); });
   if (io.reading())
-    for (int32_t n = 11; n <= 85; ++n) g.ContingencyReserve(n) = g.Spare200(n - 10);
+    for (int32_t n = kFirstBank; n <= kLastBank; ++n) g.ContingencyReserve(n) = g.Spare200(n - 10);
 }
 
 // Sections 10 to 16.
 void WorldTables(GameState& g, RecordIo& io) {
-  ForRange(io, 11, kMaxEntity, [&](int32_t n) {
+  ForRange(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     io.Num(g.Country(n), k32);
     io.Num(g.LastNetWorth(n), kDbl);
     io.End();
@@ -191,7 +191,7 @@ void WorldTables(GameState& g, RecordIo& io) {
     io.Rec(k16, g.IndGrowth(i), g.BaseGrowth(i), g.IDGRO(i), g.IDVOL(i), g.TARG(i));
   });
   ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32); });
-  ForRange(io, 11, 85, [&](int32_t n) {
+  ForRange(io, kFirstBank, kLastBank, [&](int32_t n) {
     io.Num(g.DemandDeposits(n), kDbl);
     io.Num(g.BadDebtReserve(n), kDbl);
     io.Rec(k64, g.ConsumerLoans(n), g.MortgageLoans(n));
@@ -204,8 +204,8 @@ void WorldTables(GameState& g, RecordIo& io) {
     io.End();
     io.One(g.CreditLine(n), k32);
   });
-  ForActive(g, io, 1, 130, [&](int32_t n) { GovBonds(g, io, n); });
-  ForActive(g, io, 86, 130, [&](int32_t n) {
+  ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
+  ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
     io.One(g.PolicyReserves(n), kDbl);
     io.One(g.InsInForce(n), kDbl);
   });
@@ -245,7 +245,7 @@ void Accounts(GameState& g, RecordIo& io) {
 
 // Section 18.
 void Corporations(GameState& g, RecordIo& io) {
-  ForRange(io, 11, kMaxEntity, [&](int32_t n) {
+  ForRange(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     io.OneCount(g.IndNum(n), k16, 0, kLastIndustry);
     if (g.ST(n) != 1) return;
     io.Num(g.DV(n), kDbl);
@@ -271,11 +271,11 @@ void Corporations(GameState& g, RecordIo& io) {
 
 // Sections 19 to 28.
 void HoldingsAndHistories(GameState& g, RecordIo& io) {
-  ForActive(g, io, 86, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16); });
-  ForActive(g, io, 131, kMaxEntity, [&](int32_t n) {
+  ForActive(g, io, kFirstInsurer, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16); });
+  ForActive(g, io, kFirstCompany, kMaxEntity, [&](int32_t n) {
     io.Rec(kDbl, g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
   });
-  ForActive(g, io, 1, 130, [&](int32_t n) { BondHoldings(g, io, n); });
+  ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { BondHoldings(g, io, n); });
   Mark(io, "Step 3", nullptr);
   ForActive(g, io, 1, kMaxEntity, [&](int32_t n) {
     io.Count(g.HoldCorp(0, n), k16, 0, kHoldSlots);
@@ -287,19 +287,19 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
       io.One(g.HoldCost(k, n), kExt);
     }
   });
-  ForRange(io, 11, kMaxEntity, [&](int32_t n) {
+  ForRange(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     io.Rec(kDbl, g.EQX(n), g.TaxAccrued(n));
   });
   ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32); });
   LedgerSection(io, g.OptionLedger);
   ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.One(g.OptListed(n), k32); });
-  ForActive(g, io, 11, kMaxEntity, [&](int32_t n) {
+  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     io.One(g.SP_LAST(0, n), kExt);
     if (g.SP_LAST(0, n) != 0) Months(g, io, n);
   });
-  ForActive(g, io, 11, kMaxEntity, [&](int32_t n) {
+  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     io.One(g.PendingCharge(n), kDbl);
-    if (n > 85) io.One(g.ContingencyReserve(n), kDbl);
+    if (n > kLastBank) io.One(g.ContingencyReserve(n), kDbl);
   });
 }
 
@@ -310,11 +310,11 @@ void Markets(GameState& g, RecordIo& io) {
     io.One(g.CommodMargin(FuturesHolder(record)), kExt);
   });
   LedgerSection(io, g.SwapLedger);
-  ForRange(io, 1, 10, [&](int32_t n) {
+  ForRange(io, 1, kMaxPlayers, [&](int32_t n) {
     if (g.ST(n) == 1) FullHistory(g, io, n);
   });
-  ForRange(io, 1601, 1610, [&](int32_t n) { FullHistory(g, io, n); });
-  ForActive(g, io, 11, kMaxEntity, [&](int32_t n) { io.One(g.TaxCred(n), kDbl); });
+  ForRange(io, kFirstSeries, kBitcoinSeries - 1, [&](int32_t n) { FullHistory(g, io, n); });
+  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) { io.One(g.TaxCred(n), kDbl); });
   Mark(io, "Step 4", nullptr);
   io.Rec(k32, g.BubbleInd, g.BubbleStage);
   ForRange(io, 1586, kMaxEntity, [&](int32_t n) { Adviser(g, io, n); });
@@ -348,9 +348,9 @@ void PlayersLate(GameState& g, RecordIo& io) {
   io.End();
   ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16); });
   Mark(io, nullptr, "Step 6");
-  ForRange(io, 11, 130, [&](int32_t n) { io.One(g.Subprime(n), k64); });
+  ForRange(io, kFirstBank, kLastInsurer, [&](int32_t n) { io.One(g.Subprime(n), k64); });
   Mark(io, "Step 5", nullptr);
-  ForRange(io, 131, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl); });
+  ForRange(io, kFirstCompany, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl); });
   ForPlayers(g, io, [&](int32_t p) {
     io.One(g.IsComputer(p), k32);
     io.One(g.TurnEndMark(p), k32);
@@ -376,8 +376,8 @@ void LaterBlocks(GameState& g, RecordIo& io) {
     LedgerSection(io, g.Alerts, [](const std::string&) {}, true);
   }
   if (io.ver >= kCryptoVersion) {
-    for (int32_t n : {1579, 1580}) Adviser(g, io, n);
-    for (int32_t n : {1611, 1612}) FullHistory(g, io, n);
+    for (int32_t n : {kBitcoinTrust, kEthereumTrust}) Adviser(g, io, n);
+    for (int32_t n : {kBitcoinSeries, kEthereumSeries}) FullHistory(g, io, n);
     io.Rec(k32, g.BitcoinPrice, g.EthereumPrice, g.EthereumTarget, g.CryptoBan,
            g.CryptoPeakYear);
   }

@@ -91,7 +91,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 void ConfirmSave(GameState& g, const std::string& slot) {
-  if (g.COCNT == 1600 && g.AutoSaveSetting == 1) {
+  if (g.COCNT == kMaxEntity && g.AutoSaveSetting == 1) {
     std::string text = "Game saved, at end of quarter #" + text::Str(g.Quarter) + " of" +
                        text::Str(g.Year) + "....";
     ShowMesg(g, text);

@@ -31,7 +31,7 @@ using platform::Notify;
 constexpr int32_t kChangeSilentLimit = 1578;
 constexpr int32_t kEndTurnSilentLimit = 1570;
 
-bool ActiveCompany(GameState& g, int32_t n) { return n > 10 && n <= kMaxEntity && g.ST(n) == 1; }
+bool ActiveCompany(GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
 
 void Caption(GameState& g, int id, const std::string& text) { g.ui().SetText(g.hForm1, id, text); }
 
@@ -56,13 +56,13 @@ void Pick(GameState& g, int32_t n) {
 // Select Last when LastCorp is not an active company. True when the
 // command ends here.
 bool LastNotActive(GameState& g, int32_t prev) {
-  if (g.LastCorp < 11) g.LastCorp = g.Selected;
-  if (g.LastCorp <= 10) return false;
+  if (g.LastCorp < kFirstCorp) g.LastCorp = g.Selected;
+  if (g.LastCorp < kFirstCorp) return false;
   if (ActiveCompany(g, g.LastCorp)) {
     Caption(g, kSelectLastButton, "Se&lect " + g.Sym(g.LastCorp));
     return false;
   }
-  if (prev > 10 && prev <= kMaxEntity && g.ST(prev) != 1) Status2Mesg(g, prev);
+  if (IsCorp(prev) && g.ST(prev) != 1) Status2Mesg(g, prev);
   Caption(g, kSelectLastButton, "Se&lect Last");
   g.LastCorp = 0;
   return true;
@@ -113,8 +113,8 @@ void SelectLastBtn(GameState& g) {
   if (!ActiveCompany(g, g.LastCorp) && LastNotActive(g, prev)) return;
   if (g.Selected == g.LastCorp) return;
   Pick(g, g.LastCorp);
-  if (old > 10) g.LastCorp = old;
-  if (g.LastCorp > 10) {
+  if (old >= kFirstCorp) g.LastCorp = old;
+  if (g.LastCorp >= kFirstCorp) {
     Caption(g, kSelectLastButton, "Se&lect " + g.Sym(g.LastCorp));
   } else {
     g.ui().Enable(g.hForm1, kSelectLastButton, false);
@@ -131,7 +131,7 @@ void GoBtn(GameState& g) {
   CloseAllPopups(g, 1);
   const std::string t = g.ui().GetText(g.hForm1, kSymbolBox);
   g.InputText.clear();
-  if (t.empty() && g.Selected > 10) {
+  if (t.empty() && g.Selected >= kFirstCorp) {
     Caption(g, kSymbolBox, g.Sym(g.Selected));
     return;
   }
@@ -140,13 +140,13 @@ void GoBtn(GameState& g) {
     return;
   }
   FindSym(g, t);
-  const bool shown = g.InputText.size() <= 4 && g.Selected > 10;
+  const bool shown = g.InputText.size() <= 4 && g.Selected >= kFirstCorp;
   Caption(g, kSymbolBox, shown ? g.InputText : "");
   g.ui().SetFocus(g.hForm1, kChangeButton);
   if (g.InputText.empty() || g.PendingPick == g.Selected) return;
   SymChanged(g);
   CloseAllPopups(g, 1);
-  if (g.Selected > 10 && g.NoGame != "Y" && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
+  if (g.Selected >= kFirstCorp && g.NoGame != "Y" && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
 }
 
 void EndMyTurnBtn(GameState& g) {

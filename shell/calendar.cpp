@@ -159,13 +159,13 @@ int32_t HumansStillIn(GameState& g) {
 }
 
 int32_t MagVsIndustry(GameState& g, int32_t entity, int32_t mode) {
-  if (entity < 11 || entity > kMaxEntity) return 0;
+  if (!IsCorp(entity)) return 0;
   const int32_t ind = g.IndNum(entity);
   if (!g.MagMidpoint.InRange(ind)) return 0;
   if (mode == 1) return g.MagMidpoint(ind);
   if (ind >= 70) return 0;
   int32_t hi = -99, lo = 99;
-  for (int32_t n = 11; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
     if (g.IndNum(n) != ind || g.ST(n) != 1) continue;
     hi = std::max(hi, g.MgmtQuality(n));
     lo = std::min(lo, g.MgmtQuality(n));

@@ -61,7 +61,7 @@ Scroll ScrollTicker(GameState& g) {
 // A company the player follows (selected, last selected or held) whose turn
 // it is.
 bool Followed(GameState& g, int32_t n) {
-  if (n <= 10 || g.ST(n) != 1) return false;
+  if (n < kFirstCorp || g.ST(n) != 1) return false;
   if (n == g.Selected || n == g.LastCorp) return true;
   return g.PLAYER > 0 && HoldingSlot(g, g.PLAYER, n) != 0;
 }
@@ -80,7 +80,7 @@ void FollowedEarnings(GameState& g) {
   ui.SetText(g.hForm1, kSymbolBox, g.Sym(n));
   EarnReport(g, n);
   ui.SetText(g.hForm1, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
-  if (g.Selected > 10) ui.SetText(g.hForm1, kSymbolBox, g.Sym(g.Selected));
+  if (g.Selected >= kFirstCorp) ui.SetText(g.hForm1, kSymbolBox, g.Sym(g.Selected));
   g.ChartEntity = 0;
   RefreshWatchList(g, n - 1, n + 1);
 }
@@ -92,7 +92,7 @@ void RunTick(GameState& g) {
   BigLoop(g);
   ShowPendingNews(g);
   if (Followed(g, g.COCNT)) FollowedEarnings(g);
-  if (g.COCNT > 130) CutDemand(g);
+  if (g.COCNT > kLastInsurer) CutDemand(g);
   g.Seed += 1;
   if (g.PhaseCount > 22) {
     NewYear(g);

@@ -65,7 +65,7 @@ std::string PlayerLabelText(GameState& g) {
 }
 
 std::string SymbolBoxText(GameState& g) {
-  if (g.Selected > 10 && g.Selected <= kMaxEntity) return g.Sym(g.Selected);
+  if (IsCorp(g.Selected)) return g.Sym(g.Selected);
   return "N/A";
 }
 
@@ -350,7 +350,7 @@ void SetGameOverMenus(GameState& g) {
 }
 
 void SelectLastLabel(GameState& g, int32_t entity) {
-  if (entity <= 10 || entity > kMaxEntity) return;
+  if (!IsCorp(entity)) return;
   g.LastCorp = entity;
   std::string word = "Last";
   if (g.ST(entity) == 1) {

@@ -32,8 +32,8 @@ bool ConcernsHuman(GameState& g, int32_t first, int32_t second) {
   const int32_t p = g.PLAYER;
   const int32_t h = (p >= 1 && p <= kMaxPlayers && g.IsComputer(p) != 1) ? p : 0;
   bool flag = (first > 0 && first == h) || (second > 0 && second == h);
-  if (first > 10) TestCorp(g, first, h, flag);
-  if (second > 10 && !flag) TestCorp(g, second, h, flag);
+  if (first >= kFirstCorp) TestCorp(g, first, h, flag);
+  if (second >= kFirstCorp && !flag) TestCorp(g, second, h, flag);
   return flag;
 }
 

@@ -28,7 +28,6 @@ constexpr std::array<int, 13> kReportIds = {461, 462, 464, 466, 468, 469, 470,
                                             471, 472, 473, 474, 475, 476};
 // Reading reports costs time while the ticker is off, up to this COCNT.
 constexpr int32_t kSilentLimit = 1590;
-constexpr int32_t kFirstTrust = 1579, kSecondTrust = 1580;  // the two cryptocurrency trusts
 
 const std::vector<std::string> kCompanyCaptions = {
     "&Research Report",    "&Financial Profile",  "&Earnings Report",         "List S&hareholders",
@@ -48,7 +47,7 @@ struct Submenu {
   bool reopen = false;  // Select or Select Corp. asks for a fresh window
 };
 
-bool ActiveCompany(GameState& g, int32_t n) { return n > 10 && n <= kMaxEntity && g.ST(n) == 1; }
+bool ActiveCompany(GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
 
 std::vector<std::string> CompanyCaptions(GameState& g) {
   std::vector<std::string> c(kCompanyCaptions.begin(), kCompanyCaptions.begin() + 8);
@@ -59,7 +58,7 @@ std::vector<std::string> CompanyCaptions(GameState& g) {
   } else if (type == 2) {
     c.insert(c.end(), {"Ta&x Basis Info", "List Futures Contr&acts", "Cash Flo&w Projection"});
   } else if (type > 69) {
-    const bool trust = n == kFirstTrust || n == kSecondTrust;
+    const bool trust = n == kBitcoinTrust || n == kEthereumTrust;
     c.insert(c.end(), {"Ta&x Basis Info", "List Futures Contr&acts",
                        trust ? "List Cr&yptocurrencies" : "Ph&ysical Commodities", "Cash Flo&w Projection"});
   } else {
@@ -78,7 +77,7 @@ std::string WindowCaption(GameState& g, int32_t kind) {
 // A company the current player controls acts for itself.
 void TakeActingEntity(GameState& g) {
   const int32_t n = g.Selected;
-  if (n < 11 || n > kMaxEntity) return;
+  if (!IsCorp(n)) return;
   CorpControl(g, n);
   if (g.PLAYER <= 0 || g.Owner(n) != g.PLAYER) return;
   g.ActivePlayer = n;
@@ -89,12 +88,12 @@ void TakeActingEntity(GameState& g) {
 // bank numbered one below it.
 void RepayInterbankLoan(GameState& g) {
   const int32_t b = g.ActivePlayer;
-  if (b <= 10 || b > kMaxEntity || g.IndNum(b) != kBankIndustry) return;
+  if (!IsCorp(b) || g.IndNum(b) != kBankIndustry) return;
   if (g.Cash(b) <= 10 || g.Loan(b) <= 10) return;
   const double r = std::min(g.Cash(b), g.Loan(b));
   g.Cash(b) -= r;
   g.Loan(b) -= r;
-  if (b > 11) g.Cash(b - 1) += r;
+  if (b > kFirstBank) g.Cash(b - 1) += r;
 }
 
 void CloseOtherPopups(GameState& g) {
@@ -139,7 +138,7 @@ void AddButtons(GameState& g, FormHandle f, const std::vector<std::string>& capt
     ui.AddControl(f, {ControlKind::kButton, id, captions[k], 208, 7 + 20 * static_cast<int>(k), 117, 15});
     ui.SetTooltip(f, id, "Control -  %FORM2_BUTTON" + std::to_string(k + 1));
   }
-  const bool last = g.LastCorp > 10 && g.LastCorp <= kMaxEntity;
+  const bool last = IsCorp(g.LastCorp);
   ui.AddControl(f, {ControlKind::kButton, kSelectLast, "Selec&t " + (last ? g.Sym(g.LastCorp) : "Last"), 11,
                     geo.bottom, 59, 15});
   ui.AddControl(f, {ControlKind::kButton, kSelectCorp, "Select &Corp.", 78, geo.bottom, 59, 15});
@@ -177,11 +176,11 @@ void SelectLast(GameState& g, FormHandle form, Submenu& menu) {
     g.PendingPick = g.LastCorp;
     g.InputText = g.Sym(g.LastCorp);
     SymChanged(g);
-    if (old > 10) g.LastCorp = old;
+    if (old >= kFirstCorp) g.LastCorp = old;
     menu.reopen = true;
     return;
   }
-  if (g.LastCorp <= 10) {
+  if (g.LastCorp < kFirstCorp) {
     g.LastCorp = g.Selected;
     if (ActiveCompany(g, g.LastCorp)) g.ui().SetText(form, kSelectLast, "Selec&t " + g.Sym(g.LastCorp));
     return;

@@ -49,7 +49,7 @@ void FillLookup(GameState& g) {
   ui.ListAdd(g.hForm7, kList, "...Select Company from List...");
   g.LookupCount += 1;
   int32_t entries = 0;
-  for (int32_t n = 11; n <= kMaxEntity && entries < g.LookupCount - 1; ++n) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity && entries < g.LookupCount - 1; ++n) {
     if (g.ST(n) != 1) continue;
     ui.ListAdd(g.hForm7, kList, g.CorpName(n) + " (" + g.Sym(n) + ")");
     entries += 1;

@@ -63,7 +63,7 @@ bool HistoryEmpty(GameState& g, int32_t n) { return g.SP_LAST(3, n) == 0 && g.Hi
 // Whether ChartEntity names nothing that can be charted.
 bool Unchartable(GameState& g) {
   const int32_t n = g.ChartEntity;
-  if (n > 10) return n <= kMaxEntity && g.ST(n) != 1;
+  if (n >= kFirstCorp) return n <= kMaxEntity && g.ST(n) != 1;
   if (n > g.NumPlayers) return true;
   return n >= 1 && g.PlayerStatus(n) == "...OUT...";
 }
@@ -221,12 +221,12 @@ void StockChartCmd(GameState& g, int32_t& entity) {
   g.ChartEntity = entity;
   std::string message;
   if (g.PLAYER > 0 && entity == g.PLAYER) {
-    if (g.LastCorp > 10 && g.LastCorp <= kMaxEntity && g.ST(g.LastCorp) == 1) {
+    if (IsCorp(g.LastCorp) && g.ST(g.LastCorp) == 1) {
       g.ChartEntity = g.LastCorp;
     } else {
       message = "You need to choose a corporation as the 'Selected Company' in order to view its stock chart.";
     }
-  } else if (g.ChartEntity > 10 && HistoryEmpty(g, g.ChartEntity)) {
+  } else if (g.ChartEntity >= kFirstCorp && HistoryEmpty(g, g.ChartEntity)) {
     message = NoChartMessage(g, g.ChartEntity);
   }
   if (!message.empty()) {
@@ -236,7 +236,7 @@ void StockChartCmd(GameState& g, int32_t& entity) {
   if (Unchartable(g)) g.ChartEntity = -1;
   if (const platform::FormHandle chart = g.ui().FindForm("FORM17")) g.ui().EndForm(chart, 0);
   g.PriceMode = 0;
-  if (g.ChartEntity >= 11 && g.ChartEntity <= kMaxEntity) StockPrice(g, g.ChartEntity);
+  if (IsCorp(g.ChartEntity)) StockPrice(g, g.ChartEntity);
   if (g.ChartEntity == -1) {
     g.ChartEntity = 0;
     return;

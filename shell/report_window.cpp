@@ -223,13 +223,13 @@ int32_t ParseCompanyLink(GameState& g, int32_t e) {
   g.PendingPick = e;
   if (g.PickWhat == "GetCorp") return 1;
   const bool running = g.NoGame != "Y";
-  if (e < 11 && e != g.PLAYER && running) return 0;  // another player's line
+  if (e < kFirstCorp && e != g.PLAYER && running) return 0;  // another player's line
   if (g.PickWhat != "ChangeCorp") return 0;
   if (e == g.PLAYER) {
     ChangeSelectedCompany(g, 1);
     return 1;
   }
-  if (e < 11 && !running) {
+  if (e < kFirstCorp && !running) {
     ChangeSelectedCompany(g, -e);  // that player's final situation
     return 1;
   }

@@ -43,7 +43,7 @@ double PriceNumber(const GameState& g) { return text::Val(g.PriceText); }
 void FallBackFromGone(GameState& g) {
   if (g.Selected <= 0 || g.ST(g.Selected) == 1) return;
   const int32_t last = g.LastCorp;
-  if (last > 10 && last <= kMaxEntity && g.ST(last) == 1) {
+  if (IsCorp(last) && g.ST(last) == 1) {
     g.PendingPick = last;
     g.SymText = g.CorpName(last);
     g.Selected = 0;
@@ -69,7 +69,7 @@ void CheckActingCompany(GameState& g) {
 }
 
 void ShowStockLine(GameState& g) {
-  if (g.Selected <= 10) {
+  if (g.Selected < kFirstCorp) {
     SetMain(g, kPriceLabel, "Stock Price: (N/A)");
     return;
   }
@@ -106,7 +106,7 @@ bool SmallMove(GameState& g, int32_t n, int32_t mode) {
 bool TickerHasRoom(const GameState& g) { return g.TickerText.size() < 150; }
 
 void RandomRequote(GameState& g, int32_t& at) {
-  at = static_cast<int32_t>(g.rng.Range(11, kMaxEntity));
+  at = static_cast<int32_t>(g.rng.Range(kFirstCorp, kMaxEntity));
   if (g.ST(at) != 1) return;
   if (SmallMove(g, at, 2) && TickerHasRoom(g) && PriceNumber(g) < g.rng.Range(150, 900))
     AppendQuote(g, at);
@@ -141,7 +141,7 @@ void ChanceMove(GameState& g, int32_t n) {
 
 void WalkEntities(GameState& g, int32_t& at) {
   bool crypto_done = false;
-  for (at = 11; at <= kMaxEntity; ++at) {
+  for (at = kFirstCorp; at <= kMaxEntity; ++at) {
     if (g.ST(at) != 1) continue;
     if (!crypto_done) crypto_done = CryptoQuote(g);
     ChanceMove(g, at);
@@ -154,7 +154,7 @@ bool IndexMember(const GameState& g, int32_t n) { return g.ST(n) == 1 && g.IndNu
 
 double IndexSum(GameState& g) {
   double sum = 0;
-  for (int32_t n = 11; n <= kMaxEntity; ++n)
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
     if (IndexMember(g, n)) sum += g.MktValue(n);
   return sum;
 }
@@ -163,7 +163,7 @@ double IndexSum(GameState& g) {
 // divisor so that the index stands at IndexStart.
 double OpenMarket(GameState& g, int32_t& at) {
   double sum = 0;
-  for (at = 11; at <= kMaxEntity; ++at) {
+  for (at = kFirstCorp; at <= kMaxEntity; ++at) {
     if (!IndexMember(g, at)) continue;
     if (g.PL1(at) > 0) g.PL1(at) = g.MktValue(at) * (2 + 3 * g.rng.Rnd());
     g.MktValue(at) *= 0.7 + 0.7 * g.rng.Rnd();
@@ -311,12 +311,12 @@ void ShowMarketFigures(GameState& g, std::string& popup) {
 void RecordMarketHistories(GameState& g) {
   ShowCommodPrices(g);
   for (int32_t n = 1; n <= kMaxPlayers; ++n) ChartsInsert(g, n);
-  for (int32_t n = 1601; n <= 1612; ++n) ChartsInsert(g, n);
+  for (int32_t n = kFirstSeries; n <= kLastSeries; ++n) ChartsInsert(g, n);
 }
 
 void RefreshAll(GameState& g, int32_t& at) {
   FallBackFromGone(g);
-  if (g.Selected > 10) CheckActingCompany(g);
+  if (g.Selected >= kFirstCorp) CheckActingCompany(g);
   ShowStockLine(g);
   ShowNetWorth(g);
   ShowTransactionsLeft(g);

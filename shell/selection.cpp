@@ -58,7 +58,7 @@ void OtherPlayer(GameState& g, int32_t n) {
 }
 
 void LookUpSymbol(GameState& g, const std::string& entry) {
-  for (int32_t n = 11; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
     if (g.Sym(n) != entry) continue;
     PickEntity(g, n,
                " is a dormant 'shell' corporation, which has not been activated in the current "
@@ -77,7 +77,7 @@ void Resolve(GameState& g, const std::string& typed) {
   const double n = text::RoundHalfEven(text::Val(entry));
   if (n >= 1 && n <= g.NumPlayers && n <= kMaxPlayers && n != g.PLAYER)
     return OtherPlayer(g, static_cast<int32_t>(n));
-  if (n >= 11 && n <= kMaxEntity) {
+  if (IsCorp(n)) {
     const auto k = static_cast<int32_t>(n);
     g.InputText = g.Sym(k);
     return PickEntity(g, k,
@@ -95,11 +95,11 @@ void SelectCompany(GameState& g) {
   g.SelectedName = g.CorpName(g.Selected);
   auto& ui = g.ui();
   ui.SetText(g.hForm1, kStockLabel, StockLabelText(g.SelectedName));
-  ui.SetText(g.hForm1, kSymbolBox, g.Selected > 10 ? g.Sym(g.Selected) : "");
+  ui.SetText(g.hForm1, kSymbolBox, g.Selected >= kFirstCorp ? g.Sym(g.Selected) : "");
   ShowNextReport(g);
   StockRatingLine(g, g.Selected);
   ui.SetText(g.hForm1, kPriceLabel, g.RatingLine);
-  if (g.Selected <= 10) return;
+  if (g.Selected < kFirstCorp) return;
   CorpControl(g, g.Selected);
   g.SelectedInd = g.IndNum(g.Selected);
   EnableMainControls(g);
@@ -167,7 +167,7 @@ void ChangeCompany(GameState& g, int32_t mode) {
   }
   SymChanged(g);
   PauseTicker(g, 0.0);
-  if (g.Selected > 10 && GameRunning(g) && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
+  if (g.Selected >= kFirstCorp && GameRunning(g) && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
 }
 
 }  // namespace

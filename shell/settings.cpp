@@ -79,7 +79,7 @@ void ReadConfigLines(GameState& g, const std::vector<std::string>& lines) {
   if (lines.size() < 2) return;
   const long fields = text::ParseCount(lines[0], "|");
   if (text::ParseCount(lines[1], "|") != 10 || fields < 14 || fields > 16) return;
-  for (long i = 1; i <= 10; ++i) g.SetupName(i) = text::ParseField(lines[1], "|", i);
+  for (long i = 1; i <= kMaxPlayers; ++i) g.SetupName(i) = text::ParseField(lines[1], "|", i);
   g.CurrencyCode = text::ParseField(lines[0], "|", 1);
   g.NextCurrency = g.CurrencyCode;
   const auto cells = NumberFields(g);
@@ -95,7 +95,7 @@ std::string ConfigLine1(GameState& g, const std::string& currency) {
 
 std::string ConfigLine2(GameState& g) {
   std::string line;
-  for (long i = 1; i <= 10; ++i) line += (i > 1 ? "|" : "") + g.SetupName(i);
+  for (long i = 1; i <= kMaxPlayers; ++i) line += (i > 1 ? "|" : "") + g.SetupName(i);
   return line;
 }
 
@@ -131,7 +131,7 @@ void SaveConfig(GameState& g, const std::string& currency) {
   if (code.empty()) code = g.NextCurrency;
   ReplaceZero(g.TickerSpeed, 50);
   const std::string line1 = ConfigLine1(g, code);
-  for (long i = 1; i <= 10; ++i)
+  for (long i = 1; i <= kMaxPlayers; ++i)
     if (g.SetupName(i).empty()) g.SetupName(i) = kDefaultNames[static_cast<std::size_t>(i - 1)];
   try {
     // Written to a temporary file and renamed into place, so an interrupted

@@ -22,8 +22,6 @@ using platform::FormHandle;
 
 constexpr const char* kBreak = "\r\n\r\n";
 
-bool IsBank(int32_t n) { return n >= 11 && n <= 85; }
-
 // ---- the credit information of the selected company (code 1) ----
 
 std::string CreditAmount(GameState& g, int32_t n) {
@@ -45,7 +43,7 @@ std::string Rate(double rate) { return text::Trim(text::Using("###.00", rate)) +
 
 std::string CreditText(GameState& g) {
   const int32_t n = g.Selected;
-  if (n < 11) return "";
+  if (n < kFirstCorp) return "";
   CorpInfoItems(g, n);
   const std::string amount = CreditAmount(g, n);
   std::string t =
@@ -75,12 +73,12 @@ void ResetForm5(GameState& g, FormHandle f) {
   } else if (g.InBoxCode == 2) {
     ui.Show(f, kInBoxLookUp, false);
     ui.SetText(f, kInBoxPrompt, g.InfoText1);
-    const bool valid = g.NumPlayers >= 2 && g.NumPlayers <= 10;
+    const bool valid = g.NumPlayers >= 2 && g.NumPlayers <= kMaxPlayers;
     ui.SetText(f, kInBoxEntry, valid ? text::NumberText(g.NumPlayers) : "2");
     ui.SetText(f, kInBoxText, g.InfoText2);
   } else if (g.InBoxCode == 3) {
     if (!g.InfoText1.empty()) ui.SetText(f, kInBoxPrompt, g.InfoText1);
-    if (g.Selected < 11) g.SelectedName = "(None selected)";
+    if (g.Selected < kFirstCorp) g.SelectedName = "(None selected)";
     std::string t = g.InfoText2;
     if (t.empty())
       t = "The current 'selected company' is:  " + g.SelectedName + kBreak +
@@ -123,7 +121,7 @@ void CancelPressed(GameState& g, FormHandle f) {
 void LookUpPressed(GameState& g, FormHandle f) {
   g.PendingPick = 0;
   g.LookupCount = 0;
-  for (int32_t n = 11; n <= kMaxEntity; ++n)
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
     if (g.ST(n) == 1) g.LookupCount += 1;
   ShowCompanyLookup(g, f);
   g.ui().EndForm(f, 1);
@@ -191,7 +189,7 @@ void ShowSymbolEntry(GameState& g) {
   const FormHandle f = g.hForm5 = ui.NewForm(g.hForm1, spec);
   AddControls(g, f);
   const int32_t s = g.Selected;
-  const bool prefilled = s > 10 && s <= kMaxEntity && g.ST(s) == 1 && g.ModeWord != "CHANGESYM";
+  const bool prefilled = IsCorp(s) && g.ST(s) == 1 && g.ModeWord != "CHANGESYM";
   if (prefilled) ui.SetText(f, kInBoxEntry, g.Sym(s));
   const bool entry_focus = !prefilled && (g.InBoxCode == 2 || g.InBoxCode == 3);
   ui.SetFocus(f, entry_focus ? kInBoxEntry : kInBoxOk);
@@ -207,8 +205,8 @@ void ShowSymbolEntry(GameState& g) {
 void StorePlayerCount(GameState& g) {
   if (g.DlgResult == "Cancel") return;
   const double v = text::Val(text::Trim(g.DlgResult));
-  g.NumPlayers = v > 10 || v <= 0 ? 11 : text::CInt(v);
-  if (g.NumPlayers >= 2 && g.NumPlayers <= 10) return;
+  g.NumPlayers = v > kMaxPlayers || v <= 0 ? kMaxPlayers + 1 : text::CInt(v);
+  if (g.NumPlayers >= 2 && g.NumPlayers <= kMaxPlayers) return;
   std::string notice = "2 to 10 players only; please try again";
   ShowMesg(g, notice);
   g.DlgResult = "Cancel";

@@ -34,7 +34,7 @@ struct TurnCall {
 
 bool IsHuman(GameState& g, int32_t p) { return p >= 1 && p <= kMaxPlayers && g.IsComputer(p) == 0; }
 
-bool ActiveCompany(GameState& g, int32_t n) { return n > 10 && n <= kMaxEntity && g.ST(n) == 1; }
+bool ActiveCompany(GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
 
 std::string NameOf(GameState& g, int32_t n) { return n >= 1 && n <= kMaxEntity ? g.CorpName(n) : ""; }
 
@@ -100,8 +100,8 @@ void OnlyComputersLeft(GameState& g) {
 // A human keeps the selection of the turn just ended.
 void KeepSelection(GameState& g) {
   const int32_t p = g.PLAYER;
-  if (g.LastCorp > 10) g.LastSelected(p) = g.LastCorp;
-  if (g.Selected > 10) {
+  if (g.LastCorp >= kFirstCorp) g.LastSelected(p) = g.LastCorp;
+  if (g.Selected >= kFirstCorp) {
     g.PlayerSelected(p) = g.Selected;
   } else {
     g.Selected = 0;
@@ -201,7 +201,7 @@ void RestoreSelection(GameState& g) {
     g.Selected = 0;
     SymChanged(g);
     g.SymText.clear();
-    if (g.Selected > 10) {
+    if (g.Selected >= kFirstCorp) {
       g.ActivePlayer = p;
       g.ActivePlayerName = g.CorpName(p);
       g.SelectedName = NameOf(g, g.Selected);
@@ -209,7 +209,7 @@ void RestoreSelection(GameState& g) {
   } else {
     g.CurPlayerName = g.CorpName(p);
     g.ActivePlayerName = g.CurPlayerName;
-    if (g.Selected > 10) g.SelectedName = NameOf(g, g.Selected);
+    if (g.Selected >= kFirstCorp) g.SelectedName = NameOf(g, g.Selected);
     g.ActivePlayer = p;
   }
   UpdateMain(g);
@@ -217,7 +217,7 @@ void RestoreSelection(GameState& g) {
 
 // The new player's own company shows when none is selected.
 void ShowOwnCompany(GameState& g) {
-  if (g.Selected > 11) {
+  if (g.Selected > kFirstCorp) {
     EnableMainControls(g);
     return;
   }
@@ -250,7 +250,7 @@ void HumanTurn(GameState& g, const TurnCall& call) {
   }
   RestoreSelection(g);
   const int32_t last = g.LastSelected(g.PLAYER);
-  if (last > 10 && last != g.LastCorp) {
+  if (last >= kFirstCorp && last != g.LastCorp) {
     SelectLastLabel(g, last);
     if (!ActiveCompany(g, last)) g.LastSelected(g.PLAYER) = 0;
   }
@@ -268,7 +268,7 @@ void FinalRefresh(GameState& g) {
   platform::Ui& ui = g.ui();
   g.SelectedName = NameOf(g, g.Selected);
   ui.SetText(g.hForm1, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
-  ui.SetText(g.hForm1, kSymbolBox, g.Selected > 10 ? g.Sym(g.Selected) : "");
+  ui.SetText(g.hForm1, kSymbolBox, g.Selected >= kFirstCorp ? g.Sym(g.Selected) : "");
   const bool last = ActiveCompany(g, g.LastCorp);
   ui.SetText(g.hForm1, kSelectLastButton, last ? "Se&lect " + g.Sym(g.LastCorp) : "Se&lect Last");
 }

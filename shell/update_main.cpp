@@ -25,7 +25,7 @@ void UpdateMain(GameState& g) {
   Trap(
       g, "UpdateMain",
       [&g] {
-        if (g.Selected > 10) ShowSelectedCompany(g);
+        if (g.Selected >= kFirstCorp) ShowSelectedCompany(g);
         ShowNextReport(g);
       },
       {}, [&g] { return g.Selected; });

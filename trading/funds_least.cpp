@@ -11,9 +11,9 @@ namespace tess {
 
 void ETFUpgrade(GameState& g) {
   g.LeastCalls.push_back("ETFUpgrade");
-  if (g.ST(1579) > 0 || g.ST(1580) > 0) return;
-  for (int32_t n = 1579; n <= 1585; ++n) {
-    if (n > 1580 && g.ST(n) == 1 && g.IndNum(n) == kFundIndustry) continue;
+  if (g.ST(kBitcoinTrust) > 0 || g.ST(kEthereumTrust) > 0) return;
+  for (int32_t n = kFirstFund; n <= 1585; ++n) {
+    if (n > kEthereumTrust && g.ST(n) == 1 && g.IndNum(n) == kFundIndustry) continue;
     g.ST(n) = 1;
     g.IndNum(n) = kFundIndustry;
   }
@@ -23,7 +23,7 @@ void ETFUpgrade(GameState& g) {
 // The fund loses its adviser; hiring the next one comes with the fund model.
 void ReadviseFund(GameState& g, int32_t adviser, int32_t mode) {
   g.LeastCalls.push_back("ReadviseFund " + std::to_string(adviser) + " " + std::to_string(mode));
-  for (int32_t n = 1579; n <= kMaxEntity; ++n) {
+  for (int32_t n = kFirstFund; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1 || g.FundAdviser(n) != adviser) continue;
     g.FundAdviser(n) = 0;
     return;

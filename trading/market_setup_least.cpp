@@ -19,7 +19,7 @@ void ETFSetup(GameState& g) {
   g.LeastCalls.push_back("ETFSetup");
   g.IndName(71) = "EXCHANGE-TRADED FUNDS";
   const int32_t last = g.GameLoaded == 1 ? 1585 : kMaxEntity;
-  for (int32_t n = 1579; n <= last; ++n) {
+  for (int32_t n = kFirstFund; n <= last; ++n) {
     if (g.ST(n) > 0) continue;
     g.ST(n) = 1;
     g.IndNum(n) = kFundIndustry;

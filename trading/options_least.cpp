@@ -33,16 +33,16 @@ int32_t BaseCode(int32_t company, int32_t type) {
   static constexpr int32_t kOne[] = {51, 1, 31};
   static constexpr int32_t kAll[] = {41, 11, 21};
   if (type < 0 || type > 2) return 0;
-  return company > 10 ? kOne[type] : kAll[type];
+  return company >= kFirstCorp ? kOne[type] : kAll[type];
 }
 
 }  // namespace
 
 int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32_t type,
                             int32_t /*mode*/) {
-  if (company >= -10 && company <= 10 && company != 0) return 0;
+  if (company >= -kMaxPlayers && company <= kMaxPlayers && company != 0) return 0;
   Recount(g.OptionLedger);
-  if (company > 10) RefreshListed(g, company);
+  if (company >= kFirstCorp) RefreshListed(g, company);
   if (holder == 0 || company < 0) return 0;
   bool bought = false, written = false;
   for (long i = 1; i <= kLedgerSize; ++i) {
@@ -61,7 +61,7 @@ int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32
 int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t value, int32_t mode) {
   g.LeastCalls.push_back("CloseOptions " + std::to_string(holder) + " " + std::to_string(company) +
                          " " + std::to_string(value) + " " + std::to_string(mode));
-  if (holder != 0 || company < 11) return 0;
+  if (holder != 0 || company < kFirstCorp) return 0;
   FindOptionPositions(g, 0, company, 0, 0);
   if (g.OptListed(company) == 0) return 0;
   int32_t closed = 0;

@@ -12,7 +12,7 @@ namespace tess {
 namespace {
 
 int32_t QueryCode(int32_t company, int32_t player) {
-  const bool by_company = company > 10;
+  const bool by_company = company >= kFirstCorp;
   const bool by_player = player > 0;
   if (by_company && by_player) return 4;
   if (by_company) return 2;
@@ -23,7 +23,7 @@ int32_t QueryCode(int32_t company, int32_t player) {
 bool IsShort(GameState& g, int32_t holder, int32_t company) {
   for (int32_t s = 1; s <= kHoldSlots; ++s) {
     if (g.HoldCorp(s, holder) == 0 || g.HoldShares(s, holder) >= 0) continue;
-    if (company <= 10 || g.HoldCorp(s, holder) == company) return true;
+    if (company < kFirstCorp || g.HoldCorp(s, holder) == company) return true;
   }
   return false;
 }

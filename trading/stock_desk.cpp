@@ -42,7 +42,7 @@ bool BackgroundCheckPending(GameState& g) {
 }
 
 bool CompanyTradable(GameState& g, const StockOrder& o) {
-  if (o.c < 11) {
+  if (o.c < kFirstCorp) {
     Notice(g, "No Selected Company has been chosen by you. You must first select a company whose stock you "
               "wish to " + o.verb + ".");
     return false;

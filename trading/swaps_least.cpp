@@ -38,7 +38,7 @@ double ProjHedgeIncome(GameState& /*g*/, int32_t /*N*/) { return 0; }
 // MktValue); fees outside 0.2..1.0 % are not charged.
 double AdviserFeeIncome(GameState& g, int32_t N) {
   double fees = 0;
-  for (int32_t f = 1579; f <= kMaxEntity; ++f) {
+  for (int32_t f = kFirstFund; f <= kMaxEntity; ++f) {
     if (g.ST(f) != 1 || g.IndNum(f) != kFundIndustry || g.FundAdviser(f) != N) continue;
     if (g.FundFee(f) < 0.2f || g.FundFee(f) > 1.0f) continue;
     fees += 0.25 * g.FundFee(f) * g.MktValue(f);

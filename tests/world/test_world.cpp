@@ -70,6 +70,25 @@ TEST_F(ShippedWorld, EverySlotCarriesTheIndustryOfItsRange) {
   }
 }
 
+// The game tells entity kinds apart by number alone; the industry table
+// the world is generated from must reserve the same numbers for them.
+TEST(EntityRanges, AgreeWithTheIndustryOfEverySlot) {
+  for (int n = tess::kFirstCorp; n <= tess::kMaxEntity; ++n) {
+    const int ind = worldgen::SlotIndustry(n);
+    EXPECT_EQ(tess::IsBank(n), ind == tess::kBankIndustry) << "slot " << n;
+    EXPECT_EQ(tess::IsInsurer(n), ind == tess::kInsurerIndustry) << "slot " << n;
+    EXPECT_EQ(tess::IsCompany(n), ind > tess::kInsurerIndustry && ind <= tess::kHoldingIndustry)
+        << "slot " << n;
+    EXPECT_EQ(n >= tess::kFirstHoldingSlot && n <= tess::kLastCompany, ind == tess::kHoldingIndustry)
+        << "slot " << n;
+    EXPECT_EQ(tess::IsFund(n), ind == tess::kFundIndustry) << "slot " << n;
+    EXPECT_TRUE(tess::IsCorp(n) && !tess::IsPlayer(n) && !tess::IsSeries(n)) << "slot " << n;
+  }
+  for (int n = 1; n <= tess::kMaxPlayers; ++n) EXPECT_TRUE(tess::IsPlayer(n) && !tess::IsCorp(n)) << n;
+  EXPECT_FALSE(tess::IsCorp(tess::kFirstSeries));
+  EXPECT_TRUE(tess::IsSeries(tess::kFirstSeries) && tess::IsSeries(tess::kLastSeries));
+}
+
 TEST_F(ShippedWorld, IndustryNamesReadAsTheTextsExpect) {
   struct Case {
     int industry;
@@ -154,8 +173,8 @@ TEST_F(ShippedWorld, SpecialSlotsCarryTheirSymbols) {
     EXPECT_EQ(names_->names.at(s.slot).symbol, s.symbol) << "slot " << s.slot;
     EXPECT_TRUE(Active(s.slot)) << "slot " << s.slot;
   }
-  EXPECT_EQ(names_->names.at(1579).symbol, tess::kBitcoinTrustSymbol);
-  EXPECT_EQ(names_->names.at(1580).symbol, tess::kEthereumTrustSymbol);
+  EXPECT_EQ(names_->names.at(tess::kBitcoinTrust).symbol, tess::kBitcoinTrustSymbol);
+  EXPECT_EQ(names_->names.at(tess::kEthereumTrust).symbol, tess::kEthereumTrustSymbol);
 }
 
 // Share of each class among the active operating companies.

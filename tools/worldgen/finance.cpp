@@ -174,7 +174,7 @@ void HoldingFigures(Entity& e, tess::Rng& rng) {
 // The active banks of a country, each weighted by its cash.
 std::vector<CountryWeight> BanksOf(const World& world, int country) {
   std::vector<CountryWeight> banks;
-  for (int b = 11; b <= 85; ++b) {
+  for (int b = kFirstBank; b <= kLastBank; ++b) {
     if (world[b].active && world[b].country == country) {
       banks.push_back({b, std::max(1, world[b].cash / 100)});
     }
@@ -186,9 +186,9 @@ std::vector<CountryWeight> BanksOf(const World& world, int country) {
 
 void ChooseSizes(World& world, tess::Rng& rng) {
   SizeOperating(world, rng);
-  SizeByTiers(world, ActiveOf(world, 11, 85), {{5, 9}, {10, 8}, {20, 6}}, 5, rng);
-  SizeByTiers(world, ActiveOf(world, 86, 130), {{4, 9}, {8, 8}, {10, 6}}, 5, rng);
-  SizeByTiers(world, ActiveOf(world, 1471, 1578), {{3, 8}, {6, 7}, {8, 6}}, 5, rng);
+  SizeByTiers(world, ActiveOf(world, kFirstBank, kLastBank), {{5, 9}, {10, 8}, {20, 6}}, 5, rng);
+  SizeByTiers(world, ActiveOf(world, kFirstInsurer, kLastInsurer), {{4, 9}, {8, 8}, {10, 6}}, 5, rng);
+  SizeByTiers(world, ActiveOf(world, kFirstHoldingSlot, kLastCompany), {{3, 8}, {6, 7}, {8, 6}}, 5, rng);
   world[1499].size = 9;
 }
 

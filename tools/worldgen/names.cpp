@@ -22,8 +22,8 @@ struct FixedName {
 };
 
 constexpr FixedName kFundNames[] = {
-    {1579, "BITCOIN TRUST", tess::kBitcoinTrustSymbol},
-    {1580, "ETHEREUM TRUST", tess::kEthereumTrustSymbol},
+    {kBitcoinTrust, "BITCOIN TRUST", tess::kBitcoinTrustSymbol},
+    {kEthereumTrust, "ETHEREUM TRUST", tess::kEthereumTrustSymbol},
     {1581, "PRUDENCE GOV'T SECURITIES", "GOVB"},
     {1582, "BLUE CHIP FIXED INCOME", "BCFI"},
     {1583, "HIGH INCOME BOND FUND", "HINC"},

@@ -18,7 +18,7 @@ constexpr int kConglomerateIndustries[] = {10, 13, 14, 20, 22, 28, 29, 32, 51, 5
 class Network {
  public:
   Network(World& world, tess::Rng& rng)
-      : world_(world), rng_(rng), held_(kLastSlot + 1), conglomerate_(kLastSlot + 1) {
+      : world_(world), rng_(rng), held_(kMaxEntity + 1), conglomerate_(kMaxEntity + 1) {
     for (const Entity& e : world.all()) {
       if (e.active && IsOperating(e.industry)) operating_.push_back(e.slot);
     }
@@ -94,10 +94,10 @@ void Network::Conglomerates() {
 
 void Network::HoldingPortfolios() {
   std::vector<int> financials;
-  for (int n = 11; n <= 130; ++n) {
+  for (int n = kFirstBank; n <= kLastInsurer; ++n) {
     if (world_[n].active) financials.push_back(n);
   }
-  for (int n = 1471; n <= 1578; ++n) {
+  for (int n = kFirstHoldingSlot; n <= kLastCompany; ++n) {
     if (!world_[n].active) continue;
     const bool flagship = n == 1499;
     const int count = flagship ? Draw(12, 14) : Draw(4, 10);
@@ -145,8 +145,8 @@ void ChooseStakes(World& world, tess::Rng& rng) {
   network.Conglomerates();
   network.HoldingPortfolios();
   network.ConglomerateSubsidiaries();
-  network.Portfolios(86, 130, 0.75, 10, 9);  // insurers
-  network.Portfolios(11, 85, 0.35, 4, 6);    // banks
+  network.Portfolios(kFirstInsurer, kLastInsurer, 0.75, 10, 9);  // insurers
+  network.Portfolios(kFirstBank, kLastBank, 0.35, 4, 6);    // banks
   network.CorporateStakes();
 }
 

@@ -19,19 +19,19 @@ bool Forced(int slot) {
 void ActivateBanks(World& world, tess::Rng& rng) {
   // Players borrow from banks 11..60 and funds from 39..60, so those all
   // trade; new banks are founded in the free slots among 61..85.
-  for (int n = 11; n <= 85; ++n) world[n].active = n <= 60 || rng.Rnd() < 0.5;
+  for (int n = kFirstBank; n <= kLastBank; ++n) world[n].active = n <= 60 || rng.Rnd() < 0.5;
 }
 
 void ActivateInsurers(World& world, tess::Rng& rng) {
   // Insurers fill their slots in order; new ones enter at 121..129 after the
   // last active one.
-  for (int n = 86; n <= 130; ++n) world[n].active = n <= 122 && (n > 119 || rng.Rnd() < 0.9);
+  for (int n = kFirstInsurer; n <= kLastInsurer; ++n) world[n].active = n <= 122 && (n > 119 || rng.Rnd() < 0.9);
 }
 
 void ActivateHoldingCompanies(World& world, tess::Rng& rng) {
   // Holding companies trade in 1471..1500; the slots above are free for
   // entrants. Funds are set up by the game itself in their free slots.
-  for (int n = 1471; n <= 1578; ++n) {
+  for (int n = kFirstHoldingSlot; n <= kLastCompany; ++n) {
     world[n].active = Forced(n) || (n <= 1500 && rng.Rnd() < 0.8);
   }
 }
@@ -61,20 +61,20 @@ void ActivateIndustry(World& world, const Industry& ind, tess::Rng& rng) {
 void DealBankCountries(World& world, tess::Rng& rng) {
   std::vector<int> deck;
   for (const CountryWeight& w : CountryPool(Pool::kBanks)) deck.insert(deck.end(), w.weight, w.country);
-  deck.resize(85 - 11 + 1, 0);
+  deck.resize(kLastBank - kFirstBank + 1, 0);
   Shuffle(deck, rng);
   for (int c : kSubstituteBankCountries) {
     const auto it = std::find(deck.begin(), deck.end(), c);
     if (it - deck.begin() < 50) continue;
     std::iter_swap(it, std::find(deck.begin(), deck.end(), 0));
   }
-  for (int n = 11; n <= 85; ++n) world[n].country = deck[static_cast<size_t>(n - 11)];
+  for (int n = kFirstBank; n <= kLastBank; ++n) world[n].country = deck[static_cast<size_t>(n - kFirstBank)];
 }
 
 }  // namespace
 
-World::World() : slots_(kLastSlot - kFirstSlot + 1) {
-  for (int n = kFirstSlot; n <= kLastSlot; ++n) {
+World::World() : slots_(kMaxEntity - kFirstCorp + 1) {
+  for (int n = kFirstCorp; n <= kMaxEntity; ++n) {
     (*this)[n].slot = n;
     (*this)[n].industry = SlotIndustry(n);
   }
@@ -119,7 +119,7 @@ void ChooseCountries(World& world, tess::Rng& rng) {
   // Fixed countries: the special slots and the funds by their kind (the game
   // sets the two trusts' own).
   for (int n : kForcedActive) world[n].country = n == 1431 ? 26 : 0;
-  for (int n = 1579; n <= 1600; ++n) world[n].country = 0;
+  for (int n = kFirstFund; n <= kMaxEntity; ++n) world[n].country = 0;
   world[1582].country = 6;
   world[1583].country = 8;
   world[1585].country = 19;

@@ -42,8 +42,8 @@ struct Entity {
 class World {
  public:
   World();
-  Entity& operator[](int slot) { return slots_[slot - kFirstSlot]; }
-  const Entity& operator[](int slot) const { return slots_[slot - kFirstSlot]; }
+  Entity& operator[](int slot) { return slots_[slot - kFirstCorp]; }
+  const Entity& operator[](int slot) const { return slots_[slot - kFirstCorp]; }
   std::span<Entity> all() { return slots_; }
   std::span<const Entity> all() const { return slots_; }
 

@@ -9,9 +9,9 @@ using enum Pool;
 
 // number, name, IDGRO, IDVOL, slot range, size bias, where incorporated
 constexpr std::array<Industry, 71> kIndustryTable{{
-    {1, "BANKING", 3, 5, 11, 85, 0, kBanks},
-    {2, "INSURANCE", 4, 6, 86, 130, 0, kGeneral},
-    {3, "AUTOMOBILES -- NORTH AMERICA", 3, 14, 131, 143, 3, kNorthAmericaAutos},
+    {1, "BANKING", 3, 5, kFirstBank, kLastBank, 0, kBanks},
+    {2, "INSURANCE", 4, 6, kFirstInsurer, kLastInsurer, 0, kGeneral},
+    {3, "AUTOMOBILES -- NORTH AMERICA", 3, 14, kFirstCompany, 143, 3, kNorthAmericaAutos},
     {4, "BIOTECHNOLOGY", 12, 25, 144, 180, 0, kGeneral},
     {5, "HOMEBUILDING", 4, 20, 181, 199, 0, kDomestic},
     {6, "BUILDING MATERIALS", 3, 14, 200, 220, 0, kGeneral},
@@ -78,8 +78,8 @@ constexpr std::array<Industry, 71> kIndustryTable{{
     {67, "AUTOMOBILES -- EUROPE", 2, 12, 1408, 1429, 3, kEuropeAutos},
     {68, "AUTOMOBILES -- ASIA", 5, 14, 1430, 1449, 3, kAsiaAutos},
     {69, "ELECTRIC & GAS UTILITIES", 2, 4, 1450, 1470, 1, kUnitedStates},
-    {70, "HOLDING/TRADING COMPANIES", 3, 8, 1471, 1578, 0, kGeneral},
-    {71, "EXCHANGE-TRADED FUNDS", 3, 8, 1579, 1600, 0, kUnitedStates},
+    {70, "HOLDING/TRADING COMPANIES", 3, 8, kFirstHoldingSlot, kLastCompany, 0, kGeneral},
+    {71, "EXCHANGE-TRADED FUNDS", 3, 8, kFirstFund, kMaxEntity, 0, kUnitedStates},
 }};
 
 // Foreign countries in proportion to how many listed companies they have.

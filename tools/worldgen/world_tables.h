@@ -8,12 +8,23 @@
 #include <span>
 #include <string_view>
 
+#include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 
 namespace worldgen {
 
-inline constexpr int kFirstSlot = 11;
-inline constexpr int kLastSlot = 1600;
+using tess::kBitcoinTrust;
+using tess::kEthereumTrust;
+using tess::kFirstBank;
+using tess::kFirstCompany;
+using tess::kFirstCorp;
+using tess::kFirstFund;
+using tess::kFirstHoldingSlot;
+using tess::kFirstInsurer;
+using tess::kLastBank;
+using tess::kLastCompany;
+using tess::kLastInsurer;
+using tess::kMaxEntity;
 using tess::kBankIndustry;
 using tess::kFundIndustry;
 using tess::kHoldingIndustry;
