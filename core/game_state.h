@@ -3,8 +3,8 @@
 // Every table and cell of the game lives here, allocated once when the state
 // is made; routines take the state as their first argument. Each folder
 // declares its own tables (shell/shell_tables.h, market/market_tables.h, ...)
-// and this struct composes them, so code reads the cells by the names the
-// rules give them: g.COCNT, g.Cash(n), g.HoldCorp(k, n). A name declared by
+// and this struct composes them, so code reads the cells by their one name
+// everywhere: g.COCNT, g.Cash(n), g.HoldCorp(k, n). A name declared by
 // two folders does not compile, which keeps one thing from living twice.
 #pragma once
 

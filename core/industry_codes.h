@@ -1,6 +1,6 @@
 // The industry numbers (IndNum) that make an entity something other than an
-// ordinary operating company: the rules for banks, insurers, utilities,
-// holding companies and funds branch on these.
+// ordinary operating company: the behaviour of banks, insurers, utilities,
+// holding companies and funds branches on these.
 #pragma once
 
 #include <cstdint>

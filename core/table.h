@@ -1,9 +1,9 @@
-// Tables with the bounds the game's rules give them.
+// Tables with their own index bounds.
 //
-// The rules index tables by entity number (1..1600), by slot (0..15), by
+// The game indexes tables by entity number (1..1600), by slot (0..15), by
 // colour number (0..31) and so on, each with its own lower bound. These
-// tables keep those bounds, so the code reads like the rules, and check every
-// access: an index outside the bounds raises error 9 and never touches memory.
+// tables keep those bounds, so an entity number indexes its row directly,
+// and check every access: an index outside the bounds raises error 9 and never touches memory.
 #pragma once
 
 #include <cstddef>

@@ -19,7 +19,7 @@ void StockPrice(GameState& g, int32_t N);
 
 // The change of one move from market value O toward the randomised target T
 // (modes 1 and 2, O > 0): damped by mode and rating, a large change cut to a
-// fifth, and above a price of 12 the rules that keep dear stocks in motion.
+// fifth, and above a price of 12 the extra terms that keep dear stocks in motion.
 double PriceChange(GameState& g, int32_t N, double O, double T, bool distressed);
 
 // The change text of a move: "_+1.50" for a rise, "_-2.25" for a fall per

@@ -2,7 +2,7 @@
 //
 // The game keeps every file it reads or writes in its program folder. Names
 // are looked up case-insensitively, because the shipped data files carry
-// upper-case names that the rules spell in several ways. Texts are the bytes
+// upper-case names that the game's code spells in several ways. Texts are the bytes
 // the game holds (cp1252); lines written end with CR LF, and a file that is
 // written replaces the old one only once it is complete (a temporary file in
 // the same folder is flushed and renamed into place), so a crash never leaves

@@ -22,7 +22,8 @@ struct Platform {
   // text (the arguments joined by blanks).
   std::string program_path;
   std::string command_tail;
-  // Version word of the operating system the rules ask for; never "XP" here.
+  // Version word of the operating system, matched at start-up against the
+  // classic Windows version words; never "XP" here.
   std::string os_version = "Linux";
 
   Clock* clock = nullptr;
@@ -31,12 +32,12 @@ struct Platform {
   Ui* ui = nullptr;
   Printer* printer = nullptr;
 
-  // Starts a program the rules name ("tavrin.exe", "ZAVEZE.EXE") from the
+  // Starts a program by its classic name ("tavrin.exe", "ZAVEZE.EXE") from the
   // program folder, with an argument vector.
-  bool StartProgram(const std::string& rules_name, const std::vector<std::string>& args,
+  bool StartProgram(const std::string& classic_name, const std::vector<std::string>& args,
                     bool wait);
-  // Whether the program the rules name is in the program folder.
-  bool ProgramExists(const std::string& rules_name) const;
+  // Whether the program of that classic name is in the program folder.
+  bool ProgramExists(const std::string& classic_name) const;
 };
 
 }  // namespace tess::platform

@@ -41,10 +41,10 @@ bool Spawn(const std::string& path, const std::vector<std::string>& args, pid_t*
 
 }  // namespace
 
-std::string ProgramFileName(const std::string& rules_name) {
+std::string ProgramFileName(const std::string& classic_name) {
   for (const auto& [from, to] : kProgramFiles)
-    if (::strcasecmp(from, rules_name.c_str()) == 0) return to;
-  return rules_name;
+    if (::strcasecmp(from, classic_name.c_str()) == 0) return to;
+  return classic_name;
 }
 
 bool PosixProcesses::Start(const std::string& path, const std::vector<std::string>& args,

@@ -2,7 +2,7 @@
 //
 // Programs are started from a file name and an argument vector, never through
 // a shell, so a folder with blanks or parentheses in it stays one argument.
-// The rules name programs by their classic file names ("ZAVEZE.EXE",
+// The game names programs by their classic file names ("ZAVEZE.EXE",
 // "tavrin.exe"); ProgramFileName maps them to the files of the program folder.
 #pragma once
 
@@ -11,10 +11,10 @@
 
 namespace tess::platform {
 
-// The program-folder file that stands for a program the rules name, compared
+// The program-folder file that stands for a program's classic name, compared
 // case-insensitively ("ZAVEZE.EXE" -> "trader"). Names the table does not
 // know are returned unchanged.
-std::string ProgramFileName(const std::string& rules_name);
+std::string ProgramFileName(const std::string& classic_name);
 
 class Processes {
  public:

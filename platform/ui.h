@@ -25,7 +25,7 @@ namespace tess::platform {
 enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class Icon { kNone, kStop, kQuestion, kExclamation, kInformation };
 
-// The answers keep the classic numeric values, since some rules store them.
+// The answers keep the classic numeric values, since some routines store them.
 enum class Answer : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
 
 struct MessageBoxSpec {
@@ -140,7 +140,7 @@ struct Event {
 using FormCallback = std::function<bool(FormHandle, const Event&)>;
 
 struct FormSpec {
-  std::string name;      // the form's name in the rules, such as "FORM1"
+  std::string name;      // the form's name in the game, such as "FORM1"
   std::string caption;
   int x = 0, y = 0, w = 0, h = 0;  // dialog units
   FormStyle style;

@@ -1,4 +1,4 @@
-// Numbers as the game's rules handle them: stores into whole-number cells,
+// Numbers as the game handles them: stores into whole-number cells,
 // the whole part of a real, the plain number-to-text form with its leading
 // blank, and the lenient text-to-number reading used on every typed answer
 // and every file field.

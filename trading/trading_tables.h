@@ -1,6 +1,6 @@
 // The tables and cells of the game that this folder's code owns. They live in
-// the one game state (core/game_state.h); declare each next to the code that
-// specifies it, with the name the rules give it.
+// the one game state (core/game_state.h); each is declared here, beside the
+// code that keeps it, under the one name every routine uses for it.
 #pragma once
 
 #include <cstdint>
