@@ -11,6 +11,7 @@
 #include "shell/headlines.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "shell/menu_windows.h"
 #include "shell/messages.h"
 #include "shell/selection.h"
 #include "shell/separate_windows.h"
@@ -171,6 +172,10 @@ void TickerBtn(GameState& g) {
     RunTicker(g, g.hForm1);
     return;
   }
+  TickerOff(g);
+}
+
+void TickerOff(GameState& g) {
   g.TickerState = "STOP";
   RefreshNewsList(g);
   StopTicker(g);

@@ -1,4 +1,5 @@
 #include "shell/main_refresh.h"
+#include "shell/desk_figures.h"
 
 #include <cmath>
 #include <map>
@@ -82,11 +83,6 @@ void ShowNetWorth(GameState& g) {
   CorpInfoItems(g, g.PLAYER);
   const bool large = std::fabs(g.TotalAssets) > 200000 || std::fabs(g.BorrowPower) > 200000;
   SetMain(g, kNetWorthFigure, text::Using(large ? "* #############," : "* #######,.00", g.NetWorth));
-}
-
-void ShowTransactionsLeft(GameState& g) {
-  const int32_t left = std::max(0, 5 - g.TurnTrades);
-  SetMain(g, kTransactionsLabel, "Transactions Remaining:  " + text::NumberText(left));
 }
 
 // ---- the ticker ----
@@ -333,6 +329,11 @@ void SetControls(GameState& g, std::initializer_list<int> ids, bool enabled) {
 }
 
 }  // namespace
+
+void ShowTransactionsLeft(GameState& g) {
+  const int32_t left = std::max(0, 5 - g.TurnTrades);
+  SetMain(g, kTransactionsLabel, "Transactions Remaining:  " + text::NumberText(left));
+}
 
 std::string MarketFigureText(int id, double value) {
   const FigureFormat& f = FigureFormats().at(id);

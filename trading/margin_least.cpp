@@ -1,8 +1,14 @@
-// Least version until price alerts are built: it records its call.
+// Least version until price alerts are built: it records its call and tells
+// the player.
 #include "trading/margin.h"
+
+#include "shell/not_built.h"
 
 namespace tess {
 
-void SetPriceAlert(GameState& g) { g.LeastCalls.push_back("SetPriceAlert"); }
+void SetPriceAlert(GameState& g) {
+  g.LeastCalls.push_back("SetPriceAlert");
+  NotInThisVersion(g, "Setting price alerts");
+}
 
 }  // namespace tess

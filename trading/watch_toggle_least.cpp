@@ -1,5 +1,8 @@
-// Least version until the watch list is built: it records its calls.
+// Least version until the watch list is built: it records its calls; asked
+// by the player (mode 0), it tells him the list is not built yet.
 #include <string>
+
+#include "shell/not_built.h"
 
 #include "trading/watch_toggle.h"
 
@@ -7,6 +10,7 @@ namespace tess {
 
 void ToggleWatchList(GameState& g, int32_t mode) {
   g.LeastCalls.push_back("ToggleWatchList " + std::to_string(mode));
+  if (mode == 0) NotInThisVersion(g, "The stock quotes watch list");
 }
 
 }  // namespace tess

@@ -1,6 +1,8 @@
 // Message boxes, input boxes, the life of forms and the message pump.
 #include "platform/wx/wx_ui.h"
 
+#include <algorithm>
+
 #include <ranges>
 #include <utility>
 
@@ -191,7 +193,24 @@ void WxUi::FromToolkit(FormHandle form, const Event& event) {
   const Form* f = Live(form);
   if (!f || f->ended) return;
   if (event.kind == EventKind::kCommand && !f->Find(event.id)) return;  // removed meanwhile
+  dispatching_.push_back(form);
   Guard([&] { Dispatch(form, event); });
+  dispatching_.pop_back();
+  DestroyDoomed();
+}
+
+// A form ended from one of its own handlers keeps its window, hidden, until
+// that handler has returned: the pumps the handler runs meanwhile (a desk's
+// boxes) would otherwise delete the window under the toolkit's feet.
+void WxUi::DestroyDoomed() {
+  for (auto it = doomed_.begin(); it != doomed_.end();) {
+    if (std::find(dispatching_.begin(), dispatching_.end(), it->first) != dispatching_.end()) {
+      ++it;
+      continue;
+    }
+    it->second->Destroy();
+    it = doomed_.erase(it);
+  }
 }
 
 int WxUi::ShowModal(FormHandle form) {
@@ -261,7 +280,11 @@ int WxUi::Finish(FormHandle form) {
   forms_.erase(form);
   if (frame) {
     frame->Hide();  // the toolkit would keep its last window on screen until idle
-    frame->Destroy();
+    if (std::find(dispatching_.begin(), dispatching_.end(), form) != dispatching_.end()) {
+      doomed_.emplace_back(form, frame);
+    } else {
+      frame->Destroy();
+    }
   }
   return result;
 }

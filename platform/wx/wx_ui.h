@@ -146,6 +146,11 @@ class WxUi : public Ui {
   // An exception out of a handler the toolkit called; it cannot travel
   // through the toolkit, so the pump rethrows it once dispatching returns.
   std::exception_ptr pending_error_;
+  // Forms whose toolkit events are being handled, innermost last, and the
+  // windows of forms ended meanwhile that wait for those handlers.
+  std::vector<FormHandle> dispatching_;
+  std::vector<std::pair<FormHandle, wxFrame*>> doomed_;
+  void DestroyDoomed();
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

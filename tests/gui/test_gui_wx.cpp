@@ -312,6 +312,30 @@ TEST(WxForms, AModalRunBlocksOtherFormsAndGivesThemBack) {
   EXPECT_TRUE(Ui().FormWindow(background.handle)->IsThisEnabled());
 }
 
+// A form shown without waiting and ended from one of its own handlers,
+// which pumps on (as a desk's boxes do), keeps its window until that handler
+// has returned.
+TEST(WxForms, AFormEndedFromItsOwnHandlerOutlivesTheHandler) {
+  std::vector<std::string> log;
+  const FormHandle form = Ui().NewForm(0, FormSpec{"BESIDE", "Beside", 0, 0, 80, 40});
+  Ui().AddControl(form, ControlSpec{ControlKind::kButton, 6, "End", 4, 4, 40, 14});
+  Ui().SetCallback(form, [&](FormHandle self, const Event& e) {
+    if (e.kind == EventKind::kDestroy) log.push_back("destroyed");
+    if (e.kind != EventKind::kCommand) return false;
+    Ui().EndForm(self, 5);
+    PumpUntil([] { return false; }, 20);  // idle time while the handler runs
+    log.push_back("handler returns");
+    return true;
+  });
+  Ui().ShowModeless(form, true);
+  wxWeakRef<wxWindow> button = Ui().ControlWindow(form, 6);
+  Fire(button, wxEVT_BUTTON);
+  EXPECT_FALSE(Ui().IsOpen(form));
+  EXPECT_EQ(log, (std::vector<std::string>{"destroyed", "handler returns"}));
+  Settle();
+  EXPECT_EQ(button.get(), nullptr) << "the window goes once the handler has returned";
+}
+
 TEST(WxForms, AnExceptionOutOfAToolkitDrivenHandlerComesOutOfThePump) {
   ShownSmokeForm form;
   Ui().SetCallback(form.handle, [](FormHandle, const Event& e) -> bool {

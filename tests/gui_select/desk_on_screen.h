@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <wx/image.h>
+#include <wx/textctrl.h>
 
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
@@ -35,6 +36,26 @@ inline constexpr int kOpenSavedGame = 610;
 
 inline std::filesystem::path SourceDir() {
   return std::filesystem::path(TESS_SOURCE_DIR);
+}
+
+// Types `typed` into an edit box on the keyboard, over what the box holds:
+// the first key replaces the selection, the rest follow it.
+inline void TypeInto(wxWindow* window, const std::string& typed) {
+  auto* edit = dynamic_cast<wxTextCtrl*>(window);
+  ASSERT_NE(edit, nullptr);
+  ASSERT_TRUE(edit->IsEnabled());
+  edit->SetFocus();
+  edit->SelectAll();
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(edit));
+  ASSERT_TRUE(SendKeys(top, {{"type", typed}}));
+}
+
+// A click on a framed label that reports clicks, as the mouse gives it.
+inline void ClickLabel(wxWindow* label) {
+  ASSERT_NE(label, nullptr);
+  ASSERT_TRUE(label->IsEnabled());
+  Mouse(label, wxEVT_LEFT_DOWN);
+  Mouse(label, wxEVT_LEFT_UP);
 }
 
 // A program folder holding the saved game 1 (a small world of three players)

@@ -25,6 +25,7 @@ using tess::testing::Later;
 using tess::testing::OnScreen;
 using tess::testing::Screenshot;
 using tess::testing::Settle;
+using tess::testing::TypeInto;
 using tess::testing::Ui;
 
 // The desk with the helpers for choosing a company and checking that it
@@ -67,17 +68,6 @@ class DeskOnScreen : public testing::DeskOnScreen {
     return text;
   }
 
-  // Types `typed` into an edit box on the keyboard, over what the box
-  // holds: the first key replaces the selection, the rest follow it.
-  static void TypeInto(wxWindow* window, const std::string& typed) {
-    auto* edit = dynamic_cast<wxTextCtrl*>(window);
-    ASSERT_NE(edit, nullptr);
-    ASSERT_TRUE(edit->IsEnabled());
-    edit->SetFocus();
-    edit->SelectAll();
-    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(edit));
-    ASSERT_TRUE(testing::SendKeys(top, {{"type", typed}}));
-  }
 };
 
 TEST_F(DeskOnScreen, SymbolTypedIntoTheDeskBoxAndGoSelectsTheCompany) {

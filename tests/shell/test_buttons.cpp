@@ -187,23 +187,33 @@ TEST_F(ButtonsTest, TickerButtonStartsTheLoopAndAClickStopsIt) {
 }
 
 // The menu buttons open their windows; after a turn's five transactions
-// time moves on.
+// the trading window stays shut and lets ten ticks pass instead (which end
+// the turn). The research window's five ticks after it fall in the second
+// its end holds the ticker, so none pass.
 TEST_F(ButtonsTest, MenuButtonsOpenTheirWindows) {
   struct Case {
     int id;
-    const char* call;
+    const char* form;
     int32_t trades, ticks;
   };
-  const Case cases[] = {{kTradeMenuButton, "ShowTradingMenu", 5, 25},  {kTradeMenuButton, "ShowTradingMenu", 4, 0},
-                        {kResearchMenuButton, "ShowResearchMenu", 5, 5}, {kMyFinInfoButton, "ShowMyAccount", 5, 0},
-                        {kMiscMenuButton, "ShowMiscMenu", 5, 0},        {kCorpInfoButton, "CompanyInfoBtn", 5, 0}};
+  const Case cases[] = {{kTradeMenuButton, "FORM25", 4, 0}, {kTradeMenuButton, "", 5, 10},
+                        {kResearchMenuButton, "FORM24", 5, 0}, {kMyFinInfoButton, "FORM29", 5, 0},
+                        {kMiscMenuButton, "FORM26", 5, 0}};
   for (const Case& c : cases) {
     DeskWorld w;
     w.StartGame({{"A"}});
     w.g.TurnTrades = c.trades;
+    std::string opened;
+    w.hp.ui.Post([&] {
+      for (const char* name : {"FORM24", "FORM25", "FORM26", "FORM29"}) {
+        if (w.hp.ui.FindForm(name) == 0) continue;
+        opened = name;
+        w.hp.ui.Driver(name).Click(1);
+      }
+    });
     w.Desk().Click(c.id);
-    EXPECT_TRUE(w.Called(c.call)) << c.call;
-    EXPECT_EQ(w.g.COCNT, 300 + c.ticks) << c.call << " " << c.trades;
+    EXPECT_EQ(opened, c.form) << c.id << " " << c.trades;
+    EXPECT_EQ(w.g.COCNT, 300 + c.ticks) << c.id << " " << c.trades;
   }
 }
 

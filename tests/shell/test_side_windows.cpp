@@ -1,0 +1,267 @@
+// The miscellaneous menu, the watch list, the market prices window and My
+// Account.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/windows_fixture.h"
+
+namespace tess {
+namespace {
+
+using platform::headless::FormDriver;
+using testing::WindowsWorld;
+
+constexpr int kReportList = 301, kReportPrint = 303;
+
+TEST(MiscWindowTest, RecentHeadlinesLeaveOutFillersAndNumberTheRestWithoutGaps) {
+  WindowsWorld w;
+  w.g.Headlines(57) = "ACME beats estimates";
+  w.g.Headlines(58) = "Markets quiet.............";
+  w.g.Headlines(59) = "Gold rises";
+  w.g.Headlines(60) = "Prime rate steady";
+  std::vector<std::string> lines;
+  std::string caption;
+  int width = 0;
+  bool printable = false;
+  w.hp.ui.OnForm("FORM4", [&](FormDriver& f) {
+    lines = f.Items(kReportList);
+    caption = f.Caption();
+    width = f.state().spec.w;
+    printable = f.Has(kReportPrint);
+    f.Click(1);
+  });
+  w.InWindow("FORM26", [&](FormDriver& f) { f.Click(710); });
+  w.Desk().Click(kMiscMenuButton);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+            (std::vector<std::string>{" - ACME beats estimates", " - Gold rises", " - Prime rate steady"}));
+  EXPECT_EQ(caption, "===  Recent News Headlines  ===");
+  EXPECT_EQ(width, 432 + 64);
+  EXPECT_TRUE(printable);
+}
+
+TEST(MiscWindowTest, AfterTheGameBorrowRepayAndAlertsRefuse) {
+  struct Case {
+    int label;
+    const char* refusal;
+  };
+  const Case cases[] = {{720, "The game is over; it is too late to borrow now"},
+                        {715, "The game is over; too late to pay off debt"},
+                        {702, "The game is over; too late to set price alerts"}};
+  for (const Case& c : cases) {
+    WindowsWorld w;
+    w.g.NoGame = "Y";
+    w.InWindow("FORM26", [&](FormDriver& f) { f.Click(c.label); });
+    w.Desk().Click(kMiscMenuButton);
+    EXPECT_EQ(w.LastNotice(), c.refusal);
+  }
+}
+
+// The watch list opens beside the desk with the ticker stopped; the desk
+// stays usable meanwhile, and closing the list also closes the menu window
+// it came from.
+TEST(WatchWindowTest, OpensBesideTheDeskAndClosingItClosesTheMenu) {
+  WindowsWorld w;
+  w.g.TickerState = "RUN";
+  bool desk_usable = false, beside = false;
+  w.InWindow("FORM26", [&](FormDriver& f) {
+    w.InWindow("FORM27", [&](FormDriver& list) {
+      beside = w.DeskShown() && w.Open("FORM26");
+      EXPECT_EQ(w.g.TickerState, "STOP");
+      EXPECT_EQ(w.Label(kTickerButton), "START TICKER");
+      EXPECT_EQ(list.Caption(), "Streaming Quotes");
+      w.Desk().Type(kSymbolBox, "ACME");
+      w.Desk().Click(kGoButton);
+      desk_usable = w.g.Selected == WindowsWorld::kAcme;
+    });
+    f.Click(703);
+  });
+  w.Desk().Click(kMiscMenuButton);
+  EXPECT_TRUE(beside);
+  EXPECT_TRUE(desk_usable);
+  EXPECT_FALSE(w.Open("FORM26"));
+  EXPECT_EQ(w.g.Form26Open, 0);
+  EXPECT_TRUE(w.DeskShown());
+}
+
+TEST(WatchWindowTest, MarksTakeTheColourOfTheLastMove) {
+  WindowsWorld w;
+  w.g.WatchValue(1, 1) = 1;
+  w.g.WatchValue(2, 1) = 0;
+  w.g.WatchValue(3, 1) = -1;
+  std::vector<int> colours;
+  std::vector<std::pair<int, int>> commands;
+  w.InWindow("FORM27", [&](FormDriver& f) {
+    for (int r = 1; r <= 3; ++r)  // the rows as the list builds them
+      w.hp.ui.AddControl(f.handle(), {platform::ControlKind::kLabel, 900 + r, "*", 0, 0, 5, 5});
+    ColourWatchRows(w.g);
+    for (int r = 1; r <= 3; ++r) colours.push_back(f.Colours(900 + r).first);
+    for (int id : {951, 952, 953, 954}) commands.push_back(f.Colours(id));
+  });
+  ShowWatchList(w.g, 0);
+  EXPECT_EQ(colours, (std::vector<int>{10, 11, 12}));
+  EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{15, 9}, {15, 3}, {15, 6}, {0, 15}}));
+}
+
+TEST(WatchWindowTest, CommandsNotBuiltYetSaySo) {
+  for (int id : {951, 952, 953, 954}) {
+    WindowsWorld w;
+    w.Select(WindowsWorld::kAcme);
+    w.InWindow("FORM27", [&](FormDriver& f) { f.Click(id); });
+    ShowWatchList(w.g, 0);
+    EXPECT_EQ(w.LastNotice(), "The stock quotes watch list is not in this version of the game yet.") << id;
+  }
+}
+
+TEST(MarketWindowTest, FiguresKeepTheirWidths) {
+  WindowsWorld w;
+  w.g.PrimeRate = 6.5f;
+  w.g.OilPrice = 0.8532f;
+  w.g.GoldPrice = 1234.5f;
+  std::string prime, crude, gold;
+  w.InWindow("FORM28", [&](FormDriver& f) {
+    prime = f.Text(152);
+    crude = f.Text(154);
+    gold = f.Text(159);
+  });
+  ShowMarketPrices(w.g, 0);
+  EXPECT_EQ(prime, "  6.50%");
+  EXPECT_EQ(crude, "    85.32");
+  EXPECT_EQ(gold, " 1,234.50");
+}
+
+TEST(MarketWindowTest, AfterTheGameTheFiguresShowWithoutTheCommodityRefresh) {
+  for (const char* over : {"N", "Y"}) {
+    WindowsWorld w;
+    w.g.NoGame = over;
+    w.g.OilPrice = 0.05f;  // below the floor the refresh applies
+    std::string crude;
+    w.InWindow("FORM28", [&](FormDriver& f) { crude = f.Text(154); });
+    ShowMarketPrices(w.g, 0);
+    EXPECT_EQ(crude, std::string(over) == "Y" ? "     5.00" : "    10.00") << over;
+  }
+}
+
+TEST(MarketWindowTest, AClickOnAFigureChartsItsSeries) {
+  struct Case {
+    int label;
+    int32_t series;
+  };
+  for (const Case c : {Case{159, 1607}, Case{153, 1604}, Case{114, 1605}, Case{165, 1610}}) {
+    WindowsWorld w;
+    int32_t charted = 0;
+    w.InWindow("FORM28", [&](FormDriver& f) {
+      f.Click(c.label);
+      charted = w.g.ChartEntity;
+    });
+    ShowMarketPrices(w.g, 0);
+    EXPECT_EQ(charted, c.series) << c.label;
+  }
+}
+
+TEST(MarketWindowTest, ClosingAlsoClosesTheMenuAndTheChart) {
+  WindowsWorld w;
+  bool was_open = false;
+  w.InWindow("FORM26", [&](FormDriver& f) {
+    w.InWindow("FORM28", [&](FormDriver&) {
+      w.hp.ui.ShowModeless(w.hp.ui.NewForm(0, {"FORM17", "Chart", 0, 0, 100, 100}), true);
+      was_open = w.Open("FORM26") && w.DeskShown();
+    });
+    f.Click(705);
+  });
+  w.Desk().Click(kMiscMenuButton);
+  EXPECT_TRUE(was_open);
+  EXPECT_FALSE(w.Open("FORM26"));
+  EXPECT_FALSE(w.Open("FORM17"));
+  EXPECT_TRUE(w.DeskShown());
+}
+
+TEST(AccountWindowTest, StatusEntryReadsFinalReportAfterTheGame) {
+  for (const char* over : {"N", "Y"}) {
+    WindowsWorld w;
+    w.g.NoGame = over;
+    std::string label;
+    w.InWindow("FORM29", [&](FormDriver& f) { label = f.Text(127); });
+    w.Desk().Click(kMyFinInfoButton);
+    EXPECT_EQ(label, std::string(over) == "Y" ? "My Final Report" : "My Trading Status");
+  }
+}
+
+// The summary, portfolio and option entries let a tick or two pass during
+// a game and none after it.
+TEST(AccountWindowTest, EntriesTakeTicksOnlyWhileTheGameRuns) {
+  struct Case {
+    int entry;
+    int32_t ticks;
+  };
+  for (const Case c : {Case{129, 1}, Case{128, 1}, Case{126, 1}, Case{132, 2}}) {
+    for (const char* over : {"N", "Y"}) {
+      WindowsWorld w;
+      w.g.NoGame = over;
+      w.hp.ui.OnForm("FORM4", [](FormDriver& f) { f.Click(1); });
+      const int32_t before = w.g.COCNT;
+      int32_t after = 0;
+      w.InWindow("FORM29", [&](FormDriver& f) {
+        f.Click(c.entry);
+        after = w.g.COCNT;
+      });
+      w.Desk().Click(kMyFinInfoButton);
+      EXPECT_EQ(after - before, std::string(over) == "Y" ? 0 : c.ticks) << c.entry << over;
+    }
+  }
+}
+
+TEST(AccountWindowTest, PickingAStockFromThePortfolioClosesTheWindow) {
+  WindowsWorld w;
+  w.Priced(402, "Bolt Works", "BOLT");
+  w.Holds(402, 100);
+  w.Select(WindowsWorld::kAcme);
+  std::vector<std::string> listed;
+  w.hp.ui.OnForm("FORM4", [&](FormDriver& f) {
+    listed = f.Items(kReportList);
+    f.Select(kReportList, 0);
+    f.DoubleClick(kReportList);
+    if (f.IsOpen()) f.Click(1);
+  });
+  bool closed = false;
+  w.InWindow("FORM29", [&](FormDriver& f) {
+    f.Click(128);
+    closed = !f.IsOpen();
+  });
+  w.Desk().Click(kMyFinInfoButton);
+  ASSERT_FALSE(listed.empty());
+  EXPECT_NE(listed[0].find("BOLT"), std::string::npos) << listed[0];
+  EXPECT_NE(listed[0].find("100 shares"), std::string::npos) << listed[0];
+  EXPECT_EQ(w.g.Selected, 402);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(w.DeskShown());
+}
+
+// Only the player's own position within the ledger's count is closed out:
+// a short one bought back, a long one sold.
+TEST(AccountWindowTest, FuturesPicksCloseOutOnlyThePlayersOwnPosition) {
+  struct Case {
+    int32_t pick;
+    const char* notice;
+  };
+  const Case cases[] = {{1, "Buying futures is not in this version of the game yet."},
+                        {2, "Selling futures is not in this version of the game yet."},
+                        {3, ""},
+                        {4, ""},
+                        {0, ""}};
+  for (const Case& c : cases) {
+    WindowsWorld w;
+    w.g.FuturesLedger(0) = "3";
+    w.g.FuturesLedger(1) = " OIL|1|-5|100";
+    w.g.FuturesLedger(2) = "GOLD|1|3|100";
+    w.g.FuturesLedger(3) = "CORN|2|-5|100";
+    w.g.FuturesLedger(4) = "WHEAT|1|-5|100";  // beyond the count
+    CloseOutFutures(w.g, c.pick);
+    EXPECT_EQ(w.LastNotice(), c.notice) << c.pick;
+  }
+}
+
+}  // namespace
+}  // namespace tess
