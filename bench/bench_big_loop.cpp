@@ -1,34 +1,28 @@
-// Simulation speed: a silent fast-forward over a whole pass of the entity
-// counter (1,600 ticks, one quarter) on the shipped world, every player a
-// computer, from a fixed seed.
+// Simulation speed: a player's silent fast-forward on the shipped world with
+// ten players, from a fixed seed. The fast-forward runs in bursts of 25 ticks
+// as the trading menu's does, and the transaction count is left to the game,
+// so turns end and rotate as in play: nine computer players take their turns
+// and hand back to the one human, who fast-forwards again. (With no human
+// left the rotation would end the game at the first turn's end.)
 #include <benchmark/benchmark.h>
 
 #include "shipped_game.h"
-#include "shell/clock.h"
+#include "shell/buttons.h"
 
 namespace {
 
-constexpr int32_t kPass = 1600;
+constexpr int32_t kPass = 1600;  // ticks in one pass of the entity counter, a quarter
+constexpr int32_t kBurst = 25;
+constexpr int kQuarters = 40;    // every run plays the same ten years
 
-// Ten players over thirty years, so that no run reaches the game's end;
-// all of them are handed to the computer once the game is made.
+// Ten players, the first human, over thirty years, so that no run reaches
+// the game's end.
 struct Game : bench::ShippedGame {
-  Game() : ShippedGame(10, 1, 30) {
-    for (int32_t p = 1; p <= g->NumPlayers; ++p) g->IsComputer(p) = 1;
-    g->TickerSpeed = 50;
-  }
+  Game() : ShippedGame(10, 1, 30) { g->TickerSpeed = 50; }
 
-  // One pass as a player's fast-forward command runs it. The turn is never
-  // ended: with no human left the rotation would end the game.
   void Pass() {
     tess::GameState& s = *g;
-    s.TurnTrades = 0;
-    s.TickerState.clear();
-    s.TickerOn = 0;
-    s.TickDeadline = 0;
-    s.ModeWord = "SUPP";
-    tess::TickBurst(s, kPass);
-    s.ModeWord.clear();
+    for (int32_t done = 0; done < kPass; done += kBurst) tess::SilentFastForward(s, kBurst);
     s.LeastCalls.clear();
   }
 };
@@ -37,10 +31,11 @@ void BM_QuarterPass(benchmark::State& state) {
   Game game;
   if (game.g->GameLoaded != 1) state.SkipWithError("the game was not generated");
   for (auto _ : state) game.Pass();
+  if (game.g->NoGame == "Y") state.SkipWithError("the game ended");
   state.counters["ticks_per_second"] =
       benchmark::Counter(static_cast<double>(kPass), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_QuarterPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuarterPass)->Unit(benchmark::kMillisecond)->Iterations(kQuarters);
 
 }  // namespace
 

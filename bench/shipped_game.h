@@ -21,8 +21,10 @@ struct ShippedGame {
   tess::platform::headless::HeadlessPlatform hp{dir.path()};
   std::unique_ptr<tess::GameState> g = tess::MakeGameState(hp.platform);
 
-  // `players` players, `humans` of them human, a game of `years` years.
-  ShippedGame(int players, int humans, int years) {
+  // `players` players, `humans` of them human, a game of `years` years; the
+  // set-up dialog's answers are scripted and, unless `generate` is false,
+  // the game is generated at once (else Generate() does it).
+  ShippedGame(int players, int humans, int years, bool generate = true) {
     using tess::platform::headless::FormDriver;
     for (const char* name : {"ZEP101.DAT", "CORPNAME.DAT"})
       std::filesystem::copy_file(std::string(TESS_DATA_DIR) + "/" + name, dir.path() + name);
@@ -52,8 +54,10 @@ struct ShippedGame {
       f.Type(tess::kSetupLevelBox, "2");
       f.Click(tess::kSetupOk);
     });
-    tess::Getdata(s);
+    if (generate) Generate();
   }
+
+  void Generate() { tess::Getdata(*g); }
 };
 
 }  // namespace bench
