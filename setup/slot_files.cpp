@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "setup/save_file.h"
@@ -34,9 +35,9 @@ class Scrambler {
       from_[image[j]] = domain[i];
     }
   }
-  // -1 when the character lies outside the rule.
-  int Forward(unsigned char c) const { return to_[c]; }
-  int Back(unsigned char c) const { return from_[c]; }
+  // Each character's image, and back: -1 for one outside the rule.
+  const std::array<int, 256>& Forward() const { return to_; }
+  const std::array<int, 256>& Back() const { return from_; }
 
  private:
   static constexpr int kStep = 75;  // prime to 224, so the map is one to one
@@ -49,8 +50,8 @@ const Scrambler& Rule() {
   return rule;
 }
 
-bool CopiedUnchanged(const std::string& line) {
-  return line.empty() || line == "@END" || line.compare(0, 3, "@IT") == 0;
+bool CopiedUnchanged(std::string_view line) {
+  return line.empty() || line == "@END" || line.substr(0, 3) == "@IT";
 }
 
 void OutsideRule(GameState& g, unsigned char c) {
@@ -60,17 +61,39 @@ void OutsideRule(GameState& g, unsigned char c) {
                      g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop});
 }
 
-// Each character through `map`; false at the first one outside it.
-template <typename Map>
-bool Convert(GameState& g, std::string& line, Map map) {
-  for (char& ch : line) {
-    const int out = map(static_cast<unsigned char>(ch));
-    if (out < 0) {
-      OutsideRule(g, static_cast<unsigned char>(ch));
-      return false;
-    }
-    ch = static_cast<char>(out);
+// Hands the lines of a file's bytes to `take` one by one, split as
+// Files::ReadLines splits them: at CR, LF or CR LF, and a last line without a
+// break counts unless it is empty. Stops at the first line `take` refuses.
+template <typename Take>
+bool EachLine(std::string_view bytes, Take take) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) return take(bytes.substr(start));
+    if (!take(bytes.substr(start, end - start))) return false;
+    start = end + 1;
+    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
+  return true;
+}
+
+// Appends `line` through `map` and a CR LF to `out`; marker lines go
+// unchanged. False, after the diagnostic box, at a character outside the
+// rule.
+bool AppendConverted(GameState& g, std::string& out, std::string_view line, const std::array<int, 256>& map) {
+  const std::size_t at = out.size();
+  out.append(line);
+  if (!CopiedUnchanged(line)) {
+    for (std::size_t i = at; i < out.size(); ++i) {
+      const int c = map[static_cast<unsigned char>(out[i])];
+      if (c < 0) {
+        OutsideRule(g, static_cast<unsigned char>(out[i]));
+        return false;
+      }
+      out[i] = static_cast<char>(c);
+    }
+  }
+  out += "\r\n";
   return true;
 }
 
@@ -82,12 +105,6 @@ void DeleteQuietly(GameState& g, const std::string& name) {
   } catch (const RuntimeError& e) {
     if (e.number() < kErrPermission) throw;
   }
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += l + "\r\n";
-  return out;
 }
 
 void ConfirmSave(GameState& g, const std::string& slot) {
@@ -102,41 +119,52 @@ void ConfirmSave(GameState& g, const std::string& slot) {
                      platform::Icon::kNone, 1, true});
 }
 
+// The work file, converted line by line into the slot file's bytes after
+// its "@EC" version line.
 bool SaveToSlot(GameState& g, const std::string& slot) {
   const std::string work = g.PathSpec + kWorkFile;
-  std::vector<std::string> out{"@EC" + g.Version};
-  for (const std::string& line : g.files().ReadLines(work)) {
-    auto scrambled = MailGameScramble(g, line);
-    if (!scrambled) return false;
-    out.push_back(*scrambled);
-  }
-  g.files().WriteAll(slot, Joined(out));
+  const std::string plain = g.files().ReadAll(work);
+  std::string out = "@EC" + g.Version + "\r\n";
+  out.reserve(out.size() + plain.size() + plain.size() / 8);
+  if (!EachLine(plain, [&](std::string_view line) { return AppendConverted(g, out, line, Rule().Forward()); }))
+    return false;
+  g.files().WriteAll(slot, out);
   DeleteQuietly(g, work);
   ConfirmSave(g, slot);
   return true;
 }
 
+// The first line of a slot: "@EC" and a version of 1 or later.
+bool VersionReadable(GameState& g, std::string_view first) {
+  const bool tagged = first.substr(0, 3) == "@EC";
+  const double version = tagged ? text::Val(std::string(first.substr(3))) : 0;
+  return tagged && (version >= text::Val(g.Version) || version >= 1);
+}
+
 bool LoadFromSlot(GameState& g, const std::string& slot) {
   const std::string work = g.PathSpec + kWorkFile;
-  const std::vector<std::string> lines = g.files().ReadLines(slot);
-  const std::string first = lines.empty() ? std::string() : lines.front();
-  const bool tagged = first.compare(0, 3, "@EC") == 0;
-  const double version = tagged ? text::Val(first.substr(3)) : 0;
-  if (!tagged || !(version >= text::Val(g.Version) || version >= 1)) {
+  const std::string scrambled = g.files().ReadAll(slot);
+  std::string out;
+  out.reserve(scrambled.size());
+  bool first = true;
+  bool readable = true;
+  const bool converted = EachLine(scrambled, [&](std::string_view line) {
+    if (first) {
+      first = false;
+      return readable = VersionReadable(g, line);
+    }
+    if (line == "@EC") return true;  // a version line of its own is dropped
+    return AppendConverted(g, out, line, Rule().Back());
+  });
+  if (first || !readable) {
     std::string text = "Unable to read data file, " + slot + " from prior " + g.ProgTitle +
                        " versions, earlier than v. " + g.Version + "....";
     ShowMesg(g, text);
     DeleteQuietly(g, work);
     return false;
   }
-  std::vector<std::string> out;
-  bool failed = false;
-  for (size_t i = 1; i < lines.size() && !failed; ++i) {
-    auto plain = MailGameUnscramble(g, lines[i], failed);
-    if (plain) out.push_back(*plain);
-  }
-  if (failed) return false;
-  g.files().WriteAll(work, Joined(out));
+  if (!converted) return false;
+  g.files().WriteAll(work, out);
   return true;
 }
 
@@ -155,20 +183,28 @@ bool SlotFree(GameState& g, int32_t n) {
   return !lines.empty() && text::Instr(lines.front(), "@DUMMY") > 0;
 }
 
-std::optional<std::string> MailGameScramble(GameState& g, const std::string& line) {
-  if (CopiedUnchanged(line)) return line;
-  std::string out = line;
-  if (!Convert(g, out, [](unsigned char c) { return Rule().Forward(c); })) return std::nullopt;
+namespace {
+
+// One line through `map`, without the line break AppendConverted adds.
+std::optional<std::string> ConvertedLine(GameState& g, const std::string& line,
+                                         const std::array<int, 256>& map) {
+  std::string out;
+  if (!AppendConverted(g, out, line, map)) return std::nullopt;
+  out.resize(out.size() - 2);
   return out;
+}
+
+}  // namespace
+
+std::optional<std::string> MailGameScramble(GameState& g, const std::string& line) {
+  return ConvertedLine(g, line, Rule().Forward());
 }
 
 std::optional<std::string> MailGameUnscramble(GameState& g, const std::string& line,
                                               bool& failed) {
-  if (CopiedUnchanged(line)) return line;
   if (line == "@EC") return std::nullopt;
-  std::string out = line;
-  failed = !Convert(g, out, [](unsigned char c) { return Rule().Back(c); });
-  if (failed) return std::nullopt;
+  auto out = ConvertedLine(g, line, Rule().Back());
+  failed = !out;
   return out;
 }
 

@@ -87,6 +87,22 @@ TEST_F(SlotFilesTest, SaveWritesTheVersionAndScramblesAllButMarkerLines) {
   EXPECT_EQ(g.files().ReadAll("GAME07.DAT"), bytes);
 }
 
+// The conversion splits the work file at CR, LF and CR LF alike, keeps a
+// last line without a break, and writes every line back with CR LF.
+TEST_F(SlotFilesTest, AnyLineBreakEndsALine) {
+  const std::vector<std::string> lines = {"a,1", "b", "", "\"c\"", "@END", "", "@ITEM 3", "last"};
+  g.files().WriteAll(kWorkFile, "a,1\rb\n\n\"c\"\r\n@END\r\r\n@ITEM 3\nlast");
+  g.hForm1 = 0;
+  ASSERT_TRUE(ToSlot("GAME07.DAT"));
+  std::string expected = "@EC4.11\r\n";
+  for (const std::string& line : lines) expected += *MailGameScramble(g, line) + "\r\n";
+  EXPECT_EQ(g.files().ReadAll("GAME07.DAT"), expected);
+  ASSERT_TRUE(FromSlot("GAME07.DAT"));
+  std::string plain;
+  for (const std::string& line : lines) plain += line + "\r\n";
+  EXPECT_EQ(g.files().ReadAll(kWorkFile), plain);
+}
+
 TEST_F(SlotFilesTest, QuarterEndSaveConfirmsThroughThePopUp) {
   g.files().WriteLines(kWorkFile, {"1"});
   g.COCNT = 1600;
