@@ -35,6 +35,12 @@ std::string Str(int64_t v) { return v < 0 ? std::to_string(v) : " " + std::to_st
 
 std::string NumberText(double v, int max_digits) {
   if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
+  // A whole number of at most 15 digits reads the same either way, and most
+  // cells of a saved game are such numbers.
+  static constexpr double kLimit[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (max_digits >= 1 && max_digits <= 15 && std::fabs(v) < kLimit[max_digits] && v == std::trunc(v))
+    return std::to_string(static_cast<int64_t>(v));
   return LayoutDigits(ScientificDigits(v, max_digits), max_digits);
 }
 
@@ -69,6 +75,22 @@ size_t NumberPrefix(std::string_view s) {
   return i;
 }
 
+// A sign and at most 15 digits, nothing else: a number that a double holds
+// exactly, read without the library's general conversion ("-0" is -0 there
+// as here).
+bool WholeNumber(std::string_view s, double& v) {
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  if (s.empty() || s.size() > 15) return false;
+  int64_t n = 0;
+  for (char c : s) {
+    if (!IsDigit(c)) return false;
+    n = 10 * n + (c - '0');
+  }
+  v = negative ? -static_cast<double>(n) : static_cast<double>(n);
+  return true;
+}
+
 locale_t CLocale() {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   return c;
@@ -82,6 +104,7 @@ double Val(std::string_view text) {
   text.remove_prefix(start);
   const size_t length = NumberPrefix(text);
   if (length == 0) return 0.0;
+  if (double whole; WholeNumber(text.substr(0, length), whole)) return whole;
   const std::string number(text.substr(0, length));
   errno = 0;
   const double v = strtod_l(number.c_str(), nullptr, CLocale());

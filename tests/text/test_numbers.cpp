@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "tests/text/raises.h"
 #include "text/mask.h"
@@ -66,6 +67,7 @@ TEST(NumberText, StrCarriesBlankForZeroAndAbove) {
       {0.1 + 0.2, " 0.3"},  // 15 digits hide the binary noise
       {1234567.125, " 1234567.125"},
       {123456789012345, " 123456789012345"},
+      {-999999999999999, "-999999999999999"},
       {1e15, " 1E+15"},
       {-1.5e20, "-1.5E+20"},
       {0.0001, " 0.0001"},
@@ -111,6 +113,18 @@ TEST(Val, ReadsTheNumberAtTheStart) {
       {"1E-400", 0},     {"0007", 7},       {"05.25", 5.25},     {"1.23456789012346E+18", 1.23456789012346e18},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.out) << '"' << c.in << '"';
+}
+
+// Whole numbers of up to 15 digits take a short road; longer ones, and the
+// sign of a negative zero, must read as the general conversion reads them.
+TEST(Val, WholeNumbersReadExactly) {
+  for (const char* in : {"999999999999999", "-999999999999999", "1000000000000000", "9007199254740993",
+                         "-12345678901234567890", "+000000000000001", "-0", "0"}) {
+    const double expected = std::strtod(in, nullptr);
+    const double v = Val(in);
+    EXPECT_EQ(v, expected) << in;
+    EXPECT_EQ(std::signbit(v), std::signbit(expected)) << in;
+  }
 }
 
 TEST(Val, HugeNumberOverflows) { EXPECT_RAISES(kErrOverflow, Val("1E400")); }
