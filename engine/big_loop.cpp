@@ -18,9 +18,24 @@ namespace {
 constexpr double kCashLimit = 999'999'999'999'999.0;
 constexpr double kValueLimit = 99'999'998'889'999.0;
 
+// Whether every cell from `first` up lies within +-limit (a NaN does not).
+// The table is read as a plain array with four independent tests in flight,
+// the quick answer for the usual tick in which nothing has run away.
+bool AllWithin(const Table<double>& t, long first, double limit) {
+  const double* cell = &t(first);  // the cells lie side by side
+  const long n = t.Hi() - first + 1;
+  bool ok[4] = {true, true, true, true};
+  long i = 0;
+  for (; i + 4 <= n; i += 4)
+    for (int k = 0; k < 4; ++k) ok[k] &= std::fabs(cell[i + k]) <= limit;
+  for (; i < n; ++i) ok[0] &= std::fabs(cell[i]) <= limit;
+  return ok[0] && ok[1] && ok[2] && ok[3];
+}
+
 // Reports (at most twice a run) corporations whose cash or market value has
 // run away; nothing is changed.
 void SanitySweep(GameState& g) {
+  if (AllWithin(g.Cash, kFirstCorp, kCashLimit) && AllWithin(g.MktValue, kFirstCorp, kValueLimit)) return;
   for (int32_t i = kFirstCorp; i <= kMaxEntity; ++i) {
     if (std::fabs(g.Cash(i)) <= kCashLimit && std::fabs(g.MktValue(i)) <= kValueLimit) continue;
     if (g.AnomalyMark != 1 && i != g.AnomalyMark)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/tick_steps.h"
 #include "market/market_tables.h"
 #include "reports/status.h"
+#include "text/numbers.h"
 #include "tests/engine/tick_fixture.h"
 #include "text/strings.h"
 
@@ -161,6 +163,23 @@ TEST_F(TickStepTest, TwoAnomaliesInOneSweepGiveTwoBoxesThenSilence) {
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Anomalous value found for company # 500 BIG Corp",
                                                   "Anomalous value found for company # 600 HUGE Corp"}));
   EXPECT_EQ(g.AnomalyMark, 1);
+}
+
+// A value that is not a number has run away too, in the first and the last
+// slot the sweep reads as well as anywhere between.
+TEST_F(TickStepTest, NotANumberIsAnomalousInEverySlot) {
+  for (int32_t n : {11, 1599, 1600}) {
+    SCOPED_TRACE(n);
+    hp.ui.AcceptAllBoxes();
+    const size_t before = BoxTexts().size();
+    g.AnomalyMark = 0;
+    Corp(n, 5, "NAN");
+    g.MktValue(n) = std::nan("");
+    TickAt(300);
+    ASSERT_EQ(BoxTexts().size(), before + 1);
+    EXPECT_EQ(BoxTexts().back(), "Anomalous value found for company #" + text::Str(n) + " NAN Corp");
+    g.MktValue(n) = 0;
+  }
 }
 
 // ---- Error trap ----
