@@ -12,7 +12,7 @@
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
-#include "trading/accounts.h"
+#include "trading/short_positions.h"
 #include "trading/commodity_values.h"
 #include "core/industry_codes.h"
 #include "trading/options_value.h"

@@ -21,7 +21,7 @@
 #include "text/numbers.h"
 #include "text/record.h"
 #include "text/strings.h"
-#include "trading/accounts.h"
+#include "trading/short_positions.h"
 #include "trading/funds.h"
 #include "trading/market_setup.h"
 #include "trading/watch_rows.h"

@@ -6,7 +6,7 @@
 #include "shell/clock.h"
 #include "shell/main_window.h"
 #include "text/numbers.h"
-#include "trading/accounts.h"
+#include "trading/short_positions.h"
 #include "trading/futures.h"
 
 namespace tess {

@@ -10,12 +10,15 @@
 
 namespace tess::desk {
 
+std::string BrokerLetterHead(GameState& g) {
+  return g.BrokerName + kCR + "Investment Brokers and Advisers" + kCR + "1 Wall Street" + kCR + "New York, NY" +
+         kCR + kCR + "Customer Name:  " + g.CurPlayerName + kCR + kCR + TradeDateText(g) + kCR + kCR;
+}
+
 std::string BrokerLetter(GameState& g, const StockOrder& o) {
   const bool buy = IsBuy(o);
   const std::string verb_phrase = !buy ? "sold " : o.margin ? "made a margin purchase of " : "purchased ";
-  std::string t = g.BrokerName + kCR + "Investment Brokers and Advisers" + kCR + "1 Wall Street" + kCR +
-                  "New York, NY" + kCR + kCR + "Customer Name:  " + g.CurPlayerName + kCR + kCR +
-                  TradeDateText(g) + kCR + kCR + "CONFIRMATION NOTICE:" + kCR + kCR + "You have " + verb_phrase +
+  std::string t = BrokerLetterHead(g) + "CONFIRMATION NOTICE:" + kCR + kCR + "You have " + verb_phrase +
                   Num("* ####,", static_cast<double>(o.n)) + (o.n == 1 ? " share " : " shares ") + "of " +
                   g.CorpName(o.c) + " (" + g.Sym(o.c) + ") at " + text::Trim(g.CurrencySym) +
                   (buy ? o.ask_text : o.bid_text) + " per share, for a " + (buy ? "total cost" : "net sale price") +

@@ -16,7 +16,6 @@
 #include "trading/stock_desk_steps.h"
 
 namespace tess::desk {
-namespace {
 
 std::string TrendLine(GameState& g, int32_t c) {
   const int32_t r = TrendRun(g, c);
@@ -38,6 +37,8 @@ void BidAndAsk(StockOrder& o) {
   o.ask = CentsOf(o.price * 1.001_sgl, o.ask_text);
   if (o.bid_text == o.ask_text) o.ask_text = Num("* ####,.00", o.ask + 0.01_sgl);
 }
+
+namespace {
 
 std::string PositionLine(const StockOrder& o) {
   if (o.held <= 0) return kCR;
@@ -85,10 +86,15 @@ int64_t AskShares(GameState& g, const std::string& prompt, const std::string& ti
 }
 
 bool PriceBlock(GameState& g, StockOrder& o, double& quote, std::string& quote_text) {
-  if (static_cast<double>(o.n) >= 5000 + 5000 * g.rng.Rnd()) g.LargeOrderCorp = o.c;
   // A stock under a dollar is never block-priced on a sale.
-  if (!IsBuy(o) && o.price < 0.995_sgl && g.LargeOrderCorp == o.c) g.LargeOrderCorp = 0;
-  if (o.n < 5000 || g.LargeOrderCorp != o.c) return true;
+  return PriceBlock(g, o, quote, quote_text, g.LargeOrderCorp, !IsBuy(o));
+}
+
+bool PriceBlock(GameState& g, StockOrder& o, double& quote, std::string& quote_text, int32_t& marker,
+                bool cheap_unmarks) {
+  if (static_cast<double>(o.n) >= 5000 + 5000 * g.rng.Rnd()) marker = o.c;
+  if (cheap_unmarks && o.price < 0.995_sgl && marker == o.c) marker = 0;
+  if (o.n < 5000 || marker != o.c) return true;
   const double block = LargeOrderPrice(g, o.n, quote, o.c, o.mode, 0);
   o.impact = g.PassVal1;
   g.PassVal1 = 0;

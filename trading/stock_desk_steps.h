@@ -52,11 +52,21 @@ int64_t AskShares(GameState& g, const std::string& prompt, const std::string& ti
 // false when the player declines. Sets block, impact and the quote's value
 // and text (the ask of a purchase, the bid of a sale).
 bool PriceBlock(GameState& g, StockOrder& o, double& quote, std::string& quote_text);
+// The same with the company marker of another desk (`marker`); a stock under
+// a dollar is never block-priced when `cheap_unmarks` is set.
+bool PriceBlock(GameState& g, StockOrder& o, double& quote, std::string& quote_text, int32_t& marker,
+                bool cheap_unmarks);
+// Bid and ask of o.price rounded to cents, with their texts.
+void BidAndAsk(StockOrder& o);
+// "Stock Price Trend: ... months" and a line break; empty without a trend.
+std::string TrendLine(GameState& g, int32_t c);
 // A price rounded to cents through its text: the value and the text match.
 double CentsOf(double price, std::string& text_out);
 
 // The broker's confirmation letter and the headline of a booked trade.
 std::string BrokerLetter(GameState& g, const StockOrder& o);
+// The letterhead down to the empty line before the notice.
+std::string BrokerLetterHead(GameState& g);
 void PostTradeHeadline(GameState& g, const StockOrder& o);
 // Closes the trading window so that it is rebuilt with the new position.
 void CloseTradingWindow(GameState& g);

@@ -64,6 +64,12 @@ struct TradingTables {
   int32_t LargeOrderCorp = 0;     // company marked for block pricing
   int32_t LastCvOfferCorp = 0;    // company whose convertibles were last suggested
   double LastLargeOrderPrice = 0; // block price last told in the silent mode
+
+  // ---- Short positions (process lifetime, never saved) ----
+  int32_t ShortStep = 0;          // -1 no shorts found by the last query, 1 some; 0 not asked yet
+  int32_t ShortWarnedCorp = 0;    // company of the last warning against a short sale
+  int32_t ShortLargeCorp = 0;     // company marked for block pricing of short sales
+  int32_t CoverLargeCorp = 0;     // company marked for block pricing of covers
 };
 
 }  // namespace tess

@@ -4,6 +4,7 @@
 
 #include "market/market_tables.h"
 #include "market/valuation.h"
+#include "trading/short_positions.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {
@@ -32,14 +33,18 @@ TEST_F(DistributionTest, AQuarterOfTheYearlyRateGoesToTheLongPlayers) {
   g.DV(500) = 0.4;
   PlayerHolds(1, 500, 1000);
   PlayerHolds(2, 500, -500);
+  MarkToMarket(g);  // the short seller's margin account holds the value owed
+  const double owed = g.Cash(2) + static_cast<double>(g.ShortMargin(2));
   const TickContext t = Pay(500);
   EXPECT_EQ(t.LABEL, "29850");
   EXPECT_NEAR(t.Distribution, 2 * 0.4 * 25, 1e-4);
   EXPECT_NEAR(g.Cash(500), 1000 - 20, 1e-4);
   EXPECT_NEAR(g.Cash(1), 1000 * 20 / (100.0 * 2), 1e-4);
   EXPECT_NEAR(g.DV1(1), 100, 1e-4);
-  EXPECT_EQ(g.Cash(2), 0);  // a short seller is charged, never paid
-  EXPECT_EQ(Count("ShortDividends 20 500"), 1);
+  // A short seller is charged, never paid.
+  EXPECT_EQ(g.DV1(2), 0);
+  EXPECT_NEAR(g.PL(2), -500 * 20 / (100.0 * 2), 1e-4);
+  EXPECT_NEAR(g.Cash(2) + static_cast<double>(g.ShortMargin(2)), owed - 50, 1e-4);
 }
 
 TEST_F(DistributionTest, DividendsBeyondTheMeansAreNotPaid) {
@@ -146,6 +151,7 @@ TEST_F(FundDistributionTest, NinetyPercentOfTheIncomeIsPaidOut) {
 
 TEST_F(FundDistributionTest, TheYearsCapitalGainsArePaidInTheFourthQuarter) {
   g.XORD(1590) = 40;
+  PlayerHolds(2, 1590, -100);
   Corp(701, 70, "HLD");
   CorpHolds(701, 1590, 10, 100);
   g.Cash(701) = 0;
@@ -158,8 +164,8 @@ TEST_F(FundDistributionTest, TheYearsCapitalGainsArePaidInTheFourthQuarter) {
   EXPECT_NEAR(g.Cash(701), 0.1 * 90 + 0.1 * 40, 1e-4);
   EXPECT_NEAR(g.DV2(701), 9, 1e-4);
   EXPECT_EQ(g.XORD(701), 4);  // a small holder's share of the gains
-  EXPECT_EQ(Count("ShortDividends 90 1590"), 1);
-  EXPECT_EQ(Count("ShortDividends 40 1590"), 1);
+  // A short seller owes the income and the gains alike.
+  EXPECT_NEAR(g.PL(2), -100 * (90 + 40) / (100.0 * 5), 1e-4);
 }
 
 TEST_F(FundDistributionTest, TheTrustsPayAtMostAQuarterOfTheirValueAsIncome) {

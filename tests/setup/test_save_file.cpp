@@ -5,7 +5,7 @@
 #include "saved_game_fixture.h"
 #include "setup/save_io.h"
 #include "setup/slot_files.h"
-#include "trading/accounts.h"
+#include "trading/short_positions.h"
 
 namespace tess {
 namespace {

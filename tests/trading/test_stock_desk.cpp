@@ -378,22 +378,28 @@ TEST_F(StockDeskTest, ShortPositionsAndShortSalesGoToTheirOwnDesks) {
     int64_t held;       // 0: no position
     int32_t level;
     const char* box;    // caption answered Yes; empty for none
-    const char* call;
+    const char* quote;  // in the quote of the short desk that takes over
   };
   const Case cases[] = {
-      {"buying while short", 1, -50, 0, "Must Close Short Position in ACME", "FrontShortCover"},
-      {"selling while short", 2, -50, 300, "", "FrontSellShort"},
-      {"selling without a position", 2, 0, 300, "Sell Short?", "FrontSellShort"},
+      {"buying while short", 1, -50, 0, "Must Close Short Position in ACME", "(You are currently short 50 shares)"},
+      {"selling while short", 2, -50, 300, "", "(You are already short 50 shares)"},
+      {"selling without a position", 2, 0, 300, "Sell Short?", "SELL THIS STOCK SHORT NOW?"},
   };
   for (const Case& c : cases) {
     DeskWorld t;
-    if (c.held != 0) t.Hold(P, 1, C, c.held, -2500);
+    if (c.held != 0) t.Hold(P, 1, C, c.held, 2490);
     t.g.TradingLevel(P) = c.level;
+    t.g.ShortWarnedCorp = C;
     if (*c.box) t.hp.ui.AnswerBox(c.box, Answer::kYes);
+    t.hp.ui.AnswerBox("ACME Stock Quotation", c.mode == 1 ? Answer::kOk : Answer::kNo);
+    t.hp.ui.AnswerInput("Short Cover Purchase", "");
     FrontTradeStock(t.g, c.mode, 0);
-    EXPECT_TRUE(t.Called(c.call)) << c.what;
-    EXPECT_FALSE(t.Shown("Stock Quotation")) << c.what;
-    EXPECT_EQ(t.hp.ui.Boxes().size(), *c.box ? 1u : 0u) << c.what;
+    t.ExpectNoErrors();
+    const auto& quote = t.Box("ACME Stock Quotation").text;
+    EXPECT_TRUE(Has(quote, c.quote)) << c.what << ": " << quote;
+    EXPECT_FALSE(Has(quote, "ORDER TO BUY THIS STOCK?") || Has(quote, "ORDER TO SELL THIS STOCK?")) << c.what;
+    EXPECT_EQ(t.hp.ui.Boxes().size(), *c.box ? 2u : 1u) << c.what;
+    EXPECT_EQ(t.g.HoldShares(1, P), c.held) << c.what;
   }
 }
 
@@ -423,7 +429,8 @@ TEST_F(StockDeskTest, NoviceCannotSellShort) {
     FrontTradeStock(t.g, 2, 0);
     ASSERT_EQ(t.Notices().size(), 1u);
     EXPECT_TRUE(Has(t.Notices()[0], c.part)) << t.Notices()[0];
-    EXPECT_FALSE(t.Called("FrontSellShort"));
+    EXPECT_TRUE(t.hp.ui.Boxes().empty());
+    EXPECT_TRUE(t.hp.ui.Inputs().empty());
   }
 }
 
