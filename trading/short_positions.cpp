@@ -178,7 +178,8 @@ void CompanyGone(GameState& g, int32_t player, int32_t c) {
   }
 }
 
-// Step 3 of the merger: a long holding of x becomes shares of y.
+// In a stock merger a long holding of x becomes whole shares of y; the
+// fraction left over is paid in cash at y's price.
 void ConvertHolding(GameState& g, int32_t p, int32_t x, int32_t y, double ratio, double price_y) {
   const int32_t k = FindHoldingSlot(g, p, x);
   if (k == 0 || g.HoldCorp(k, p) != x || g.HoldShares(k, p) < 0) return;
@@ -197,7 +198,8 @@ void ConvertHolding(GameState& g, int32_t p, int32_t x, int32_t y, double ratio,
   }
 }
 
-// Step 4 of the merger: two slots of y become one, the lower.
+// After the conversion a player may hold y in two slots: they become one,
+// the lower.
 void MergeDuplicateSlots(GameState& g, int32_t p, int32_t y) {
   int32_t first = 0;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
