@@ -39,6 +39,9 @@ class Table {
   long Lo() const { return lo_; }
   long Hi() const { return hi_; }
   bool InRange(long i) const { return i >= lo_ && i <= hi_; }
+  // The cells lo..hi in order, for whole-table copies and comparisons.
+  const T* Data() const { return cells_.data(); }
+  std::size_t Size() const { return cells_.size(); }
 
   T& operator()(long i) { return cells_[Offset(i)]; }
   const T& operator()(long i) const { return cells_[Offset(i)]; }

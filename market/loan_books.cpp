@@ -4,6 +4,7 @@
 
 #include "core/industry_codes.h"
 #include "engine/story.h"
+#include "market/member_lists.h"
 
 namespace tess {
 namespace {
@@ -24,10 +25,9 @@ LoanBookTotals BankLoanBook(GameState& g, int32_t X) {
   double deposits = 0;
   int32_t largest_borrower = 0;
   LoanBookTotals t;
-  for (int32_t j = kFirstCorp; j <= kMaxEntity; ++j) {
-    if (j == B || g.ST(j) != 1) continue;
-    if (g.Loan(j) < 0) g.Loan(j) = 0;
-    if (g.BA(j) != B || j <= kLastBank) continue;
+  ClearNegativeLoans(g, B);
+  for (const int32_t j : Borrowers(g, B)) {
+    if (j == B) continue;
     t.business += g.Loan(j);
     if (own && g.Cash(j) > 0) deposits += g.Cash(j);
     if (g.Loan(j) > t.largest) {

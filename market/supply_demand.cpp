@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "market/member_lists.h"
+
 namespace tess {
 namespace {
 
@@ -16,8 +18,7 @@ Capacity Survey(GameState& g, int16_t n) {
   Capacity c;
   double best = 0;
   int32_t count = 0;
-  for (int32_t e = kFirstCompany; e <= kMaxEntity; ++e) {
-    if (g.IndNum(e) != n || g.ST(e) != 1) continue;
+  for (const int32_t e : IndustryMembers(g, n)) {
     if (++count > 25) g.IndStep = n;
     const double w = g.WorkingCapital(e);
     c.now += w;

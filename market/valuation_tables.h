@@ -3,13 +3,29 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/entity_tables.h"
 #include "core/table.h"
 
 namespace tess {
 
+// Who borrows from each bank and which active companies make up each
+// industry, derived from ST, BA and IndNum and rebuilt whenever a copy of
+// those three tables no longer matches them (market/member_lists.h). Pricing
+// reads these lists instead of surveying every entity. Not saved: a loaded
+// game rebuilds them on first use.
+struct MemberLists {
+  bool enabled = true;  // off, every lookup surveys all entities (the reference for tests)
+  std::vector<int32_t> st, ind;
+  std::vector<int16_t> ba;
+  std::vector<std::vector<int16_t>> borrowers;  // by lending bank number, 0..kMaxEntity
+  std::vector<std::vector<int16_t>> industry;   // by industry number, 0..71
+  std::vector<int16_t> surveyed;                // the reference path's fresh list
+};
+
 struct ValuationTables {
+  MemberLists Members;
   // Results of valuing one entity (with NetWorth, AdjNetWorth, TotalDebt and
   // TotalAssets beside the rating cells); the next valuation overwrites them.
   double CreditAvail = 0;   // borrowing capacity not yet used
