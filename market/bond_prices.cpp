@@ -32,7 +32,7 @@ double FactorBelow(double v, std::initializer_list<std::pair<double, double>> ro
 }
 
 void PriceLongBond(GameState& g) {
-  const BondTerms b = ReadBondTerms(g.LongBondDue);
+  const BondTerms& b = TermsOf(g.LongBondTerms, g.LongBondDue);
   double t = Years(g, b.maturity);
   double y = g.PrimeTarget * 0.9;
   if (t < 14) {
@@ -50,7 +50,7 @@ void PriceLongBond(GameState& g) {
 }
 
 void PriceShortBond(GameState& g) {
-  const BondTerms b = ReadBondTerms(g.ShortBondDue);
+  const BondTerms& b = TermsOf(g.ShortBondTerms, g.ShortBondDue);
   double t = Years(g, b.maturity);
   double y = g.LongBondYield * FactorBelow(t, {{2, 0.95}, {3, 0.91}, {4, 0.83}, {6, 0.88}, {8, 0.90}}, 0.95);
   if (t > 3) {
@@ -154,7 +154,7 @@ struct Issue {
 };
 
 void Issue::Run() {
-  terms = ReadBondTerms(g.BCOUP(N));
+  terms = IssueTerms(g, N);
   y = g.LoanRate + (g.IndNum(N) == kBankIndustry ? 0.75 : 0.5);
   y += (g.PrimeRate - g.PrimeTarget) + 0.04 * (U() - U());
   if (!DueAtPar()) {
@@ -308,7 +308,7 @@ void Issue::Convertible() {
   } while (std::abs(d) >= 0.005 && trials < kMaxTrials + 1);
   g.YieldAux = static_cast<float>(std::max(y, 0.0));
   if (v > Currency(100)) {
-    double tq = ReadBondTerms(g.BCOUP(N)).maturity - g.Year - 0.25 * g.Quarter;
+    double tq = IssueTerms(g, N).maturity - g.Year - 0.25 * g.Quarter;
     if (g.COCNT < N) tq += 0.25;
     if (tq == 0) tq = 0.01;
     // The conversion premium outweighs the coupons still to come.
@@ -360,6 +360,17 @@ BondTerms ReadBondTerms(const std::string& descriptor) {
   return b;
 }
 
+const BondTerms& TermsOf(KnownTerms& known, const std::string& descriptor) {
+  if (!known.read || known.text != descriptor) {
+    known.terms = ReadBondTerms(descriptor);
+    known.text = descriptor;
+    known.read = true;
+  }
+  return known.terms;
+}
+
+const BondTerms& IssueTerms(GameState& g, int32_t N) { return TermsOf(g.IssueTermsKnown(N), g.BCOUP(N)); }
+
 void TreasBondPrice(GameState& g) {
   Trap(
       g, "TreasBondPrice",
@@ -392,7 +403,7 @@ void JunkBondPrice(GameState& g, int32_t N) {
 }
 
 Currency ConvBondValue(GameState& g, int32_t N, Currency P0) {
-  const BondTerms b = ReadBondTerms(g.BCOUP(N));
+  const BondTerms& b = IssueTerms(g, N);
   if (!b.convertible) return P0;
   const double value = g.MktValue(N);
   const double parity = Div(100 * value, b.level);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "market/bond_terms.h"
 #include "text/currency.h"
 
 namespace tess {
@@ -14,13 +15,14 @@ namespace tess {
 text::Currency GetPresValue(double y, double c, double n);
 
 // The terms a bond descriptor ("2031@07.25", "2031cv|125.50|@04.00") gives.
-struct BondTerms {
-  int32_t maturity = 0;  // year
-  double coupon = 0;     // percent a year
-  bool convertible = false;
-  double level = 0;      // company value at which conversion is worth par
-};
 BondTerms ReadBondTerms(const std::string& descriptor);
+
+// The terms of `descriptor` as `known` keeps them, read anew only when the
+// descriptor has changed since.
+const BondTerms& TermsOf(KnownTerms& known, const std::string& descriptor);
+
+// The terms of corporation N's issue, BCOUP(N).
+const BondTerms& IssueTerms(GameState& g, int32_t N);
 
 // Yields and prices of the long and short government bonds from the prime
 // target, growth and monetary policy; LongBondDue and ShortBondDue set.

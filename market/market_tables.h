@@ -8,6 +8,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/table.h"
+#include "market/bond_terms.h"
 #include "text/currency.h"
 
 namespace tess {
@@ -74,6 +75,9 @@ struct MarketTables {
   // Government bonds: "yyyy@cc.cc" terms, yields and prices (percent of face).
   std::string LongBondDue;
   std::string ShortBondDue;
+  KnownTerms LongBondTerms;   // the terms of LongBondDue and ShortBondDue as last read
+  KnownTerms ShortBondTerms;
+  Table<KnownTerms> IssueTermsKnown{1, kMaxEntity};  // the terms of BCOUP as last read
   float LongBondYield = 0;
   float ShortBondYield = 0;
   float LongBondPrice = 0;

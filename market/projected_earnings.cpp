@@ -93,7 +93,7 @@ void CorporateBonds(GameState& g, Work& w) {
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     const int32_t I = g.BondHoldIssuer(k, N);
     if (I <= 0 || InclErn(g, N, I) != 1) continue;
-    const BondTerms t = ReadBondTerms(g.BCOUP(I));
+    const BondTerms& t = IssueTerms(g, I);
     const auto face = static_cast<double>(g.BondHoldFace(k, N));
     w.ProjReg += 0.01 * t.coupon * face * 0.25;
     w.ProjReg += Accretion(face - static_cast<double>(g.BondHoldCost(k, N)), QuartersTo(g, t.maturity));
@@ -103,8 +103,8 @@ void CorporateBonds(GameState& g, Work& w) {
 // The short issue is taken to run 40 quarters less than the long one.
 void GovernmentBonds(GameState& g, Work& w) {
   const int32_t N = w.N;
-  const BondTerms lt = ReadBondTerms(g.LongBondDue);
-  const BondTerms st = ReadBondTerms(g.ShortBondDue);
+  const BondTerms& lt = TermsOf(g.LongBondTerms, g.LongBondDue);
+  const BondTerms& st = TermsOf(g.ShortBondTerms, g.ShortBondDue);
   const auto lf = static_cast<double>(g.LongBondFace(N));
   const auto sf = static_cast<double>(g.ShortBondFace(N));
   w.ProjReg += 0.25 * (0.01 * lt.coupon * lf + 0.01 * st.coupon * sf);
@@ -253,7 +253,7 @@ void InterestExpense(GameState& g, Work& w) {
   const int32_t N = w.N;
   if (g.Loan(N) > 0) w.ProjReg -= w.IntCalcs * 0.01 * w.rate * 0.25 * 0.2 * g.Loan(N);
   if (g.JBOS(N) > 0 && g.CredRating(N) > 1)
-    w.ProjReg -= 0.25 * 0.01 * ReadBondTerms(g.BCOUP(N)).coupon * g.JBOS(N);
+    w.ProjReg -= 0.25 * 0.01 * IssueTerms(g, N).coupon * g.JBOS(N);
 }
 
 // The clean-up liability, accrued income, hedges and fund advice.

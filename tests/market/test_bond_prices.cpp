@@ -40,6 +40,22 @@ TEST(BondMath, Descriptors) {
   }
 }
 
+// The terms are read once per descriptor and kept; whatever writes the
+// descriptor, the next pricing sees the terms of the new text.
+TEST_F(MarketTest, KeptBondTermsFollowTheDescriptor) {
+  for (const char* text : {"2036@06.00", "2036@06.00", "2040cv|125.50|@04.25", "", "2031@09.75", "2036@06.00"}) {
+    g.BCOUP(200) = text;
+    g.LongBondDue = text;
+    const BondTerms fresh = ReadBondTerms(text);
+    for (const BondTerms& kept : {IssueTerms(g, 200), TermsOf(g.LongBondTerms, g.LongBondDue)}) {
+      EXPECT_EQ(kept.maturity, fresh.maturity) << text;
+      EXPECT_EQ(kept.coupon, fresh.coupon) << text;
+      EXPECT_EQ(kept.convertible, fresh.convertible) << text;
+      EXPECT_EQ(kept.level, fresh.level) << text;
+    }
+  }
+}
+
 class TreasuryTest : public MarketTest {
  protected:
   TreasuryTest() {
