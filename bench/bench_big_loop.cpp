@@ -23,7 +23,6 @@ struct Game : bench::ShippedGame {
   void Pass() {
     tess::GameState& s = *g;
     for (int32_t done = 0; done < kPass; done += kBurst) tess::SilentFastForward(s, kBurst);
-    s.LeastCalls.clear();
   }
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/call_recorder.h"
 #include "core/entity_tables.h"
 #include "core/errors.h"
 #include "core/rng.h"
@@ -49,6 +50,9 @@ struct GameState : EntityTables,
   // Where trapped run-time errors go: the game's error reporter, installed at
   // start. Unset, errors are dropped.
   std::function<void(GameState&, const ErrorReport&)> report_error;
+  // Where least versions note their calls: installed by a test that watches
+  // calls, none in play.
+  CallRecorder* recorder = nullptr;
 
   platform::Ui& ui() { return *plat->ui; }
   platform::Files& files() { return plat->files; }
@@ -59,6 +63,12 @@ struct GameState : EntityTables,
 // Allocates a state on the heap; it is far too large for the stack.
 inline std::unique_ptr<GameState> MakeGameState(platform::Platform& p) {
   return std::make_unique<GameState>(p);
+}
+
+// Notes a call of a least version into the installed recorder, if any.
+template <typename... Args>
+void RecordCall(GameState& g, std::string_view name, const Args&... args) {
+  RecordCall(g.recorder, name, args...);
 }
 
 // Runs a routine's body under its error trap; errors go to the reporter.

@@ -24,8 +24,7 @@ void DiluteHolders(GameState& g, int32_t N, int32_t pct) {
 void PubStockIssue(GameState& g, int32_t N, int32_t mode) {
   const int32_t pct = ToInt32(g.PassVal1);
   g.PassVal1 = 0;
-  g.LeastCalls.push_back("PubStockIssue " + std::to_string(N) + " " + std::to_string(mode) + " " +
-                         std::to_string(pct));
+  RecordCall(g, "PubStockIssue", N, mode, pct);
   if (pct < 5 || pct > 49) return;
   Trap(
       g, "PubStockIssue",

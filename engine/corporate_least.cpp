@@ -37,8 +37,7 @@ std::string LeadIn(int32_t mode) {
 }  // namespace
 
 void Divest(GameState& g, int32_t X, int32_t S, int32_t M) {
-  g.LeastCalls.push_back("Divest " + std::to_string(X) + " " + std::to_string(S) + " " +
-                         std::to_string(M));
+  RecordCall(g, "Divest", X, S, M);
   Trap(g, "Divest", [&] {
     if (X < kFirstCorp || S < 1 || g.ST(X) != 1 || g.ST(S) != 1) return;
     const auto [h, basis] = RemoveStake(g, X, S);

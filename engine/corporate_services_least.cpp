@@ -9,36 +9,35 @@
 namespace tess {
 namespace {
 
-void Record(GameState& g, const std::string& call) { g.LeastCalls.push_back(call); }
-std::string Num(double v) { return std::to_string(static_cast<long long>(v)); }
+// A scratch amount as the whole number it stands for.
+long long Num(double v) { return static_cast<long long>(v); }
 
 }  // namespace
 
-void NegCash(GameState& g) { Record(g, "NegCash"); }
+void NegCash(GameState& g) { RecordCall(g, "NegCash"); }
 
-void BankLiq(GameState& g, int32_t bank) { Record(g, "BankLiq " + Num(bank)); }
+void BankLiq(GameState& g, int32_t bank) { RecordCall(g, "BankLiq", bank); }
 
 double LoanPrin(GameState& g, int32_t N, int32_t rating) {
-  Record(g, "LoanPrin " + Num(N) + " " + Num(rating));
+  RecordCall(g, "LoanPrin", N, rating);
   g.CurLender = g.BA(N);
   return 0;
 }
 
-void RandomLBO(GameState& g, int32_t N) { Record(g, "RandomLBO " + Num(N)); }
+void RandomLBO(GameState& g, int32_t N) { RecordCall(g, "RandomLBO", N); }
 
 void MarkShare(GameState& g, int32_t N) {
-  Record(g, "MarkShare " + Num(N) + " " + Num(g.PassVal1));
+  RecordCall(g, "MarkShare", N, Num(g.PassVal1));
   g.PassVal1 = 0;
 }
 
 void SellOff(GameState& g, int32_t company) {
-  Record(g, "SellOff " + Num(company) + " " + Num(g.PassVal1) + " " + Num(g.PassVal2) + " " +
-                Num(g.PassVal3));
+  RecordCall(g, "SellOff", company, Num(g.PassVal1), Num(g.PassVal2), Num(g.PassVal3));
   g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
 }
 
 void CancelMerger(GameState& g, int32_t entity) {
-  Record(g, "CancelMerger " + Num(entity));
+  RecordCall(g, "CancelMerger", entity);
   Trap(g, "CancelMerger", [&] {
     if (entity < kFirstCorp || g.ST(entity) != 2) return;
     std::string text = "The pending merger between " + g.CorpName(g.MergerBidder) + " and " +
@@ -50,35 +49,35 @@ void CancelMerger(GameState& g, int32_t entity) {
   g.MergerPrice = text::Currency{};
 }
 
-void CheckMgmtChange(GameState& g) { Record(g, "CheckMgmtChange"); }
+void CheckMgmtChange(GameState& g) { RecordCall(g, "CheckMgmtChange"); }
 
 void KillSmallCo(GameState& g, int32_t N) {
-  if (g.ST(N) == 1) Record(g, "KillSmallCo " + Num(N));
+  if (g.ST(N) == 1) RecordCall(g, "KillSmallCo", N);
 }
 
 void Bankruptcy(GameState& g, int32_t N) {
-  Record(g, "Bankruptcy " + Num(N) + " " + Num(g.PassVal1) + " " + Num(g.PassVal2));
+  RecordCall(g, "Bankruptcy", N, Num(g.PassVal1), Num(g.PassVal2));
   g.PassVal1 = g.PassVal2 = 0;
 }
 
-void HCAction(GameState& g, int32_t N) { Record(g, "HCAction " + Num(N)); }
+void HCAction(GameState& g, int32_t N) { RecordCall(g, "HCAction", N); }
 
-void RandSellJunk(GameState& g) { Record(g, "RandSellJunk"); }
+void RandSellJunk(GameState& g) { RecordCall(g, "RandSellJunk"); }
 
-void RandTradeJunk(GameState& g, int32_t N) { Record(g, "RandTradeJunk " + Num(N)); }
+void RandTradeJunk(GameState& g, int32_t N) { RecordCall(g, "RandTradeJunk", N); }
 
 void BondBuyBack(GameState& g, int32_t issuer) {
-  Record(g, "BondBuyBack " + Num(issuer) + " " + Num(g.PassVal3));
+  RecordCall(g, "BondBuyBack", issuer, Num(g.PassVal3));
   g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
 }
 
 void BondCall(GameState& g, int32_t company) {
-  Record(g, "BondCall " + Num(company) + " " + Num(g.PassVal1));
+  RecordCall(g, "BondCall", company, Num(g.PassVal1));
   g.PassVal1 = 0;
 }
 
-void TBondPayoff(GameState& g) { Record(g, "TBondPayoff"); }
+void TBondPayoff(GameState& g) { RecordCall(g, "TBondPayoff"); }
 
-void OffersExpire(GameState& g) { Record(g, "OffersExpire"); }
+void OffersExpire(GameState& g) { RecordCall(g, "OffersExpire"); }
 
 }  // namespace tess

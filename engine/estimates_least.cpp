@@ -3,6 +3,6 @@
 
 namespace tess {
 
-void EstimateChange(GameState& g) { g.LeastCalls.push_back("EstimateChange"); }
+void EstimateChange(GameState& g) { RecordCall(g, "EstimateChange"); }
 
 }  // namespace tess

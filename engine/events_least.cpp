@@ -5,21 +5,21 @@
 
 namespace tess {
 
-void TickEvents(GameState& g) { g.LeastCalls.push_back("TickEvents"); }
+void TickEvents(GameState& g) { RecordCall(g, "TickEvents"); }
 
-void ShowPendingNews(GameState& g) { g.LeastCalls.push_back("ShowPendingNews"); }
+void ShowPendingNews(GameState& g) { RecordCall(g, "ShowPendingNews"); }
 
-void CutDemand(GameState& g) { g.LeastCalls.push_back("CutDemand"); }
+void CutDemand(GameState& g) { RecordCall(g, "CutDemand"); }
 
 void NewYear(GameState& g) {
-  g.LeastCalls.push_back("NewYear");
+  RecordCall(g, "NewYear");
   g.PhaseCount = 0;
 }
 
 // A new game's Treasury bonds are described from these yields, so they are
 // set already while the rest of the rate step waits for the events.
 void RateChanges(GameState& g) {
-  g.LeastCalls.push_back("RateChanges");
+  RecordCall(g, "RateChanges");
   if (!g.LongBondDue.empty()) return;
   g.LongBondYield = 0.96f * g.PrimeTarget;
   g.ShortBondYield = 0.95f * g.LongBondYield;
@@ -29,6 +29,6 @@ void RateChanges(GameState& g) {
 
 namespace tess {
 
-void ShaveGrowth(GameState& g) { g.LeastCalls.push_back("ShaveGrowth"); }
+void ShaveGrowth(GameState& g) { RecordCall(g, "ShaveGrowth"); }
 
 }  // namespace tess

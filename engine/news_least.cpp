@@ -4,10 +4,10 @@
 
 namespace tess {
 
-void OilPriceNews(GameState& g) { g.LeastCalls.push_back("OilPriceNews"); }
+void OilPriceNews(GameState& g) { RecordCall(g, "OilPriceNews"); }
 
 void FutureText(GameState& g, int32_t item, std::string& text) {
-  g.LeastCalls.push_back("FutureText " + std::to_string(item) + " " + text);
+  RecordCall(g, "FutureText", item, text);
 }
 
 }  // namespace tess

@@ -8,7 +8,7 @@
 namespace tess {
 namespace {
 
-void Record(GameState& g, const char* block) { g.LeastCalls.emplace_back(block); }
+void Record(GameState& g, const char* block) { RecordCall(g, block); }
 
 }  // namespace
 

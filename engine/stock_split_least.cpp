@@ -6,6 +6,6 @@
 
 namespace tess {
 
-void SplitStock(GameState& g, int32_t N) { g.LeastCalls.push_back("SplitStock " + std::to_string(N)); }
+void SplitStock(GameState& g, int32_t N) { RecordCall(g, "SplitStock", N); }
 
 }  // namespace tess

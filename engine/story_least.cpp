@@ -8,7 +8,7 @@
 namespace tess {
 
 void CreditLimits(GameState& g) {
-  g.LeastCalls.push_back("CreditLimits");
+  RecordCall(g, "CreditLimits");
   const double prime = g.PrimeRate;
   double x = 0;
   if (prime > 6.5) {

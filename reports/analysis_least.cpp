@@ -6,10 +6,10 @@
 
 namespace tess {
 
-void MyCorps(GameState& g) { g.LeastCalls.push_back("My Corps " + g.PickWhat); }
+void MyCorps(GameState& g) { RecordCall(g, "My Corps", g.PickWhat); }
 
 void GetForm2Txt(GameState& g, int32_t entity) {
-  g.LeastCalls.push_back("GetForm2Txt " + std::to_string(entity));
+  RecordCall(g, "GetForm2Txt", entity);
   if (entity != 0) g.InfoMode = 1;
   UpdateAll(g);
   g.Form2Text.clear();

@@ -7,11 +7,11 @@
 namespace tess {
 
 void ChartWindow(GameState& g, int32_t mode) {
-  g.LeastCalls.push_back("ChartWindow " + std::to_string(mode) + " " + std::to_string(g.ChartEntity));
+  RecordCall(g, "ChartWindow", mode, g.ChartEntity);
 }
 
 void ClearHistoryRows(GameState& g, int32_t N) {
-  g.LeastCalls.push_back("ClearHistoryRows " + std::to_string(N));
+  RecordCall(g, "ClearHistoryRows", N);
   for (int month = 0; month <= 60; ++month) g.SP_LAST(month, N) = g.HistHigh(month, N) = g.HistLow(month, N) = 0;
 }
 

@@ -6,7 +6,7 @@
 namespace tess {
 
 void EarnReport(GameState& g, int32_t entity) {
-  g.LeastCalls.push_back("EarnReport " + std::to_string(entity));
+  RecordCall(g, "EarnReport", entity);
 }
 
 }  // namespace tess

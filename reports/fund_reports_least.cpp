@@ -3,6 +3,6 @@
 
 namespace tess {
 
-void FundStrategiesReport(GameState& g) { g.LeastCalls.push_back("FundStrategiesReport"); }
+void FundStrategiesReport(GameState& g) { RecordCall(g, "FundStrategiesReport"); }
 
 }  // namespace tess

@@ -46,8 +46,7 @@ void ChartsInsert(GameState& g, int32_t n) {
 }
 
 void SubtractFromHistory(GameState& g, int32_t fund, double amount) {
-  g.LeastCalls.push_back("SubtractFromHistory " + std::to_string(fund) + " " +
-                         std::to_string(std::llround(amount)));
+  RecordCall(g, "SubtractFromHistory", fund, std::llround(amount));
 }
 
 }  // namespace tess

@@ -7,7 +7,7 @@
 namespace tess {
 
 void InfoMenuChoice(GameState& g, int32_t k) {
-  g.LeastCalls.push_back("InfoMenuChoice " + std::to_string(k));
+  RecordCall(g, "InfoMenuChoice", k);
 }
 
 }  // namespace tess

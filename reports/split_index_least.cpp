@@ -42,7 +42,7 @@ void ScaleIndexFutures(GameState& g, double contracts, double price) {
 }  // namespace
 
 void SplitIndex(GameState& g) {
-  g.LeastCalls.push_back("SplitIndex");
+  RecordCall(g, "SplitIndex");
   if (g.StockIndex == 0) return;
   const bool split = g.StockIndex > 90000;
   if (!split && g.StockIndex >= 1000) return;

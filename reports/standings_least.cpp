@@ -8,7 +8,7 @@
 namespace tess {
 
 void WhosAhead(GameState& g) {
-  g.LeastCalls.push_back("Who's Ahead " + g.NoGame);
+  RecordCall(g, "Who's Ahead", g.NoGame);
   if (g.NoGame == "Y") SetGameOverMenus(g);
 }
 

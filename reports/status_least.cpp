@@ -9,7 +9,7 @@
 namespace tess {
 
 void Status2Mesg(GameState& g, int32_t n) {
-  g.LeastCalls.push_back("Status2Mesg " + std::to_string(n));
+  RecordCall(g, "Status2Mesg", n);
   if (g.ST(n) != 2) return;
   std::string s = " has been liquidated";
   const double m = text::RoundHalfEven(text::Val(g.CorpSummary(n)));

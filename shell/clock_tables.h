@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/table.h"
 #include "platform/ui.h"
@@ -84,10 +83,6 @@ struct ClockTables {
   int32_t Form21Open = 0;  // cheat menu
   int32_t Form22Open = 0;  // options desk
   int32_t Form23Open = 0;  // status update dialog
-
-  // Names of the neighbour services whose stand-ins ran, in call order, until
-  // their subsystems are built; tests read it.
-  std::vector<std::string> LeastCalls;
 };
 
 }  // namespace tess

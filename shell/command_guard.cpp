@@ -46,14 +46,12 @@ void ClearShellGameCells(GameState& g) {
 }
 
 void AbandonGame(GameState& g, const ShellTables* before) {
-  auto calls = std::move(g.LeastCalls);
   ResetWorld(g);
   if (before) {
     static_cast<ShellTables&>(g) = *before;
   } else {
     ClearShellGameCells(g);
   }
-  g.LeastCalls = std::move(calls);
   g.GameLoaded = 0;
   g.TickerState = "STOP";
   g.NoGame = "N";

@@ -34,7 +34,7 @@ void KnockOut(GameState& g, int32_t p) {
 }  // namespace
 
 void PlayerAccountReview(GameState& g, int32_t player, int32_t mode) {
-  g.LeastCalls.push_back("PlayerAccountReview " + std::to_string(player) + " " + std::to_string(mode));
+  RecordCall(g, "PlayerAccountReview", player, mode);
   Trap(g, "PlayerAccountReview", [&] {
     if (player < 1 || player > g.NumPlayers || g.PlayerStatus(player) == kOutStatus) return;
     if (g.Cash(player) >= 0) return;
@@ -43,6 +43,6 @@ void PlayerAccountReview(GameState& g, int32_t player, int32_t mode) {
   });
 }
 
-void InsiderQuarterStep(GameState& g) { g.LeastCalls.push_back("InsiderQuarterStep"); }
+void InsiderQuarterStep(GameState& g) { RecordCall(g, "InsiderQuarterStep"); }
 
 }  // namespace tess

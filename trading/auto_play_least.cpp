@@ -8,7 +8,7 @@
 namespace tess {
 
 void AutoPlay(GameState& g) {
-  g.LeastCalls.push_back("AutoPlay");
+  RecordCall(g, "AutoPlay");
   const int32_t p = g.PLAYER;
   if (p < 1 || p > kMaxPlayers || g.ST(p) != 1 || g.IsComputer(p) == 0) return;
   g.TurnTrades = 0;

@@ -18,7 +18,7 @@ int64_t TradableBonds(GameState& g, int32_t c) {
 }
 
 void FrontTradeBonds(GameState& g, int32_t mode) {
-  g.LeastCalls.push_back("FrontTradeBonds " + std::to_string(mode));
+  RecordCall(g, "FrontTradeBonds", mode);
 }
 
 }  // namespace tess

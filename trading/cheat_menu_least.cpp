@@ -3,6 +3,6 @@
 
 namespace tess {
 
-void CheatMenu(GameState& g) { g.LeastCalls.push_back("CheatMenu"); }
+void CheatMenu(GameState& g) { RecordCall(g, "CheatMenu"); }
 
 }  // namespace tess

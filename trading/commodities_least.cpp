@@ -3,8 +3,8 @@
 
 namespace tess {
 
-void CommodBands(GameState& g) { g.LeastCalls.push_back("CommodBands"); }
+void CommodBands(GameState& g) { RecordCall(g, "CommodBands"); }
 
-void MoveCommodities(GameState& g) { g.LeastCalls.push_back("MoveCommodities"); }
+void MoveCommodities(GameState& g) { RecordCall(g, "MoveCommodities"); }
 
 }  // namespace tess

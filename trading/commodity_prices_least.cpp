@@ -9,7 +9,7 @@
 namespace tess {
 
 void ShowCommodPrices(GameState& g) {
-  g.LeastCalls.push_back("ShowCommodPrices");
+  RecordCall(g, "ShowCommodPrices");
   if (g.OilPrice < 0.1f) g.OilPrice = 0.1f;
   const platform::FormHandle f = g.ui().FindForm("FORM28");
   const std::pair<int, double> figures[] = {

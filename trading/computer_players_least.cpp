@@ -20,8 +20,7 @@ void EmptySlot(GameState& g, int32_t r, int32_t k) {
 }  // namespace
 
 int32_t AutoStockSale(GameState& g, int32_t player, int32_t company, int64_t shares) {
-  g.LeastCalls.push_back("AutoStockSale " + std::to_string(player) + " " +
-                         std::to_string(company) + " " + std::to_string(shares));
+  RecordCall(g, "AutoStockSale", player, company, shares);
   if (player != 0 || shares != 0) return 0;
   const double price = g.Shares(company) == 0 ? 0 : g.MktValue(company) / g.Shares(company);
   int32_t cashed_out = 0;

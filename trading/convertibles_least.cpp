@@ -8,13 +8,12 @@
 namespace tess {
 
 int32_t RedeemCV(GameState& g, int32_t company, int32_t mode) {
-  g.LeastCalls.push_back("RedeemCV " + std::to_string(company) + " " + std::to_string(mode));
+  RecordCall(g, "RedeemCV", company, mode);
   return 0;
 }
 
 void AdjustCVTerms(GameState& g, int32_t company, double amount, int32_t pct_change) {
-  g.LeastCalls.push_back("AdjustCVTerms " + std::to_string(company) + " " +
-                         std::to_string(std::llround(amount)) + " " + std::to_string(pct_change));
+  RecordCall(g, "AdjustCVTerms", company, std::llround(amount), pct_change);
 }
 
 }  // namespace tess

@@ -10,7 +10,7 @@
 namespace tess {
 
 void ETFUpgrade(GameState& g) {
-  g.LeastCalls.push_back("ETFUpgrade");
+  RecordCall(g, "ETFUpgrade");
   if (g.ST(kBitcoinTrust) > 0 || g.ST(kEthereumTrust) > 0) return;
   for (int32_t n = kFirstFund; n <= 1585; ++n) {
     if (n > kEthereumTrust && g.ST(n) == 1 && g.IndNum(n) == kFundIndustry) continue;
@@ -22,7 +22,7 @@ void ETFUpgrade(GameState& g) {
 
 // The fund loses its adviser; hiring the next one comes with the fund model.
 void ReadviseFund(GameState& g, int32_t adviser, int32_t mode) {
-  g.LeastCalls.push_back("ReadviseFund " + std::to_string(adviser) + " " + std::to_string(mode));
+  RecordCall(g, "ReadviseFund", adviser, mode);
   for (int32_t n = kFirstFund; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1 || g.FundAdviser(n) != adviser) continue;
     g.FundAdviser(n) = 0;
@@ -31,8 +31,7 @@ void ReadviseFund(GameState& g, int32_t adviser, int32_t mode) {
 }
 
 int32_t ETFAddToPositions(GameState& g, int32_t fund, double amount) {
-  g.LeastCalls.push_back("ETFAddToPositions " + std::to_string(fund) + " " +
-                         std::to_string(std::llround(amount)));
+  RecordCall(g, "ETFAddToPositions", fund, std::llround(amount));
   return 0;
 }
 

@@ -6,7 +6,7 @@ namespace tess {
 
 void MarkFuturesToMarket(GameState& g, int32_t& entity) {
   (void)entity;
-  g.LeastCalls.push_back("MarkFuturesToMarket");
+  RecordCall(g, "MarkFuturesToMarket");
 }
 
 }  // namespace tess

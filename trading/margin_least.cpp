@@ -7,7 +7,7 @@
 namespace tess {
 
 void SetPriceAlert(GameState& g) {
-  g.LeastCalls.push_back("SetPriceAlert");
+  RecordCall(g, "SetPriceAlert");
   NotInThisVersion(g, "Setting price alerts");
 }
 

@@ -8,15 +8,15 @@
 namespace tess {
 
 void CommodSetup(GameState& g) {
-  g.LeastCalls.push_back("CommodSetup");
+  RecordCall(g, "CommodSetup");
   CommodBands(g);
   MoveCommodities(g);
 }
 
-void UpdateCrypto(GameState& g) { g.LeastCalls.push_back("UpdateCrypto"); }
+void UpdateCrypto(GameState& g) { RecordCall(g, "UpdateCrypto"); }
 
 void ETFSetup(GameState& g) {
-  g.LeastCalls.push_back("ETFSetup");
+  RecordCall(g, "ETFSetup");
   g.IndName(71) = "EXCHANGE-TRADED FUNDS";
   const int32_t last = g.GameLoaded == 1 ? 1585 : kMaxEntity;
   for (int32_t n = kFirstFund; n <= last; ++n) {

@@ -59,8 +59,7 @@ int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32
 }
 
 int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t value, int32_t mode) {
-  g.LeastCalls.push_back("CloseOptions " + std::to_string(holder) + " " + std::to_string(company) +
-                         " " + std::to_string(value) + " " + std::to_string(mode));
+  RecordCall(g, "CloseOptions", holder, company, value, mode);
   if (holder != 0 || company < kFirstCorp) return 0;
   FindOptionPositions(g, 0, company, 0, 0);
   if (g.OptListed(company) == 0) return 0;

@@ -12,7 +12,7 @@
 namespace tess {
 
 double SwapSettlement(GameState& g, int32_t N, const std::string& mode) {
-  if (N == 0) g.LeastCalls.push_back("SwapSettlement 0 " + mode);
+  if (N == 0) RecordCall(g, "SwapSettlement 0", mode);
   return 0;
 }
 

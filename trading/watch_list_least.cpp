@@ -6,7 +6,7 @@
 namespace tess {
 
 void RefreshWatchList(GameState& g, int32_t first, int32_t last) {
-  g.LeastCalls.push_back("RefreshWatchList " + std::to_string(first) + " " + std::to_string(last));
+  RecordCall(g, "RefreshWatchList", first, last);
 }
 
 }  // namespace tess

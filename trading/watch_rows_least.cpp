@@ -7,7 +7,7 @@
 namespace tess {
 
 void BuildWatchListRows(GameState& g, int32_t mode) {
-  g.LeastCalls.push_back("BuildWatchListRows " + std::to_string(mode));
+  RecordCall(g, "BuildWatchListRows", mode);
   PauseTicker(g, 0.0);
 }
 

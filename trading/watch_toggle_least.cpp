@@ -9,7 +9,7 @@
 namespace tess {
 
 void ToggleWatchList(GameState& g, int32_t mode) {
-  g.LeastCalls.push_back("ToggleWatchList " + std::to_string(mode));
+  RecordCall(g, "ToggleWatchList", mode);
   if (mode == 0) NotInThisVersion(g, "The stock quotes watch list");
 }
 

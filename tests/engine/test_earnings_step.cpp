@@ -238,7 +238,7 @@ TEST_F(EarningsStepTest, TaxLossesShelterTheSaleOfAnAppreciatedHolding) {
       {90, 100, -4000, "SellOff 600 500 18 0"},  // gain 8900
   };
   for (const auto& c : cases) {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     CorpHolds(500, 600, c.pct, c.cost);
     g.TaxLossCarry(500) = c.carry;
     g.COCNT = 500;

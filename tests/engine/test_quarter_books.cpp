@@ -288,7 +288,7 @@ TEST_F(QuarterBooksTest, BanksGoToTheirOwnQuarter) {
     bool liquidity;
   } cases[] = {{-5, 0, true}, {5, 10, true}, {5, 0, false}, {0, 10, false}};
   for (const auto& c : cases) {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     g.Cash(20) = c.cash;
     g.Loan(20) = c.loan;
     g.PL(20) = 99;
@@ -418,7 +418,7 @@ TEST_F(QuarterBooksTest, InsolvencyFilesForBankruptcyOnce) {
   } cases[] = {{0, 50000, "Bankruptcy 500 11 0"}, {7, 0, "Bankruptcy 500 7 0"}, {99, 50000, ""},
                {0, 0, ""}};
   for (const auto& c : cases) {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     g.Cash(500) = 100;
     g.Loan(500) = c.loan;
     g.BA(500) = 20;

@@ -160,7 +160,7 @@ TEST_F(QuarterCloseTest, PendingMergerGetsTimeOrIsDropped) {
       {{0, 400, 0, 0, 0}, true, 0},
   };
   for (const auto& c : cases) {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     Seat(2, 2);
     g.MergerBidder = c.before.bidder;
     g.MergerTarget = c.before.target;

@@ -21,7 +21,6 @@ class SoakTest : public SavedGameTest {
     g.ModeWord = "SUPP";
     TickBurst(g, ticks);
     g.ModeWord.clear();
-    g.LeastCalls.clear();
   }
 };
 

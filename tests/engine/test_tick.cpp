@@ -50,7 +50,7 @@ TEST_F(TickStepTest, TenPlayersCloseTheQuarterAndTheFirstBankMovesInOneTick) {
   TickAt(11);
   EXPECT_EQ(g.Quarter, 2);
   EXPECT_EQ(Count("DebtMaturityBlock"), 1);
-  g.LeastCalls.clear();
+  calls.calls.clear();
   Seat(3);
   TickAt(4);  // with fewer players the close's slot is empty: the tick ends
   EXPECT_EQ(g.Quarter, 3);
@@ -95,7 +95,7 @@ TEST_F(TickStepTest, EachPlayerIsReviewedAtHisHundredsTick) {
   } cases[] = {{101, "PlayerAccountReview 1 1"}, {203, "PlayerAccountReview 3 1"},
                {1503, "PlayerAccountReview 3 1"}, {104, ""}, {200, ""}, {3, ""}};
   for (const auto& c : cases) {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     TickAt(c.cocnt);
     const auto reviews = Among({"PlayerAccountReview 1 1", "PlayerAccountReview 3 1"});
     EXPECT_EQ(reviews, std::string(c.review).empty() ? std::vector<std::string>{}
@@ -322,7 +322,7 @@ TEST_F(TickStepTest, CashRichCorporationsAreNoted) {
 class ScheduleTest : public TickTest {
  protected:
   std::vector<std::string> RunSchedule(int32_t cocnt, int32_t quarter) {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     g.COCNT = g.TickStart = cocnt;
     g.Quarter = quarter;
     TickContext t;
@@ -331,7 +331,7 @@ class ScheduleTest : public TickTest {
     t.MASK2 = "##############.00";
     t.MASK0 = "##############";
     BlockSchedule(g, t);
-    return g.LeastCalls;
+    return calls.calls;
   }
   int32_t mshare = 0;
 };
@@ -438,7 +438,7 @@ TEST_F(TickStepTest, ManagementChangeListsMoveOn) {
       {1, "0001/0002/0003/", "", "0001/0002/0003/", "", false},
   };
   for (const auto& c : cases) {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     g.Quarter = c.quarter;
     g.MgmtChangeText = c.text;
     g.MgmtChangeQueue = c.queue;
@@ -470,7 +470,7 @@ TEST_F(TickStepTest, JunkTradingIsForBanksAndInsurers) {
     JunkTradeBlock(g, t);
     EXPECT_EQ(t.LABEL, "35925  Co.= " + std::to_string(n) + " SYM$=JNK");
   }
-  EXPECT_EQ(g.LeastCalls, std::vector<std::string>{"RandTradeJunk 50"});
+  EXPECT_EQ(calls.calls, std::vector<std::string>{"RandTradeJunk 50"});
 }
 
 TEST_F(TickStepTest, IsComputerCodeAsksWhetherAComputerPlayerControls) {

@@ -18,6 +18,7 @@ namespace tess::testing {
 class TickTest : public GameTest {
  protected:
   TickTest() {
+    WatchCalls();
     g.ProgTitle = "Tessarine";
     g.NoGame = "N";
     g.GameLoaded = 1;
@@ -65,12 +66,12 @@ class TickTest : public GameTest {
   }
 
   int Count(const std::string& call) const {
-    return static_cast<int>(std::count(g.LeastCalls.begin(), g.LeastCalls.end(), call));
+    return static_cast<int>(calls.Count(call));
   }
   // The recorded calls that are among `names`, in order.
   std::vector<std::string> Among(const std::vector<std::string>& names) const {
     std::vector<std::string> out;
-    for (const std::string& call : g.LeastCalls)
+    for (const std::string& call : calls.calls)
       if (std::find(names.begin(), names.end(), call) != names.end()) out.push_back(call);
     return out;
   }

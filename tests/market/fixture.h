@@ -14,8 +14,12 @@
 
 namespace tess::testing {
 
+// The market's routines call least versions of corporate and trading
+// routines; these tests watch those calls.
 class MarketTest : public GameTest {
  protected:
+  MarketTest() { WatchCalls(); }
+
   // Puts `amount` of `held` into slot k of P's stock table.
   void Hold(int P, int k, int held, int64_t amount, long double cost = 0) {
     g.HoldCorp(k, P) = static_cast<int16_t>(held);

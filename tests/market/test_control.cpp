@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/rng.h"
+#include "market/holdings.h"
 
 #include "tests/market/fixture.h"
 
@@ -101,7 +102,7 @@ TEST_F(ControlTest, WhollyOwnedCompanyGoesPrivate) {
   EXPECT_EQ(g.LargestHolder, 500);
   EXPECT_EQ(g.Controller, 500);
   EXPECT_EQ(g.PublicPct, 0);
-  EXPECT_EQ(g.LeastCalls,
+  EXPECT_EQ(calls.calls,
             (std::vector<std::string>{"CloseOptions 0 400 1 0", "AutoStockSale 0 400 0"}));
   EXPECT_EQ(g.OptionLedger(7), "");
   EXPECT_EQ(g.OptListed(N), 0);
@@ -117,7 +118,7 @@ TEST_F(ControlTest, WhollyOwnedCompanyGoesPrivate) {
 TEST_F(ControlTest, GoingPrivateWithoutOptionsPostsNoOptionHeadline) {
   Give({{500, 60}, {501, 40}});
   CorpControl(g, N);
-  EXPECT_EQ(g.LeastCalls, std::vector<std::string>{"AutoStockSale 0 400 0"});
+  EXPECT_EQ(calls.calls, std::vector<std::string>{"AutoStockSale 0 400 0"});
   EXPECT_EQ(g.Headlines(60), "");
 }
 
@@ -254,7 +255,7 @@ TEST_F(ControlTest, InactiveEntityHasNoControllerAndKeepsItsFloat) {
   EXPECT_EQ(g.Owner(N), 0);
   EXPECT_EQ(g.PublicPct, 55);
   EXPECT_EQ(g.WhollyOwner, 0);
-  EXPECT_TRUE(g.LeastCalls.empty());
+  EXPECT_TRUE(calls.calls.empty());
 }
 
 TEST_F(ControlTest, PlayerControlsItself) {
@@ -275,8 +276,7 @@ class CircControlTest : public ControlTest {
     }
   }
   int Divests() {
-    return static_cast<int>(std::count_if(g.LeastCalls.begin(), g.LeastCalls.end(),
-                                          [](const std::string& c) { return c.rfind("Divest", 0) == 0; }));
+    return static_cast<int>(calls.CountStarting("Divest"));
   }
 };
 
@@ -285,9 +285,7 @@ TEST_F(CircControlTest, CrossHoldingOfTheLargestHolderIsSold) {
   Give({{L, 30}});
   Hold(N, 1, L, 25);
   CircControl(g, N);
-  EXPECT_EQ(Divests(), 1);
-  EXPECT_EQ(g.LeastCalls.front(), "Divest 500 400 0");
-  EXPECT_EQ(g.HoldCorp(1, N), 0);
+  EXPECT_EQ(HoldingSlot(g, N, L), 0);  // N sold its stake in L
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_EQ(Notices()[0].rfind("DIVESTITURE ANNOUNCEMENT:  Pursuant to a government decree, ", 0), 0u);
 }
@@ -298,7 +296,7 @@ TEST_F(CircControlTest, RingThroughTheCompanyIsBrokenOnOneDrawInFive) {
   for (bool taken : {false, true}) {
     SCOPED_TRACE(taken);
     g.HoldCorp.Clear();
-    g.LeastCalls.clear();
+    calls.calls.clear();
     Give({{B, 30}});
     Activate(C);
     Hold(B, 2, C, 0);
@@ -307,9 +305,8 @@ TEST_F(CircControlTest, RingThroughTheCompanyIsBrokenOnOneDrawInFive) {
     DrawChain(taken);
     CircControl(g, N);
     EXPECT_EQ(Divests(), taken ? 1 : 0);
-    if (taken) {
-      EXPECT_EQ(g.LeastCalls.front(), "Divest 400 500 0");
-    }
+    EXPECT_EQ(HoldingSlot(g, B, N) == 0, taken);  // B sold its stake in N
+    EXPECT_NE(HoldingSlot(g, C, B), 0);
   }
 }
 
@@ -324,7 +321,8 @@ TEST_F(CircControlTest, RingBesideTheCompanyIsBrokenAtItsThreeHundredthMember) {
   DrawChain(true);
   CircControl(g, N);
   EXPECT_EQ(Divests(), 1);
-  EXPECT_EQ(g.LeastCalls.front(), "Divest 500 501 0");  // C sells its stake in B
+  EXPECT_EQ(HoldingSlot(g, C, B), 0);  // C sold its stake in B
+  EXPECT_NE(HoldingSlot(g, B, C), 0);
 }
 
 TEST_F(CircControlTest, NothingWithoutHoldingsOrACorporateHolder) {

@@ -49,8 +49,7 @@ class EconomyTest : public MarketTest {
   }
 
   bool Called(const std::string& prefix) {
-    return std::any_of(g.LeastCalls.begin(), g.LeastCalls.end(),
-                       [&](const std::string& c) { return text::Left(c, prefix.size()) == prefix; });
+    return calls.CountStarting(prefix) > 0;
   }
 
   void ClearHeadlines() {
@@ -141,13 +140,13 @@ TEST_F(EconomyTest, EnactmentsPostTheirHeadlineAndShowTheirNewsItem) {
     g.GDPTarget = 3;
     g.COCNT = 100;
     g.GoldTarget = 1000;
-    g.LeastCalls.clear();
+    calls.calls.clear();
     c.setup();
     MoveToTarget(g);
     const int32_t rate = c.rate();
     EXPECT_GE(rate, c.lo);
     EXPECT_LE(rate, c.hi);
-    EXPECT_EQ(std::count(g.LeastCalls.begin(), g.LeastCalls.end(), c.item(rate)), 1);
+    EXPECT_EQ(calls.Count(c.item(rate)), 1);
     EXPECT_EQ(g.Headlines(60), c.headline(rate));
     EXPECT_FLOAT_EQ(g.GDPTarget, 3 - c.target_cut);
     EXPECT_EQ(g.TaxFreezeYear, c.freeze);

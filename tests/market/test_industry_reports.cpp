@@ -189,7 +189,7 @@ TEST_F(IndustryReportTest, IndustriesWithoutProjectionsGetAShortText) {
 
 TEST_F(IndustryReportTest, TheFundsGetTheFundStrategiesReport) {
   SingleIndustryProjections(g, 71);
-  EXPECT_EQ(g.LeastCalls, std::vector<std::string>{"FundStrategiesReport"});
+  EXPECT_EQ(calls.calls, std::vector<std::string>{"FundStrategiesReport"});
 }
 
 TEST_F(IndustryReportTest, AnIndustryOutOfRangeIsAnError) {

@@ -25,7 +25,7 @@ class ModelUtilsTest : public MarketTest {
     return s / g.IndexRatio;
   }
   long Calls(const std::string& call) {
-    return std::count(g.LeastCalls.begin(), g.LeastCalls.end(), call);
+    return calls.Count(call);
   }
 };
 
@@ -121,7 +121,7 @@ TEST_F(ModelUtilsTest, SplitCheckCallsByPriceAndPlayerStake) {
   g.ST(2) = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.price << (c.player_holds ? " held" : ""));
-    g.LeastCalls.clear();
+    calls.calls.clear();
     g.HoldCorp.Clear();
     g.HoldShares.Clear();
     if (c.player_holds) Hold(2, 1, N, -100);  // a short position is a stake too
@@ -141,7 +141,7 @@ TEST_F(ModelUtilsTest, SplitCheckLeavesInactiveOrShareless) {
   Activate(N);
   g.Shares(N) = 0;
   SplitCheck(g, N);
-  EXPECT_TRUE(g.LeastCalls.empty());
+  EXPECT_TRUE(calls.calls.empty());
 }
 
 // ---- Recent issuers ----
@@ -548,7 +548,7 @@ class RivalTest : public ModelUtilsTest {
  protected:
   RivalTest() { World(); }
   void World() {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     g.HoldCorp.Clear();
     QuietEconomy(g);
     g.Difficulty = 3;
@@ -573,8 +573,7 @@ class RivalTest : public ModelUtilsTest {
     g.IndDemand(10) = 5000;
   }
   long Issues() {
-    return std::count_if(g.LeastCalls.begin(), g.LeastCalls.end(),
-                         [](const std::string& c) { return c.rfind("PubStockIssue", 0) == 0; });
+    return calls.CountStarting("PubStockIssue");
   }
   void SetRivalsValue(double mv) {
     g.MktValue(401) = mv;
@@ -585,7 +584,7 @@ class RivalTest : public ModelUtilsTest {
 TEST_F(RivalTest, OneIssueAYear) {
   for (int i = 0; i < 10; ++i) LeaderRivalStep(g);
   ASSERT_EQ(Issues(), 1);
-  const std::string call = g.LeastCalls.back();
+  const std::string call = calls.calls.back();
   EXPECT_TRUE(call == "PubStockIssue 401 1 20" || call == "PubStockIssue 402 1 20") << call;
   EXPECT_EQ(g.RivalIssueYear, 2030);
   EXPECT_EQ(g.PassVal1, 0);
@@ -613,7 +612,7 @@ TEST_F(RivalTest, IssueSizeByMarketValue) {
       EXPECT_EQ(g.RivalIssueYear, 0);  // a target was chosen
     } else {
       ASSERT_EQ(Issues(), 1);
-      EXPECT_NE(g.LeastCalls.back().find(c.call), std::string::npos) << g.LeastCalls.back();
+      EXPECT_NE(calls.calls.back().find(c.call), std::string::npos) << calls.calls.back();
       EXPECT_EQ(g.RivalIssueYear, 2030);
     }
   }

@@ -87,8 +87,11 @@ TEST_F(VacateTest, ResetsTheSlotByItsRangeAndKeepsItsIdentity) {
   };
   GameState& s = g;
   for (const auto& c : cases) {
-    s.LeastCalls.clear();
     Occupy(c.N);
+    constexpr int32_t kFund = 1595;  // a fund the vacated entity advises
+    s.ST(kFund) = 1;
+    s.IndNum(kFund) = 71;
+    s.FundAdviser(kFund) = c.N;
     CleanCo(s, c.N);
     const int32_t N = c.N;
     SCOPED_TRACE(N);
@@ -135,9 +138,7 @@ TEST_F(VacateTest, ResetsTheSlotByItsRangeAndKeepsItsIdentity) {
     EXPECT_EQ(s.LongBondFace(N) + s.ShortBondFace(N), 12);
     EXPECT_EQ(s.LongBondCost(N) + s.ShortBondCost(N), 14);
     // Funds advised by an insurer or company are handed on; a bank advises none.
-    const bool readvised = std::count(s.LeastCalls.begin(), s.LeastCalls.end(),
-                                      "ReadviseFund " + std::to_string(N) + " 0") == 1;
-    EXPECT_EQ(readvised, !c.bank);
+    EXPECT_EQ(s.FundAdviser(kFund) != N, !c.bank);
   }
   EXPECT_TRUE(errors.empty());
 }
@@ -222,7 +223,7 @@ TEST_F(VacateTest, APlayerNumberChangesNothing) {
   EXPECT_EQ(g.HoldCorp(1, 5), 700);
   EXPECT_EQ(g.OptionLedger(1), "C|700|5|12|1");
   EXPECT_EQ(g.OptionLedger(0), "1");
-  EXPECT_TRUE(g.LeastCalls.empty());
+  EXPECT_TRUE(calls.calls.empty());
 }
 
 TEST_F(VacateTest, AnErrorIsReportedUnderItsName) {

@@ -40,6 +40,7 @@ const std::vector<std::string> kSmallWorld = {
 class NewGameTest : public testing::SetupTest {
  protected:
   NewGameTest() {
+    WatchCalls();
     g.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
     for (int id : {kTickerLine, kPlayerLabel})
       hp.ui.AddControl(g.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
@@ -80,9 +81,9 @@ class NewGameTest : public testing::SetupTest {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
   size_t CallIndex(const std::string& name) const {
-    const auto it = std::find(g.LeastCalls.begin(), g.LeastCalls.end(), name);
-    EXPECT_NE(it, g.LeastCalls.end()) << name;
-    return static_cast<size_t>(it - g.LeastCalls.begin());
+    const auto it = std::find(calls.calls.begin(), calls.calls.end(), name);
+    EXPECT_NE(it, calls.calls.end()) << name;
+    return static_cast<size_t>(it - calls.calls.begin());
   }
   std::string Label(int id) { return hp.ui.GetText(g.hForm1, id); }
 };
@@ -340,7 +341,7 @@ TEST_F(NewGameTest, SecondAttemptStartsFromAFreshWorld) {
 TEST_F(NewGameTest, ComputerDrawnFirstPlaysItsTurnAtOnce) {
   bool computer_first = false, human_first = false;
   for (int second = 0; second < 60 && !(computer_first && human_first); ++second) {
-    g.LeastCalls.clear();
+    calls.calls.clear();
     g.NumPlayers = 3;
     g.ComputerPlayers = "Y";
     g.IsComputer(1) = 1;
@@ -363,7 +364,7 @@ TEST_F(NewGameTest, ComputerDrawnFirstPlaysItsTurnAtOnce) {
     EXPECT_EQ(hp.ui.Boxes().at(boxes_before).box.text, g.PlayerStatus(first) + " WILL PLAY FIRST....");
     if (first == 1) {
       computer_first = true;
-      EXPECT_EQ(g.LeastCalls, std::vector<std::string>{"AutoPlay"});
+      EXPECT_EQ(calls.calls, std::vector<std::string>{"AutoPlay"});
       EXPECT_EQ(hp.ui.Boxes().back().box.text,
                 "Computer player (Seat 1 Trader) has finished its turn.\r\rClick on 'OK' to "
                 "begin Seat 2 Trader's turn....");
@@ -375,7 +376,7 @@ TEST_F(NewGameTest, ComputerDrawnFirstPlaysItsTurnAtOnce) {
       EXPECT_EQ(Label(kPlayerLabel), " Player:  Seat 2 Trader");
     } else {
       human_first = true;
-      EXPECT_TRUE(g.LeastCalls.empty());
+      EXPECT_TRUE(calls.calls.empty());
       EXPECT_EQ(g.ActivePlayer, 2);
       EXPECT_EQ(g.ModeWord, "GETDATA");
       EXPECT_EQ(hp.ui.Boxes().size(), boxes_before + 1);

@@ -18,7 +18,10 @@ struct ClockWorld {
   std::unique_ptr<GameState> state = MakeGameState(hp.platform);
   GameState& g = *state;
 
+  CallRecorder calls;
+
   ClockWorld() {
+    g.recorder = &calls;
     g.PathSpec = dir.path();
     g.ProgTitle = "Tessarine";
     g.NoGame = "N";

@@ -91,9 +91,9 @@ struct DeskWorld : ClockWorld {
   const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
   std::vector<std::string> Boxes() const { return hp.ui.BoxTexts(); }
   bool Called(const std::string& call) const {
-    return std::find(g.LeastCalls.begin(), g.LeastCalls.end(), call) != g.LeastCalls.end();
+    return calls.Saw(call);
   }
-  long Count(const std::string& call) const { return std::count(g.LeastCalls.begin(), g.LeastCalls.end(), call); }
+  long Count(const std::string& call) const { return calls.Count(call); }
 };
 
 }  // namespace tess::testing

@@ -67,7 +67,7 @@ struct SelectionWorld : ClockWorld {
   }
 
   bool Called(const std::string& call) const {
-    return std::find(g.LeastCalls.begin(), g.LeastCalls.end(), call) != g.LeastCalls.end();
+    return calls.Saw(call);
   }
   const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
   bool Enabled(int id) const { return hp.ui.IsEnabled(g.hForm1, id); }

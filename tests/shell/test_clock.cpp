@@ -12,7 +12,7 @@ namespace {
 using platform::LocalTime;
 
 int Count(const GameState& g, const std::string& call) {
-  return static_cast<int>(std::count(g.LeastCalls.begin(), g.LeastCalls.end(), call));
+  return static_cast<int>(g.recorder->Count(call));
 }
 
 // Ticks run: the event dispatcher opens every tick.
@@ -65,7 +65,7 @@ TEST(TickBurstTest, NothingRunsWithoutARunningGame) {
     w.g.Headline = "Pending";
     block(w.g);
     TickBurst(w.g, 5);
-    EXPECT_TRUE(w.g.LeastCalls.empty());
+    EXPECT_TRUE(w.calls.calls.empty());
     EXPECT_EQ(w.g.Headline, "Pending");
   }
 }
@@ -93,7 +93,7 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   for (const char* s : {"NewYear", "CommodBands", "MoveCommodities"}) expected.push_back(s);
   expected.insert(expected.end(), tick.begin(), tick.end());  // NewYear reset the phase
   std::vector<std::string> steps;
-  for (const std::string& call : w.g.LeastCalls)
+  for (const std::string& call : w.calls.calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) steps.push_back(call);
   EXPECT_EQ(steps, expected);
 }

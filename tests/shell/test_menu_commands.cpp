@@ -263,9 +263,7 @@ TEST_F(MenuTest, StockChartOfSomethingGoneDrawsNothing) {
     StockChartCmd(g, entity);
     EXPECT_EQ(g.ChartEntity, 0) << entity;
   }
-  EXPECT_EQ(std::count_if(g.LeastCalls.begin(), g.LeastCalls.end(),
-                          [](const std::string& c) { return c.rfind("ChartWindow", 0) == 0; }),
-            0);
+  EXPECT_EQ(calls.CountStarting("ChartWindow"), 0);
 }
 
 // ---- Editions and outside programs ----

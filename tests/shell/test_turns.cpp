@@ -269,13 +269,13 @@ TEST_F(TurnsTest, LoneHumanAmongPlayersWhoAreOutPlaysOnWithoutTurnChanges) {
   TurnEnded(g);
   EXPECT_EQ(g.GameOverFlag, 1);
   EXPECT_EQ(g.PLAYER, 1);
-  const auto calls = g.LeastCalls.size();
+  const auto calls_before = calls.calls.size();
   const auto notices = Notices().size();
 
   g.TurnTrades = 5;
   TurnEnded(g);
   EXPECT_EQ(g.TurnTrades, 0);
-  EXPECT_EQ(g.LeastCalls.size(), calls);  // returned before the rotation
+  EXPECT_EQ(calls.calls.size(), calls_before);  // returned before the rotation
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(Notices().size(), notices);
 }

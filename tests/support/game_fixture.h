@@ -21,11 +21,15 @@ class GameTest : public ::testing::Test {
     g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
   }
 
+  // Least versions note their calls only once a test watches them.
+  void WatchCalls() { g.recorder = &calls; }
+
   platform::headless::TempFolder dir;
   platform::headless::HeadlessPlatform hp;
   std::unique_ptr<GameState> g_ptr;
   GameState& g;
   std::vector<ErrorReport> errors;
+  CallRecorder calls;
 };
 
 }  // namespace tess::testing

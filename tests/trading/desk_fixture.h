@@ -32,8 +32,10 @@ struct TradingWorld {
   std::unique_ptr<GameState> g_ptr = MakeGameState(hp.platform);
   GameState& g = *g_ptr;
   std::vector<ErrorReport> errors;
+  CallRecorder calls;
 
   TradingWorld() {
+    g.recorder = &calls;
     g.rng.Seed(7);
     g.PathSpec = dir.path();
     g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
@@ -160,7 +162,7 @@ struct TradingWorld {
     return false;
   }
   bool Called(const std::string& call) const {
-    return std::find(g.LeastCalls.begin(), g.LeastCalls.end(), call) != g.LeastCalls.end();
+    return calls.Saw(call);
   }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };
