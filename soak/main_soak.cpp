@@ -1,0 +1,155 @@
+// soak: plays seeded all-computer games on the shipped world, silently, and
+// checks the state after every quarter (see soak_checks.h). One line per
+// game, then a summary; the exit status is 1 when anything was found, 2 on
+// bad arguments.
+//
+//   soak [--games N] [--years Y] [--seed S]
+//
+// Game i is played from seed S + i - 1 (S is 1 unless given), so a fault
+// reported for a seed reproduces with `soak --seed <seed>`.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "soak/soak_checks.h"
+#include "soak/shipped_game.h"
+
+namespace {
+
+using tess::soak::Fault;
+
+struct Options {
+  int games = 1;
+  int years = 1;
+  long seed = 1;
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (i + 1 >= argc) return false;
+    char* end = nullptr;
+    const long value = std::strtol(argv[++i], &end, 10);
+    if (*end != '\0') return false;
+    if (word == "--games") {
+      o.games = static_cast<int>(value);
+    } else if (word == "--years") {
+      o.years = static_cast<int>(value);
+    } else if (word == "--seed") {
+      o.seed = value;
+    } else {
+      return false;
+    }
+  }
+  return o.games >= 1 && o.years >= 1 && o.years <= 30 && o.seed >= 0 && o.seed <= 0xFFFFFFFFL;
+}
+
+// The folder of this program, where the shipped world files lie.
+std::string ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
+}
+
+struct Tally {
+  long quarters = 0;
+  long ticks = 0;
+  double seconds = 0;
+  std::map<std::string, long> faults;  // by kind
+};
+
+class GameRun {
+ public:
+  GameRun(uint32_t seed, int years, Tally& tally)
+      : seed_(seed), game_(ProgramFolder(), {10, 1, years, seed}), tally_(tally) {}
+
+  // Plays the game to its last year; returns the faults found.
+  long Play() {
+    tess::GameState& g = *game_.g;
+    if (!game_.generated()) {
+      Report({"no game", 0, "the new game was not generated"});
+      return found_;
+    }
+    game_.AllComputer();
+    Check();
+    int quarter = g.Quarter, year = g.Year;
+    while (g.Year < g.EndYear && g.NoGame != "Y") {
+      Burst();
+      if (g.Quarter == quarter && g.Year == year) continue;
+      quarter = g.Quarter;
+      year = g.Year;
+      tally_.quarters += 1;
+      quarters_ += 1;
+      Check();
+    }
+    return found_;
+  }
+
+  long quarters() const { return quarters_; }
+
+ private:
+  static constexpr int32_t kBurst = 400;
+
+  void Burst() {
+    const auto start = std::chrono::steady_clock::now();
+    game_.FastForward(kBurst);
+    tally_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    tally_.ticks += kBurst;
+  }
+
+  void Check() {
+    for (const Fault& f : tess::soak::CheckState(*game_.g)) Report(f);
+    const auto& boxes = game_.hp.ui.Boxes();
+    std::vector<std::string> texts;
+    for (std::size_t i = boxes_seen_; i < boxes.size(); ++i) texts.push_back(boxes[i].box.text);
+    boxes_seen_ = boxes.size();
+    for (const Fault& f : tess::soak::CheckReports(game_.errors, texts)) Report(f);
+    game_.errors.clear();
+  }
+
+  void Report(const Fault& f) {
+    const tess::GameState& g = *game_.g;
+    std::printf("FAULT seed %u year %d quarter %d entity %d: %s: %s\n", seed_, g.Year, g.Quarter,
+                f.entity, f.kind.c_str(), f.detail.c_str());
+    tally_.faults[f.kind] += 1;
+    found_ += 1;
+  }
+
+  uint32_t seed_;
+  tess::soak::ShippedGame game_;
+  Tally& tally_;
+  std::size_t boxes_seen_ = 0;
+  long quarters_ = 0;
+  long found_ = 0;
+};
+
+void PrintSummary(const Options& o, const Tally& t) {
+  std::printf("soak: %d games, %d years, %ld quarters, faults:", o.games, o.years, t.quarters);
+  if (t.faults.empty()) std::printf(" none,");
+  for (const auto& [kind, count] : t.faults) std::printf(" %s %ld,", kind.c_str(), count);
+  const double rate = t.seconds > 0 ? static_cast<double>(t.ticks) / t.seconds : 0;
+  std::printf(" %.0f ticks per second\n", rate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) {
+    std::fprintf(stderr, "usage: soak [--games N] [--years Y (1 to 30)] [--seed S]\n");
+    return 2;
+  }
+  Tally tally;
+  long faults = 0;
+  for (int i = 0; i < o.games; ++i) {
+    const auto seed = static_cast<uint32_t>(o.seed + i);
+    GameRun run(seed, o.years, tally);
+    const long found = run.Play();
+    faults += found;
+    std::printf("game %d seed %u: %ld quarters, %ld faults\n", i + 1, seed, run.quarters(), found);
+    std::fflush(stdout);
+  }
+  PrintSummary(o, tally);
+  return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+// A new game on the shipped world, generated headless through the scripted
+// set-up dialog in a temporary program folder, from a fixed seed: the
+// starting point of soak runs, replay tests and benchmarks of whole games.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/headless/headless.h"
+
+namespace tess::soak {
+
+// A silent fast-forward of `ticks`, as a player's command runs it. The turn
+// is never ended: with no human left the rotation would end the game.
+void FastForward(GameState& g, int32_t ticks);
+
+struct GameSpec {
+  int32_t players = 10;
+  int32_t humans = 1;
+  int32_t years = 30;
+  uint32_t seed = 7;
+};
+
+class ShippedGame {
+ public:
+  // Copies the world data and company-name files from `data_dir` (ending
+  // with "/") and generates the game; generated() tells whether it began.
+  ShippedGame(const std::string& data_dir, const GameSpec& spec);
+
+  // The program folder of this game, a state that has not started a game in
+  // it yet, and what a freshly started program has in its own cells.
+  ShippedGame();
+  static void Prepare(GameState& s, const std::string& folder);
+
+  bool generated() const { return g->GameLoaded == 1; }
+  // Every seat is played by the computer from now on.
+  void AllComputer();
+  void FastForward(int32_t ticks) { soak::FastForward(*g, ticks); }
+
+  platform::headless::TempFolder dir;
+  platform::headless::HeadlessPlatform hp{dir.path()};
+  std::unique_ptr<GameState> g = MakeGameState(hp.platform);
+  // The errors reported so far; whoever reads them may clear them.
+  std::vector<ErrorReport> errors;
+
+ private:
+  void ScriptSetUp(const GameSpec& spec);
+};
+
+}  // namespace tess::soak

@@ -1,0 +1,80 @@
+// One seed and the same inputs play the same game: two runs of a shipped-world
+// game save byte-identical files, and so do two runs resumed from one save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "setup/file_menu.h"
+#include "setup/slot_files.h"
+#include "soak/shipped_game.h"
+
+namespace tess {
+namespace {
+
+constexpr int32_t kQuarterTicks = 1600;
+constexpr uint32_t kSeed = 20261;
+
+std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+
+// Where two saved files part: the first line that differs, as text.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const auto line = std::count(a.begin(), a.begin() + static_cast<long>(i), '\n') + 1;
+  return "line " + std::to_string(line) + " (byte " + std::to_string(i) + ")";
+}
+
+std::string SavedBytes(soak::ShippedGame& game) {
+  SaveGame(*game.g, 0);
+  for (const ErrorReport& e : game.errors)
+    ADD_FAILURE() << e.routine << " error " << e.number << " " << e.diagnostic;
+  return game.g->files().ReadAll(game.dir.path() + SlotFileName(game.g->GameNum));
+}
+
+// A new game of the seed, played silently by the computer for a year and
+// saved in slot 1.
+std::string PlayAYear() {
+  soak::ShippedGame game(DataDir(), {10, 1, 5, kSeed});
+  EXPECT_TRUE(game.generated());
+  game.AllComputer();
+  for (int quarter = 0; quarter < 4; ++quarter) game.FastForward(kQuarterTicks);
+  EXPECT_EQ(game.g->Year, game.g->StartYear + 1);
+  return SavedBytes(game);
+}
+
+// The saved game opened through the File menu in a program folder of its
+// own, played one more quarter and saved again.
+std::string ResumeAQuarter(const std::string& slot_bytes) {
+  soak::ShippedGame game;
+  game.dir.Write(SlotFileName(1), slot_bytes);
+  game.dir.Write("LASTGAME.DAT", "1\r\n");
+  game.hp.ui.AnswerBox("continue the last game", platform::Answer::kYes);
+  game.hp.ui.AcceptAllBoxes();
+  OpenFile_Select(*game.g);
+  EXPECT_EQ(game.g->GameLoaded, 1);
+  game.AllComputer();
+  game.FastForward(kQuarterTicks);
+  return SavedBytes(game);
+}
+
+TEST(Replay, OneSeedPlaysOneYearByteForByte) {
+  const std::string first = PlayAYear();
+  const std::string second = PlayAYear();
+  ASSERT_GT(first.size(), 100000u);
+  EXPECT_TRUE(first == second) << "two runs of one seed saved different games from "
+                               << FirstDifference(first, second);
+}
+
+TEST(Replay, OneSaveResumesIntoOneQuarterByteForByte) {
+  const std::string saved = PlayAYear();
+  const std::string first = ResumeAQuarter(saved);
+  const std::string second = ResumeAQuarter(saved);
+  ASSERT_GT(first.size(), 100000u);
+  EXPECT_FALSE(first == saved) << "the resumed quarter changed nothing";
+  EXPECT_TRUE(first == second) << "two runs resumed from one save saved different games from "
+                               << FirstDifference(first, second);
+}
+
+}  // namespace
+}  // namespace tess
