@@ -1,7 +1,9 @@
 // The one game state.
 //
 // Every table and cell of the game lives here, allocated once when the state
-// is made; routines take the state as their first argument. Each folder
+// is made; routines take the state as their first argument. The program's own
+// cells, kept from game to game, are the ProgramTables; every other folder's
+// tables belong to the game in memory. Each folder
 // declares its own tables (shell/shell_tables.h, market/market_tables.h, ...)
 // and this struct composes them, so code reads the cells by their one name
 // everywhere: g.COCNT, g.Cash(n), g.HoldCorp(k, n). A name declared by
@@ -24,13 +26,15 @@
 #include "platform/platform.h"
 #include "reports/reports_tables.h"
 #include "setup/setup_tables.h"
+#include "shell/program_tables.h"
 #include "shell/shell_tables.h"
 #include "single/single_tables.h"
 #include "trading/trading_tables.h"
 
 namespace tess {
 
-struct GameState : EntityTables,
+struct GameState : ProgramTables,
+                   EntityTables,
                    ShellTables,
                    MarketTables,
                    ValuationTables,

@@ -16,6 +16,9 @@ int32_t StoreNameLine(GameState& g, const std::string& line) {
   g.Country(n) = text::CInt(text::Val(text::ParseField(line, "|", 2)));
   g.Sym(n) = text::Trim(text::ParseField(line, "|", 3));
   g.CorpName(n) = text::Trim(text::ParseField(line, "|", 4));
+  g.StartCountry(n) = g.Country(n);
+  g.StartSym(n) = g.Sym(n);
+  g.StartCorpName(n) = g.CorpName(n);
   return n;
 }
 

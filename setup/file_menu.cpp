@@ -276,7 +276,7 @@ void FixHeadlineSigns(GameState& g) {
 // What a load that failed leaves: the state the program had without a game,
 // and no work file.
 // The main window closes, so that the main loop builds it anew.
-void DropFailedLoad(GameState& g, const ShellTables& before) {
+void DropFailedLoad(GameState& g, const CellsBefore& before) {
   AbandonGame(g, &before);
   Trap(g, "OpenFile_Select", [&] { g.files().DeleteIfExists(g.PathSpec + kWorkFile); });
 }
@@ -296,7 +296,7 @@ void SettleLoadedGame(GameState& g) {
 // and the state went back to the one without a game. The cells a read could
 // not check for sense are checked when the settling runs into them.
 bool LoadWorkFile(GameState& g) {
-  const ShellTables before = g;
+  const CellsBefore before(g);
   if (!ReadAll(g, kWorkFile)) {
     DropFailedLoad(g, before);
     return false;

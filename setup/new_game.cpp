@@ -11,6 +11,7 @@
 #include "shell/main_refresh.h"
 #include "shell/update_main.h"
 #include "shell/main_window.h"
+#include "shell/startup.h"
 #include "shell/symbol_box.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -220,15 +221,12 @@ void Refresh(GameState& g) {
 }  // namespace
 
 void ResetWorld(GameState& g) {
+  // The caller has chosen the slot and the index's opening level already.
   const int32_t game_num = g.GameNum;
   const int32_t index_start = g.IndexStart;
-  // The companies' names, symbols and countries come from the company-name
-  // file read at start-up, not from the world, so they outlive the reset.
-  const Table<std::string> names = g.CorpName;
-  const Table<std::string> symbols = g.Sym;
-  const Table<int32_t> countries = g.Country;
-  // Every folder's tables but the shell's and the single-screen edition's,
-  // which hold the settings, the paths, the fonts and the windows.
+  // Every table of the game; the program's own cells stay.
+  Refresh<ShellTables>(g);
+  Refresh<SingleTables>(g);
   Refresh<EntityTables>(g);
   Refresh<MarketTables>(g);
   Refresh<ValuationTables>(g);
@@ -238,14 +236,15 @@ void ResetWorld(GameState& g) {
   Refresh<EngineTables>(g);
   Refresh<TradingTables>(g);
   Refresh<ReportsTables>(g);
-  g.IsComputer.Clear();
   g.GameNum = game_num;
   g.IndexStart = index_start;
-  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
-    g.CorpName(n) = names(n);
-    g.Sym(n) = symbols(n);
-    g.Country(n) = countries(n);
-  }
+  // The companies' names, symbols and countries come from the company-name
+  // file read at start, not from the world.
+  g.CorpName = g.StartCorpName;
+  g.Sym = g.StartSym;
+  g.Country = g.StartCountry;
+  g.GameLoaded = 0;
+  StartGameCells(g);
 }
 
 void Getdata(GameState& g) {

@@ -18,9 +18,9 @@ void Getdata(GameState& g);
 // Draws who plays first; a computer player drawn first plays its turn at once.
 void FirstPlayer(GameState& g);
 
-// Sets every table and cell of the game world back to its fresh form, keeping
-// the settings, the program's paths, fonts and windows, and the slot number
-// and index start the caller of Getdata has set.
+// Sets every table and cell of the game back to the form a freshly started
+// program has, keeping the program's own cells (settings, paths, fonts,
+// windows) and the slot number and index start the caller of Getdata has set.
 void ResetWorld(GameState& g);
 
 // The computer seats of a game of `players` players of whom `humans` are

@@ -41,7 +41,6 @@ struct SetupTables {
   int64_t MaxBondIssue = 0;     // largest corporate bond issue, millions
   Table<int32_t> CheatMark{1, 10};
   int32_t SetupFlag = 0;    // 1 once the world's finances are built; the quarter's first wrap clears it
-  platform::FormHandle hForm6 = 0;  // the set-up dialog
 
   // ---- Starting economy the set-up draws ----
   float FedRate = 0;          // the central bank's policy rate, %

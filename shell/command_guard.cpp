@@ -35,22 +35,13 @@ bool GameCountersSound(const GameState& g) {
          Within(g.ActivePlayer, 0, kMaxEntity) && Within(g.Quarter, 0, 4);
 }
 
-// The shell's cells of a game, cleared when a game is dropped without the
-// cells it had before.
-void ClearShellGameCells(GameState& g) {
-  g.COCNT = g.Quarter = g.Year = g.EndYear = g.PhaseCount = g.TurnTrades = 0;
-  g.NumPlayers = g.PLAYER = g.Selected = g.LastCorp = g.ChartEntity = 0;
-  g.CurPlayerName.clear();
-  g.SelectedName.clear();
-  for (auto* t : {&g.IsComputer, &g.PlayerSelected, &g.LastSelected, &g.TurnEndMark}) t->Clear();
-}
-
-void AbandonGame(GameState& g, const ShellTables* before) {
+void AbandonGame(GameState& g, const CellsBefore* before) {
   ResetWorld(g);
   if (before) {
-    static_cast<ShellTables&>(g) = *before;
+    static_cast<ProgramTables&>(g) = before->program;
+    static_cast<ShellTables&>(g) = before->shell;
   } else {
-    ClearShellGameCells(g);
+    g.NumPlayers = 0;
   }
   g.GameLoaded = 0;
   g.TickerState = "STOP";

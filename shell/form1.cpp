@@ -136,18 +136,18 @@ void AddControls(GameState& g, FormHandle form) {
 }
 
 constexpr SettingItem kSettingItems[] = {
-    {kMenuSuppressPopups, "Suppress P&opups: ", false, &ShellTables::SuppressPopupSetting,
+    {kMenuSuppressPopups, "Suppress P&opups: ", false, &ProgramTables::SuppressPopupSetting,
      &ShellTables::SuppressPopups},
-    {kMenuSuppressEarnings, "Suppress &Earn Rept.: ", false, &ShellTables::SuppressEarnSetting,
+    {kMenuSuppressEarnings, "Suppress &Earn Rept.: ", false, &ProgramTables::SuppressEarnSetting,
      &ShellTables::SuppressEarnRept},
-    {kMenuSuppressCashFlow, "Suppress Cash Flow &Warnings: ", false, &ShellTables::SuppressCashSetting,
+    {kMenuSuppressCashFlow, "Suppress Cash Flow &Warnings: ", false, &ProgramTables::SuppressCashSetting,
      &ShellTables::SuppressCashWarn},
-    {kMenuAutoSave, "AutoSa&ve is: ", false, &ShellTables::AutoSaveSetting, &ShellTables::AutoSave},
-    {kMenuExerciseOptions, "E&xercise Options? ", true, &ShellTables::ExerciseSetting,
+    {kMenuAutoSave, "AutoSa&ve is: ", false, &ProgramTables::AutoSaveSetting, &ShellTables::AutoSave},
+    {kMenuExerciseOptions, "E&xercise Options? ", true, &ProgramTables::ExerciseSetting,
      &ShellTables::ExerciseOpts},
-    {kMenuAutoSweep, "AutoSweep Cash to &Margin Acct.? ", true, &ShellTables::AutoSweepSetting,
+    {kMenuAutoSweep, "AutoSweep Cash to &Margin Acct.? ", true, &ProgramTables::AutoSweepSetting,
      &ShellTables::AutoSweep},
-    {kMenuAutoAdd, "&AutoAdd To Watch List is: ", false, &ShellTables::AutoAddSetting,
+    {kMenuAutoAdd, "&AutoAdd To Watch List is: ", false, &ProgramTables::AutoAddSetting,
      &ShellTables::AutoAdd},
 };
 

@@ -74,7 +74,7 @@ struct SettingItem {
   int id;
   const char* stem;  // the label before "On"/"Off" or "Yes"/"No"
   bool yes_no;
-  int32_t ShellTables::*setting;
+  int32_t ProgramTables::*setting;
   Table<int32_t> ShellTables::*own;
 };
 // The seven of them. The window builder, the copy of a player's own settings

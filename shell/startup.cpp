@@ -45,14 +45,13 @@ void SeedFromClock(GameState& g) {
       day * 86400 + static_cast<uint64_t>((t.hour * 60 + t.minute) * 60 + t.second);
   g.rng.Reseed(static_cast<uint32_t>(stamp ^ (stamp >> 32)) ^
                static_cast<uint32_t>(t.fraction * 1e6));
-  g.Seed = text::CInt(seed + g.rng.Rnd() * 10000);
+  g.StartSeed = text::CInt(seed + g.rng.Rnd() * 10000);
 }
 
 void SetStartCells(GameState& g) {
   g.ProgTitle = "Tessarine: The Stock Trading Simulation";
   CreateColorBrushes(g);
   LoadStockFonts(g);
-  g.TickerText = kTickerFiller;
   g.ExeName = "ORVO.EXE";
   g.Version = "4.11";
   g.GameLoaded = 0;
@@ -94,6 +93,12 @@ void MainLoop(GameState& g) {
 
 }  // namespace
 
+void StartGameCells(GameState& g) {
+  g.Seed = g.StartSeed;
+  g.TickerText = kTickerFiller;
+  InitNewsLines(g);
+}
+
 void ProgramMain(GameState& g) {
   InstallErrorReporter(g);
   SeedFromClock(g);
@@ -102,7 +107,7 @@ void ProgramMain(GameState& g) {
   FindDrivePath(g);
   LoadConfig(g);
   if (HandedOff(g)) return;
-  InitNewsLines(g);
+  StartGameCells(g);
   g.OSWord = text::UCase(WindowsVersionText(g));
   if (text::Left(g.OSWord, 2) == "XP") g.OSWord = "XP";
   const std::string& command = g.plat->command_tail;

@@ -15,6 +15,11 @@ namespace tess {
 // the program ends.
 void ProgramMain(GameState& g);
 
+// Gives the cells of a game the values a freshly started program has in
+// them: the running counter drawn at start, the ticker's filler text and the
+// opening lines of the news list. Every new game starts from these.
+void StartGameCells(GameState& g);
+
 // Sets PathSpec to the program folder (ending with "/") and makes it the
 // folder the game's files live in; a program file under another name than
 // the edition's own gets an error box and PathSpec keeps the full path.

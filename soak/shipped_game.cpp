@@ -28,13 +28,17 @@ void ShippedGame::Prepare(GameState& s, const std::string& folder) {
 ShippedGame::ShippedGame(const std::string& data_dir, const GameSpec& spec) : ShippedGame() {
   for (const char* name : {"ZEP101.DAT", "CORPNAME.DAT"})
     std::filesystem::copy_file(data_dir + name, dir.path() + name);
+  GetCorpNames(*g);
+  Generate(spec);
+}
+
+void ShippedGame::Generate(const GameSpec& spec) {
   GameState& s = *g;
   s.rng.Fix(spec.seed);
   s.GameYears = spec.years;
   s.Difficulty = 2;
   s.GameNum = 1;
   s.IndexStart = 5000;
-  GetCorpNames(s);
   ScriptSetUp(spec);
   Getdata(s);
 }

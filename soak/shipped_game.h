@@ -35,6 +35,10 @@ class ShippedGame {
   ShippedGame();
   static void Prepare(GameState& s, const std::string& folder);
 
+  // Generates a new game of `spec` in this state, as File / New Game does
+  // after the set-up dialog: the seed fixed, the dialog answered.
+  void Generate(const GameSpec& spec);
+
   bool generated() const { return g->GameLoaded == 1; }
   // Every seat is played by the computer from now on.
   void AllComputer();

@@ -76,5 +76,30 @@ TEST(Replay, OneSaveResumesIntoOneQuarterByteForByte) {
                                << FirstDifference(first, second);
 }
 
+// A game started in a program that has just played one begins exactly as
+// it would in a program started afresh: nothing of the played game (its
+// clock, its running counter, its renamed companies, its news) carries over.
+TEST(Replay, ANewGameAfterAPlayedOneStartsAsInAFreshProgram) {
+  const soak::GameSpec spec{10, 1, 5, kSeed};
+  soak::ShippedGame again(DataDir(), spec);
+  again.AllComputer();
+  again.FastForward(kQuarterTicks);
+  GameState& s = *again.g;
+  s.CorpName(300) = "Renamed In Play";
+  s.Headlines(1) = "A headline of the played game";
+  again.Generate(spec);
+  ASSERT_TRUE(again.generated());
+
+  soak::ShippedGame fresh(DataDir(), spec);
+  ASSERT_TRUE(fresh.generated());
+  EXPECT_EQ(s.Seed, fresh.g->Seed);
+  EXPECT_EQ(s.CorpName(300), fresh.g->CorpName(300));
+  for (int32_t i = 1; i <= 60; ++i) EXPECT_EQ(s.Headlines(i), fresh.g->Headlines(i)) << i;
+  const std::string first = SavedBytes(again);
+  const std::string second = SavedBytes(fresh);
+  EXPECT_TRUE(first == second) << "the second game of a program saved differently from "
+                               << FirstDifference(first, second);
+}
+
 }  // namespace
 }  // namespace tess

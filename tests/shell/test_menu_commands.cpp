@@ -100,7 +100,7 @@ TEST_F(MenuTest, TickerSpeedZeroEmptyOrCancelChangesNothing) {
 struct ToggleCase {
   int item;
   std::function<void(GameState&)> command;
-  int32_t ShellTables::*setting;
+  int32_t ProgramTables::*setting;
   Table<int32_t> ShellTables::*own;
   const char* item_on;
   const char* item_off;
@@ -114,33 +114,33 @@ const char* const kNote =
     "(This setting will be overridden by setting stored in saved game file, if you load a saved game.)";
 
 const ToggleCase kToggles[] = {
-    {665, ToggleSuppressPopups, &ShellTables::SuppressPopupSetting, &ShellTables::SuppressPopups,
+    {665, ToggleSuppressPopups, &ProgramTables::SuppressPopupSetting, &ShellTables::SuppressPopups,
      "Suppress P&opups: On", "Suppress P&opups: Off", "Suppress Popup Setting Changed?",
      "Small, timed popup news announcements", "regarding your companies...", kNote},
-    {667, ToggleSuppressEarnings, &ShellTables::SuppressEarnSetting, &ShellTables::SuppressEarnRept,
+    {667, ToggleSuppressEarnings, &ProgramTables::SuppressEarnSetting, &ShellTables::SuppressEarnRept,
      "Suppress &Earn Rept.: On", "Suppress &Earn Rept.: Off", "Suppress Earnings Report Setting Changed",
      "Turning on suppression. Earnings reports", "releases its quarterly earnings", kNote},
-    {664, ToggleSuppressCashFlow, &ShellTables::SuppressCashSetting, &ShellTables::SuppressCashWarn,
+    {664, ToggleSuppressCashFlow, &ProgramTables::SuppressCashSetting, &ShellTables::SuppressCashWarn,
      "Suppress Cash Flow &Warnings: On", "Suppress Cash Flow &Warnings: Off",
      "Suppress Cash Flow Warnings Setting Changed", "Turning on suppression. Cash flow warnings",
      "problem in the next three months....", kNote},
-    {668, ToggleAutoSave, &ShellTables::AutoSaveSetting, &ShellTables::AutoSave, "AutoSa&ve is: On",
+    {668, ToggleAutoSave, &ProgramTables::AutoSaveSetting, &ShellTables::AutoSave, "AutoSa&ve is: On",
      "AutoSa&ve is: Off", "AutoSave Setting Changed", "AutoSave feature is now turned ON.",
      "AutoSave feature is now turned OFF.", kNote},
-    {669, ToggleExerciseOptions, &ShellTables::ExerciseSetting, &ShellTables::ExerciseOpts,
+    {669, ToggleExerciseOptions, &ProgramTables::ExerciseSetting, &ShellTables::ExerciseOpts,
      "E&xercise Options? Yes", "E&xercise Options? No", "Options Exercise Setting Changed",
      "Your instructions have been given to your stockbrokers, so that options you have bought or sold short "
      "will now be exercised",
      "will not be exercised for you (if long) or against you (if short).",
      "(This setting will be overridden by the setting stored in saved game file, if you load a saved game.)"},
-    {670, ToggleAutoSweep, &ShellTables::AutoSweepSetting, &ShellTables::AutoSweep,
+    {670, ToggleAutoSweep, &ProgramTables::AutoSweepSetting, &ShellTables::AutoSweep,
      "AutoSweep Cash to &Margin Acct.? Yes", "AutoSweep Cash to &Margin Acct.? No",
      "Sweep Cash to Margin Account Setting Changed", "When the 'sweep' (AutoSweep) setting is turned on",
      "any margin debt).\r\rYou have now elected to turn the automatic 'sweep' option 'OFF.' When you wish to "
      "do so, you may still use the 'REPAY LOAN' button to pay off some or all of your margin debt.",
      "(This setting will be overridden by the setting stored in the saved game file, if you load a saved "
      "game.)"},
-    {673, ToggleAutoAdd, &ShellTables::AutoAddSetting, &ShellTables::AutoAdd,
+    {673, ToggleAutoAdd, &ProgramTables::AutoAddSetting, &ShellTables::AutoAdd,
      "&AutoAdd To Watch List is: On", "&AutoAdd To Watch List is: Off", "AutoAdd Setting Changed",
      "AutoAdd feature is now turned ON.", "to the Watch List.", kNote},
 };

@@ -53,14 +53,14 @@ class Harness {
     g_->NoGame = "N";
     g_->GameNum = kGameBefore;
     g_->report_error = [](GameState&, const ErrorReport&) {};
-    shell_ = *g_;
+    before_ = std::make_unique<CellsBefore>(*g_);
   }
 
   // The state for the next input.
   GameState& Next() {
     Platform();
     g_->plat = &hp_->platform;
-    if (!FreshState(*g_) || g_->GameNum != kGameBefore) AbandonGame(*g_, &shell_);
+    if (!FreshState(*g_) || g_->GameNum != kGameBefore) AbandonGame(*g_, before_.get());
     return *g_;
   }
   platform::headless::HeadlessPlatform& hp() { return *hp_; }
@@ -73,7 +73,7 @@ class Harness {
 
   std::unique_ptr<platform::headless::HeadlessPlatform> hp_;
   std::unique_ptr<GameState> g_;
-  ShellTables shell_;  // the shell's cells without a game
+  std::unique_ptr<CellsBefore> before_;  // the program's and shell's cells without a game
 };
 
 inline Harness& TheHarness() {
