@@ -70,6 +70,12 @@ struct EngineTables {
   int32_t MergerBidder = 0;
   int32_t MergerVoteTick = 0;
 
+  // ---- The queued news item (one slot, not saved) ----
+  int32_t PendingNewsCorp = 0;   // the entity it is about; the slot is full from 1 up
+  int32_t PendingNewsAmt = 0;    // the amount it shows
+  int32_t PendingNewsItem = 0;   // its number in the news-item file
+  std::string PendingNewsText;   // the text it shows
+
   // ---- Storylines and scenarios ----
   int32_t FedPolicy = 0;       // the year's monetary settings number, 1..100
   int16_t ScenYears = 0;

@@ -11,4 +11,7 @@ namespace tess {
 // (ST 2): liquidated, merged into another company, or gone broke.
 void Status2Mesg(GameState& g, int32_t n);
 
+// Fetches a random remark from the remarks library into HumorText.
+void GetRemark(GameState& g);
+
 }  // namespace tess

@@ -1,5 +1,5 @@
-// Least version until the reports are built: the status sentence without the
-// remarks library's remark, and a record of the call.
+// Least versions until the reports are built: the status sentence without the
+// remarks library's remark, no remark fetched, and a record of each call.
 #include <string>
 
 #include "reports/status.h"
@@ -22,5 +22,7 @@ void Status2Mesg(GameState& g, int32_t n) {
   std::string notice = g.CorpName(n) + s + t + ".";
   ShowMesg(g, notice);
 }
+
+void GetRemark(GameState& g) { RecordCall(g, "GetRemark"); }
 
 }  // namespace tess

@@ -1,5 +1,8 @@
-// Least version until futures are built: no position has a value of its own
-// yet, so nothing moves between cash and margin.
+// Least versions until futures are built: no position has a value of its
+// own yet, so nothing moves between cash and margin and nothing is closed;
+// the ledger is counted and its records removed as the real ones will.
+#include "text/numbers.h"
+#include "text/strings.h"
 #include "trading/futures.h"
 
 namespace tess {
@@ -7,6 +10,36 @@ namespace tess {
 void MarkFuturesToMarket(GameState& g, int32_t& entity) {
   (void)entity;
   RecordCall(g, "MarkFuturesToMarket");
+}
+
+int32_t CashInFutures(GameState& g, int32_t entity, int32_t mode, int32_t flag) {
+  RecordCall(g, "CashInFutures", entity, mode, flag);
+  return 0;
+}
+
+int32_t CountFuturesPositions(GameState& g, int32_t entity) {
+  int32_t count = 0;
+  for (long i = 1; i <= kLedgerSize; ++i) {
+    const std::string& r = g.FuturesLedger(i);
+    if (!r.empty() && text::Val(text::ParseField(r, "|", 2)) == entity) ++count;
+  }
+  return count;
+}
+
+int32_t FuturesMarginCall(GameState& g, int32_t player) {
+  RecordCall(g, "FuturesMarginCall", player);
+  return 0;
+}
+
+void FuturesUpdate(GameState& g, const std::string& record, int32_t slot) {
+  (void)record;
+  if (slot < 1 || slot > kLedgerSize || g.FuturesLedger(slot).empty()) return;
+  long last = kLedgerSize;
+  while (last > slot && g.FuturesLedger(last).empty()) --last;
+  g.FuturesLedger(slot) = last > slot ? g.FuturesLedger(last) : std::string();
+  if (last > slot) g.FuturesLedger(last).clear();
+  const double count = text::Val(g.FuturesLedger(0));
+  if (count > 0) g.FuturesLedger(0) = text::Str(static_cast<int32_t>(count - 1));
 }
 
 }  // namespace tess

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/game_state.h"
 
@@ -16,5 +17,16 @@ int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32
 // Holder 0: closes every option on the company for all holders; returns 1
 // when at least one position was settled, else 0 (also for a company below 11).
 int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t value, int32_t mode);
+
+// Buys back what the entity's adjusted net worth does not carry of the
+// naked options it has written.
+void CheckNakedOptions(GameState& g, int32_t entity);
+
+// The liability of the entity's naked written options.
+double GetNakedOptionLiab(GameState& g, int32_t entity, int32_t a, int32_t b);
+
+// With a slot above 0, empties that element of OptionLedger and lowers the
+// record count.
+void ContractsUpdate(GameState& g, const std::string& record, int32_t slot);
 
 }  // namespace tess

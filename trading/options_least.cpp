@@ -73,4 +73,18 @@ int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t valu
   return closed;
 }
 
+void CheckNakedOptions(GameState& g, int32_t entity) { RecordCall(g, "CheckNakedOptions", entity); }
+
+double GetNakedOptionLiab(GameState& g, int32_t entity, int32_t a, int32_t b) {
+  RecordCall(g, "GetNakedOptionLiab", entity, a, b);
+  return 0;
+}
+
+void ContractsUpdate(GameState& g, const std::string& record, int32_t slot) {
+  (void)record;
+  if (slot < 1 || slot > kLedgerSize || g.OptionLedger(slot).empty()) return;
+  g.OptionLedger(slot).clear();
+  Recount(g.OptionLedger);
+}
+
 }  // namespace tess

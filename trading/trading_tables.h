@@ -41,6 +41,9 @@ struct TradingTables {
   Table<long double> CapGains{1, 10};
   Table<long double> TaxLossClaimed{1, 10};  // income tax prepaid this year
   Table<int32_t> Strategy{1, 10};            // a computer player's strategy, 1..12
+  // The tick at which a futures account rated too low is closed, 0 when no
+  // warning stands; not saved.
+  Table<int32_t> CommodWarnTick{1, 10};
   // Watch lists, (row 0..15, player 0..10); row 0 holds the last used row.
   Table2<int32_t> WatchCorp{0, 15, 0, 10};
   Table2<std::string> WatchText1{0, 15, 0, 10};

@@ -88,19 +88,19 @@ TEST_F(TickStepTest, PriceSweepPricesTheIndustryAndClosesOptionsOfGoneCompanies)
 // ---- Mid-quarter review ----
 
 TEST_F(TickStepTest, EachPlayerIsReviewedAtHisHundredsTick) {
-  Seat(3);
   const struct {
-    int32_t cocnt;
-    const char* review;  // expected record, "" none
-  } cases[] = {{101, "PlayerAccountReview 1 1"}, {203, "PlayerAccountReview 3 1"},
-               {1503, "PlayerAccountReview 3 1"}, {104, ""}, {200, ""}, {3, ""}};
+    int32_t cocnt, reviewed;  // 0: nobody
+  } cases[] = {{101, 1}, {203, 3}, {1503, 3}, {104, 0}, {200, 0}, {5, 0}};
   for (const auto& c : cases) {
-    calls.calls.clear();
+    Seat(3);
+    // No net worth behind a 10,000 loan: the review calls half of it in.
+    for (int32_t p = 1; p <= 3; ++p) {
+      g.Cash(p) = 8000;
+      g.Loan(p) = 10000;
+    }
     TickAt(c.cocnt);
-    const auto reviews = Among({"PlayerAccountReview 1 1", "PlayerAccountReview 3 1"});
-    EXPECT_EQ(reviews, std::string(c.review).empty() ? std::vector<std::string>{}
-                                                     : std::vector<std::string>{c.review})
-        << c.cocnt;
+    for (int32_t p = 1; p <= 3; ++p)
+      EXPECT_DOUBLE_EQ(g.Loan(p), p == c.reviewed ? 5000 : 10000) << c.cocnt << " player " << p;
   }
 }
 
@@ -110,12 +110,14 @@ TEST_F(TickStepTest, APlayerKnockedOutInTheReviewRepeatsTheTick) {
   g.Cash(3) = -500;  // broke: no net worth to cover it
   TickAt(203);
   EXPECT_EQ(g.PlayerStatus(3), "...OUT...");
+  EXPECT_NE(g.TickerText.find("PLAYER3 GOES BANKRUPT"), std::string::npos);
   EXPECT_EQ(g.COCNT, 202);
   EXPECT_EQ(Count("DebtMaturityBlock"), 0);
+  g.TickerText.clear();
   BigLoop(g);
   EXPECT_EQ(g.COCNT, 203);
-  EXPECT_EQ(Count("PlayerAccountReview 3 1"), 1);  // no second review of a player who is out
-  EXPECT_EQ(Count("DebtMaturityBlock"), 1);        // the company gets its turn
+  EXPECT_EQ(g.TickerText.find("BANKRUPT"), std::string::npos);  // no second review of a player who is out
+  EXPECT_EQ(Count("DebtMaturityBlock"), 1);  // the company gets its turn
 }
 
 // ---- A player's turn ----
@@ -124,12 +126,20 @@ TEST_F(TickStepTest, PlayersTurnRunsForPlayersWhoAreOutToo) {
   Seat(3, 3);
   g.PlayerStatus(2) = "...OUT...";
   g.Cash(1) = -100;
+  g.Cash(2) = -100;
   TickAt(1);
-  EXPECT_EQ(g.Headlines(60), "Player1 in financial trouble, unable to pay expenses.");
+  // The warning comes first, then the review finds nothing to sell.
+  long trouble = 0, broke = 0;
+  for (long i = 1; i <= 60; ++i) {
+    if (g.Headlines(i) == "Player1 in financial trouble, unable to pay expenses.") trouble = i;
+    if (g.Headlines(i).starts_with("Player1 unable to pay debts, ")) broke = i;
+  }
+  EXPECT_GT(trouble, 0);
+  EXPECT_GT(broke, trouble);
+  EXPECT_EQ(g.PlayerStatus(1), "...OUT...");
   TickAt(2);
-  EXPECT_EQ(Among({"BondInterestBlock", "PlayerAccountReview 1 0", "PlayerAccountReview 2 0"}),
-            (std::vector<std::string>{"BondInterestBlock", "PlayerAccountReview 1 0", "BondInterestBlock",
-                                      "PlayerAccountReview 2 0"}));
+  EXPECT_EQ(Count("BondInterestBlock"), 2);
+  EXPECT_DOUBLE_EQ(g.Cash(2), -100);  // the review leaves a player who is out alone
 }
 
 // ---- Sanity sweep ----
