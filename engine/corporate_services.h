@@ -39,6 +39,9 @@ void HCAction(GameState& g, int32_t N);       // a holding company may re-enter 
 void BondBuyBack(GameState& g, int32_t issuer);
 // Calls PassVal1 percent (cleared) of the company's bond issue for cash.
 void BondCall(GameState& g, int32_t company);
+// The price, in percent of par, at which an issue with `years_left` to run
+// may be called: 100 in its last year, 99 + years for 2..5 years, else 105.
+int32_t BondCallPrice(int32_t years_left);
 void RandSellJunk(GameState& g);
 void RandTradeJunk(GameState& g, int32_t N);  // banks, insurers and funds trade junk bonds
 void TBondPayoff(GameState& g);

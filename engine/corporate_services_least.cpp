@@ -1,6 +1,7 @@
 // Least versions until the corporate actions are built: each records its
 // call, clears the scratch cells it takes, and changes nothing else, except
-// that LoanPrin names the lender and CancelMerger does its whole small job.
+// that LoanPrin names the lender, and CancelMerger and BondCallPrice do their
+// whole small jobs.
 #include <string>
 
 #include "engine/corporate_services.h"
@@ -74,6 +75,12 @@ void BondBuyBack(GameState& g, int32_t issuer) {
 void BondCall(GameState& g, int32_t company) {
   RecordCall(g, "BondCall", company, Num(g.PassVal1));
   g.PassVal1 = 0;
+}
+
+int32_t BondCallPrice(int32_t years_left) {
+  if (years_left == 0 || years_left == 1) return 100;
+  if (years_left >= 2 && years_left <= 5) return 99 + years_left;
+  return 105;
 }
 
 void TBondPayoff(GameState& g) { RecordCall(g, "TBondPayoff"); }

@@ -173,6 +173,8 @@ TEST_F(FundDistributionTest, TheTrustsPayAtMostAQuarterOfTheirValueAsIncome) {
   g.Shares(1579) = 5;
   g.Cash(1579) = 5000;
   PlayerHolds(1, 1579, 1000, 100);
+  g.OptionLedger(0) = "1";
+  g.OptionLedger(1) = "1579|1|1|2|10|6|2031|0";
   const TickContext t = Pay(1579, 100);
   ASSERT_GT(g.CredRating(1579), 4);
   EXPECT_NEAR(t.Distribution, 25, 1e-4);
@@ -180,7 +182,8 @@ TEST_F(FundDistributionTest, TheTrustsPayAtMostAQuarterOfTheirValueAsIncome) {
   // 130 returned against a cost of 100: the cost is gone and 30 is a gain.
   EXPECT_EQ(g.HoldCost(1, 1), 0);
   EXPECT_NEAR(static_cast<double>(g.CapGains(1)), 30, 1e-4);
-  EXPECT_EQ(Count("AdjustCVTerms 1579 65 0"), 1);
+  // The capital returned lowers the option strikes by 0.13 a share.
+  EXPECT_EQ(g.OptionLedger(1), "1579|1|1|2|9.87|6|2031|0");
 }
 
 TEST_F(FundDistributionTest, APayoutBeyondTheNetWorthDisqualifiesTheFund) {

@@ -328,6 +328,8 @@ TEST_F(SpecialDividendTest, HalfTheCashIsPaidToHoldersLongAndCorporate) {
   PlayerHolds(1, 500, 1000);
   g.Cash(1) = 0;
   g.Cash(700) = 0;
+  g.OptionLedger(0) = "1";
+  g.OptionLedger(1) = "500|1|2|1|50|6|2031|0";
   const TickContext t = Close(20000);
   ASSERT_GE(g.CredRating(500), 7);
   EXPECT_EQ(t.SpecialDecision, 1);
@@ -339,7 +341,7 @@ TEST_F(SpecialDividendTest, HalfTheCashIsPaidToHoldersLongAndCorporate) {
   EXPECT_TRUE(Posted("SEVN Corp (SEVN) pays out special dividend."));
   EXPECT_EQ(t.SpecialFlag, 0);
   EXPECT_EQ(g.EQN(700), 0);  // no equity income from a special run
-  EXPECT_EQ(Count("AdjustCVTerms 500 10000 0"), 1);
+  EXPECT_EQ(g.OptionLedger(1), "500|1|2|1|40|6|2031|0");  // 10 a share lower
 }
 
 TEST_F(SpecialDividendTest, WithoutCorporateHoldersOnlyALargePayoutCutsThePrice) {

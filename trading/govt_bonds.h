@@ -1,0 +1,22 @@
+// The long and short government bonds as players trade them, and the size
+// of the national debt.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// The current player's order for government bonds: choice 1 buys the long
+// bond, 2 sells it, 3 buys the short bond, 4 sells it; any other choice does
+// nothing.
+void FrontTradeGovtBonds(GameState& g, int32_t choice);
+
+// Mode 7: the national debt in millions (17,000,000 U.S. dollars' worth,
+// growing 5 % a year from the second year after the start). Mode 8: the
+// face of government bonds that all entities hold, in millions. Any other
+// mode: 0. `amount` is not read.
+double GovtBondFloatCheck(GameState& g, int32_t mode, int64_t amount);
+
+}  // namespace tess
