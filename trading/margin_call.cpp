@@ -1,14 +1,13 @@
 // The margin-call block of the account review: what the broker does when a
 // player's cash is negative or the margin loan or the short positions have
 // outgrown the account.
-#include <cmath>
+#include <cstdlib>
 
 #include "engine/liquidity.h"
 #include "market/valuation.h"
 #include "shell/calendar.h"
 #include "shell/main_refresh.h"
 #include "shell/messages.h"
-#include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"
 #include "trading/account_review_steps.h"
@@ -174,8 +173,8 @@ bool MarginCallPass(GameState& g, Review& r) {
   const int32_t p = r.p;
   if (g.ShortStep != -1) GetShortData(g, 0, 0);
   CorpInfoItems(g, p);
-  CheckNakedOptions(g, p);
-  if (!Short(g, p)) CheckNakedOptions(g, p);
+  const int checks = Short(g, p) ? 1 : 2;
+  for (int i = 0; i < checks; ++i) CheckNakedOptions(g, p);
   if (Short(g, p) && g.CreditAvail > 0) DrawCredit(g, p);
   if (Short(g, p)) BondLiq(g, p, 1);
   if (Short(g, p)) BondLiq(g, p, 2);
