@@ -68,6 +68,11 @@ struct TradingTables {
   int32_t LastCvOfferCorp = 0;    // company whose convertibles were last suggested
   double LastLargeOrderPrice = 0; // block price last told in the silent mode
 
+  // ---- Bond desk (process lifetime, never saved) ----
+  int32_t BondChoice = 0;      // the transaction last chosen on the desk, 1..6
+  int32_t BondChoiceTick = 0;  // COCNT when GO last confirmed it
+  int32_t BondWarnCorp = 0;    // company of the last warning against defaulted bonds
+
   // ---- Short positions (process lifetime, never saved) ----
   int32_t ShortStep = 0;          // -1 no shorts found by the last query, 1 some; 0 not asked yet
   int32_t ShortWarnedCorp = 0;    // company of the last warning against a short sale

@@ -139,8 +139,7 @@ TEST(TradingWindowTest, DesksNotBuiltYetSaySoAndTheWindowShowsAgain) {
     int label;
     const char* notice;
   };
-  const Case cases[] = {{kBonds, "The bond trading desk is not in this version of the game yet."},
-                        {kFutures, "The futures trading desk is not in this version of the game yet."},
+  const Case cases[] = {{kFutures, "The futures trading desk is not in this version of the game yet."},
                         {kOptions, "The options trading desk is not in this version of the game yet."}};
   for (const Case& c : cases) {
     WindowsWorld w;
@@ -155,6 +154,23 @@ TEST(TradingWindowTest, DesksNotBuiltYetSaySoAndTheWindowShowsAgain) {
     EXPECT_EQ(w.LastNotice(), c.notice);
     EXPECT_TRUE(shown) << c.label;
   }
+}
+
+TEST(TradingWindowTest, TheBondsLabelOpensTheBondDeskAndTheWindowShowsAgain) {
+  WindowsWorld w;
+  w.Select(WindowsWorld::kAcme);
+  bool desk = false, shown = false;
+  w.hp.ui.OnForm("FORM13", [&](FormDriver& d) {
+    desk = d.Caption().starts_with("Bond Trading Desk - ");
+    d.Click(2);
+  });
+  w.InWindow("FORM25", [&](FormDriver& f) {
+    f.Click(kBonds);
+    shown = f.IsOpen() && f.state().visible;
+  });
+  w.Desk().Click(kTradeMenuButton);
+  EXPECT_TRUE(desk);
+  EXPECT_TRUE(shown);
 }
 
 const std::string kCR = "\r";

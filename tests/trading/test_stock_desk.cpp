@@ -340,6 +340,8 @@ TEST_F(StockDeskTest, PrivateCompanyOffersItsTradedConvertibles) {
   g.JBOS(C) = 100;
   g.BCOUP(C) = "2035cv|400|@05.25";
   hp.ui.AnswerBox("Trade ACME Convertibles?", Answer::kYes);
+  hp.ui.AnswerBox("ACME Bond Quotation", Answer::kOk);
+  hp.ui.AnswerInput("Bond Purchase", "");
   FrontTradeStock(g, 1, 0);
   ExpectNoErrors();
   const auto& b = Box("Trade ACME Convertibles?");
@@ -349,7 +351,7 @@ TEST_F(StockDeskTest, PrivateCompanyOffersItsTradedConvertibles) {
             "CONVERTIBLE BONDS?");
   EXPECT_EQ(b.buttons, platform::Buttons::kYesNoCancel);
   EXPECT_EQ(b.default_button, 2);
-  EXPECT_TRUE(Called("FrontTradeBonds 1"));
+  EXPECT_TRUE(Shown("ACME Bond Quotation"));  // the bond desk's purchase
   EXPECT_FALSE(Shown("Stock Quotation"));
 }
 
@@ -364,7 +366,7 @@ TEST_F(StockDeskTest, ConvertiblesNearTheirConversionValueAreSuggestedOnce) {
                   "prefer to invest in, instead of the common stock."));
   EXPECT_TRUE(Shown("Stock Quotation"));  // No goes on with the stock
   EXPECT_EQ(g.LastCvOfferCorp, C);
-  EXPECT_FALSE(Called("FrontTradeBonds 1"));
+  EXPECT_FALSE(Shown("Bond Quotation"));
   hp.ui.AnswerBox("Stock Quotation", Answer::kNo);
   const auto before = hp.ui.Boxes().size();
   FrontTradeStock(g, 1, 0);
