@@ -80,6 +80,31 @@ TEST_F(CorpBondTest, PurchaseQuotesPaysAccruedInterestAndBooksTheSlot) {
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
 }
 
+TEST_F(CorpBondTest, APurchaseBeyondTheCashIsFinancedOrDropped) {
+  for (const Answer answer : {Answer::kYes, Answer::kNo}) {
+    BondWorld w;
+    w.g.TradingLevel(P) = 200;  // margin privileges, on 1,000 shares worth 50,000
+    w.Company(402, "Other Co", "OTH");
+    w.Hold(P, 1, 402, 1000, 50000);
+    w.g.Cash(P) = 1000;
+    w.ScriptCorpPurchase("10");
+    w.hp.ui.AnswerBox("Transaction Financing", answer);
+    FrontTradeBonds(w.g, 1);
+    w.ExpectNoErrors();
+    EXPECT_TRUE(Has(w.Box("Transaction Financing").text, "The amount of borrowing needed is $8,853.88."));
+    const bool yes = answer == Answer::kYes;
+    EXPECT_EQ(w.g.BondHoldFace(15, P), yes ? 10 : 0);
+    EXPECT_EQ(w.g.TurnTrades, yes ? 1 : 0);
+    EXPECT_EQ(w.Shown("BOND TRADE CONFIRMATION"), yes);
+    if (yes) {
+      EXPECT_GT(w.g.Loan(P), 8853);
+      EXPECT_NEAR(w.g.Cash(P), 1000 + w.g.Loan(P) - 9679 - 174.875, 1e-6);
+    } else {
+      EXPECT_EQ(w.g.Cash(P), 1000);
+    }
+  }
+}
+
 TEST_F(CorpBondTest, TooManyAsksAgainAndBadAnswersEndSilently) {
   g.BondHoldIssuer(0, 2) = 1;
   g.BondHoldIssuer(15, 2) = C;
