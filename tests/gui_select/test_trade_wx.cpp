@@ -3,6 +3,7 @@
 // the trading window, its buy label opens the order desk, whose boxes are
 // answered for 100 shares; the desk's net worth and transactions change and
 // My Account lists the position; then the shares are sold the same way.
+// The bonds label's desk buys one government bond the same way.
 // The windows are photographed and compared with their descriptions.
 #include <gtest/gtest.h>
 
@@ -222,6 +223,47 @@ TEST_F(TradeOnScreen, BuyAndSellAHundredSharesThroughTheTradingWindow) {
     }
     EXPECT_EQ(g().TurnTrades, trades + 2);
     EXPECT_NE(Shown(kTransactionsLabel), remaining_after_buy);
+  });
+  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+}
+
+// The bond desk drawn by the toolkit: reached from the trading window's
+// bonds label, it buys one short government bond and shows itself again.
+TEST_F(TradeOnScreen, BuyAGovernmentBondOnTheBondDesk) {
+  constexpr int kBuyShort = 484, kGo = 1, kClose = 2;
+  OnDesk([&] {
+    OpenLastGame();
+    WaitForTheBackgroundCheck();
+    const int32_t p = g().PLAYER;
+    const int64_t before = g().ShortBondFace(p);
+    DeskAnswers answers("1");
+    bool played = false;
+    Later([&] {
+      const FormHandle f = Ui().FindForm("FORM25");
+      ASSERT_NE(f, 0);
+      OnScreen(Ui().FormWindow(f));
+      Later([&] {
+        const FormHandle d = Ui().FindForm("FORM13");
+        ASSERT_NE(d, 0);
+        wxWindow* window = Ui().FormWindow(d);
+        OnScreen(window);
+        const wxImage shot = Screenshot(window, "bond_desk.png");
+        EXPECT_TRUE(Ui().Caption(d).starts_with("Bond Trading Desk - ")) << Ui().Caption(d);
+        EXPECT_EQ(shot.GetRed(1, shot.GetHeight() - 2), Palette(2).Red()) << "the desk is drawn in colour 2";
+        EXPECT_EQ(shot.GetGreen(1, shot.GetHeight() - 2), Palette(2).Green());
+        Fire(Ui().ControlWindow(d, kBuyShort), wxEVT_RADIOBUTTON);
+        Fire(Ui().ControlWindow(d, kGo), wxEVT_BUTTON);
+        EXPECT_TRUE(Ui().IsOpen(d) && window->IsShown()) << "the desk shows again after the order";
+        Fire(Ui().ControlWindow(d, kClose), wxEVT_BUTTON);
+        played = true;
+      });
+      ClickLabel(Ui().ControlWindow(f, kBondsLabel));
+      if (Ui().IsOpen(f)) Fire(Ui().ControlWindow(f, 1), wxEVT_BUTTON);
+    });
+    ClickLabel(Control(kTradeMenuButton));
+    Settle();
+    EXPECT_TRUE(played);
+    EXPECT_EQ(g().ShortBondFace(p), before + 1) << ::testing::PrintToString(answers.Seen());
   });
   EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
 }
