@@ -30,8 +30,8 @@ void BM_SlotFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_Reader(benchmark::State& state, void (*reader)(const std::string&),
-               const std::string& bytes) {
+template <typename Reader>
+void BM_Reader(benchmark::State& state, Reader reader, const std::string& bytes) {
   for (auto _ : state) reader(bytes);
   Rate(state);
 }

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/file_sync.h"
+#include "platform/lines.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,8 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "core/errors.h"
 
@@ -73,29 +72,33 @@ bool Files::Exists(const std::string& name) const {
 
 std::string Files::ReadAll(const std::string& name) const {
   const std::string path = Path(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) RaiseErrno(errno ? errno : ENOENT, "cannot open " + path);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) Raise(kErrMedia, "cannot read " + path);
-  return ss.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseErrno(errno, "cannot open " + path);
+  std::string bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      Raise(kErrMedia, "cannot read " + path);
+    }
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 std::vector<std::string> Files::ReadLines(const std::string& name) const {
   const std::string bytes = ReadAll(name);
   std::vector<std::string> lines;
-  std::string cur;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
+  EachLine(bytes, [&](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
   return lines;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/lines.h"
 #include "setup/save_file.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
@@ -61,37 +62,32 @@ void OutsideRule(GameState& g, unsigned char c) {
                      g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop});
 }
 
-// Hands the lines of a file's bytes to `take` one by one, split as
-// Files::ReadLines splits them: at CR, LF or CR LF, and a last line without a
-// break counts unless it is empty. Stops at the first line `take` refuses.
-template <typename Take>
-bool EachLine(std::string_view bytes, Take take) {
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) return take(bytes.substr(start));
-    if (!take(bytes.substr(start, end - start))) return false;
-    start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
-  }
-  return true;
-}
-
 // Appends `line` through `map` and a CR LF to `out`; marker lines go
 // unchanged. False, after the diagnostic box, at a character outside the
 // rule.
 bool AppendConverted(GameState& g, std::string& out, std::string_view line, const std::array<int, 256>& map) {
+  if (CopiedUnchanged(line)) {
+    out.append(line).append("\r\n");
+    return true;
+  }
+  // The characters are converted first and checked once for the line: a
+  // character outside the rule maps to a negative value, which sets the sign
+  // bit of `outside`.
   const std::size_t at = out.size();
-  out.append(line);
-  if (!CopiedUnchanged(line)) {
-    for (std::size_t i = at; i < out.size(); ++i) {
-      const int c = map[static_cast<unsigned char>(out[i])];
-      if (c < 0) {
-        OutsideRule(g, static_cast<unsigned char>(out[i]));
-        return false;
+  out.resize(at + line.size());
+  int outside = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const int c = map[static_cast<unsigned char>(line[i])];
+    outside |= c;
+    out[at + i] = static_cast<char>(c);
+  }
+  if (outside < 0) {
+    for (const char ch : line)
+      if (map[static_cast<unsigned char>(ch)] < 0) {
+        OutsideRule(g, static_cast<unsigned char>(ch));
+        break;
       }
-      out[i] = static_cast<char>(c);
-    }
+    return false;
   }
   out += "\r\n";
   return true;
@@ -126,7 +122,7 @@ bool SaveToSlot(GameState& g, const std::string& slot) {
   const std::string plain = g.files().ReadAll(work);
   std::string out = "@EC" + g.Version + "\r\n";
   out.reserve(out.size() + plain.size() + plain.size() / 8);
-  if (!EachLine(plain, [&](std::string_view line) { return AppendConverted(g, out, line, Rule().Forward()); }))
+  if (!platform::EachLine(plain, [&](std::string_view line) { return AppendConverted(g, out, line, Rule().Forward()); }))
     return false;
   g.files().WriteAll(slot, out);
   DeleteQuietly(g, work);
@@ -148,7 +144,7 @@ bool LoadFromSlot(GameState& g, const std::string& slot) {
   out.reserve(scrambled.size());
   bool first = true;
   bool readable = true;
-  const bool converted = EachLine(scrambled, [&](std::string_view line) {
+  const bool converted = platform::EachLine(scrambled, [&](std::string_view line) {
     if (first) {
       first = false;
       return readable = VersionReadable(g, line);
@@ -179,8 +175,9 @@ std::string SlotFileName(int32_t n) {
 bool SlotFree(GameState& g, int32_t n) {
   const std::string name = g.PathSpec + SlotFileName(n);
   if (!g.files().Exists(name)) return true;
-  const auto lines = g.files().ReadLines(name);
-  return !lines.empty() && text::Instr(lines.front(), "@DUMMY") > 0;
+  // Only the first line counts; the rest of a saved game is not split up.
+  const std::string bytes = g.files().ReadAll(name);
+  return !bytes.empty() && text::Instr(bytes.substr(0, bytes.find_first_of("\r\n")), "@DUMMY") > 0;
 }
 
 namespace {

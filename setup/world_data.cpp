@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/industry_codes.h"
+#include "platform/lines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -182,20 +183,25 @@ double SizeBase(int32_t mag) {
 }
 
 bool ReadWorldData(GameState& g, WorldReader& r) {
-  const auto lines = g.files().ReadLines(g.PathSpec + kWorldDataFile);
-  for (const auto& raw : lines) {
+  const std::string bytes = g.files().ReadAll(g.PathSpec + kWorldDataFile);
+  bool ended = false;
+  const bool read_through = platform::EachLine(bytes, [&](std::string_view raw) {
     r.line = Trim(raw);
-    if (text::Left(r.line, 3) == "REM" || r.line.empty()) continue;
+    if (text::Left(r.line, 3) == "REM" || r.line.empty()) return true;
     if (Has(r.line, "**IND")) {
       IndustryLine(g, r);
     } else if (Has(r.line, "@END")) {
-      if (r.line == "@END") return true;
+      ended = r.line == "@END";
+      return !ended;
     } else if (Has(r.line, "#")) {
-      if (!CompanyLine(g, r)) return false;
+      return CompanyLine(g, r);
     } else {
       HoldingLine(g, r);
     }
-  }
+    return true;
+  });
+  if (ended) return true;
+  if (!read_through) return false;
   Raise(kErrPastEnd, "the world data file has no @END line");
 }
 

@@ -44,9 +44,31 @@ TEST(Files, WritesCrLfLinesAndReadsAnyLineEnd) {
   Files files(dir.path());
   files.WriteLines("cfig.klv", {"USA| 50", "a|b"});
   EXPECT_EQ(files.ReadAll("cfig.klv"), "USA| 50\r\na|b\r\n");
-  dir.Write("mixed.txt", "one\ntwo\r\nthree\rfour");
-  EXPECT_EQ(files.ReadLines("mixed.txt"),
-            (std::vector<std::string>{"one", "two", "three", "four"}));
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"one\ntwo\r\nthree\rfour", {"one", "two", "three", "four"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"a\r\n\r\nb\n", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},  // LF CR is two line ends
+  };
+  for (const auto& c : cases) {
+    dir.Write("mixed.txt", c.bytes);
+    EXPECT_EQ(files.ReadLines("mixed.txt"), c.lines) << c.bytes;
+  }
+}
+
+TEST(Files, ReadsAFileLargerThanOneChunkWhole) {
+  TempFolder dir;
+  Files files(dir.path());
+  std::string bytes;
+  for (int i = 0; bytes.size() < 300000; ++i) bytes += std::to_string(i) + (i % 7 ? "|" : "\r\n");
+  bytes += '\0';
+  bytes += "after a zero byte";
+  files.WriteAll("BIG.DAT", bytes);
+  EXPECT_EQ(files.ReadAll("big.dat"), bytes);
 }
 
 TEST(Files, ReplacingAFileLeavesNoTemporaryBehind) {

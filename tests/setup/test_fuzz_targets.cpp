@@ -69,6 +69,16 @@ TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
   for (const auto& bytes : files) fuzz::ReadNames(bytes);
 }
 
+// The settings target must get past the start-up check for the program's
+// files, or it never reads the bytes it is given.
+TEST(FuzzTargets, SettingsFilesReachTheirReader) {
+  ASSERT_TRUE(fuzz::ReadSettings("GBR|4|50|0|0|0|1|0|2|0|0|1|0|0|0|0\r\n"
+                                 "Ann|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|Jo\r\n"));
+  EXPECT_EQ(fuzz::TheHarness().state().CurrencyCode, "GBR");
+  EXPECT_EQ(fuzz::TheHarness().state().SetupName(10), "Jo");
+  EXPECT_TRUE(fuzz::ReadSettings(std::string("\xff|\r\n|", 6)));
+}
+
 // Every input a fuzzer once failed on is kept under tests/fuzz_inputs/ by
 // its target's name and replayed here.
 TEST(FuzzInputs, KeptInputsRunThroughTheirReadersAgain) {

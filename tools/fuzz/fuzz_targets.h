@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/processes.h"
 #include "setup/corp_names.h"
 #include "setup/currency.h"
 #include "setup/file_menu.h"
@@ -43,8 +44,12 @@ inline bool FreshState(const GameState& g) {
 class Harness {
  public:
   Harness() {
+    // The files the program checks for at start, so that the readers get past
+    // that check to the bytes under test.
     Folder().Write("ZEP101.DAT", "@END\r\n");
     Folder().Write("MSCNEWS.DAT", "");
+    Folder().Write("SCORES.KLV", "");
+    Folder().Write(platform::ProgramFileName("ZUVIZIV.EXE"), "");
     Platform();
     g_ = MakeGameState(hp_->platform);
     g_->Version = "4.11";
@@ -64,6 +69,8 @@ class Harness {
     return *g_;
   }
   platform::headless::HeadlessPlatform& hp() { return *hp_; }
+  // The state as the last input left it.
+  const GameState& state() const { return *g_; }
 
  private:
   void Platform() {
@@ -84,11 +91,18 @@ inline Harness& TheHarness() {
 // Loads the bytes as slot 1 through the Open command. A file that does not
 // load must leave the state as the program had it without a game, the game
 // number as it was and no work file behind; false when it does not.
+// A refused file leaves neither file behind (the rule below checks the work
+// file; only a completed load writes the last game's number), so they are
+// deleted only after an input that went further.
 inline bool LoadSlot(const std::string& bytes) {
+  static bool files_left = true;
   GameState& g = TheHarness().Next();
   Folder().Write("GAME01.DAT", bytes);
-  g.files().DeleteIfExists(kLastGameFile);
-  g.files().DeleteIfExists(kWorkFile);
+  if (files_left) {
+    g.files().DeleteIfExists(kLastGameFile);
+    g.files().DeleteIfExists(kWorkFile);
+  }
+  files_left = true;
   TheHarness().hp().ui.AnswerInput("Enter number of game", "1");
   try {
     OpenFile_Select(g);
@@ -99,6 +113,7 @@ inline bool LoadSlot(const std::string& bytes) {
     g.GameNum = kGameBefore;
     return true;
   }
+  files_left = false;
   return FreshState(g) && g.GameNum == kGameBefore && !g.files().Exists(kWorkFile);
 }
 
@@ -127,8 +142,15 @@ inline void ReadWorld(const std::string& bytes) {
   Folder().Write(kWorldDataFile, "@END\r\n");
 }
 
-inline void ReadSettings(const std::string& bytes) {
-  ReadAs("cfig.klv", bytes, [](GameState& g) { LoadConfig(g); });
+// False when the reader stopped at its check for the program's files and so
+// never read the bytes.
+inline bool ReadSettings(const std::string& bytes) {
+  bool reached = false;
+  ReadAs("cfig.klv", bytes, [&](GameState& g) {
+    LoadConfig(g);
+    reached = g.NoGame != "Y";
+  });
+  return reached;
 }
 
 // The currency picker's answer file.
@@ -150,7 +172,7 @@ inline const std::map<std::string, Target>& Targets() {
       {"slot_file", LoadSlot},
       {"corp_names", no_rule(ReadNames)},
       {"world_data", no_rule(ReadWorld)},
-      {"settings", no_rule(ReadSettings)},
+      {"settings", ReadSettings},
       {"currency_answer", no_rule(ReadCurrencyAnswer)},
   };
   return targets;

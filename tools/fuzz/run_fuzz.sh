@@ -67,6 +67,12 @@ printf 'USA|10|50|0|0|0|1|0|2|0|0|1|0|0|0|0\r\nAnn|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|
   >"$seeds/settings/cfig.klv"
 printf '"UK"\r\n' >"$seeds/currency_answer/TMPDAT.ZEP"
 
+# Every input writes and syncs files in the targets' scratch folder; kept in
+# memory, that costs no disk time.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
 opts=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1)
 status=0
 for target in "${targets[@]}"; do
