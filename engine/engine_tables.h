@@ -41,6 +41,19 @@ struct EngineTables {
   // The strike: 0 none, else the company + 10000 while it goes on, + 20000
   // when it starts.
   int32_t StrikeState = 0;
+  // A spin-off put forward by the corporate moves: the parent, and the
+  // subsidiary as a negative number while it is only a candidate (not saved).
+  int32_t SpinRumor1 = 0;
+  int32_t SpinRumor2 = 0;
+  int16_t EntrantInd = 0;     // industry waiting for a new company; 0 or less none
+  // Per rating code 1..10 after the last census: +1 too many companies,
+  // -1 too few, 0 within bounds.
+  Table<int32_t> RatingCount{1, 11};
+  // The four parts of the last special levy.
+  double CarbonTaxAmt = 0;
+  double OilTaxAmt = 0;
+  double SharesTaxAmt = 0;
+  double HealthTaxAmt = 0;
   // Accumulators of the quarterly summary record: gains on closed futures
   // and commodity positions, and the quarter's net new stock in money (not
   // saved).

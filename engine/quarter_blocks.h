@@ -12,7 +12,9 @@ namespace tess {
 // Economy step and interim income projection of all corporations; acts on
 // COCNT 291, 581, 871, 1161 and 1451.
 void EconomyBlock(GameState& g, TickContext& t);
-void InterimCalcs(GameState& g, TickContext& t);
+// A fifth of a quarter's income of active corporation N; reports its own
+// errors as "InterimCalcs".
+void InterimCalcs(GameState& g, int32_t N);
 
 // Corporate events tied to the calendar, and the corporation's own moves
 // for the quarter with their closing blocks.
@@ -23,6 +25,14 @@ void TurnaroundNews(GameState& g, TickContext& t);
 
 // Spending, market share and growth.
 void SpendingBlock(GameState& g, TickContext& t);
+// The growth response of company N to its margin (a fraction), industry and
+// market share (%).
+void SpendGrowthEffect(GameState& g, int32_t N, double margin, int32_t industry, int32_t share);
+// The random walk of N's management code.
+void MgmtDriftBlock(GameState& g, TickContext& t);
+// Companies of 131..850 (COCNT 117) or 851..1600 push for market share or
+// raise their spending, until three have; only at difficulty 2 and up.
+void BoostRD(GameState& g);
 
 // Quarter close of the books, reset of the period, summary record and tax.
 void QuarterCloseBlock(GameState& g, TickContext& t);
@@ -39,6 +49,8 @@ void TaxShelteredSale(GameState& g);
 
 // Cash-shortage ladder and forced asset sales.
 void CashShortBlock(GameState& g, TickContext& t);
+// A company too small to go on withdraws from its industry.
+void WithdrawBlock(GameState& g, TickContext& t);
 
 // Security issues and bond interest.
 void SecurityIssueBlock(GameState& g, TickContext& t);

@@ -1,5 +1,7 @@
 #include "market/dividends.h"
 
+#include <algorithm>
+
 #include "shell/headlines.h"
 #include "text/numbers.h"
 #include "core/industry_codes.h"
@@ -41,7 +43,9 @@ void Measure(Decision& s) {
   GameState& g = s.g;
   s.Y = DivYield(g, s.N);
   const double paid = text::RoundHalfEven(100 * g.DV(s.N) * g.Shares(s.N));
-  s.P = s.PL1() < 0 ? 200 : ToInt16(100 * paid / s.PL1());
+  // A dividend far above a thin profit is a payout beyond any threshold;
+  // it is held at the cell's largest value rather than overflowing it.
+  s.P = s.PL1() < 0 ? 200 : ToInt16(std::min(100 * paid / s.PL1(), 32767.0));
   g.SharePrice = g.MktValue(s.N) / g.Shares(s.N);
 }
 

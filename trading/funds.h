@@ -19,4 +19,16 @@ void ReadviseFund(GameState& g, int32_t adviser, int32_t mode);
 // its distribution; not 0 when it invested.
 int32_t ETFAddToPositions(GameState& g, int32_t fund, double amount);
 
+// With candidate 0: a random active company whose industry fits the fund;
+// else 0.
+int32_t PickFundStock(GameState& g, int32_t fund, int32_t candidate);
+
+// The entity's smallest stock holding of positive value when all 15 slots
+// are used, else 0.
+int32_t SmallestHolding(GameState& g, int32_t entity);
+
+// Dismisses the fund's adviser and hires another (a company of industry 2
+// or 37 advising no fund), sets the fee and posts a headline.
+void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mode);
+
 }  // namespace tess

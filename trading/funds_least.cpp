@@ -35,4 +35,31 @@ int32_t ETFAddToPositions(GameState& g, int32_t fund, double amount) {
   return 0;
 }
 
+// The fund model picks no stock yet.
+int32_t PickFundStock(GameState& g, int32_t fund, int32_t candidate) {
+  RecordCall(g, "PickFundStock", fund, candidate);
+  return 0;
+}
+
+// The holding worth least (percentage held times the company's market
+// value), once all 15 slots are used.
+int32_t SmallestHolding(GameState& g, int32_t entity) {
+  if (g.HoldCorp(0, entity) < 15) return 0;
+  int32_t smallest = 0;
+  double least = 0;
+  for (int32_t k = 1; k <= 15; ++k) {
+    const int32_t c = g.HoldCorp(k, entity);
+    if (c < 1) continue;
+    const double value = static_cast<double>(g.HoldShares(k, entity)) * g.MktValue(c);
+    if (value <= 0 || (smallest != 0 && value >= least)) continue;
+    smallest = c;
+    least = value;
+  }
+  return smallest;
+}
+
+void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mode) {
+  RecordCall(g, "ReplaceFundAdviser", fund, exclude, mode);
+}
+
 }  // namespace tess

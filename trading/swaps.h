@@ -30,4 +30,8 @@ double ProjHedgeIncome(GameState& g, int32_t N);
 // advises.
 double AdviserFeeIncome(GameState& g, int32_t N);
 
+// Mode 2: 1 when the entity is party to an interest-rate swap, else 0.
+// Mode 1 cancels its swaps with a headline.
+int32_t CancelSwaps(GameState& g, int32_t entity, int32_t mode);
+
 }  // namespace tess

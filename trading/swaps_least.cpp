@@ -30,6 +30,9 @@ double SwapPayAccum(GameState& g, int32_t entity, int32_t op, double amount) {
   return total;
 }
 
+// No corporation is party to a swap yet.
+int32_t CancelSwaps(GameState& /*g*/, int32_t /*entity*/, int32_t /*mode*/) { return 0; }
+
 double StorageCost(GameState& /*g*/, int32_t /*N*/) { return 0; }
 
 double ProjHedgeIncome(GameState& /*g*/, int32_t /*N*/) { return 0; }

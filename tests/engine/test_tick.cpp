@@ -196,19 +196,20 @@ TEST_F(TickStepTest, NotANumberIsAnomalousInEverySlot) {
 
 TEST_F(TickStepTest, AnErrorInABlockEndsTheTickWithOneReportAndTheNextEntityFollows) {
   Seat(2);
-  Corp(500, 5, "LOAN");
-  g.Loan(500) = 100;  // a loan without a lending bank
-  Corp(501, 5, "NEXT");
-  TickAt(500);
+  Corp(291, 5, "GROW");
+  g.IndDemand(5) = 9'100'000'000'000'000'000;  // a twentieth of 100 % growth overflows
+  g.IndGrowth(5) = 100;
+  Corp(292, 5, "NEXT");
+  TickAt(291);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].number, kErrOutOfRange);
+  EXPECT_EQ(errors[0].number, kErrOverflow);
   EXPECT_EQ(errors[0].routine, "BigLoop");
-  EXPECT_EQ(errors[0].diagnostic, "25900 TGT =  0  R1 =  0");
-  EXPECT_EQ(errors[0].entity, 500);
-  EXPECT_EQ(g.CorpSummary(500), "0");  // the rest of the schedule is skipped
+  EXPECT_EQ(errors[0].diagnostic, "INCR DEMAND TGT =  0  R1 =  0");
+  EXPECT_EQ(errors[0].entity, 291);
+  EXPECT_EQ(g.CorpSummary(291), "0");  // the rest of the schedule is skipped
   BigLoop(g);
-  EXPECT_EQ(g.COCNT, 501);
-  EXPECT_EQ(text::ParseCount(g.CorpSummary(501), "|"), 42);
+  EXPECT_EQ(g.COCNT, 292);
+  EXPECT_EQ(text::ParseCount(g.CorpSummary(292), "|"), 42);
   EXPECT_EQ(errors.size(), 1u);
 }
 
@@ -351,12 +352,15 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   g.Loan(775) = 50;
   g.BA(775) = 20;
   g.Seed = 8;  // MOD 5 = 3: a buy-out attempt
+  g.AsbestosCorp = 300;  // the corporate events take the storyline's step
   mshare = 25;
   RunSchedule(775, 2);
-  EXPECT_EQ(Among({"EconomyBlock", "RandSellJunk", "DebtMaturityBlock", "RandomLBO 0", "NegCash",
-                   "CorpEventsBlock", "CorpMovesBlock", "LoanPrin 775 0", "CashShortBlock",
-                   "MarkShare 775 25", "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
-            (std::vector<std::string>{"DebtMaturityBlock", "RandomLBO 0", "CorpEventsBlock", "CorpMovesBlock",
+  // The corporate events' storyline step and the moves' futures review
+  // mark where those two blocks ran.
+  EXPECT_EQ(Among({"RandSellJunk", "DebtMaturityBlock", "RandomLBO 0", "NegCash", "AsbestosPay",
+                   "CashInFutures 775 3 0", "LoanPrin 775 0", "CashShortBlock", "MarkShare 775 25", "BankLiq 0",
+                   "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
+            (std::vector<std::string>{"DebtMaturityBlock", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
                                       "LoanPrin 775 0", "CashShortBlock", "MarkShare 775 25",
                                       "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}));
   EXPECT_EQ(g.PassVal1, 0);
@@ -370,8 +374,6 @@ TEST_F(ScheduleTest, TickBoundRowsRunOnlyOnTheirTicks) {
     const char* step;
     bool runs;
   } cases[] = {
-      {291, 1, "EconomyBlock", true},  {581, 3, "EconomyBlock", true},  {871, 1, "EconomyBlock", true},
-      {1161, 1, "EconomyBlock", true}, {1451, 4, "EconomyBlock", true}, {290, 1, "EconomyBlock", false},
       {201, 1, "NegCash", true},       {202, 1, "NegCash", false},
       {195, 1, "BankLiq 0", true},     {196, 1, "BankLiq 0", false},    {775, 2, "ShaveGrowth", true},
       {775, 1, "ShaveGrowth", false},  {776, 2, "ShaveGrowth", false},  {500, 1, "RandSellJunk", false},

@@ -102,14 +102,11 @@ TEST_F(DividendTest, NothingToDecideWithoutSharesOrProfitOrForAFund) {
   EXPECT_EQ(HeadlineCount(), 0);
 }
 
-TEST_F(DividendTest, PayoutTooLargeToCountIsReported) {
+TEST_F(DividendTest, APayoutTooLargeToCountIsDecidedWithoutAnError) {
   g.PL1(kCompany) = 0.01;  // a payout of millions of percent
-  EXPECT_EQ(Decide(kCompany, 20), 0);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].number, kErrOverflow);
-  EXPECT_EQ(errors[0].routine, "DivPolicy");
-  EXPECT_EQ(errors[0].entity, kCompany);
-  EXPECT_EQ(g.DV(kCompany), 1);
+  EXPECT_NE(Decide(kCompany, 20), 0);  // the rules ran to a decision
+  EXPECT_TRUE(errors.empty());
+  EXPECT_NE(g.DV(kCompany), 1);
 }
 
 TEST_F(DividendTest, AChangeWithinFivePercentIsNoNews) {

@@ -1,0 +1,37 @@
+// Least versions until the corporate deals are built: each records its
+// call, clears the scratch cell it takes and changes nothing else (no
+// business or block of stock is bought, no stake sold, no company
+// liquidated).
+#include "engine/corporate_deals.h"
+
+namespace tess {
+
+void AsbestosPay(GameState& g) { RecordCall(g, "AsbestosPay"); }
+
+void RandBuyStock(GameState& g) { RecordCall(g, "RandBuyStock"); }
+
+void MakeOffer(GameState& g) { RecordCall(g, "MakeOffer"); }
+
+int32_t BuyBusiness(GameState& g) {
+  RecordCall(g, "BuyBusiness");
+  return 0;
+}
+
+void PrivateDeal(GameState& g) { RecordCall(g, "PrivateDeal"); }
+
+void BuyStock(GameState& g, int32_t buyer, int32_t company) {
+  RecordCall(g, "BuyStock", buyer, company, static_cast<long long>(g.PassVal1));
+  g.PassVal1 = 0;
+}
+
+void SellStake(GameState& g, int32_t seller, int32_t company) {
+  RecordCall(g, "SellStake", seller, company);
+}
+
+void Liquidate2(GameState& g, int32_t N) { RecordCall(g, "Liquidate2", N); }
+
+void Infusion(GameState& g, int32_t parent, int32_t subsidiary) {
+  RecordCall(g, "Infusion", parent, subsidiary);
+}
+
+}  // namespace tess
