@@ -22,6 +22,7 @@ struct EngineTables {
   int32_t ScenarioState = 0;    // above 100 while a scenario runs; 200s: second variant
   int32_t BubbleInd = 0;        // industry of the current price bubble
   int32_t BubbleStage = 0;      // its size, % of normal value
+  int16_t GradePeak = 0;        // the stage above which the wave turns down; not saved
   float GDPTarget = 0;          // target GDP growth, %
   double CreditMultiple = 0;    // corporate loan limit, times adjusted net worth; 0 unset
 

@@ -50,6 +50,11 @@ struct ProgramTables {
   int32_t SingleScreen = 0;      // edition running: 1 single-screen, 0 multi-screen
   Table<std::string> SetupName{1, 10};  // player names of the last set-up
 
+  // ---- Computer players ----
+  // Year + 0.101 x Quarter of each computer player's last counted purchase;
+  // 0 none. Never saved, and no new or loaded game resets it.
+  Table<float> AutoBuyStamp{1, 10};
+
   // ---- Main window ----
   platform::FormHandle hForm1 = 0;
   platform::FormHandle hFocus = 0;  // the window the tick burst draws into

@@ -78,6 +78,10 @@ struct TradingTables {
   int32_t ShortWarnedCorp = 0;    // company of the last warning against a short sale
   int32_t ShortLargeCorp = 0;     // company marked for block pricing of short sales
   int32_t CoverLargeCorp = 0;     // company marked for block pricing of covers
+
+  // ---- Computer players (never saved) ----
+  // The computer player's net worth as valued at the start of its turn.
+  double AutoTurnWorth = 0;
 };
 
 }  // namespace tess

@@ -94,7 +94,7 @@ TEST_F(ControlTest, WhollyOwnedCompanyGoesPrivate) {
   g.CorpName(1) = "Ann";
   g.Sym(2) = "Bob";
   Hold(1, 1, N, 100);  // long: cashed out at 20, less the commission of 10 x ExchRate
-  Hold(2, 1, N, -50);  // short: bought back
+  Hold(2, 1, N, -50);  // short: bought back through the cover order
   g.OptionLedger(7) = "400|1| 1| 5| 20| 6| 2032| 300.00";
   CorpControl(g, N);
   EXPECT_EQ(g.WhollyOwner, 500);
@@ -102,12 +102,11 @@ TEST_F(ControlTest, WhollyOwnedCompanyGoesPrivate) {
   EXPECT_EQ(g.LargestHolder, 500);
   EXPECT_EQ(g.Controller, 500);
   EXPECT_EQ(g.PublicPct, 0);
-  EXPECT_EQ(calls.calls,
-            (std::vector<std::string>{"CloseOptions 0 400 1 0", "AutoStockSale 0 400 0"}));
+  EXPECT_EQ(calls.calls, std::vector<std::string>{"CloseOptions 0 400 1 0"});
   EXPECT_EQ(g.OptionLedger(7), "");
   EXPECT_EQ(g.OptListed(N), 0);
   EXPECT_EQ(g.Cash(1), 1990);
-  EXPECT_EQ(g.Cash(2), -1000);
+  EXPECT_EQ(g.Cash(2), -1010);  // bought back at 20, with the commission
   EXPECT_EQ(g.HoldCorp(1, 1), 0);
   EXPECT_EQ(g.HoldCorp(1, 2), 0);
   EXPECT_EQ(g.Headlines(58), "All options on TGT have been settled, as it's now a private company.");
@@ -118,7 +117,7 @@ TEST_F(ControlTest, WhollyOwnedCompanyGoesPrivate) {
 TEST_F(ControlTest, GoingPrivateWithoutOptionsPostsNoOptionHeadline) {
   Give({{500, 60}, {501, 40}});
   CorpControl(g, N);
-  EXPECT_EQ(calls.calls, std::vector<std::string>{"AutoStockSale 0 400 0"});
+  EXPECT_TRUE(calls.calls.empty());
   EXPECT_EQ(g.Headlines(60), "");
 }
 

@@ -342,6 +342,7 @@ TEST_F(NewGameTest, ComputerDrawnFirstPlaysItsTurnAtOnce) {
   bool computer_first = false, human_first = false;
   for (int second = 0; second < 60 && !(computer_first && human_first); ++second) {
     calls.calls.clear();
+    g.Strategy.Clear();
     g.NumPlayers = 3;
     g.ComputerPlayers = "Y";
     g.IsComputer(1) = 1;
@@ -364,7 +365,7 @@ TEST_F(NewGameTest, ComputerDrawnFirstPlaysItsTurnAtOnce) {
     EXPECT_EQ(hp.ui.Boxes().at(boxes_before).box.text, g.PlayerStatus(first) + " WILL PLAY FIRST....");
     if (first == 1) {
       computer_first = true;
-      EXPECT_EQ(calls.calls, std::vector<std::string>{"AutoPlay"});
+      EXPECT_NE(g.Strategy(1), 0);  // the computer player has played
       EXPECT_EQ(hp.ui.Boxes().back().box.text,
                 "Computer player (Seat 1 Trader) has finished its turn.\r\rClick on 'OK' to "
                 "begin Seat 2 Trader's turn....");
@@ -376,7 +377,7 @@ TEST_F(NewGameTest, ComputerDrawnFirstPlaysItsTurnAtOnce) {
       EXPECT_EQ(Label(kPlayerLabel), " Player:  Seat 2 Trader");
     } else {
       human_first = true;
-      EXPECT_TRUE(calls.calls.empty());
+      EXPECT_EQ(g.Strategy(1), 0);
       EXPECT_EQ(g.ActivePlayer, 2);
       EXPECT_EQ(g.ModeWord, "GETDATA");
       EXPECT_EQ(hp.ui.Boxes().size(), boxes_before + 1);

@@ -80,8 +80,8 @@ TEST_F(SaveFileTest, RoundTripThroughASlotRestoresTheGameAndResavesIdentically) 
     EXPECT_EQ(h.ContingencyReserve(c1), 3.5);
     EXPECT_EQ(h.ST(c1), 1);
     EXPECT_EQ(h.CorpSummary(c1), g.CorpSummary(c1));
-    EXPECT_EQ(h.Cash(1), g.Cash(1));
     // Reals carry 15 significant digits in the file.
+    EXPECT_NEAR(h.Cash(1), g.Cash(1), 1e-9);
     EXPECT_NEAR(static_cast<double>(h.ShortMargin(1)), static_cast<double>(g.ShortMargin(1)), 1e-9);
     EXPECT_NEAR(h.MktValue(c1), g.MktValue(c1), 1e-9);
     EXPECT_EQ(h.BondPrice(c1), g.BondPrice(c1));

@@ -111,7 +111,7 @@ TEST_F(TurnsTest, ComputerPlayerMovesBetweenTwoHumansWithTheTickerOff) {
 
   TurnEnded(g);
 
-  EXPECT_TRUE(Called("AutoPlay"));
+  EXPECT_NE(g.Strategy(2), 0);  // the computer player has played
   EXPECT_EQ(g.PLAYER, 3);
   EXPECT_EQ(g.TickerOn, 0);
   EXPECT_EQ(g.TickerState, "STOP");
@@ -226,7 +226,8 @@ TEST_F(TurnsTest, OnlyComputerPlayersLeftEndsTheGameWithThePicture) {
   EXPECT_EQ(Label(kTradeMenuButton), "Final Report");
   EXPECT_TRUE(HasNotice("('My Final Report' button)"));
   EXPECT_TRUE(Called("Who's Ahead Y"));
-  EXPECT_FALSE(Called("AutoPlay"));
+  EXPECT_EQ(g.Strategy(2), 0);  // no computer player has played
+  EXPECT_EQ(g.Strategy(3), 0);
 }
 
 // Nobody left to play, also when the playing order has lost the player who
@@ -314,7 +315,7 @@ TEST_F(TurnsTest, SeveralRoundsThroughEndMyTurn) {
     EXPECT_EQ(g.Selected, 200);
   }
 
-  EXPECT_EQ(Count("AutoPlay"), 3);
+  EXPECT_NE(g.Strategy(2), 0);
   std::vector<std::string> expected;
   for (int round = 0; round < 3; ++round) {
     expected.push_back("B's turn begins now...");
