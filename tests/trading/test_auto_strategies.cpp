@@ -250,3 +250,59 @@ TEST(AutoRebalanceTest, SellsOrBuysAFifthOrLeavesTheStocksAlone) {
 
 }  // namespace
 }  // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+// Government bonds at the ask, with the interest accrued on the bond bought.
+TEST(AutoBuyGovtBondsTest, BooksFaceCostAndTheAccruedInterestOfThatBond) {
+  struct Case {
+    const char* what;
+    int32_t kind;
+    double cash;
+    int64_t face;  // bonds booked
+    double paid;
+  };
+  // At tick 300 a fifth of a quarter's coupon has accrued: 4% a year on the
+  // short bond (2.00 a bond), 5% on the long one (2.50).
+  const Case cases[] = {
+      {"short bond", 1, 100000, 40, 50 + 40000 + 80},
+      {"long bond", 2, 100000, 40, 50 + 40000 + 100},
+      {"cash short: nine-tenths", 1, 40000, 36, 50 + 36000 + 72},
+      {"under 10,000 cash: none", 1, 9999, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ComputerWorld w;
+    w.g.ShortBondPrice = w.g.LongBondPrice = 100;
+    w.g.Cash(w.P) = c.cash;
+    autoplay::Turn t{w.g, w.P};
+    autoplay::AutoBuyGovtBonds(t, 40, c.kind);
+    const int64_t face = c.kind == 1 ? w.g.ShortBondFace(w.P) : w.g.LongBondFace(w.P);
+    EXPECT_EQ(face, c.face) << c.what;
+    EXPECT_NEAR(w.g.Cash(w.P), c.cash - c.paid, 1e-6) << c.what;
+    EXPECT_EQ(w.g.Headline, c.face > 0 ? "Ann buying government bonds" : "") << c.what;
+  }
+}
+
+TEST(AutoPrepayTaxTest, PaysTheTaxNotYetPrepaidAsFarAsTheCashGoes) {
+  struct Case {
+    const char* what;
+    int32_t difficulty;
+    double cash;
+    bool pays_all_cash;
+  };
+  const Case cases[] = {{"no income tax at difficulty 1", 1, 100, false}, {"cash below the tax", 3, 100, true}};
+  for (const Case& c : cases) {
+    ComputerWorld w;
+    w.g.Difficulty = c.difficulty;
+    w.g.IndivTaxRate = 30;
+    w.g.XORD(w.P) = 100000;
+    w.g.Cash(w.P) = c.cash;
+    autoplay::AutoPrepayTax(autoplay::Turn{w.g, w.P});
+    EXPECT_EQ(w.g.Cash(w.P), c.pays_all_cash ? 0 : c.cash) << c.what;
+    EXPECT_EQ(static_cast<double>(w.g.TaxLossClaimed(w.P)), c.pays_all_cash ? c.cash : 0) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tess::testing
