@@ -12,7 +12,19 @@
 
 namespace tess {
 
-struct EngineTables {
+// Cells of the events that live as long as the program runs: a saved game
+// does not carry them and loading a game leaves them as they are.
+struct EventRunTables {
+  // The spin-off rumour: the parent, and the subsidiary (negative while the
+  // rumour is only seeded); the year its last headline came out.
+  int32_t SpinRumor1 = 0;
+  int32_t SpinRumor2 = 0;
+  int32_t SpinRumorYear = 0;
+  int32_t ReversalTick = 0;  // tick of the next market streak test; 0 none
+  int32_t ActiveCorps = 0;   // active corporations 11..1600; 0 asks for a recount
+};
+
+struct EngineTables : EventRunTables {
   // Storyline and event cells that the stock valuation reads.
   int32_t IndAdjust = 0;        // 1 in a market correction, -1 in a recovery, else 0
   int32_t LastFraudCorp = 0;    // company under an accounting-fraud disclosure
@@ -42,10 +54,6 @@ struct EngineTables {
   // The strike: 0 none, else the company + 10000 while it goes on, + 20000
   // when it starts.
   int32_t StrikeState = 0;
-  // A spin-off put forward by the corporate moves: the parent, and the
-  // subsidiary as a negative number while it is only a candidate (not saved).
-  int32_t SpinRumor1 = 0;
-  int32_t SpinRumor2 = 0;
   int16_t EntrantInd = 0;     // industry waiting for a new company; 0 or less none
   // Per rating code 1..10 after the last census: +1 too many companies,
   // -1 too few, 0 within bounds.

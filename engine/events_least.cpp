@@ -5,8 +5,6 @@
 
 namespace tess {
 
-void TickEvents(GameState& g) { RecordCall(g, "TickEvents"); }
-
 void ShowPendingNews(GameState& g) { RecordCall(g, "ShowPendingNews"); }
 
 void CutDemand(GameState& g) { RecordCall(g, "CutDemand"); }

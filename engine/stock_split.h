@@ -12,4 +12,7 @@ namespace tess {
 // takes every active company in turn.
 void SplitStock(GameState& g, int32_t N);
 
+// The corporation n (the tick's entity) sells its small stakes.
+void SmallHoldings(GameState& g, int32_t n);
+
 }  // namespace tess

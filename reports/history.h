@@ -17,4 +17,7 @@ void ChartsInsert(GameState& g, int32_t n);
 // (millions) paid out of its assets.
 void SubtractFromHistory(GameState& g, int32_t fund, double amount);
 
+// Closes the month of every history and opens the next.
+void ChartsUpdate(GameState& g);
+
 }  // namespace tess

@@ -29,4 +29,9 @@ double GetNakedOptionLiab(GameState& g, int32_t entity, int32_t a, int32_t b);
 // record count.
 void ContractsUpdate(GameState& g, const std::string& record, int32_t slot);
 
+// Reminds the players of their contracts that expire this month.
+void ExpiryReminder(GameState& g);
+// Settles the options that expire this month.
+void OptionExpire(GameState& g);
+
 }  // namespace tess

@@ -82,6 +82,10 @@ struct TradingTables {
   // ---- Computer players (never saved) ----
   // The computer player's net worth as valued at the start of its turn.
   double AutoTurnWorth = 0;
+
+  // ---- Commodity news (process lifetime, never saved) ----
+  // A tick until which no random commodity shock runs; 0 none.
+  int32_t CommodStep = 0;
 };
 
 }  // namespace tess

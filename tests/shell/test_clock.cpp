@@ -15,8 +15,8 @@ int Count(const GameState& g, const std::string& call) {
   return static_cast<int>(g.recorder->Count(call));
 }
 
-// Ticks run: the event dispatcher opens every tick.
-int TickCount(const GameState& g) { return Count(g, "TickEvents"); }
+// Ticks run: every tick shows the queued news item after the entity's turn.
+int TickCount(const GameState& g) { return Count(g, "ShowPendingNews"); }
 
 // A running game about to fast-forward silently.
 struct Burst : ClockWorld {
@@ -85,9 +85,11 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   w.g.COCNT = 130;  // BigLoop moves it to 131: demand is cut from here on
   w.g.PhaseCount = 23;
   TickBurst(w.g, 2);
-  // The entity's turn shows by its debt-maturity block, which every
+  // The event dispatcher shows by the random company events it starts
+  // first, the entity's turn by its debt-maturity block, which every
   // corporation's turn runs.
-  const std::vector<std::string> tick = {"TickEvents", "DebtMaturityBlock", "ShowPendingNews", "CutDemand"};
+  const std::vector<std::string> tick = {"GoodBadEvents", "DebtMaturityBlock", "ShowPendingNews",
+                                         "CutDemand"};
   std::vector<std::string> expected = tick;
   // The prime-rate step follows; it is a real routine and leaves no record.
   for (const char* s : {"NewYear", "CommodBands", "MoveCommodities"}) expected.push_back(s);

@@ -1,0 +1,17 @@
+// Least versions until the company events are built: each notes its call
+// and changes nothing.
+#include "engine/company_events.h"
+
+namespace tess {
+
+void GoodBadEvents(GameState& g) { RecordCall(g, "GoodBadEvents"); }
+
+void RecapDebt(GameState& g, int32_t n) { RecordCall(g, "RecapDebt", n); }
+
+void BankCapital(GameState& g) { RecordCall(g, "BankCapital"); }
+
+void ExcessLossCheck(GameState& g, int32_t n) { RecordCall(g, "ExcessLossCheck", n); }
+
+void MergeHC(GameState& g) { RecordCall(g, "MergeHC"); }
+
+}  // namespace tess

@@ -1,0 +1,14 @@
+// Storylines that run over several quarters: the mortgage crisis, the
+// technology bubble, and the clean-up and asbestos liabilities.
+#pragma once
+
+#include "core/game_state.h"
+
+namespace tess {
+
+void SubprimeCrisis(GameState& g);   // the mortgage crisis's quarterly step
+void BubbleChange(GameState& g);     // the bubble grows, bursts or fades
+void SuperfundCosts(GameState& g);   // SuperfundCorp pays for the clean-up
+void AsbestosReserve(GameState& g);  // the asbestos company adds to its reserve
+
+}  // namespace tess

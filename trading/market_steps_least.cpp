@@ -1,0 +1,47 @@
+// Least versions until futures, commodities, swaps and funds are built:
+// each notes its call and changes nothing.
+#include "trading/market_steps.h"
+
+namespace tess {
+
+void HedgeFutures(GameState& g) { RecordCall(g, "HedgeFutures"); }
+
+void PhysLiquidations(GameState& g, int32_t entity) { RecordCall(g, "PhysLiquidations", entity); }
+
+void Performance(GameState& g, int32_t entity) { RecordCall(g, "Performance", entity); }
+
+void ChargeStorageCosts(GameState& g) { RecordCall(g, "ChargeStorageCosts"); }
+
+void FuturesExpiry(GameState& g) { RecordCall(g, "FuturesExpiry"); }
+
+void CreateSwaps(GameState& g) { RecordCall(g, "CreateSwaps"); }
+
+void Check300Rule(GameState& g) { RecordCall(g, "Check300Rule"); }
+
+void CommodFundBuys(GameState& g) { RecordCall(g, "CommodFundBuys"); }
+
+void TrendReversalCheck(GameState& g) { RecordCall(g, "TrendReversalCheck"); }
+
+void ETFBuyStocks(GameState& g) { RecordCall(g, "ETFBuyStocks"); }
+
+void ReviveFunds(GameState& g) { RecordCall(g, "ReviveFunds"); }
+
+void ETFSellMisfit(GameState& g, int32_t entity) { RecordCall(g, "ETFSellMisfit", entity); }
+
+void ETFDropHolding(GameState& g) { RecordCall(g, "ETFDropHolding"); }
+
+void MarketHeadlines(GameState& g) { RecordCall(g, "MarketHeadlines"); }
+
+void CommodShocks(GameState& g) { RecordCall(g, "CommodShocks"); }
+
+void AdjustLeverage(GameState& g) { RecordCall(g, "AdjustLeverage"); }
+
+void NonStockFundUpkeep(GameState& g) { RecordCall(g, "NonStockFundUpkeep"); }
+
+void BondFundMgr(GameState& g) { RecordCall(g, "BondFundMgr"); }
+
+void ParkCashInBondFunds(GameState& g) { RecordCall(g, "ParkCashInBondFunds"); }
+
+void CryptoTrustTrades(GameState& g) { RecordCall(g, "CryptoTrustTrades"); }
+
+}  // namespace tess
