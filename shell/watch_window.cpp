@@ -6,6 +6,7 @@
 #include "shell/menu_windows.h"
 #include "shell/separate_windows.h"
 #include "trading/watch_commands.h"
+#include "trading/watch_labels.h"
 #include "trading/watch_rows.h"
 #include "trading/watch_toggle.h"
 
@@ -22,9 +23,6 @@ enum WatchControl : int {
   kClearLabel = 953,
   kFillLabel = 954,
 };
-constexpr int kQuoteLabel = 800;  // + row
-constexpr int kMarkLabel = 900;   // + row
-constexpr int kRows = 15;
 
 void WatchSelectBtn(GameState& g) {
   const int32_t before = g.Selected;
@@ -55,7 +53,7 @@ bool WatchClick(GameState& g, FormHandle f, int id) {
       g.ui().EndForm(f, 0);
       g.ui().ShowForm(g.hForm1, true);
       return true;
-    default: return false;
+    default: return WatchRowClick(g, id);
   }
   ColourWatchRows(g);
   return true;
@@ -94,9 +92,9 @@ FormHandle BuildWatchWindow(GameState& g) {
 void ColourWatchRows(GameState& g) {
   const FormHandle f = g.ui().FindForm("FORM27");
   if (f == 0 || g.PLAYER < 1) return;
-  for (int r = 1; r <= kRows; ++r) {
-    g.ui().SetColours(f, kQuoteLabel + r, 14, 0);
-    g.ui().SetColours(f, kMarkLabel + r, 11 - g.WatchValue(r, g.PLAYER), 0);
+  for (int r = 1; r <= kWatchRows; ++r) {
+    g.ui().SetColours(f, kWatchNameLabel + r, 14, 0);
+    g.ui().SetColours(f, kWatchQuoteLabel + r, 11 - g.WatchValue(r, g.PLAYER), 0);
   }
 }
 

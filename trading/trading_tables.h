@@ -49,6 +49,9 @@ struct TradingTables {
   Table2<std::string> WatchText1{0, 15, 0, 10};
   Table2<std::string> WatchText2{0, 15, 0, 10};
   Table2<int32_t> WatchValue{0, 15, 0, 10};
+  int32_t WatchBuiltFor = 0;  // the player whose rows the window shows
+  int32_t LastUnwatched = 0;  // the last two companies removed by hand,
+  int32_t PrevUnwatched = 0;  // which automatic adding leaves out
   Ledger Alerts{0, 100};  // price and rate alerts; entry 0 counts them
 
   // ---- Insider tips and the regulator ----

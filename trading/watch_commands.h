@@ -7,13 +7,17 @@
 
 namespace tess {
 
-// Lists the watch list with clickable lines: mode 1 makes the stock clicked
-// the Selected company, any other mode removes it from the list.
+// Lists the watch list with clickable lines and returns the company clicked
+// (0 none): mode 1 makes it the Selected company, mode 0 picks the stock to
+// remove from the list.
 int32_t PickFromWatchList(GameState& g, int32_t mode);
-// Empties the list once the player confirms.
+// Empties the list, asking first when it holds five stocks or more.
 void ClearWatchList(GameState& g);
 // Adds every stock the player holds, long or short, or holds through
 // convertible bonds or options.
 void WatchAllHoldings(GameState& g);
+// A click on a row's name label (its control id): selects the row's company.
+// False for any other control.
+bool WatchRowClick(GameState& g, int id);
 
 }  // namespace tess

@@ -11,8 +11,8 @@ namespace tess {
 // Re-quotes the watch-list rows whose company lies in first..last.
 void RefreshWatchList(GameState& g, int32_t first, int32_t last);
 
-// Re-quotes random rows of the human player's watch list or a block of the
-// company list.
+// Re-quotes some rows so that the quotes seem to stream: a few random rows,
+// more at a slow ticker, or once in six a whole block of companies.
 void QuoteRefresh(GameState& g);
 
 }  // namespace tess

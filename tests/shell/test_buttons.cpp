@@ -117,7 +117,7 @@ TEST_F(ButtonsTest, GoSelectsWhatTheSymbolNames) {
     w.Desk().Click(kGoButton);
     EXPECT_EQ(w.g.Selected, c.selected) << c.typed;
     EXPECT_EQ(w.Label(kSymbolBox), c.box) << c.typed;
-    EXPECT_EQ(w.Called("ToggleWatchList 1"), c.added) << c.typed;
+    EXPECT_EQ(w.g.WatchCorp(1, w.g.PLAYER) == 600, c.added) << c.typed;
   }
 }
 

@@ -146,9 +146,13 @@ TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
     w.g.LastCorp = c.last_corp;
     w.g.SuppressEarnSetting = c.suppress;
     w.g.ChartEntity = 0;
+    w.g.MktValue(201) = 500;  // 50.00 a share, on Ann's watch list at a stale quote
+    w.g.Shares(201) = 10;
+    w.g.WatchCorp(1, 1) = 201;
+    w.g.WatchText2(1, 1) = "1.00";
     TickBurst(w.g, 1);
     EXPECT_EQ(Count(w.g, "EarnReport 201"), c.report ? 1 : 0) << c.selected << c.last_corp;
-    EXPECT_EQ(Count(w.g, "RefreshWatchList 200 202"), c.report ? 1 : 0);
+    EXPECT_EQ(w.g.WatchText2(1, 1) != "1.00", c.report) << c.selected << c.last_corp;
     EXPECT_EQ(w.g.ChartEntity, 0);
     if (c.report) {
       EXPECT_EQ(w.Label(kStockLabel), " Stock:  Bolt && Nut");

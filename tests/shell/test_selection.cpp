@@ -125,7 +125,7 @@ TEST(SymChangedTest, AutoAddToTheWatchListOnlyDuringAGame) {
     w.g.NoGame = c.no_game;
     w.g.PendingPick = 131;
     SymChanged(w.g);
-    EXPECT_EQ(w.Called("ToggleWatchList 1"), c.added) << c.auto_add << c.no_game;
+    EXPECT_EQ(w.g.WatchCorp(1, w.g.PLAYER) == 131, c.added) << c.auto_add << c.no_game;
   }
 }
 

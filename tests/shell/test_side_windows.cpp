@@ -88,15 +88,13 @@ TEST(WatchWindowTest, OpensBesideTheDeskAndClosingItClosesTheMenu) {
 
 TEST(WatchWindowTest, MarksTakeTheColourOfTheLastMove) {
   WindowsWorld w;
+  for (int r = 1; r <= 3; ++r) w.g.WatchCorp(r, 1) = WindowsWorld::kAcme;
   w.g.WatchValue(1, 1) = 1;
   w.g.WatchValue(2, 1) = 0;
   w.g.WatchValue(3, 1) = -1;
   std::vector<int> colours;
   std::vector<std::pair<int, int>> commands;
   w.InWindow("FORM27", [&](FormDriver& f) {
-    for (int r = 1; r <= 3; ++r)  // the rows as the list builds them
-      w.hp.ui.AddControl(f.handle(), {platform::ControlKind::kLabel, 900 + r, "*", 0, 0, 5, 5});
-    ColourWatchRows(w.g);
     for (int r = 1; r <= 3; ++r) colours.push_back(f.Colours(900 + r).first);
     for (int id : {951, 952, 953, 954}) commands.push_back(f.Colours(id));
   });
@@ -105,14 +103,24 @@ TEST(WatchWindowTest, MarksTakeTheColourOfTheLastMove) {
   EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{15, 9}, {15, 3}, {15, 6}, {0, 15}}));
 }
 
-TEST(WatchWindowTest, CommandsNotBuiltYetSaySo) {
-  for (int id : {951, 952, 953, 954}) {
-    WindowsWorld w;
-    w.Select(WindowsWorld::kAcme);
-    w.InWindow("FORM27", [&](FormDriver& f) { f.Click(id); });
-    ShowWatchList(w.g, 0);
-    EXPECT_EQ(w.LastNotice(), "The stock quotes watch list is not in this version of the game yet.") << id;
-  }
+// Add/Del puts the selected stock on the first row; a click on the row's
+// name selects it again after another company was chosen.
+TEST(WatchWindowTest, AddDelAndAClickOnTheRow) {
+  WindowsWorld w;
+  w.Select(WindowsWorld::kAcme);
+  std::string name, quote;
+  w.InWindow("FORM27", [&](FormDriver& f) {
+    f.Click(951);
+    name = f.Text(801);
+    quote = f.Text(901);
+    w.g.Selected = WindowsWorld::kBank;
+    f.Click(801);
+  });
+  ShowWatchList(w.g, 0);
+  EXPECT_EQ(name, "Acme Widgets (ACME)");
+  EXPECT_EQ(quote, w.g.WatchText2(1, 1));
+  EXPECT_EQ(w.g.WatchCorp(1, 1), WindowsWorld::kAcme);
+  EXPECT_EQ(w.g.Selected, WindowsWorld::kAcme);
 }
 
 TEST(MarketWindowTest, FiguresKeepTheirWidths) {

@@ -458,7 +458,7 @@ TEST_F(ReviewTest, APlayerWhoCannotPayIsOut) {
   EXPECT_EQ(g.Loan(P), 0);
   EXPECT_EQ(g.TurnTrades, 7);
   EXPECT_EQ(g.TurnAtScreen, 0);
-  EXPECT_TRUE(Called("BuildWatchListRows 3"));
+  EXPECT_EQ(Box("Bankruptcy Notice").text, "Ann has run out of places to hide from creditors!");
   EXPECT_EQ(g.HoldCorp(1, P), 0);
   EXPECT_EQ(g.ShortMargin(P), 0);
   EXPECT_EQ(g.OptionLedger(1), "401|2|2|5|50|6|2031|900");  // Bo's, moved up

@@ -1,0 +1,81 @@
+#include "trading/watch_labels.h"
+
+#include "market/stock_price.h"
+#include "shell/separate_windows.h"
+#include "text/strings.h"
+
+namespace tess {
+namespace {
+
+platform::FormHandle WatchWindow(GameState& g) { return g.ui().FindForm("FORM27"); }
+
+void AddLabel(GameState& g, platform::FormHandle f, const platform::ControlSpec& spec) {
+  g.ui().AddControl(f, spec);
+  g.ui().SetFont(f, spec.id, g.FontTable(1));
+}
+
+}  // namespace
+
+std::string WatchNameText(GameState& g, int32_t c, std::size_t cut) {
+  std::string name = g.CorpName(c);
+  if (cut > 0 && name.size() > cut) name.resize(cut);
+  if (name.size() + g.Sym(c).size() < 25) name += " (" + g.Sym(c) + ")";
+  return text::Replace(name, "&", "&&");
+}
+
+void DropWatchLabels(GameState& g, int32_t r) {
+  const platform::FormHandle f = WatchWindow(g);
+  if (f == 0) return;
+  g.ui().RemoveControl(f, kWatchNameLabel + r);
+  g.ui().RemoveControl(f, kWatchQuoteLabel + r);
+}
+
+void PutQuoteLabel(GameState& g, int32_t r) {
+  const platform::FormHandle f = WatchWindow(g);
+  if (f == 0 || g.PLAYER < 1) return;
+  g.ui().RemoveControl(f, kWatchQuoteLabel + r);
+  platform::ControlSpec quote{platform::ControlKind::kLabel, kWatchQuoteLabel + r, g.WatchText2(r, g.PLAYER),
+                              144, 25 + 15 * r, 40, 12};
+  quote.style.align = platform::Align::kRight;
+  AddLabel(g, f, quote);
+  ColourWatchRows(g);
+}
+
+void PutWatchLabels(GameState& g, int32_t r, const std::string& name) {
+  const platform::FormHandle f = WatchWindow(g);
+  if (f == 0) return;
+  g.ui().RemoveControl(f, kWatchNameLabel + r);
+  platform::ControlSpec label{platform::ControlKind::kLabel, kWatchNameLabel + r, name, 6, 25 + 15 * r, 137, 10};
+  label.style.notify = true;
+  AddLabel(g, f, label);
+  PutQuoteLabel(g, r);
+}
+
+void ClearWatchRow(GameState& g, int32_t p, int32_t r) {
+  g.WatchCorp(r, p) = 0;
+  g.WatchText1(r, p).clear();
+  g.WatchText2(r, p).clear();
+  g.WatchValue(r, p) = 0;
+}
+
+void DropWatchRow(GameState& g, int32_t p, int32_t r) {
+  ClearWatchRow(g, p, r);
+  if (p == g.PLAYER) DropWatchLabels(g, r);
+}
+
+void FillWatchRow(GameState& g, int32_t p, int32_t r, int32_t c, int32_t mark) {
+  g.PriceMode = 0;
+  StockPrice(g, c);
+  g.WatchCorp(r, p) = c;
+  g.WatchText1(r, p) = g.WatchText2(r, p) = g.PriceText;
+  g.WatchValue(r, p) = mark;
+}
+
+bool WatchingPlayer(GameState& g) {
+  const int32_t p = g.PLAYER;
+  return p >= 1 && p <= g.NumPlayers && g.IsComputer(p) == 0 && g.PlayerStatus(p) != "...OUT...";
+}
+
+bool WatchListUsable(GameState& g) { return g.PLAYER >= 1 && g.GameLoaded == 1; }
+
+}  // namespace tess
