@@ -12,8 +12,9 @@ namespace tess {
 // convertible bonds, as links by PickWhat ("ChangeCorp" selects one).
 void MyCorps(GameState& g);
 
-// Refreshes the screen, then writes the information submenu's notes into
-// Form2Text; a non-zero entity also makes the submenu a company one.
+// Refreshes the screen, then writes the entity's notes into Form2Text (a
+// player's under the heading "YOUR TRADING STATUS:"); a non-zero entity also
+// makes the information submenu a company one.
 void GetForm2Txt(GameState& g, int32_t entity);
 
 }  // namespace tess

@@ -1,8 +1,13 @@
-// Least versions until the analysis texts are built: they record their calls.
+// Least versions until the analysis texts are built: they record their
+// calls; a player's notes hold only the trading status heading and the net
+// worth.
 #include <string>
 
+#include "market/valuation.h"
 #include "reports/analysis.h"
 #include "shell/main_refresh.h"
+#include "text/mask.h"
+#include "text/strings.h"
 
 namespace tess {
 
@@ -13,6 +18,10 @@ void GetForm2Txt(GameState& g, int32_t entity) {
   if (entity != 0) g.InfoMode = 1;
   UpdateAll(g);
   g.Form2Text.clear();
+  if (entity < 1 || entity > 10) return;
+  CorpInfoItems(g, entity);
+  g.Form2Text = "YOUR TRADING STATUS:\r\n\r\nNet worth: " + text::Trim(g.CurrencySym) +
+                text::Trim(text::Using("* ###,###,###,###", g.NetWorth)) + g.CurrencyUnit + "\r\n\r\n";
 }
 
 }  // namespace tess

@@ -81,6 +81,7 @@ struct ProgramTables {
   int32_t Form29Open = 0;  // My Account window
   platform::FormHandle hForm2 = 0;
   platform::FormHandle hForm7 = 0;
+  platform::FormHandle hForm23 = 0;  // status update dialog
   int32_t Form2Open = 0;   // information submenu
   int32_t Form5Open = 0;   // symbol entry box
   int32_t Form7Open = 0;   // look-up list

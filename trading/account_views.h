@@ -9,9 +9,11 @@ namespace tess {
 
 // The "Your Status Update" dialog of the current player.
 void StatusUpdateDialog(GameState& g, int32_t mode);
-// Lists the current player's stocks (PassVal1 1) or bonds (2), which it
-// clears: `a` 0 the full listing, `b` 1 with short positions.
-void MyPortfolio(GameState& g, int32_t a, int32_t b);
+// Lists the current player's positions in the report window. PassVal1, which
+// it clears, chooses: 1 stocks, 2 bonds, 3 both with a grand total, 0 both.
+// `sides` chooses the stock positions: 1 long and short, 0 long, -1 short.
+// `first` is not read.
+void MyPortfolio(GameState& g, int32_t first, int32_t sides);
 // The current player's annual cash-flow projection.
 void PlayerCashFlowProj(GameState& g);
 

@@ -26,9 +26,10 @@ TEST(TradingWindowTest, AfterFiveTransactionsItStaysShutAndTenTicksPass) {
 TEST(TradingWindowTest, AfterTheGameTheStatusUpdateShowsInstead) {
   WindowsWorld w;
   w.g.NoGame = "Y";
+  w.hp.ui.OnForm("FORM23", [](FormDriver& f) { f.Click(1); });
   ShowTradingMenu(w.g, 0);
   EXPECT_FALSE(w.Created("FORM25"));
-  EXPECT_EQ(w.LastNotice(), "The status update is not in this version of the game yet.");
+  EXPECT_TRUE(w.Created("FORM23"));
 }
 
 // The captions follow the player's position: "Back" while short, "Short" on
