@@ -127,6 +127,7 @@ TEST_F(TickStepTest, PlayersTurnRunsForPlayersWhoAreOutToo) {
   g.PlayerStatus(2) = "...OUT...";
   g.Cash(1) = -100;
   g.Cash(2) = -100;
+  hp.ui.AnswerBox("Bankruptcy Notice", platform::Answer::kOk);  // Player1 is at the screen
   TickAt(1);
   // The warning comes first, then the review finds nothing to sell.
   long trouble = 0, broke = 0;

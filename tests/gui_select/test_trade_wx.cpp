@@ -211,7 +211,10 @@ TEST_F(TradeOnScreen, BuyAndSellAHundredSharesThroughTheTradingWindow) {
 
     const std::vector<std::string> listed = PortfolioOnScreen("my_account.png");
     const bool listed_position = std::any_of(listed.begin(), listed.end(), [&](const std::string& line) {
-      return line.find(sym) != std::string::npos && line.find("100 shares") != std::string::npos;
+      // The symbol column, then the share count right-aligned in 15.
+      return line.find(" " + sym.substr(0, 4)) != std::string::npos &&
+             line.find(" " + sym.substr(0, 4)) + 5 + 15 <= line.size() &&
+             line.substr(line.find(" " + sym.substr(0, 4)) + 5, 15).ends_with(" 100");
     });
     EXPECT_TRUE(listed_position) << ::testing::PrintToString(listed);
 

@@ -227,10 +227,16 @@ TEST(AccountWindowTest, PickingAStockFromThePortfolioClosesTheWindow) {
   w.Holds(402, 100);
   w.Select(WindowsWorld::kAcme);
   std::vector<std::string> listed;
+  std::string line;
   w.hp.ui.OnForm("FORM4", [&](FormDriver& f) {
     listed = f.Items(kReportList);
-    f.Select(kReportList, 0);
-    f.DoubleClick(kReportList);
+    for (int i = 0; i < static_cast<int>(listed.size()); ++i) {
+      if (listed[i].find(" BOLT") == std::string::npos) continue;
+      line = listed[i];
+      f.Select(kReportList, i);
+      f.DoubleClick(kReportList);
+      break;
+    }
     if (f.IsOpen()) f.Click(1);
   });
   bool closed = false;
@@ -239,9 +245,7 @@ TEST(AccountWindowTest, PickingAStockFromThePortfolioClosesTheWindow) {
     closed = !f.IsOpen();
   });
   w.Desk().Click(kMyFinInfoButton);
-  ASSERT_FALSE(listed.empty());
-  EXPECT_NE(listed[0].find("BOLT"), std::string::npos) << listed[0];
-  EXPECT_NE(listed[0].find("100 shares"), std::string::npos) << listed[0];
+  EXPECT_TRUE(line.starts_with("Bolt Works            BOLT            100")) << line;
   EXPECT_EQ(w.g.Selected, 402);
   EXPECT_TRUE(closed);
   EXPECT_TRUE(w.DeskShown());

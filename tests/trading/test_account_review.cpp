@@ -441,6 +441,7 @@ TEST_F(ReviewTest, APlayerWhoCannotPayIsOut) {
   g.TipPlayer = P;
   g.InsiderMerger = 402;
   g.SecCaseStage(P) = 4;
+  hp.ui.AnswerBox("Bankruptcy Notice", Answer::kOk);
   PlayerAccountReview(g, P, 1);
   ExpectNoErrors();
   EXPECT_EQ(g.PendingNewsCorp, P);

@@ -169,6 +169,7 @@ TEST_F(BondDeskTest, ListMyBondsCanSwitchTheDeskToAnotherCompany) {
   Company(402, "Bolt Works", "BOLT");
   g.JBOS(402) = 50;
   g.BCOUP(402) = "2033@06.00";
+  g.BondPrice(402) = 97;  // the listing values the bonds held at their price
   g.BondHoldIssuer(0, P) = 2;
   g.BondHoldIssuer(14, P) = C;
   g.BondHoldFace(14, P) = 3;
@@ -177,11 +178,12 @@ TEST_F(BondDeskTest, ListMyBondsCanSwitchTheDeskToAnotherCompany) {
   std::vector<std::string> listed, captions;
   hp.ui.OnForm("FORM13", [&](FormDriver& d) { d.Click(kListBonds); });
   hp.ui.OnForm("FORM4", [&](FormDriver& f) {
-    listed = f.Items(f.state().controls.front().spec.id);
+    constexpr int kReportList = 301;
+    listed = f.Items(kReportList);
     for (int i = 0; i < static_cast<int>(listed.size()); ++i) {
       if (listed[i].find("Bolt Works") == std::string::npos) continue;
-      f.Select(f.state().controls.front().spec.id, i);
-      f.DoubleClick(f.state().controls.front().spec.id);
+      f.Select(kReportList, i);
+      f.DoubleClick(kReportList);
     }
     if (f.IsOpen()) f.Close();
   });

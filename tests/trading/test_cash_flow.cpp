@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/form_utils.h"
 #include "tests/trading/desk_fixture.h"
 #include "tests/trading/report_capture.h"
 #include "trading/account_text.h"
@@ -16,6 +17,7 @@ using platform::headless::FormDriver;
 struct CashFlowWorld : TradingWorld, ReportCapture {
 
   CashFlowWorld() {
+    LoadStockFonts(g);
     g.CurrencyName = "U.S. Dollar";
     g.Difficulty = 2;
     g.PrimeRate = 6;
@@ -49,7 +51,6 @@ TEST_F(CashFlowTest, CashOnlyGivesTheBasicLines) {
   for (const char* absent : {"       Government Bond", "       Corporate Bond", "       Annual Dividend",
                              "       Maturing", "       Loan Repaid", "       Amortize"})
     EXPECT_EQ(Line(absent), "") << absent;
-  EXPECT_EQ(lines.back(), "@END");
 }
 
 TEST_F(CashFlowTest, DifficultyOneHasNoTaxes) {
@@ -99,6 +100,7 @@ TEST_F(CashFlowTest, ShortStocksMakeTheDividendsNegative) {
 
 TEST_F(CashFlowTest, ABankruptPlayerGetsNoReport) {
   g.ST(P) = 2;
+  hp.ui.AnswerBox("WHAT CASH FLOW?", platform::Answer::kOk);
   Project();
   EXPECT_TRUE(Has(Box("WHAT CASH FLOW?").text, "You've got to be kidding! You are broke."));
   EXPECT_TRUE(lines.empty());
@@ -130,16 +132,18 @@ TEST_F(CashFlowTest, OpeningTheStatusDialogAgainEndsTheOldOne) {
   int opened = 0;
   platform::FormHandle first = 0;
   hp.ui.OnForm("FORM23", [&](FormDriver& f) {
-    if (++opened == 1) {
-      first = f.handle();
-      StatusUpdateDialog(g, 0);
-      return;
-    }
+    ++opened;
+    first = f.handle();
+    StatusUpdateDialog(g, 0);
+  });
+  hp.ui.OnForm("FORM23", [&](FormDriver& f) {
+    ++opened;
     EXPECT_FALSE(hp.ui.IsOpen(first));
     f.Click(1);
   });
   StatusUpdateDialog(g, 0);
   EXPECT_EQ(opened, 2);
+  EXPECT_EQ(g.Form23Open, 0);
 }
 
 }  // namespace

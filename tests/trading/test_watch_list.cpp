@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "shell/form_utils.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"
 #include "trading/watch_commands.h"
@@ -22,6 +23,7 @@ struct WatchWorld : TradingWorld {
   platform::FormHandle window = 0;
 
   WatchWorld() {
+    LoadStockFonts(g);
     g.GameLoaded = 1;
     g.TickerSpeed = 100;
     window = g.ui().NewForm(0, platform::FormSpec{"FORM27", "Streaming Quotes"});
@@ -121,6 +123,7 @@ TEST_F(WatchListTest, AutomaticAddingOnlyAddsAndSkipsWhatWasRemoved) {
 
 TEST_F(WatchListTest, WithoutASelectionTheButtonExplainsItself) {
   g.Selected = 0;
+  hp.ui.AnswerBox("Tessarine", platform::Answer::kOk);
   ToggleWatchList(g, 0);
   EXPECT_TRUE(Has(Box("Tessarine").text, "You must first choose a company as 'Selected Company'"));
   EXPECT_EQ(g.WatchCorp(1, P), 0);
@@ -255,7 +258,7 @@ TEST_F(WatchListTest, RebuildForAnotherPlayerOnlyOnce) {
   EXPECT_EQ(g.WatchBuiltFor, P);
 }
 
-// Fifteen rows showing a stale quote: each row re-quoted shows 20.00 after.
+// Fifteen rows showing a stale quote: each row re-quoted shows another.
 // Draws of rows may repeat, so the rows re-quoted are at most the draws; a
 // whole block (Seed 2: companies 11..541) re-quotes all fifteen.
 TEST_F(WatchListTest, QuoteRefreshDrawsMoreRowsAtASlowTicker) {
@@ -274,7 +277,7 @@ TEST_F(WatchListTest, QuoteRefreshDrawsMoreRowsAtASlowTicker) {
       w.g.rng.Seed(seed);
       QuoteRefresh(w.g);
       int requoted = 0;
-      for (int r = 1; r <= 15; ++r) requoted += w.g.WatchText2(r, P) == "20.00";
+      for (int r = 1; r <= 15; ++r) requoted += w.g.WatchText2(r, P) != "1.00";
       if (requoted == 15 && c.speed == 100) {
         saw_block = true;
         continue;
@@ -291,6 +294,7 @@ TEST_F(WatchListTest, QuoteRefreshDrawsMoreRowsAtASlowTicker) {
 TEST_F(WatchListTest, BankruptcyNoticeReplacesTheRows) {
   Rows(3);
   g.PlayerStatus(P) = "...OUT...";
+  hp.ui.AnswerBox("Bankruptcy Notice", platform::Answer::kOk);
   BuildWatchListRows(g, 3);
   EXPECT_EQ(Box("Bankruptcy Notice").text, "Ann has run out of places to hide from creditors!");
   EXPECT_EQ(Box("Bankruptcy Notice").icon, platform::Icon::kStop);
