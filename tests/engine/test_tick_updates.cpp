@@ -276,20 +276,31 @@ TEST_F(TickUpdateTest, NoLabourHeadlineInTheGamesFirstQuarter) {
 
 // ---- Quote refresh ----
 
+// Whether a refresh re-quoted the watch-list row of the last company: a
+// re-quote moves the row's newer quote into its older one.
+bool RowRequoted(GameState& g, int32_t seed) {
+  g.Seed = seed;
+  g.WatchText1(1, 1) = "";
+  g.WatchText2(1, 1) = "100.00";
+  RefreshQuotes(g);
+  return !g.WatchText1(1, 1).empty();
+}
+
+void WatchLastCompany(GameState& g) {
+  g.LastCorp = 500;
+  g.PLAYER = 1;
+  g.WatchCorp(1, 1) = 500;
+}
+
 // At speed 5 the divisor is drawn from 12..17 each time: a seed of 7 always
 // leaves 7, the seeds below 19 never do.
 TEST_F(TickUpdateTest, AtLowSpeedsTheRefreshDivisorIsDrawnAboveTheSpeed) {
+  Seat(2);
   Corp(500, 5, "SELC");
-  g.LastCorp = 500;
+  WatchLastCompany(g);
   g.TickerSpeed = 5;
-  for (int round = 0; round < 10; ++round) {
-    for (int32_t seed = 0; seed < 19; ++seed) {
-      g.Seed = seed;
-      calls.calls.clear();
-      RefreshQuotes(g);
-      EXPECT_EQ(calls.Saw("RefreshWatchList 499 501"), seed == 7) << seed;
-    }
-  }
+  for (int round = 0; round < 10; ++round)
+    for (int32_t seed = 0; seed < 19; ++seed) EXPECT_EQ(RowRequoted(g, seed), seed == 7) << seed;
 }
 
 // A speed below 0 read from a damaged file counts as 0: the divisor stays
@@ -304,15 +315,11 @@ TEST_F(TickUpdateTest, ANegativeSpeedNeverDividesByZero) {
 }
 
 TEST_F(TickUpdateTest, AtSpeed100TheRefreshRunsWhenTheSeedLeaves7) {
+  Seat(2);
   Corp(500, 5, "SELC");
-  g.LastCorp = 500;
+  WatchLastCompany(g);
   g.TickerSpeed = 100;
-  for (int32_t seed : {7, 107, 8}) {
-    g.Seed = seed;
-    calls.calls.clear();
-    RefreshQuotes(g);
-    EXPECT_EQ(calls.Saw("RefreshWatchList 499 501"), seed % 100 == 7) << seed;
-  }
+  for (int32_t seed : {7, 107, 8}) EXPECT_EQ(RowRequoted(g, seed), seed % 100 == 7) << seed;
 }
 
 // ---- The company a human player is short ----

@@ -283,7 +283,9 @@ TEST_F(CorpBondTest, QuoteVariesWithTheIssue) {
     FrontTradeBonds(w.g, c.mode);
     const std::string quote = w.Box("ACME Bond Quotation").text;
     EXPECT_TRUE(Has(quote, c.part)) << c.bcoup << "\n" << quote;
-    if (c.mode == 2) EXPECT_FALSE(Has(quote, "amortization")) << quote;
+    if (c.mode == 2) {
+      EXPECT_FALSE(Has(quote, "amortization")) << quote;
+    }
   }
 }
 
@@ -375,7 +377,9 @@ TEST_F(GovtBondTest, RefusalsAndUnansweredOrders) {
     w.g.Cash(P) = c.cash;
     FrontTradeGovtBonds(w.g, c.choice);
     ASSERT_EQ(w.hp.ui.Boxes().size(), *c.caption ? 1u : 0u) << c.what;
-    if (*c.caption) EXPECT_EQ(w.Error(), c.caption) << c.what;
+    if (*c.caption) {
+      EXPECT_EQ(w.Error(), c.caption) << c.what;
+    }
   }
   // A purchase above the maximum is asked again without a word; 0 ends it.
   hp.ui.AnswerBox("Government Bond Quotation", Answer::kOk);
