@@ -104,7 +104,7 @@ TEST_F(DividendTest, NothingToDecideWithoutSharesOrProfitOrForAFund) {
 
 TEST_F(DividendTest, APayoutTooLargeToCountIsDecidedWithoutAnError) {
   g.PL1(kCompany) = 0.01;  // a payout of millions of percent
-  EXPECT_NE(Decide(kCompany, 20), 0);  // the rules ran to a decision
+  EXPECT_NE(Decide(kCompany, 20), 0);  // the dividend moved by more than 5 %
   EXPECT_TRUE(errors.empty());
   EXPECT_NE(g.DV(kCompany), 1);
 }

@@ -32,7 +32,7 @@ struct WatchWorld : TradingWorld {
     Company(n, name.empty() ? "Firm " + std::to_string(n) : name, sym.empty() ? "F" + std::to_string(n) : sym);
     g.MktValue(n) = 200;
   }
-  // Rows 1..k hold companies 402, 404, ...
+  // The first k lines of the watch list hold companies 402, 404, ...
   void Rows(int k) {
     for (int r = 1; r <= k; ++r) {
       Stock(400 + 2 * r);
