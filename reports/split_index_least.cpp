@@ -1,6 +1,5 @@
 // Least version until the charts are built: the split of the index, its
-// history and the open index futures, with its notice; index alerts wait for
-// the alert list.
+// history, the open index futures and the index alerts, with its notice.
 #include <cmath>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "shell/messages.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/alerts.h"
 
 namespace tess {
 namespace {
@@ -60,6 +60,7 @@ void SplitIndex(GameState& g) {
               "its former level.";
   ShowMesg(g, notice);
   ScaleIndexFutures(g, 1 / f, f);
+  ScaleIndexAlerts(g, f);
 }
 
 }  // namespace tess

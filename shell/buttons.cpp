@@ -18,6 +18,7 @@
 #include "shell/turns.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/alerts.h"
 #include "trading/cheat_menu.h"
 #include "trading/margin.h"
 #include "trading/watch_toggle.h"

@@ -1,6 +1,5 @@
 // The current player's margin loan: borrowing on request, repaying, and the
-// financing of a purchase that costs more than the cash; and price alerts,
-// which the same menu window offers.
+// financing of a purchase that costs more than the cash.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +18,5 @@ void RepayMarginLoan(GameState& g, int32_t mode);
 // 0 when the current player is not active or the amount is not above 0.
 // CreditAvail must be fresh from CorpInfoItems(PLAYER).
 int32_t TransactionFinancing(GameState& g, double amount);
-// Sets a price alert on the selected company.
-void SetPriceAlert(GameState& g);
 
 }  // namespace tess

@@ -174,8 +174,8 @@ class SavedGameTest : public SetupTest {
     g.Offers(0) = "1";
     g.Offers(1) = std::to_string(c2) + "|" + std::to_string(c1) + "|25";
     g.Alerts(0) = "2";
-    g.Alerts(1) = "1|" + std::to_string(c1) + "|3001|15.5|0|0|0";
-    g.Alerts(2) = "1|1605|3009|5200|0|0|0";
+    g.Alerts(1) = std::to_string(c1) + "|1|UP|15.5|2|2031|300";
+    g.Alerts(2) = "3009|2|DN|5200|4|2030|1200";
     g.SP_LAST(0, c1) = 5;
     for (int m = 1; m <= 60; ++m) {
       g.SP_LAST(m, c1) = 100 + m;

@@ -197,6 +197,21 @@ TEST_F(SaveFileTest, OlderVersionsAreReadWithoutTheirLaterBlocks) {
   }
 }
 
+// Entry 0 of the alert list counts every alert ever set and may pass 100;
+// the file carries it and entries 1..100, empty ones included.
+TEST_F(SaveFileTest, TheAlertListRoundTripsPastAHundredAlertsSet) {
+  Generate();
+  for (int i = 1; i <= 100; ++i)
+    g.Alerts(i) = i % 7 == 0 ? "" : std::to_string(130 + i) + "|" + std::to_string(1 + i % 3) + "|UP|" +
+                                         std::to_string(i) + ".25|3|2031|" + std::to_string(5 * i);
+  g.Alerts(0) = "137";
+  Save();
+  auto fresh = Fresh();
+  ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
+  ASSERT_TRUE(errors.empty()) << errors[0].number << " " << errors[0].diagnostic;
+  for (int i = 0; i <= 100; ++i) EXPECT_EQ(fresh->Alerts(i), g.Alerts(i)) << i;
+}
+
 TEST_F(SaveFileTest, VersionBelowOneIsRefused) {
   Generate();
   auto lines = Save();

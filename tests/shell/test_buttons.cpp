@@ -229,7 +229,8 @@ TEST_F(ButtonsTest, MyChartAndTheNetWorthFigureChartThePlayer) {
 
 TEST_F(ButtonsTest, MiscellaneousDeskButtonsRefuseOnceTheGameIsOver) {
   // Whether the desk behind the button ran: a player without margin
-  // privileges is refused a loan in a box, one without debt is told so.
+  // privileges is refused a loan in a box, one without debt is told so,
+  // and the alert dialog comes up for an alert.
   struct Case {
     void (*button)(GameState&);
     const char* name;
@@ -248,12 +249,13 @@ TEST_F(ButtonsTest, MiscellaneousDeskButtonsRefuseOnceTheGameIsOver) {
          return !w.Notices().empty() && w.Notices().back() == "You don't owe on any margin debt at this time.";
        },
        "The game is over; too late to pay off debt"},
-      {PriceAlertBtn, "alert", [](DeskWorld& w) { return w.Called("SetPriceAlert"); },
+      {PriceAlertBtn, "alert", [](DeskWorld& w) { return w.hp.ui.LastForm("FORM30") != 0; },
        "The game is over; too late to set price alerts"}};
   for (const Case& c : cases) {
     DeskWorld w;
     w.StartGame({{"A"}});
     w.hp.ui.AnswerBox("BORROWING REQUEST DENIED!", platform::Answer::kOk);
+    w.hp.ui.OnForm("FORM30", [](platform::headless::FormDriver& f) { f.Click(1); });
     c.button(w.g);
     EXPECT_TRUE(c.ran(w)) << c.name;
     DeskWorld over;

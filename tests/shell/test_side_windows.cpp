@@ -59,6 +59,33 @@ TEST(MiscWindowTest, AfterTheGameBorrowRepayAndAlertsRefuse) {
   }
 }
 
+// The alert label of the miscellaneous window opens the alert dialog with
+// the window hidden, and shows the window again afterwards.
+TEST(MiscWindowTest, TheAlertLabelSetsAnAlertOnTheSelectedCompany) {
+  WindowsWorld w;
+  w.Select(WindowsWorld::kAcme);
+  bool misc_hidden = false;
+  std::string option;
+  w.InWindow("FORM26", [&](FormDriver& f) {
+    f.Click(702);
+    EXPECT_TRUE(w.hp.ui.IsFormVisible(f.handle())) << "shown again";
+  });
+  w.hp.ui.OnForm("FORM30", [&](FormDriver& f) {
+    misc_hidden = !w.hp.ui.IsFormVisible(w.hp.ui.FindForm("FORM26"));
+    option = f.Text(1205);
+    f.Click(1205);
+    f.Click(1254);
+  });
+  w.hp.ui.OnForm("FORM30", [](FormDriver& f) { f.Click(1); });
+  w.hp.ui.AnswerInput("Set a Stock Price Alert for ACME", "60");
+  w.hp.ui.AnswerBox("Price Alert Set for Acme Widgets", platform::Answer::kOk);
+  w.Desk().Click(kMiscMenuButton);
+  EXPECT_TRUE(misc_hidden);
+  EXPECT_EQ(option, "Stock Price Alert for Acme Widgets");
+  EXPECT_EQ(w.g.Alerts(1), "401|1|UP|600|" + std::to_string(w.g.Quarter) + "|2031|600");
+  EXPECT_EQ(w.g.Alerts(0), "1");
+}
+
 // The watch list opens beside the desk with the ticker stopped; the desk
 // stays usable meanwhile, and closing the list also closes the menu window
 // it came from.
