@@ -305,7 +305,10 @@ void Issue::Convertible() {
     } else if (d < 0) {
       y -= 0.018;
     }
-  } while (std::abs(d) >= 0.005 && trials < kMaxTrials + 1);
+    // A yield is never reported below 0, and once the search passes 0 its
+    // proportional steps would drive the yield ever further down until the
+    // price no longer fits a currency cell: the reported yield is then 0.
+  } while (std::abs(d) >= 0.005 && trials < kMaxTrials + 1 && y > 0);
   g.YieldAux = static_cast<float>(std::max(y, 0.0));
   if (v > Currency(100)) {
     double tq = IssueTerms(g, N).maturity - g.Year - 0.25 * g.Quarter;

@@ -357,6 +357,23 @@ TEST_F(CorporateBondTest, ConvertibleFarInTheMoneyYieldsNothing) {
   EXPECT_EQ(g.YieldAux, 0);
 }
 
+// A low-coupon convertible of a bank that borrows almost for nothing, while
+// the prime rate lags far below its target: the search for its yield starts
+// below 0, where it would run away; the yield is 0 instead.
+TEST_F(CorporateBondTest, ConvertibleWhoseYieldSearchStartsBelowZeroYieldsNothing) {
+  g.IndNum(N) = 1;
+  g.Quarter = 4;
+  g.PrimeRate = 4;
+  Rated("AA", 9, 0.5);
+  g.BCOUP(N) = "2044cv|239.29|@00.75";
+  g.MktValue(N) = 210;
+  g.Shares(N) = 1;
+  Price();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_GT(Price(N), 100);
+  EXPECT_EQ(g.YieldAux, 0);
+}
+
 TEST_F(CorporateBondTest, InstitutionalHoldingsReduceTheFaceInPublicHands) {
   struct Holding {
     int holder, slot;
