@@ -1,7 +1,6 @@
 // Least versions until the corporate actions are built: each records its
 // call, clears the scratch cells it takes, and changes nothing else, except
-// that LoanPrin names the lender, and CancelMerger and BondCallPrice do their
-// whole small jobs.
+// that LoanPrin names the lender, and CancelMerger does its whole small job.
 #include <string>
 
 #include "engine/corporate_services.h"
@@ -66,22 +65,6 @@ void HCAction(GameState& g, int32_t N) { RecordCall(g, "HCAction", N); }
 void RandSellJunk(GameState& g) { RecordCall(g, "RandSellJunk"); }
 
 void RandTradeJunk(GameState& g, int32_t N) { RecordCall(g, "RandTradeJunk", N); }
-
-void BondBuyBack(GameState& g, int32_t issuer) {
-  RecordCall(g, "BondBuyBack", issuer, Num(g.PassVal3));
-  g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
-}
-
-void BondCall(GameState& g, int32_t company) {
-  RecordCall(g, "BondCall", company, Num(g.PassVal1));
-  g.PassVal1 = 0;
-}
-
-int32_t BondCallPrice(int32_t years_left) {
-  if (years_left == 0 || years_left == 1) return 100;
-  if (years_left >= 2 && years_left <= 5) return 99 + years_left;
-  return 105;
-}
 
 void TBondPayoff(GameState& g) { RecordCall(g, "TBondPayoff"); }
 

@@ -1,5 +1,6 @@
 #include "market/holdings.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -111,6 +112,13 @@ int32_t FindBondSlot(GameState& g, int32_t P, int32_t Q) {
     if (g.BondHoldIssuer(k, P) <= 0) free_slot = k;
   }
   return free_slot;
+}
+
+void EmptyBondSlot(GameState& g, int32_t P, int32_t k) {
+  g.BondHoldIssuer(k, P) = 0;
+  g.BondHoldFace(k, P) = 0;
+  g.BondHoldCost(k, P) = 0;
+  g.BondHoldIssuer(0, P) = std::max(0, g.BondHoldIssuer(0, P) - 1);
 }
 
 void PakArray(GameState& g) {

@@ -20,6 +20,10 @@ int32_t HoldingSlot(GameState& g, int32_t P, int32_t Q);
 // bonds there: 0 for every other holder.
 int32_t FindBondSlot(GameState& g, int32_t P, int32_t Q);
 
+// Empties slot k of P's bond table and takes it off the count of slots in
+// use (never below 0).
+void EmptyBondSlot(GameState& g, int32_t P, int32_t k);
+
 // Compacts the holdings of every active entity and the five contract ledgers,
 // rewriting their counts.
 void PakArray(GameState& g);

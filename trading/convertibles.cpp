@@ -43,13 +43,6 @@ void PostPending(GameState& g, int32_t first, int32_t second) {
   if (!g.Headline.empty()) AddNews(g, first, second);
 }
 
-void ClearBondSlot(GameState& g, int32_t holder, int32_t s) {
-  g.BondHoldIssuer(s, holder) = 0;
-  g.BondHoldFace(s, holder) = 0;
-  g.BondHoldCost(s, holder) = 0;
-  g.BondHoldIssuer(0, holder) -= 1;
-}
-
 // The slot of `holder`'s bond table that holds c's bonds; 0 when none.
 int32_t BondSlotOf(GameState& g, int32_t holder, int32_t c) {
   const int32_t s = FindBondSlot(g, holder, c);
@@ -96,7 +89,7 @@ void ConvertPlayer(GameState& g, const Conversion& v, int32_t k, int32_t s) {
                      ? g.CorpName(k) + " exchanges " + g.Sym(v.c) + " convertible bonds for company's stock"
                      : g.CorpName(k) + " receives stock, as " + g.Sym(v.c) + " calls its convertible bonds";
   }
-  ClearBondSlot(g, k, s);
+  EmptyBondSlot(g, k, s);
   if (k == g.PLAYER) AddNews(g, k, v.c);
 }
 
@@ -119,7 +112,7 @@ void PayInstitutions(GameState& g, const Conversion& v) {
     const double amount = 0.01_sgl * v.bond_value * static_cast<double>(g.BondHoldFace(s, e));
     g.Cash(e) += amount;
     g.XORD(e) += ToInt64(amount - static_cast<double>(g.BondHoldCost(s, e)));
-    ClearBondSlot(g, e, s);
+    EmptyBondSlot(g, e, s);
   };
   for (int32_t e = kFirstCorp; e <= kLastInsurer; ++e) pay(e);
   for (int32_t e = kLastCompany + 3; e <= kLastCompany + 5; ++e) pay(e);

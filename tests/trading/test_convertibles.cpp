@@ -115,27 +115,32 @@ TEST_F(RedeemCVTest, NothingConvertsWhileTheStockIsWorthLessThanTheBonds) {
     int mode;
     const char* bcoup;
     double mkt_value;
-    const char* call;  // the cash call made, or empty
+    bool cash_call;  // the issue is called for cash instead
   } cases[] = {
-      {"at maturity, stock below the conversion price", 1, "2030cv|1300|@05.00", 1260, ""},
-      {"at maturity, stock at the conversion price", 1, "2030cv|1260|@05.00", 1260, ""},
-      {"called, conversion worth the call price", 0, "2034cv|1000|@05.00", 815.4, "BondCall 401 100"},
-      {"called, a straight issue", 0, "2034@05.00", 1260, "BondCall 401 100"},
-      {"a straight issue at maturity", 1, "2030@05.00", 1260, ""},
+      {"at maturity, stock below the conversion price", 1, "2030cv|1300|@05.00", 1260, false},
+      {"at maturity, stock at the conversion price", 1, "2030cv|1260|@05.00", 1260, false},
+      {"called, conversion worth the call price", 0, "2034cv|1000|@05.00", 815.4, true},
+      {"called, a straight issue", 0, "2034@05.00", 1260, true},
+      {"a straight issue at maturity", 1, "2030@05.00", 1260, false},
   };
   for (const auto& c : cases) {
     CvWorld t;
     t.PlayerBonds(P, 1);
     t.g.BCOUP(C) = c.bcoup;
     t.g.MktValue(C) = c.mkt_value;
-    EXPECT_EQ(RedeemCV(t.g, C, c.mode), 0) << c.what;  // the cash call leaves the issue here
-    EXPECT_EQ(t.g.BondHoldFace(15, P), 1) << c.what;
-    EXPECT_EQ(t.g.JBOS(C), 100) << c.what;
+    EXPECT_EQ(RedeemCV(t.g, C, c.mode), c.cash_call ? 1 : 0) << c.what;
+    t.ExpectNoErrors();
     EXPECT_EQ(t.g.HoldCorp(1, P), 0) << c.what;
-    EXPECT_EQ(t.calls.CountStarting("BondCall"), *c.call ? 1 : 0) << c.what;
-    if (*c.call) {
-      EXPECT_TRUE(t.Called(c.call)) << c.what;
+    if (!c.cash_call) {
+      EXPECT_EQ(t.g.BondHoldFace(15, P), 1) << c.what;
+      EXPECT_EQ(t.g.JBOS(C), 100) << c.what;
+      continue;
     }
+    // Four years to run: the bond is paid at 103 % of par, plus interest.
+    t.ExpectBondSlotCleared(P);
+    t.ExpectIssueGone();
+    EXPECT_GE(t.g.Cash(P), 100000 + 1030) << c.what;
+    EXPECT_TRUE(t.Headline("ACME calls all of its 5.00% bonds due 2034, at a price of 103.")) << c.what;
   }
 }
 
