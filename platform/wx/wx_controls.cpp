@@ -345,7 +345,23 @@ wxWindow* MakeClickable(wxWindow* parent, const ControlSpec& spec, const wxRect&
   return control;
 }
 
+// The hidden option button at the head of a parent's group: GTK checks the
+// first option button of a group as it is made, and lets no click through on
+// a checked one, whereas a form's option buttons start with none checked.
+// The hidden leader holds that state.
+wxRadioButton* NoneOption(wxWindow* parent) {
+  for (wxWindow* child : parent->GetChildren())
+    if (auto* option = dynamic_cast<wxRadioButton*>(child)) return option;
+  auto* none = new wxRadioButton(parent, wxID_ANY, "", wxDefaultPosition, wxSize(0, 0), wxRB_GROUP);
+  none->Hide();
+  return none;
+}
+
 }  // namespace
+
+void UncheckOption(wxRadioButton* option) {
+  if (option->GetValue()) NoneOption(option->GetParent())->SetValue(true);
+}
 
 wxWindow* MakeControl(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
                       const Files& folder, NotifyFn notify) {
@@ -365,6 +381,7 @@ wxWindow* MakeControl(wxWindow* parent, const ControlSpec& spec, const wxRect& r
     case ControlKind::kCheckBox:
       return MakeClickable<wxCheckBox>(parent, spec, rect, wxEVT_CHECKBOX, notify);
     case ControlKind::kOptionButton:
+      NoneOption(parent);
       return MakeClickable<wxRadioButton>(parent, spec, rect, wxEVT_RADIOBUTTON, notify);
   }
   return nullptr;

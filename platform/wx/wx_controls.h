@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/radiobut.h>
 #include <wx/window.h>
 
 #include "platform/files.h"
@@ -69,6 +70,10 @@ wxBitmap LoadResourceBitmap(const Files& folder, const std::string& name);
 // routes what it reports to `notify`.
 wxWindow* MakeControl(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
                       const Files& folder, NotifyFn notify);
+
+// Clears an option button; the other option buttons of its parent stay
+// clear, as they were.
+void UncheckOption(wxRadioButton* option);
 
 // The caption window of a group frame; null for other windows.
 PaintedLabel* GroupCaption(wxWindow* group_frame);

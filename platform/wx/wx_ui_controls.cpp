@@ -113,7 +113,13 @@ void WxUi::SetChecked(FormHandle form, int id, bool checked) {
   Control* c = Find(form, id);
   if (!c) return;
   if (auto* box = dynamic_cast<wxCheckBox*>(c->window)) box->SetValue(checked);
-  if (auto* option = dynamic_cast<wxRadioButton*>(c->window)) option->SetValue(checked);
+  if (auto* option = dynamic_cast<wxRadioButton*>(c->window)) {
+    if (checked) {
+      option->SetValue(true);
+    } else {
+      UncheckOption(option);
+    }
+  }
 }
 
 bool WxUi::IsChecked(FormHandle form, int id) const {

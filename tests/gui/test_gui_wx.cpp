@@ -210,6 +210,36 @@ TEST(WxForms, ControlsReportWhatThePlayerDid) {
   }
 }
 
+// Option buttons start with none checked, so that the first one too reports
+// the player's choice; unchecking one leaves all clear.
+TEST(WxControls, OptionButtonsStartClearAndTheFirstReportsItsChoice) {
+  const FormHandle f = Ui().NewForm(0, FormSpec{"OPTIONS", "Options", 0, 0, 120, 70});
+  for (int id : {31, 32, 33}) Ui().AddControl(f, {ControlKind::kOptionButton, id, "Option", 10, 10 * id - 300, 90, 10});
+  std::vector<Event> events;
+  Ui().SetCallback(f, [&events](FormHandle, const Event& e) {
+    if (e.kind == EventKind::kCommand) events.push_back(e);
+    return e.kind == EventKind::kCommand;
+  });
+  Ui().ShowModeless(f, true);
+  ASSERT_TRUE(PumpUntil([f] { return Ui().FormWindow(f)->IsShown(); }));
+  Settle();
+  for (int id : {31, 32, 33}) EXPECT_FALSE(Ui().IsChecked(f, id)) << id;
+
+  Ui().SetFocus(f, 31);
+  ASSERT_TRUE(SendKeys(Ui().FormWindow(f), {{"key", "space"}}));
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].id, 31);
+  EXPECT_EQ(events[0].notify, Notify::kClicked);
+  EXPECT_TRUE(Ui().IsChecked(f, 31));
+
+  Ui().SetChecked(f, 32, true);
+  EXPECT_FALSE(Ui().IsChecked(f, 31));
+  Ui().SetChecked(f, 32, false);
+  for (int id : {31, 32, 33}) EXPECT_FALSE(Ui().IsChecked(f, id)) << id;
+  Ui().EndForm(f, 0);
+  Settle();
+}
+
 TEST(WxForms, KeysAndTheCloseBoxBecomeHelpCloseRequestAndDefaultButton) {
   ShownSmokeForm form;
   wxFrame* frame = Ui().FormWindow(form.handle);
