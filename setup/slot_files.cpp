@@ -1,8 +1,11 @@
 #include "setup/slot_files.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/lines.h"
@@ -51,8 +54,11 @@ const Scrambler& Rule() {
   return rule;
 }
 
+// Marker lines all start with "@", which no scrambled character is; the
+// first character settles almost every line.
 bool CopiedUnchanged(std::string_view line) {
-  return line.empty() || line == "@END" || line.substr(0, 3) == "@IT";
+  if (line.empty()) return true;
+  return line[0] == '@' && (line == "@END" || line.starts_with("@IT"));
 }
 
 void OutsideRule(GameState& g, unsigned char c) {
@@ -62,36 +68,66 @@ void OutsideRule(GameState& g, unsigned char c) {
                      g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop});
 }
 
-// Appends `line` through `map` and a CR LF to `out`; marker lines go
-// unchanged. False, after the diagnostic box, at a character outside the
-// rule.
-bool AppendConverted(GameState& g, std::string& out, std::string_view line, const std::array<int, 256>& map) {
-  if (CopiedUnchanged(line)) {
-    out.append(line).append("\r\n");
+// Fuzz builds instrument every comparison for coverage; in a loop over each
+// byte of a saved game that cost most of a load's time while telling the
+// fuzzer nothing (the loop has no branch to steer).
+#if defined(__clang__)
+#define TESS_NO_FUZZ_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define TESS_NO_FUZZ_COVERAGE
+#endif
+
+// Writes the image of each of the `n` bytes at `from` to `to`. Returns the
+// images OR-ed together: negative when a byte lies outside the rule (its
+// image is -1).
+TESS_NO_FUZZ_COVERAGE int MapBytes(const char* from, std::size_t n, char* to,
+                                   const std::array<int, 256>& map) {
+  int outside = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int c = map[static_cast<unsigned char>(from[i])];
+    outside |= c;
+    to[i] = static_cast<char>(c);
+  }
+  return outside;
+}
+
+// A whole file's lines converted into one buffer, sized for the file and
+// grown only when lone line ends make the text longer than that.
+class Converted {
+ public:
+  Converted(std::string head, std::size_t file_size) : text_(std::move(head)) {
+    used_ = text_.size();
+    text_.resize(used_ + file_size + file_size / 16 + 64);
+  }
+  // Appends `line` through `map` and a CR LF; marker lines go unchanged.
+  // False, after the diagnostic box, at a character outside the rule.
+  bool Add(GameState& g, std::string_view line, const std::array<int, 256>& map) {
+    if (used_ + line.size() + 2 > text_.size())
+      text_.resize(std::max(2 * text_.size(), used_ + line.size() + 2));
+    char* to = text_.data() + used_;
+    if (CopiedUnchanged(line)) {
+      std::memcpy(to, line.data(), line.size());
+    } else if (MapBytes(line.data(), line.size(), to, map) < 0) {
+      for (const char ch : line)
+        if (map[static_cast<unsigned char>(ch)] < 0) {
+          OutsideRule(g, static_cast<unsigned char>(ch));
+          break;
+        }
+      return false;
+    }
+    std::memcpy(to + line.size(), "\r\n", 2);
+    used_ += line.size() + 2;
     return true;
   }
-  // The characters are converted first and checked once for the line: a
-  // character outside the rule maps to a negative value, which sets the sign
-  // bit of `outside`.
-  const std::size_t at = out.size();
-  out.resize(at + line.size());
-  int outside = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const int c = map[static_cast<unsigned char>(line[i])];
-    outside |= c;
-    out[at + i] = static_cast<char>(c);
+  std::string Take() {
+    text_.resize(used_);
+    return std::move(text_);
   }
-  if (outside < 0) {
-    for (const char ch : line)
-      if (map[static_cast<unsigned char>(ch)] < 0) {
-        OutsideRule(g, static_cast<unsigned char>(ch));
-        break;
-      }
-    return false;
-  }
-  out += "\r\n";
-  return true;
-}
+
+ private:
+  std::string text_;
+  std::size_t used_ = 0;
+};
 
 // Deletes a file; errors of the disk and path kinds (70 and up) are
 // ignored, as the conversion has done its work by then.
@@ -120,11 +156,10 @@ void ConfirmSave(GameState& g, const std::string& slot) {
 bool SaveToSlot(GameState& g, const std::string& slot) {
   const std::string work = g.PathSpec + kWorkFile;
   const std::string plain = g.files().ReadAll(work);
-  std::string out = "@EC" + g.Version + "\r\n";
-  out.reserve(out.size() + plain.size() + plain.size() / 8);
-  if (!platform::EachLine(plain, [&](std::string_view line) { return AppendConverted(g, out, line, Rule().Forward()); }))
+  Converted out("@EC" + g.Version + "\r\n", plain.size());
+  if (!platform::EachLine(plain, [&](std::string_view line) { return out.Add(g, line, Rule().Forward()); }))
     return false;
-  g.files().WriteAll(slot, out);
+  g.files().WriteAll(slot, out.Take());
   DeleteQuietly(g, work);
   ConfirmSave(g, slot);
   return true;
@@ -140,8 +175,7 @@ bool VersionReadable(GameState& g, std::string_view first) {
 bool LoadFromSlot(GameState& g, const std::string& slot) {
   const std::string work = g.PathSpec + kWorkFile;
   const std::string scrambled = g.files().ReadAll(slot);
-  std::string out;
-  out.reserve(scrambled.size());
+  Converted out("", scrambled.size());
   bool first = true;
   bool readable = true;
   const bool converted = platform::EachLine(scrambled, [&](std::string_view line) {
@@ -149,8 +183,8 @@ bool LoadFromSlot(GameState& g, const std::string& slot) {
       first = false;
       return readable = VersionReadable(g, line);
     }
-    if (line == "@EC") return true;  // a version line of its own is dropped
-    return AppendConverted(g, out, line, Rule().Back());
+    if (line.starts_with('@') && line == "@EC") return true;  // a version line of its own is dropped
+    return out.Add(g, line, Rule().Back());
   });
   if (first || !readable) {
     std::string text = "Unable to read data file, " + slot + " from prior " + g.ProgTitle +
@@ -160,7 +194,7 @@ bool LoadFromSlot(GameState& g, const std::string& slot) {
     return false;
   }
   if (!converted) return false;
-  g.files().WriteAll(work, out);
+  g.files().WriteAll(work, out.Take());
   return true;
 }
 
@@ -182,13 +216,14 @@ bool SlotFree(GameState& g, int32_t n) {
 
 namespace {
 
-// One line through `map`, without the line break AppendConverted adds.
+// One line through `map`, without the line break the converter adds.
 std::optional<std::string> ConvertedLine(GameState& g, const std::string& line,
                                          const std::array<int, 256>& map) {
-  std::string out;
-  if (!AppendConverted(g, out, line, map)) return std::nullopt;
-  out.resize(out.size() - 2);
-  return out;
+  Converted out("", line.size());
+  if (!out.Add(g, line, map)) return std::nullopt;
+  std::string text = out.Take();
+  text.resize(text.size() - 2);
+  return text;
 }
 
 }  // namespace

@@ -103,6 +103,21 @@ TEST_F(SlotFilesTest, AnyLineBreakEndsALine) {
   EXPECT_EQ(g.files().ReadAll(kWorkFile), plain);
 }
 
+// Lone line ends become CR LF, so a file of short lines converts into text
+// up to twice its size; nothing of it may be lost on the way.
+TEST_F(SlotFilesTest, TextLongerThanItsFileConvertsWhole) {
+  std::string work;
+  for (int i = 0; i < 3000; ++i) work += i % 3 == 0 ? "7\n" : "\n";
+  work += "@END\n";
+  g.files().WriteAll(kWorkFile, work);
+  g.hForm1 = 0;
+  ASSERT_TRUE(ToSlot("GAME07.DAT"));
+  ASSERT_TRUE(FromSlot("GAME07.DAT"));
+  std::string plain;
+  for (int i = 0; i < 3000; ++i) plain += i % 3 == 0 ? "7\r\n" : "\r\n";
+  EXPECT_EQ(g.files().ReadAll(kWorkFile), plain + "@END\r\n");
+}
+
 TEST_F(SlotFilesTest, QuarterEndSaveConfirmsThroughThePopUp) {
   g.files().WriteLines(kWorkFile, {"1"});
   g.COCNT = 1600;

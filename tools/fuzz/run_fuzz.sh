@@ -73,6 +73,12 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 
+# Each input frees the buffers of a whole saved game; AddressSanitizer's
+# default quarantine (256 MB) then hands out fresh, unmapped memory on every
+# input, which took half the time. A small quarantine still catches the use
+# of memory freed within the last few inputs.
+export ASAN_OPTIONS="quarantine_size_mb=16${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 opts=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1)
 status=0
 for target in "${targets[@]}"; do
