@@ -31,7 +31,8 @@ start() {
 # The id of the shown window with that exact caption, once it is there.
 window_of() {
   local caption=$1 window=""
-  for _ in $(seq 1 100); do
+  # Up to 30 s: a loaded machine can take long to start a program.
+  for _ in $(seq 1 300); do
     window=$(xwininfo -root -tree | grep -F "\"$caption\"" | awk '{print $1}' | head -n 1 || true)
     if [ -n "$window" ] && xwininfo -id "$window" | grep -q 'IsViewable'; then
       sleep 0.5  # let it paint
@@ -47,7 +48,7 @@ window_of() {
 # The program's exit status once it has ended; fails when it keeps running.
 ended_with() {
   local expected=$1
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 150); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
