@@ -42,8 +42,10 @@ void BondCall(GameState& g, int32_t company);
 // The price, in percent of par, at which an issue with `years_left` to run
 // may be called: 100 in its last year, 99 + years for 2..5 years, else 105.
 int32_t BondCallPrice(int32_t years_left);
+// Bank or insurer COCNT sells some or all of one bond holding drawn at random.
 void RandSellJunk(GameState& g);
-void RandTradeJunk(GameState& g, int32_t N);  // banks, insurers and funds trade junk bonds
+// Bank or insurer N sells a holding it no longer wants or buys a new issue.
+void RandTradeJunk(GameState& g, int32_t N);
 void TBondPayoff(GameState& g);
 void OffersExpire(GameState& g);
 

@@ -62,10 +62,6 @@ void Bankruptcy(GameState& g, int32_t N) {
 
 void HCAction(GameState& g, int32_t N) { RecordCall(g, "HCAction", N); }
 
-void RandSellJunk(GameState& g) { RecordCall(g, "RandSellJunk"); }
-
-void RandTradeJunk(GameState& g, int32_t N) { RecordCall(g, "RandTradeJunk", N); }
-
 void TBondPayoff(GameState& g) { RecordCall(g, "TBondPayoff"); }
 
 void OffersExpire(GameState& g) { RecordCall(g, "OffersExpire"); }

@@ -16,12 +16,7 @@ struct CallWorld : TradingWorld {
     g.JBOS(C) = 100;
     g.BCOUP(C) = "2034@06.00";
   }
-  void PlayerBonds(int64_t bonds) {
-    g.BondHoldIssuer(1, P) = C;
-    g.BondHoldFace(1, P) = bonds;
-    g.BondHoldCost(1, P) = 1000.0L * bonds;
-    g.BondHoldIssuer(0, P) = 1;
-  }
+  void PlayerBonds(int64_t bonds) { HoldBonds(P, 1, C, bonds, 1000.0L * bonds); }
   void Call(double percent) {
     g.PassVal1 = percent;
     BondCall(g, C);
@@ -60,10 +55,7 @@ TEST_F(BondCallTest, APartialCallRoundsWhatIsLeftAndPaysSmallHoldingsWhole) {
 
 TEST_F(BondCallTest, AWholeCallClearsTheIssueAndPaysEveryHolder) {
   PlayerBonds(3);
-  g.BondHoldIssuer(1, kBank) = C;
-  g.BondHoldFace(1, kBank) = 20;
-  g.BondHoldCost(1, kBank) = 19;
-  g.BondHoldIssuer(0, kBank) = 1;
+  HoldBonds(kBank, 1, C, 20, 19);
   g.Cash(C) = 200;
   const double cash = g.Cash(C), bank = g.Cash(kBank);
   Call(100);

@@ -21,12 +21,6 @@ struct SubsidiaryWorld : TradingWorld {
     g.JBOS(T) = 100;
     g.BCOUP(T) = "2036@05.25";
   }
-  void Holds(int holder, int slot, int issuer, int64_t face, long double cost) {
-    g.BondHoldIssuer(slot, holder) = issuer;
-    g.BondHoldFace(slot, holder) = face;
-    g.BondHoldCost(slot, holder) = cost;
-    ++g.BondHoldIssuer(0, holder);
-  }
   // Both issues run fifteen years, too long to be called.
   void BothIssue(const char* t_bcoup, const char* p_bcoup) {
     g.BCOUP(T) = t_bcoup;
@@ -48,8 +42,8 @@ struct SubsidiaryWorld : TradingWorld {
 class SubsidiaryBondsTest : public ::testing::Test, public SubsidiaryWorld {};
 
 TEST_F(SubsidiaryBondsTest, AParentWithoutBondsTakesTheIssueOverAndItsHoldersWithIt) {
-  Holds(P, 1, T, 3, 3000);
-  Holds(kBank, 2, T, 20, 19);
+  HoldBonds(P, 1, T, 3, 3000);
+  HoldBonds(kBank, 2, T, 20, 19);
   EXPECT_TRUE(ResolveSubsidiaryBonds(g, Par, T));
   ExpectNoErrors();
   EXPECT_EQ(g.JBOS(Par), 100);
@@ -96,7 +90,7 @@ TEST_F(SubsidiaryBondsTest, AParentThatRetiresItsOwnIssueThenTakesTheSubsidiarys
   // A bank holds some of T's bonds, which cannot be called for fifteen
   // years; P's issue is all public and trades below par.
   BothIssue("2045@06.50", "2045@07.00");
-  Holds(kBank, 1, T, 30, 29);
+  HoldBonds(kBank, 1, T, 30, 29);
   const double p = PriceOf(Par);
   ASSERT_LE(p, 105);
   EXPECT_TRUE(ResolveSubsidiaryBonds(g, Par, T));
@@ -143,8 +137,8 @@ TEST_F(SubsidiaryBondsTest, IssuesHeldMostlyByInstitutionsAreExchangedAtThePrice
     SubsidiaryWorld w, twin;
     for (SubsidiaryWorld* x : {&w, &twin}) {
       x->BothIssue(c.t_bcoup, "2045@07.00");
-      x->Holds(kBank, 1, T, 60, 57);
-      x->Holds(kBank, 2, Par, 60, 59);
+      x->HoldBonds(kBank, 1, T, 60, 57);
+      x->HoldBonds(kBank, 2, Par, 60, 59);
     }
     // The prices the resolution's own valuations find, in the same order.
     const double t = twin.PriceOf(T), p = twin.PriceOf(Par);

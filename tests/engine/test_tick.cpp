@@ -475,15 +475,28 @@ TEST_F(TickStepTest, SellOffBlockLetsARandomHolderSell) {
 }
 
 TEST_F(TickStepTest, JunkTradingIsForBanksAndInsurers) {
+  // Both hold bonds of an issuer rated too low to keep in every slot: a
+  // bank or insurer that trades sells one holding.
+  Corp(600, 5, "ISS");
+  g.JBOS(600) = 1000;
+  g.BCOUP(600) = "2035@06.00";
   for (int32_t n : {50, 131}) {
     Corp(n, n < 131 ? 1 : 5, "JNK");
+    g.BondHoldIssuer(0, n) = kHoldSlots;
+    for (int32_t k = 1; k <= kHoldSlots; ++k) {
+      g.BondHoldIssuer(k, n) = 600;
+      g.BondHoldFace(k, n) = 10;
+    }
+    g.CredRating(600) = 1;
     g.COCNT = n;
     TickContext t;
     t.N = n;
     JunkTradeBlock(g, t);
     EXPECT_EQ(t.LABEL, "35925  Co.= " + std::to_string(n) + " SYM$=JNK");
   }
-  EXPECT_EQ(calls.calls, std::vector<std::string>{"RandTradeJunk 50"});
+  EXPECT_EQ(g.BondHoldIssuer(0, 50), kHoldSlots - 1);
+  EXPECT_EQ(g.BondHoldIssuer(0, 131), kHoldSlots);
+  EXPECT_EQ(g.BondHoldFace(kHoldSlots, 131), 10);
 }
 
 TEST_F(TickStepTest, IsComputerCodeAsksWhetherAComputerPlayerControls) {

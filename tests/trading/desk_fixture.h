@@ -78,6 +78,14 @@ struct TradingWorld {
     g.HoldCost(k, holder) = cost;
     if (g.HoldCorp(0, holder) < k) g.HoldCorp(0, holder) = static_cast<int16_t>(k);
   }
+  // Puts `face` of `issuer`'s bonds, bought for `cost`, into slot k of the
+  // holder's bond table.
+  void HoldBonds(int holder, int k, int issuer, int64_t face, long double cost) {
+    g.BondHoldIssuer(k, holder) = issuer;
+    g.BondHoldFace(k, holder) = face;
+    g.BondHoldCost(k, holder) = cost;
+    g.BondHoldIssuer(0, holder) += 1;
+  }
   const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
   void ExpectNoErrors() const {
     for (const auto& e : errors) ADD_FAILURE() << e.routine << " error " << e.number << " " << e.diagnostic;

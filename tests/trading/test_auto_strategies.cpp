@@ -4,6 +4,7 @@
 #include "trading/auto_play.h"
 
 #include "trading/auto_turn.h"
+#include "trading/bonds.h"
 #include "tests/trading/desk_fixture.h"
 
 namespace tess::testing {
@@ -176,8 +177,8 @@ TEST_F(StrategyTest, CorporateBondsAtVeryLowRatesSellAtMostThreeAndKeepConvertib
   for (int k = 1; k <= 5; ++k) {
     const int32_t issuer = 600 + k;
     Pickable(issuer, 40);
+    g.JBOS(issuer) = 100;
     g.BCOUP(issuer) = "2040@06.00";
-    g.BondPrice(issuer) = 100;
     g.BondHoldIssuer(k, P) = issuer;
     g.BondHoldFace(k, P) = 20;
     g.BondHoldCost(k, P) = 20000;
@@ -188,13 +189,20 @@ TEST_F(StrategyTest, CorporateBondsAtVeryLowRatesSellAtMostThreeAndKeepConvertib
   EXPECT_EQ(g.BondHoldFace(1, P), 20);
   EXPECT_EQ(g.BondHoldFace(2, P), 20);
   for (int k = 3; k <= 5; ++k) EXPECT_EQ(g.BondHoldFace(k, P), 0) << k;
-  EXPECT_EQ(g.Cash(P), 100000 + 3 * 20000);
+  // Each sold at its market price less 1 % and the 50 commission, with the
+  // interest accrued.
+  double proceeds = 0;
+  for (int32_t issuer = 603; issuer <= 605; ++issuer)
+    proceeds += 20 * g.BondPrice(issuer).ToDouble() * 9.9 - 50 + BondAccruedInterest(g, 20, issuer);
+  EXPECT_NEAR(g.Cash(P), 100000 + proceeds, 1e-6);
+  EXPECT_GT(proceeds, 3 * 15000);
 
   // A convertible worth converting in the last slot stays, and nothing else
   // is looked at.
   ComputerWorld w;
   w.g.PrimeTarget = 3.9f;
   w.Pickable(601, 40);
+  w.g.JBOS(601) = 100;
   w.g.BCOUP(601) = "2040@06.00 cv|600";
   w.g.BondHoldIssuer(0, P) = 1;
   w.g.BondHoldIssuer(1, P) = 601;

@@ -18,12 +18,6 @@ struct BondWorld : TradingWorld {
     g.BCOUP(C) = "2035@07.50";
     g.Loan(C) = 500;
   }
-  void HoldBonds(int p, int slot, int issuer, int64_t face, long double cost) {
-    g.BondHoldIssuer(slot, p) = issuer;
-    g.BondHoldFace(slot, p) = face;
-    g.BondHoldCost(slot, p) = cost;
-    g.BondHoldIssuer(0, p) += 1;
-  }
   void ScriptCorpPurchase(const std::string& count) {
     hp.ui.AnswerBox("ACME Bond Quotation", Answer::kOk);
     hp.ui.AnswerInput("Bond Purchase", count);
