@@ -54,6 +54,14 @@ TEST_F(BondIssueTest, ASelfSizedStraightIssueTakesThreeTenthsOfNetWorthAndPaysDo
   EXPECT_EQ(g.PassVal1, 0);
 }
 
+TEST_F(BondIssueTest, TheSingleScreenEditionDatesASelfSizedStraightIssueFiveYearsOut) {
+  g.SingleScreen = 1;
+  IssueBonds(g, C, 0);
+  ExpectNoErrors();
+  ASSERT_GT(g.JBOS(C), 0);
+  EXPECT_EQ(text::Left(g.BCOUP(C), 5), "2035@");
+}
+
 TEST_F(BondIssueTest, AStraightIssueIsBookedButNotAnnouncedBesideAnotherBondIssueHeadline) {
   g.Headlines(59) = "XYZ issues $ 500 M. of 6.25% bonds, due in 2044";
   IssueBonds(g, C, 200);
