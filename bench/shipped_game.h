@@ -26,8 +26,9 @@ struct ShippedGame {
   // the game is generated at once (else Generate() does it).
   ShippedGame(int players, int humans, int years, bool generate = true) {
     using tess::platform::headless::FormDriver;
-    for (const char* name : {"ZEP101.DAT", "CORPNAME.DAT"})
+    for (const char* name : {"ZEP101.DAT", "CORPNAME.DAT", "MSCNEWS.DAT"})
       std::filesystem::copy_file(std::string(TESS_DATA_DIR) + "/" + name, dir.path() + name);
+    hp.ui.OnEveryForm("FORM4", [](FormDriver& f) { f.Close(); });  // news items
     tess::GameState& s = *g;
     s.rng.Fix(7);
     s.Version = "4.11";

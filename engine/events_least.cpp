@@ -5,8 +5,6 @@
 
 namespace tess {
 
-void ShowPendingNews(GameState& g) { RecordCall(g, "ShowPendingNews"); }
-
 void CutDemand(GameState& g) { RecordCall(g, "CutDemand"); }
 
 void NewYear(GameState& g) {

@@ -1,13 +1,9 @@
-// Least versions of the news services until the events subsystem is built:
-// each records its call, FutureText with its item and text.
+// Least version of the oil-price commentary until the outlook news is built:
+// it records its call.
 #include "engine/news.h"
 
 namespace tess {
 
 void OilPriceNews(GameState& g) { RecordCall(g, "OilPriceNews"); }
-
-void FutureText(GameState& g, int32_t item, std::string& text) {
-  RecordCall(g, "FutureText", item, text);
-}
 
 }  // namespace tess

@@ -26,8 +26,9 @@ struct GameSpec {
 
 class ShippedGame {
  public:
-  // Copies the world data and company-name files from `data_dir` (ending
-  // with "/") and generates the game; generated() tells whether it began.
+  // Copies the world data, company-name and news-item files from
+  // `data_dir` (ending with "/") and generates the game; generated() tells
+  // whether it began. Every report window that comes up is closed.
   ShippedGame(const std::string& data_dir, const GameSpec& spec);
 
   // The program folder of this game, a state that has not started a game in

@@ -154,6 +154,10 @@ class HeadlessUi : public Ui {
   // An action that leaves the form open is a script failure: it must press
   // the button or close box that ends the form.
   void OnForm(const std::string& name, std::function<void(FormDriver&)> action);
+  // Every time the form named `name` comes up modally and no OnForm action
+  // is waiting for it, `action` plays it (a long run that meets the form an
+  // unknown number of times).
+  void OnEveryForm(const std::string& name, std::function<void(FormDriver&)> action);
   // Actions the message pump runs, one per pump, in order.
   void Post(std::function<void()> action);
   // How many idle pumps in a row make a script failure (a game waiting for a
@@ -261,6 +265,7 @@ class HeadlessUi : public Ui {
   std::vector<BoxAnswer> box_script_;
   std::vector<InputAnswer> input_script_;
   std::map<std::string, std::deque<std::function<void(FormDriver&)>>> form_script_;
+  std::map<std::string, std::function<void(FormDriver&)>> standing_form_script_;
   std::deque<std::function<void()>> posted_;
   bool accept_all_boxes_ = false;
   int idle_limit_ = 100000;

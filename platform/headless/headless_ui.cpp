@@ -65,6 +65,10 @@ void HeadlessUi::OnForm(const std::string& name, std::function<void(FormDriver&)
   form_script_[name].push_back(std::move(action));
 }
 
+void HeadlessUi::OnEveryForm(const std::string& name, std::function<void(FormDriver&)> action) {
+  standing_form_script_[name] = std::move(action);
+}
+
 void HeadlessUi::Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
 
 std::vector<std::string> HeadlessUi::BoxTexts() const {
@@ -202,11 +206,16 @@ int HeadlessUi::ShowModal(FormHandle form) {
     Finish(*f);
     return f->result;
   }
-  auto it = form_script_.find(name);
-  if (it == form_script_.end() || it->second.empty())
+  std::function<void(FormDriver&)> action;
+  if (auto it = form_script_.find(name); it != form_script_.end() && !it->second.empty()) {
+    action = std::move(it->second.front());
+    it->second.pop_front();
+  } else if (auto standing = standing_form_script_.find(name);
+             standing != standing_form_script_.end()) {
+    action = standing->second;
+  } else {
     Fail("form " + name + " (\"" + f->caption + "\") came up and nothing was scripted for it");
-  auto action = std::move(it->second.front());
-  it->second.pop_front();
+  }
   FormDriver driver(*this, form);
   action(driver);
   f = State(form);

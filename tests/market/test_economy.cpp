@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <set>
@@ -10,6 +11,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "tests/market/fixture.h"
+#include "tests/market/report_capture.h"
 
 namespace tess::testing {
 namespace {
@@ -48,6 +50,11 @@ class EconomyTest : public MarketTest {
     g.CorpSummary(kOilCompany) = summary + "45|0";
   }
 
+  // The news items of the shipped game in the program folder.
+  void ShippedNewsItems() {
+    std::filesystem::copy_file(std::string(TESS_SOURCE_DIR) + "/data/MSCNEWS.DAT", dir.path() + "MSCNEWS.DAT");
+  }
+
   bool Called(const std::string& prefix) {
     return calls.CountStarting(prefix) > 0;
   }
@@ -79,6 +86,7 @@ TEST_F(EconomyTest, FirstCallOfARunStampsTheTaxYearsAndCoolDownsCountDown) {
 }
 
 TEST_F(EconomyTest, BelowTheHighestDifficultyEveryTaxIsRuledOutSilently) {
+  ShippedNewsItems();  // a news window would fail the script
   for (int32_t difficulty : {1, 2}) {
     SCOPED_TRACE(difficulty);
     g.Difficulty = difficulty;
@@ -102,33 +110,33 @@ TEST_F(EconomyTest, BelowTheHighestDifficultyEveryTaxIsRuledOutSilently) {
     MoveToTarget(g);
     EXPECT_EQ(g.CarbonTaxRate, -1);
     EXPECT_EQ(g.OilTaxRate, -1);
-    EXPECT_EQ(g.Headlines(60), "");
-    EXPECT_FALSE(Called("FutureText"));
+    EXPECT_EQ(g.Headlines(60), "");  // and no news window came up
     EXPECT_TRUE(Notices().empty());
   }
 }
 
 TEST_F(EconomyTest, EnactmentsPostTheirHeadlineAndShowTheirNewsItem) {
+  ShippedNewsItems();
   const struct {
     const char* tax;
     std::function<void()> setup;
     std::function<int32_t()> rate;
     int lo, hi;  // range of the enacted rate
-    std::function<std::string(int32_t)> item;  // the news item's call
+    std::function<std::string(int32_t)> item;  // a line of the news item shown
     std::function<std::string(int32_t)> headline;
     float target_cut;
     int32_t freeze;
   } cases[] = {
       {"health", [&] { g.GDPRate = -1; }, [&] { return g.HealthTaxRate; }, 1, 3,
-       [](int32_t r) { return "FutureText 472 " + text::Str(r); },
+       [](int32_t r) { return "new tax of" + text::Str(r) + " percent on the sales of health care"; },
        [](int32_t r) { return "NEW " + text::Str(r) + "% TAX ON HEALTH CARE INDUSTRIES ENACTED."; }, 2,
        2032},
       {"carbon", [&] { g.GDPRate = 6; }, [&] { return g.CarbonTaxRate; }, 1, 3,
-       [](int32_t r) { return "FutureText 475 " + text::Str(r); },
+       [](int32_t r) { return "at a rate of" + text::Str(r) + " percent."; },
        [](int32_t) { return std::string("U.N. ADOPTS GLOBAL BUSINESS TAX ON CARBON USERS AND PRODUCERS."); },
        5, 2033},
       {"oil", [&] { OilCompanysTurn(); }, [&] { return g.OilTaxRate; }, 2, 5,
-       [](int32_t) { return std::string("FutureText 473 $100"); },
+       [](int32_t r) { return "at " + text::Trim(text::Str(r)) + " percent of their profits above"; },
        [](int32_t) { return std::string("WINDFALL PROFITS TAX ON OIL COMPANIES AND OIL-RELATED INDUSTRIES!"); },
        1, 2033},
   };
@@ -140,13 +148,18 @@ TEST_F(EconomyTest, EnactmentsPostTheirHeadlineAndShowTheirNewsItem) {
     g.GDPTarget = 3;
     g.COCNT = 100;
     g.GoldTarget = 1000;
-    calls.calls.clear();
+    ShownReport news;
+    CaptureReport(hp.ui, news);
     c.setup();
     MoveToTarget(g);
     const int32_t rate = c.rate();
     EXPECT_GE(rate, c.lo);
     EXPECT_LE(rate, c.hi);
-    EXPECT_EQ(calls.Count(c.item(rate)), 1);
+    ASSERT_TRUE(news.shown);
+    EXPECT_EQ(news.caption, "       === BUSINESS AND WORLD NEWS UPDATE ===     ");
+    EXPECT_TRUE(std::any_of(news.lines.begin(), news.lines.end(), [&](const std::string& line) {
+      return line.find(c.item(rate)) != std::string::npos;
+    })) << c.item(rate);
     EXPECT_EQ(g.Headlines(60), c.headline(rate));
     EXPECT_FLOAT_EQ(g.GDPTarget, 3 - c.target_cut);
     EXPECT_EQ(g.TaxFreezeYear, c.freeze);

@@ -15,8 +15,8 @@ int Count(const GameState& g, const std::string& call) {
   return static_cast<int>(g.recorder->Count(call));
 }
 
-// Ticks run: every tick shows the queued news item after the entity's turn.
-int TickCount(const GameState& g) { return Count(g, "ShowPendingNews"); }
+// Ticks run: every tick's event dispatcher starts the random company events.
+int TickCount(const GameState& g) { return Count(g, "GoodBadEvents"); }
 
 // A running game about to fast-forward silently.
 struct Burst : ClockWorld {
@@ -88,8 +88,7 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   // The event dispatcher shows by the random company events it starts
   // first, the entity's turn by its debt-maturity block, which every
   // corporation's turn runs.
-  const std::vector<std::string> tick = {"GoodBadEvents", "DebtMaturityBlock", "ShowPendingNews",
-                                         "CutDemand"};
+  const std::vector<std::string> tick = {"GoodBadEvents", "DebtMaturityBlock", "CutDemand"};
   std::vector<std::string> expected = tick;
   // The prime-rate step follows; it is a real routine and leaves no record.
   for (const char* s : {"NewYear", "CommodBands", "MoveCommodities"}) expected.push_back(s);
@@ -98,6 +97,24 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   for (const std::string& call : w.calls.calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) steps.push_back(call);
   EXPECT_EQ(steps, expected);
+}
+
+// The item is shown after the entity's turn (which moved the counter on),
+// in the tick that follows its queueing.
+TEST(TickBurstTest, TheQueuedNewsItemShowsAfterTheEntitysTurn) {
+  Burst w;
+  w.Silent();
+  w.dir.Write("MSCNEWS.DAT", "@IT477\r\n@END\r\n");
+  w.g.PendingNewsCorp = 1;
+  w.g.PendingNewsItem = 477;
+  int32_t shown_at = 0;
+  w.hp.ui.OnForm("FORM4", [&](platform::headless::FormDriver& f) {
+    shown_at = w.g.COCNT;
+    f.Close();
+  });
+  TickBurst(w.g, 1);
+  EXPECT_EQ(shown_at, 101);
+  EXPECT_EQ(w.g.PendingNewsCorp, 0);
 }
 
 TEST(TickBurstTest, EntityCounterWrapsAfterTheLastEntity) {
