@@ -31,6 +31,13 @@ void CheckMgmtChange(GameState& g);           // resolves the next pending manag
 void Bankruptcy(GameState& g, int32_t N);
 void KillSmallCo(GameState& g, int32_t N);    // a small active company winds itself up
 void HCAction(GameState& g, int32_t N);       // a holding company may re-enter an industry
+// Starts a company in `industry` (3..70) in a free slot, PassVal1 0 letting
+// it choose the capital; the new company's number, 0 when none was started.
+int32_t CreateNewCo(GameState& g, int32_t industry);
+// Starts an insurer in free `slot` with the capital in PassVal1 and the
+// first bank loan in PassVal2 (both cleared); announce above 0 posts the
+// founding headline at once, else leaves it pending.
+void CreateInsurer(GameState& g, int32_t slot, int32_t announce);
 
 // Bonds and the offers board.
 // The issuer buys back or retires its own bonds (PassVal3 -1 near maturity,
