@@ -71,6 +71,16 @@ std::string UCase(std::string_view s) { return MapBytes(s, Upper); }
 
 std::string LCase(std::string_view s) { return MapBytes(s, Lower); }
 
+std::string MixedCase(std::string_view s) {
+  std::string out = LCase(s);
+  bool word_start = true;
+  for (char& c : out) {
+    if (word_start) c = static_cast<char>(Upper(static_cast<unsigned char>(c)));
+    word_start = c == ' ';
+  }
+  return out;
+}
+
 std::string Replace(std::string_view s, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(s);
   std::string out;

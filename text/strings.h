@@ -25,6 +25,8 @@ std::string Trim(std::string_view s);
 // Capitals / small letters of the Western code page, accented letters too.
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
+// Each word (after a blank or at the start) capitalised, the rest small.
+std::string MixedCase(std::string_view s);
 
 // Every occurrence of `from` replaced by `to`, left to right, without
 // rescanning what was put in. An empty `from` changes nothing.

@@ -10,70 +10,23 @@
 #include "core/industry_codes.h"
 #include "engine/corporate_services.h"
 #include "engine/new_entities.h"
-#include "shell/headlines.h"
-#include "tests/market/quiet_economy.h"
-#include "platform/headless/headless.h"
+#include "tests/engine/institution_world.h"
 
 namespace tess::testing {
 namespace {
 
-// A calm economy without banks; bank 12 lends to six sound companies, so it
-// is no small bank, and the tests add the borrowers and banks they need.
-// Plain (not a test) so that table-driven tests can make one per case.
-struct InstitutionWorld {
-  static constexpr int kLender = 12;
-  static constexpr int kNewBank = 30;
+constexpr int kLender = InstitutionWorld::kLender;
+constexpr int kNewBank = 30;
 
-  platform::headless::TempFolder dir;
-  platform::headless::HeadlessPlatform hp{dir.path()};
-  std::unique_ptr<GameState> g_ptr = MakeGameState(hp.platform);
-  GameState& g = *g_ptr;
-  std::vector<ErrorReport> errors;
-
-  InstitutionWorld() {
-    g.rng.Seed(7);
-    g.PathSpec = dir.path();
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
-    QuietEconomy(g);
-    g.PrimeTarget = 7;  // dear money: no bond issue
-    g.CorpTaxRate = 21;
-    Activate(kLender, kBankIndustry, "First Bank", "FBK");
-    g.Cash(kLender) = 20000;
-    for (int k = 200; k < 206; ++k) Borrower(k, 1000, 5000);
-  }
-
-  void Activate(int n, int industry, const std::string& name, const std::string& sym) {
-    g.ST(n) = 1;
-    g.IndNum(n) = industry;
-    g.Owner(n) = n;
-    g.CorpName(n) = name;
-    g.Sym(n) = sym;
-  }
-  // An active company in industry 10 owing `loan` to bank 12.
-  void Borrower(int k, double loan, double cash) {
-    Activate(k, 10, "Borrower " + std::to_string(k), "B" + std::to_string(k));
-    g.BA(k) = kLender;
-    g.Loan(k) = loan;
-    g.Cash(k) = cash;
-    g.WorkingCapital(k) = 3 * loan;
-    g.BusinessAssets(k) = loan;
-    g.Shares(k) = 1;
-    g.MktValue(k) = 100;
-  }
-  void FoundBank(double capital, int mode, int slot = kNewBank) {
-    g.PassVal2 = capital;
-    CreateBank(g, slot, mode);
-  }
-  bool Listed(const std::string& text) { return HeadlineListed(g, text) == 1; }
-  void ExpectNoErrors() const {
-    for (const auto& e : errors) ADD_FAILURE() << e.routine << " error " << e.number << " " << e.diagnostic;
-  }
-};
+void FoundBank(InstitutionWorld& w, double capital, int mode, int slot = kNewBank) {
+  w.g.PassVal2 = capital;
+  CreateBank(w.g, slot, mode);
+}
 
 class NewInstitutionTest : public ::testing::Test, public InstitutionWorld {};
 
 TEST_F(NewInstitutionTest, ABankOfTenThousandPaysTwoHundredToFoundAndStartsWithOneAndAHalfTimesItsCapitalInCash) {
-  FoundBank(10000, 2);
+  FoundBank(*this, 10000, 2);
   ExpectNoErrors();
   const int b = kNewBank;
   EXPECT_EQ(g.ST(b), 1);
@@ -95,7 +48,7 @@ TEST_F(NewInstitutionTest, ABankOfTenThousandPaysTwoHundredToFoundAndStartsWithO
 }
 
 TEST_F(NewInstitutionTest, TheFirstBankSlotBorrowsFromNoPlayer) {
-  FoundBank(8000, 2, 11);
+  FoundBank(*this, 8000, 2, 11);
   ExpectNoErrors();
   EXPECT_EQ(g.ST(11), 1);
   EXPECT_FALSE(IsPlayer(g.BA(11))) << g.BA(11);
@@ -104,7 +57,7 @@ TEST_F(NewInstitutionTest, TheFirstBankSlotBorrowsFromNoPlayer) {
 TEST_F(NewInstitutionTest, CheapMoneyMakesTheNewBankIssueBondsOfItsCapital) {
   g.PrimeTarget = 6;
   g.MaxBondIssue = 150000;
-  FoundBank(10000, 2);
+  FoundBank(*this, 10000, 2);
   ExpectNoErrors();
   EXPECT_EQ(g.JBOS(kNewBank), 9800);
 }
@@ -124,7 +77,7 @@ TEST_F(NewInstitutionTest, TheNewBankBuysOnlyLoansAbove250WithinATwentyToFortyPe
     InstitutionWorld t;
     t.Borrower(400, c.loan, 0);
     t.g.Loan(kLender) = 1;  // a lender in debt always sells
-    t.FoundBank(c.capital, 2);
+    FoundBank(t, c.capital, 2);
     t.ExpectNoErrors();
     EXPECT_EQ(t.g.BA(400), c.bought ? kNewBank : kLender) << c.capital << " " << c.loan;
     EXPECT_EQ(t.Listed(" B400 loan "), c.bought) << c.capital << " " << c.loan;
@@ -134,7 +87,7 @@ TEST_F(NewInstitutionTest, TheNewBankBuysOnlyLoansAbove250WithinATwentyToFortyPe
 TEST_F(NewInstitutionTest, AFoundingInModeZeroBuysTheLoanButDropsItsHeadline) {
   Borrower(400, 3000, 0);
   g.Loan(kLender) = 1;
-  FoundBank(10000, 0);
+  FoundBank(*this, 10000, 0);
   EXPECT_EQ(g.BA(400), kNewBank);
   EXPECT_FALSE(Listed(" B400 loan "));
   EXPECT_EQ(g.Headline, "");
