@@ -1,16 +1,10 @@
 // Least versions of the event services until the events subsystem is built:
-// each records its call; NewYear also resets the phase counter, which the
-// clock relies on to run it once per pass of the counter over 22.
+// each records its call.
 #include "engine/events.h"
 
 namespace tess {
 
 void CutDemand(GameState& g) { RecordCall(g, "CutDemand"); }
-
-void NewYear(GameState& g) {
-  RecordCall(g, "NewYear");
-  g.PhaseCount = 0;
-}
 
 // A new game's Treasury bonds are described from these yields, so they are
 // set already while the rest of the rate step waits for the events.

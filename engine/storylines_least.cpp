@@ -8,6 +8,10 @@ void SubprimeCrisis(GameState& g) { RecordCall(g, "SubprimeCrisis"); }
 
 void BubbleChange(GameState& g) { RecordCall(g, "BubbleChange"); }
 
+void Epidemic(GameState& g) { RecordCall(g, "Epidemic"); }
+
+void PeakOil(GameState& g) { RecordCall(g, "PeakOil"); }
+
 void SuperfundCosts(GameState& g) { RecordCall(g, "SuperfundCosts"); }
 
 void AsbestosReserve(GameState& g) { RecordCall(g, "AsbestosReserve"); }

@@ -89,6 +89,14 @@ struct TradingTables {
   // ---- Commodity news (process lifetime, never saved) ----
   // A tick until which no random commodity shock runs; 0 none.
   int32_t CommodStep = 0;
+  // Shocks of the five futures markets (crude oil, gold, silver, grain, the
+  // stock index): 0 none, above 0 pressure downward, below 0 upward. The
+  // economic new year clears them.
+  int32_t OilMarketCrisis = 0;
+  int32_t GoldCrisis = 0;
+  int32_t SilverCrisis = 0;
+  int32_t GrainCrisis = 0;
+  int32_t IndexCrisis = 0;
 };
 
 }  // namespace tess

@@ -90,9 +90,10 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   // corporation's turn runs.
   const std::vector<std::string> tick = {"GoodBadEvents", "DebtMaturityBlock", "CutDemand"};
   std::vector<std::string> expected = tick;
-  // The prime-rate step follows; it is a real routine and leaves no record.
-  for (const char* s : {"NewYear", "CommodBands", "MoveCommodities"}) expected.push_back(s);
-  expected.insert(expected.end(), tick.begin(), tick.end());  // NewYear reset the phase
+  // The new year shows by the scenario draw it starts; the prime-rate step
+  // follows, a real routine that leaves no record.
+  for (const char* s : {"NewYrScen", "CommodBands", "MoveCommodities"}) expected.push_back(s);
+  expected.insert(expected.end(), tick.begin(), tick.end());  // the new year reset the phase
   std::vector<std::string> steps;
   for (const std::string& call : w.calls.calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) steps.push_back(call);

@@ -1,0 +1,18 @@
+// The new-year scenarios and the monetary policy of the economic year.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+namespace tess {
+
+// Draws and runs the year's news scenario; returns its effect code for the
+// new year (0 none).
+int32_t NewYrScen(GameState& g);
+
+// Sets the year's growth, oil, policy-rate and market targets from the
+// effect code.
+void NewYearSets(GameState& g, int32_t code);
+
+}  // namespace tess
