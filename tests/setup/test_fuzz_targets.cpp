@@ -79,6 +79,28 @@ TEST(FuzzTargets, SettingsFilesReachTheirReader) {
   EXPECT_TRUE(fuzz::ReadSettings(std::string("\xff|\r\n|", 6)));
 }
 
+// Whatever shape the news-item file has, the news window either shows an item
+// or reports the file, and the caller's amount and entity are used up.
+TEST(FuzzTargets, NewsItemFilesOfAnyShapeAreRead) {
+  std::string long_item = "@IT002\r\n";
+  for (int i = 0; i < 400; ++i) long_item += "\xc1\xc2 line\r\n";
+  const std::vector<std::string> files = {
+      "",
+      "@END",
+      "@IT001",
+      "@IT001\r\n\xb8\xb7 plain and \xff\x01 bytes\r\n@END\r\n",
+      "@IT007\r\n@IT007\r\n@IT007\r\n",
+      "@ITxyz\r\n@IT\r\n@END",
+      std::string("@IT003\0\r\n\0\0\r\n@END", 17),
+      long_item + "@END\r\n",
+  };
+  for (const auto& bytes : files) {
+    SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 40)));
+    EXPECT_TRUE(fuzz::ReadNews(bytes));
+  }
+  EXPECT_EQ(fuzz::FirstNewsItem("x\n@ITab1\n@IT042\n"), 42);
+}
+
 // Every input a fuzzer once failed on is kept under tests/fuzz_inputs/ by
 // its target's name and replayed here.
 TEST(FuzzInputs, KeptInputsRunThroughTheirReadersAgain) {

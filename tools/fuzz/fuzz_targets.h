@@ -4,12 +4,17 @@
 // in well under two milliseconds.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "core/errors.h"
 #include "core/game_state.h"
+#include "engine/news.h"
+#include "engine/news_file.h"
 #include "platform/headless/headless.h"
 #include "platform/processes.h"
 #include "setup/corp_names.h"
@@ -76,6 +81,7 @@ class Harness {
   void Platform() {
     hp_ = std::make_unique<platform::headless::HeadlessPlatform>(Folder().path());
     hp_->ui.AcceptAllBoxes();
+    hp_->ui.OnEveryForm("FORM4", [](platform::headless::FormDriver& f) { f.Close(); });
   }
 
   std::unique_ptr<platform::headless::HeadlessPlatform> hp_;
@@ -158,6 +164,36 @@ inline void ReadCurrencyAnswer(const std::string& bytes) {
   ReadAs(kCurrencyExchangeFile, bytes, [](GameState& g) { PickCurrency(g, 0); });
 }
 
+// The number of the file's first item marker, so that the reader gets past
+// the markers to the body lines of an item the input holds; 1 when it has none.
+inline int32_t FirstNewsItem(const std::string& bytes) {
+  for (size_t at = bytes.find("@IT"); at != std::string::npos; at = bytes.find("@IT", at + 1)) {
+    const std::string digits = bytes.substr(at + 3, 3);
+    if (digits.size() == 3 && std::all_of(digits.begin(), digits.end(), ::isdigit))
+      return std::stoi(digits);
+  }
+  return 1;
+}
+
+// The news-item file, through the news window of the input's first item: the
+// caller's amount and entity are always used up, and the reader keeps no more
+// lines than an item may have and fails only as a file read fails.
+inline bool ReadNews(const std::string& bytes) {
+  const int32_t item = FirstNewsItem(bytes);
+  bool taken = false;
+  ReadAs("MSCNEWS.DAT", bytes, [&](GameState& g) {
+    g.PassVal1 = 1250;
+    g.PassVal2 = 1;
+    FutureText(g, item, "");
+    taken = g.PassVal1 == 0 && g.PassVal2 == 0;
+  });
+  Folder().Write("MSCNEWS.DAT", "");
+  const NewsItemLines read = ReadNewsItem(bytes, item);
+  const bool known_error =
+      read.error == 0 || read.error == kErrOutOfRange || read.error == kErrPastEnd;
+  return taken && known_error && read.lines.size() <= kNewsItemMaxLines;
+}
+
 // The targets by name; each is false when the input broke a rule of its
 // reader (only a crash counts for those without one).
 using Target = std::function<bool(const std::string&)>;
@@ -174,6 +210,7 @@ inline const std::map<std::string, Target>& Targets() {
       {"world_data", no_rule(ReadWorld)},
       {"settings", ReadSettings},
       {"currency_answer", no_rule(ReadCurrencyAnswer)},
+      {"news_items", ReadNews},
   };
   return targets;
 }

@@ -21,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 seconds=${1:-${TESS_FUZZ_SECONDS:-}}
 build=${2:-$root/build-fuzz}
-targets=(slot_file corp_names world_data settings currency_answer)
+targets=(slot_file corp_names world_data settings currency_answer news_items)
 
 if [ -z "$seconds" ]; then
   echo "set TESS_FUZZ_SECONDS or give the seconds per target to run the fuzzers" >&2
@@ -56,7 +56,8 @@ for target in "${targets[@]}"; do
 done
 
 # Seeds: the saved game of the tests, the start of the shipped company-name
-# and world data files, a settings file and a currency answer.
+# and world data files, a settings file, a currency answer and the start of
+# the shipped news-item file.
 seeds=$build/seeds
 rm -rf "$seeds"
 mkdir -p "${targets[@]/#/$seeds/}"
@@ -66,6 +67,7 @@ head -n 40 "$root/data/CORPNAME.DAT" >"$seeds/corp_names/CORPNAME.DAT"
 printf 'USA|10|50|0|0|0|1|0|2|0|0|1|0|0|0|0\r\nAnn|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|Jo\r\n' \
   >"$seeds/settings/cfig.klv"
 printf '"UK"\r\n' >"$seeds/currency_answer/TMPDAT.ZEP"
+{ head -n 40 "$root/data/MSCNEWS.DAT"; printf '@END\r\n'; } >"$seeds/news_items/MSCNEWS.DAT"
 
 # Every input writes and syncs files in the targets' scratch folder; kept in
 # memory, that costs no disk time.
