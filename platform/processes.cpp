@@ -39,6 +39,17 @@ bool Spawn(const std::string& path, const std::vector<std::string>& args, pid_t*
   return rc == 0;
 }
 
+// Whether the program has ended, collecting it if so. One that cannot be
+// waited for any more counts as ended, so no wait hangs on it.
+bool Collected(pid_t pid, int options) {
+  int status = 0;
+  pid_t rc = 0;
+  do {
+    rc = ::waitpid(pid, &status, options);
+  } while (rc < 0 && errno == EINTR);
+  return rc != 0;
+}
+
 }  // namespace
 
 std::string ProgramFileName(const std::string& classic_name) {
@@ -54,11 +65,10 @@ bool PosixProcesses::Start(const std::string& path, const std::vector<std::strin
     return false;
   pid_t pid = 0;
   if (!Spawn(path, args, &pid, false)) return false;
-  if (wait) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  if (!wait) return true;
+  bool ended = false;
+  if (waiter_) waiter_([&] { return ended = ended || Collected(pid, WNOHANG); });
+  if (!ended) Collected(pid, 0);
   return true;
 }
 

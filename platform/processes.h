@@ -6,7 +6,9 @@
 // "tavrin.exe"); ProgramFileName maps them to the files of the program folder.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tess::platform {
@@ -30,9 +32,20 @@ class Processes {
 // Real processes (posix_spawn; xdg-open for documents).
 class PosixProcesses : public Processes {
  public:
+  // How the wait for a started program passes: it returns once `ended`
+  // holds, asking it again whenever it likes. A toolkit keeps its windows
+  // drawn meanwhile, without letting the player use them.
+  using Waiter = std::function<void(const std::function<bool()>& ended)>;
+
+  // Without a waiter, waiting blocks until the program has ended.
+  explicit PosixProcesses(Waiter waiter = {}) : waiter_(std::move(waiter)) {}
+
   bool Start(const std::string& path, const std::vector<std::string>& args,
              bool wait) override;
   void OpenDocument(const std::string& target) override;
+
+ private:
+  Waiter waiter_;
 };
 
 }  // namespace tess::platform

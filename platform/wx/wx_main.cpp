@@ -82,8 +82,8 @@ int RunInitialised(const Platform& base, const std::function<int(Platform&)>& ma
   wxGUIEventLoop loop;
   wxEventLoopActivator active(&loop);
   RealClock clock;
-  PosixProcesses processes;
   WxUi ui(base.files.Folder());
+  PosixProcesses processes([&ui](const std::function<bool()>& ended) { ui.AwaitProgram(ended); });
   WxPrinter printer;
   Platform platform = base;
   platform.clock = &clock;

@@ -352,6 +352,26 @@ bool WxUi::ClickDefaultButton(FormHandle form) {
 
 void WxUi::PumpOne() { Pump(Wait::kBriefly); }
 
+// The game's windows are disabled, so the player's clicks and keys are lost
+// as under any modal window, while the toolkit goes on drawing: a window
+// closed just before goes from the screen and what it covered is painted
+// again. A program's end wakes no event, so the toolkit's wait is cut short
+// now and then to ask.
+void WxUi::AwaitProgram(const std::function<bool()>& ended) {
+  constexpr int kAskEveryMs = 50;
+  const wxWindowDisabler modal;
+  wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+  while (!ended()) {
+    if (!loop) {
+      wxMilliSleep(kAskEveryMs);
+      continue;
+    }
+    while (loop->Pending()) loop->Dispatch();
+    loop->ProcessIdle();
+    loop->DispatchTimeout(kAskEveryMs);
+  }
+}
+
 // A modal run has nothing to do until the player or the toolkit does
 // something: it sleeps in the toolkit's own wait until then, so a program
 // that waits for input takes no time.

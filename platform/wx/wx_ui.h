@@ -83,6 +83,9 @@ class WxUi : public Ui {
   void SetIcon(FormHandle form, const std::string& resource) override;
 
   void PumpOne() override;
+  // Waits, as modally as a form, until `ended` holds: the wait for a program
+  // the game started. The windows repaint meanwhile but take no input.
+  void AwaitProgram(const std::function<bool()>& ended);
 
   // The toolkit's windows behind a form and a control (null when there is
   // none), for tools and tests that look at what is drawn.

@@ -3,9 +3,13 @@
 // runs nest, and boxes show the texts they are given.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -712,6 +716,75 @@ TEST(WxProgram, PlatformKnowsTheProgramItsFolderAndTheRealServices) {
   EXPECT_NE(p.clock, nullptr);
   EXPECT_NE(p.processes, nullptr);
   EXPECT_NE(p.printer, nullptr);
+}
+
+// ---- Waiting for a started program ----------------------------------------------------
+
+// What the paint handler of a form's panel saw while the game waited.
+struct PaintsWhileWaiting {
+  bool waiting = false;
+  bool painted = false;
+  bool enabled = false;  // the form took input at some paint
+};
+
+// Marks $2 when a window captioned $1 is on the screen.
+constexpr char kMarksTheWindowShown[] =
+    R"(xdotool search --onlyvisible --name "^$1\$" >/dev/null && touch "$2")";
+// Waits until no window captioned $1 is on the screen and the file $2 is
+// there, then marks $3; gives up after about ten seconds.
+constexpr char kSeesTheWindowGo[] = R"(
+i=0
+while [ $i -lt 100 ]; do
+  if ! xdotool search --onlyvisible --name "^$1\$" >/dev/null && [ -e "$2" ]; then
+    touch "$3"
+    exit 0
+  fi
+  sleep 0.1
+  i=$((i+1))
+done)";
+
+// While the game waits for a program it started, its windows take no input
+// but go on being drawn: a form closed just before the program started goes
+// from the screen, and the form it covered is painted again, while the
+// program runs.
+TEST(WxProgram, WhileAStartedProgramRunsWindowsRepaintButTakeNoInput) {
+  ShownSmokeForm covered;
+  const std::string caption = "Closed before the wait " + std::to_string(::getpid());
+  const FormHandle cover = Ui().NewForm(covered.handle, FormSpec{"COVER", caption, 10, 10, 80, 40});
+  Ui().ShowModeless(cover, true);
+  OnScreen(Ui().FormWindow(cover));
+
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("program-wait-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string painted = (dir / "painted").string(), seen = (dir / "seen").string();
+  auto paints = std::make_shared<PaintsWhileWaiting>();
+  wxFrame* frame = Ui().FormWindow(covered.handle);
+  Ui().FormPanel(covered.handle)->Bind(wxEVT_PAINT, [paints, frame, painted](wxPaintEvent& e) {
+    e.Skip();
+    if (!paints->waiting) return;
+    paints->painted = true;
+    paints->enabled = paints->enabled || frame->IsEnabled();
+    std::ofstream{painted};
+  });
+
+  const std::string shown = (dir / "shown").string();
+  auto& processes = *WxPlatform().processes;
+  EXPECT_TRUE(processes.Start("/bin/sh", {"-c", kMarksTheWindowShown, "sh", caption, shown}, true));
+  ASSERT_TRUE(std::filesystem::exists(shown)) << "the form to close never showed";
+
+  Ui().EndForm(cover, 0);
+  paints->waiting = true;
+  EXPECT_TRUE(
+      processes.Start("/bin/sh", {"-c", kSeesTheWindowGo, "sh", caption, painted, seen}, true));
+  paints->waiting = false;
+  EXPECT_TRUE(std::filesystem::exists(seen)) << "the closed form stayed on screen, or nothing "
+                                                "was painted, while the program ran";
+  EXPECT_TRUE(paints->painted);
+  EXPECT_FALSE(paints->enabled);
+  EXPECT_TRUE(frame->IsEnabled());
+  std::filesystem::remove_all(dir);
 }
 
 // ---- Printer ----------------------------------------------------------------
