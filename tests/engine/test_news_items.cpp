@@ -96,6 +96,25 @@ TEST(NewsFileTest, EveryItemReadsBackAsItsSourceLineForLine) {
   }
 }
 
+// Markers and the end line are the only plain lines: every other line of
+// the shipped file is stored scrambled, so no story reads as plain text.
+TEST(NewsFileTest, OnlyMarkersArePlainInTheShippedFile) {
+  const std::vector<std::string> lines = Lines(ShippedFile());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "@END\r");
+  for (const std::string& raw : lines) {
+    const std::string line = raw.ends_with('\r') ? raw.substr(0, raw.size() - 1) : raw;
+    if (line.starts_with("@IT")) {
+      EXPECT_EQ(line.size(), 6u) << line;
+      EXPECT_EQ(line.find_first_not_of("0123456789", 3), std::string::npos) << line;
+      continue;
+    }
+    if (line == "@END") continue;
+    for (const char c : line)
+      EXPECT_GE(static_cast<unsigned char>(c), 128) << "a plain byte in a body line: " << line;
+  }
+}
+
 // The items the game shows, by who shows them.
 TEST(NewsFileTest, EveryItemTheGameShowsIsInTheShippedFile) {
   std::vector<int> wanted;
@@ -217,7 +236,7 @@ TEST(FutureTextTest, ABankruptcyItemWithAmountAndCompany) {
   FutureText(w.g, 483, "FIRST BANK HAS INCURRED A BAD DEBT LOSS OF");
   ASSERT_TRUE(w.news.shown);
   EXPECT_EQ(w.news.caption, kCaption);
-  EXPECT_EQ(w.news.width, 432 + 30);
+  EXPECT_EQ(w.news.width, 432 + 30);  // the size cell "30" widens the window
   ASSERT_GE(w.news.lines.size(), 3u);
   EXPECT_EQ(w.news.lines.front(), kIndent);  // the blanked marker
   EXPECT_EQ(w.news.lines.back(), "");        // the "@END" line
