@@ -1,10 +1,7 @@
 // Least versions until the corporate actions are built: each records its
 // call, clears the scratch cells it takes, and changes nothing else, except
-// that LoanPrin names the lender, and CancelMerger does its whole small job.
-#include <string>
-
+// that LoanPrin names the lender.
 #include "engine/corporate_services.h"
-#include "shell/messages.h"
 
 namespace tess {
 namespace {
@@ -35,21 +32,6 @@ void SellOff(GameState& g, int32_t company) {
   RecordCall(g, "SellOff", company, Num(g.PassVal1), Num(g.PassVal2), Num(g.PassVal3));
   g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
 }
-
-void CancelMerger(GameState& g, int32_t entity) {
-  RecordCall(g, "CancelMerger", entity);
-  Trap(g, "CancelMerger", [&] {
-    if (entity < kFirstCorp || g.ST(entity) != 2) return;
-    std::string text = "The pending merger between " + g.CorpName(g.MergerBidder) + " and " +
-                       g.CorpName(g.MergerTarget) + " has been canceled, due to the liquidation of " +
-                       g.CorpName(entity) + ".";
-    ShowMesg(g, text);
-  });
-  g.MergerBidder = g.MergerTarget = g.MergerPlayer = g.MergerVoteTick = 0;
-  g.MergerPrice = text::Currency{};
-}
-
-void CheckMgmtChange(GameState& g) { RecordCall(g, "CheckMgmtChange"); }
 
 void KillSmallCo(GameState& g, int32_t N) {
   if (g.ST(N) == 1) RecordCall(g, "KillSmallCo", N);

@@ -168,7 +168,8 @@ TEST_F(QuarterCloseTest, PendingMergerGetsTimeOrIsDropped) {
     g.MergerVoteTick = c.before.tick;
     g.MergerPrice = c.before.price;
     TickAt(3);
-    EXPECT_EQ(Count("CancelMerger 0"), c.cancelled ? 1 : 0) << c.before.target;
+    EXPECT_EQ(g.MergerBidder, c.cancelled ? 0 : c.before.bidder) << c.before.target;
+    EXPECT_EQ(g.MergerPlayer, c.cancelled ? 0 : c.before.player) << c.before.target;
     EXPECT_EQ(g.MergerVoteTick, c.tick_after);
     EXPECT_EQ(g.MergerTarget, c.cancelled ? 0 : c.before.target);
   }

@@ -442,13 +442,12 @@ TEST_F(TickStepTest, ManagementChangeListsMoveOn) {
   const struct {
     int32_t quarter;
     std::string text, queue, new_text, new_queue;
-    bool resolved;
   } cases[] = {
-      {2, "0523/0611/", "", "0611/", "", false},
-      {4, "0523/", "0700/", "XXXX/", "0700/", false},
-      {1, "0523/0611/", "0700/", "0523/0611/", "0700/", true},
-      {3, "0001/0002/0003/0004/", "07", "0002/0003/0004/", "", false},
-      {1, "0001/0002/0003/", "", "0001/0002/0003/", "", false},
+      {2, "0523/0611/", "", "0611/", ""},
+      {4, "0523/", "0700/", "XXXX/", "0700/"},
+      {1, "0523/0611/", "0700/0800/", "0523/0611/", "0800/"},  // the verdict on 700 is due
+      {3, "0001/0002/0003/0004/", "07", "0002/0003/0004/", ""},
+      {1, "0001/0002/0003/", "", "0001/0002/0003/", ""},
   };
   for (const auto& c : cases) {
     calls.calls.clear();
@@ -459,7 +458,6 @@ TEST_F(TickStepTest, ManagementChangeListsMoveOn) {
     MgmtChangeBlock(g, t);
     EXPECT_EQ(g.MgmtChangeText, c.new_text) << c.quarter << " " << c.text;
     EXPECT_EQ(g.MgmtChangeQueue, c.new_queue) << c.quarter << " " << c.text;
-    EXPECT_EQ(Count("CheckMgmtChange"), c.resolved ? 1 : 0);
   }
 }
 
