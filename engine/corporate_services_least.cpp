@@ -37,11 +37,6 @@ void KillSmallCo(GameState& g, int32_t N) {
   if (g.ST(N) == 1) RecordCall(g, "KillSmallCo", N);
 }
 
-void Bankruptcy(GameState& g, int32_t N) {
-  RecordCall(g, "Bankruptcy", N, Num(g.PassVal1), Num(g.PassVal2));
-  g.PassVal1 = g.PassVal2 = 0;
-}
-
 void HCAction(GameState& g, int32_t N) { RecordCall(g, "HCAction", N); }
 
 void TBondPayoff(GameState& g) { RecordCall(g, "TBondPayoff"); }

@@ -411,16 +411,19 @@ TEST_F(QuarterBooksTest, PeriodResetClearsThePeriodAndPaysTheDividend) {
   EXPECT_EQ(g.PL(20), 5);  // banks reset in their own quarter
 }
 
+// An insolvent company is reorganized and stays; one with nothing left is
+// liquidated; one that already filed this turn, or a sound one, goes on.
 TEST_F(QuarterBooksTest, InsolvencyFilesForBankruptcyOnce) {
   Corp(20, 1, "BANK");
+  enum Fate { kGoesOn, kReorganized, kLiquidated };
   const struct {
     int32_t reason;
     double loan;
-    const char* filed;
-  } cases[] = {{0, 50000, "Bankruptcy 500 11 0"}, {7, 0, "Bankruptcy 500 7 0"}, {99, 50000, ""},
-               {0, 0, ""}};
+    Fate fate;
+  } cases[] = {{0, 50000, kReorganized}, {7, 0, kLiquidated}, {99, 50000, kGoesOn}, {0, 0, kGoesOn}};
   for (const auto& c : cases) {
-    calls.calls.clear();
+    Corp(500, 7, "SEVN");
+    g.MgmtChangeQueue.clear();
     g.Cash(500) = 100;
     g.Loan(500) = c.loan;
     g.BA(500) = 20;
@@ -428,11 +431,8 @@ TEST_F(QuarterBooksTest, InsolvencyFilesForBankruptcyOnce) {
     TickContext t = Ctx(500);
     t.BankruptcyReason = c.reason;
     PeriodResetBlock(g, t);
-    const auto filed = Among({"Bankruptcy 500 11 0", "Bankruptcy 500 7 0"});
-    EXPECT_EQ(filed.size(), std::string(c.filed).empty() ? 0u : 1u) << c.reason << " " << c.loan;
-    if (!filed.empty()) {
-      EXPECT_EQ(filed[0], c.filed);
-    }
+    EXPECT_EQ(g.ST(500), c.fate == kLiquidated ? 2 : 1) << c.reason << " " << c.loan;
+    EXPECT_EQ(g.MgmtChangeQueue, c.fate == kReorganized ? "XXXX/0500/" : "") << c.reason << " " << c.loan;
     EXPECT_EQ(g.PassVal1, 0);
   }
 }
