@@ -14,6 +14,14 @@ namespace tess {
 int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32_t type,
                             int32_t mode);
 
+// The holder's stock slot of |company| when it lies in the direction of the
+// sign (+k long for a positive company, -k short for a negative one), else
+// 0; leaves in PassVal1 the contracts of the holder's first option record on
+// the company that bets the same way (bought calls or written puts for a
+// positive company, written calls or bought puts for a negative one),
+// negated for a negative company, else 0.
+int32_t FindOptionRecord(GameState& g, int32_t holder, int32_t company);
+
 // Holder 0: closes every option on the company for all holders; returns 1
 // when at least one position was settled, else 0 (also for a company below 11).
 int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t value, int32_t mode);

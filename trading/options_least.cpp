@@ -1,10 +1,13 @@
 // Least versions until the options subsystem is built: they keep the ledger
 // count and the listed flags, answer whether a holder has positions, and
 // close a company's options by removing their records.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "market/holdings.h"
 #include "trading/options.h"
 
 namespace tess {
@@ -56,6 +59,27 @@ int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32
   const int32_t base = BaseCode(company, type);
   if (bought && written) return base + 1;
   return bought ? base : (written ? -base : 0);
+}
+
+int32_t FindOptionRecord(GameState& g, int32_t holder, int32_t company) {
+  g.PassVal1 = 0;
+  const int32_t c = company < 0 ? -company : company;
+  const int32_t slot = HoldingSlot(g, holder, c);
+  const int32_t stock = (slot > 0) == (company > 0) ? slot : 0;
+  const long last = std::min<long>(static_cast<long>(text::Val(g.OptionLedger(0))) + 50, kLedgerSize - 1);
+  if (text::Val(g.OptionLedger(0)) == 0) return stock;
+  for (long i = 1; i <= last; ++i) {
+    const std::string& r = g.OptionLedger(i);
+    if (r.empty() || Field(r, 1) != c || Field(r, 3) != holder) continue;
+    const double contracts = Field(r, 4);
+    const bool call = Field(r, 2) == 1;
+    // A bought call or a written put gains as the stock rises.
+    const bool bullish = call ? contracts > 0 : contracts < 0;
+    if (contracts == 0 || bullish != (company > 0)) continue;
+    g.PassVal1 = company > 0 ? std::abs(contracts) : -std::abs(contracts);
+    break;
+  }
+  return stock;
 }
 
 int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t value, int32_t mode) {
