@@ -14,7 +14,7 @@
 #include "shell/main_window.h"
 #include "text/numbers.h"
 #include "text/strings.h"
-#include "trading/account_review.h"
+#include "trading/insider_steps.h"
 #include "trading/swaps.h"
 
 namespace tess {

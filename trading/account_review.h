@@ -1,5 +1,4 @@
-// The player account steps that the quarterly pass runs: the broker's review
-// of an account and the quarter's step of the insider-trading investigations.
+// The broker's review of a player's account, which the quarterly pass runs.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +11,5 @@ namespace tess {
 // A player whose cash stays negative with no net worth left is knocked out
 // ("...OUT...").
 void PlayerAccountReview(GameState& g, int32_t player, int32_t mode);
-
-// At each quarter close: the insider tip's consistency, tips coming due,
-// rumours and the securities-fraud investigations.
-void InsiderQuarterStep(GameState& g);
 
 }  // namespace tess

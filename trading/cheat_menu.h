@@ -1,4 +1,5 @@
-// The cheat menu, opened by a double click on the main window's logo.
+// The cheat menu, opened by a double click on the main window's logo and by
+// the chart window of the player's own record.
 #pragma once
 
 #include "core/game_state.h"

@@ -64,6 +64,9 @@ struct TradingTables {
   int16_t TipIndustry = 0;
   Table<int16_t> SecCaseStage{1, 10};
   Table<int16_t> InsiderTrades{1, 10};
+  // The earnings informant's line of work, "audit" or "tax", drawn once per
+  // program run; never saved.
+  std::string InformantSpecialty;
 
   // ---- Stock order desk (process lifetime, never saved) ----
   int32_t LastWarnedCorp = 0;     // company of the last broker's buying warning

@@ -133,6 +133,7 @@ TEST_F(AccountLettersTest, EmergencyRefundOfPrepaidTaxCanSaveTheAccount) {
 TEST_F(AccountLettersTest, AccountStillBelowIsClosedAndTheGameEnds) {
   g.YearEndText = "Y";
   g.Quarter = 2;
+  g.InsiderMerger = 500;  // a tip without a holder, which the insider step clears
   hp.ui.AnswerBox("FINAL NOTICE TO ACCOUNT HOLDER", Answer::kOk);
   CloseWith(9000);
   ASSERT_EQ(hp.ui.Boxes().size(), 1u);
@@ -152,7 +153,7 @@ TEST_F(AccountLettersTest, AccountStillBelowIsClosedAndTheGameEnds) {
   EXPECT_EQ(glimmer_args, std::vector<std::string>{"SHR|" + g.PathSpec});
   EXPECT_EQ(g.TurnTrades, 2);
   EXPECT_FALSE(hp.ui.IsOpen(g.hForm1));
-  EXPECT_EQ(Count("InsiderQuarterStep"), 1);  // the close goes on after the letter
+  EXPECT_EQ(g.InsiderMerger, 0);  // the close goes on after the letter
 }
 
 TEST_F(AccountLettersTest, ClosureWordingForTheNewYearAndAnEmptyAccount) {

@@ -58,11 +58,12 @@ TEST_F(QuarterCloseTest, YearRollsInTheFourthQuarter) {
   g.Quarter = 4;
   g.Year = 2031;
   g.TickerText = "News";
+  g.InsiderMerger = 500;  // a tip without a holder, which the insider step clears
   TickAt(3);
   EXPECT_EQ(g.Quarter, 1);
   EXPECT_EQ(g.Year, 2032);
   EXPECT_EQ(g.TickerText, "News   ...Year 2031 ended ");
-  EXPECT_EQ(Count("InsiderQuarterStep"), 1);
+  EXPECT_EQ(g.InsiderMerger, 0);
   EXPECT_EQ(Among({"OffersExpire", "TBondPayoff"}), (std::vector<std::string>{"OffersExpire", "TBondPayoff"}));
 }
 
@@ -77,6 +78,7 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   g.Year = 2032;
   g.TurnTrades = 1;
   g.TickerText = "News";
+  g.InsiderMerger = 500;  // left alone: the insider step does not run
   TickAt(2);
   EXPECT_EQ(g.Year, 2033);
   EXPECT_EQ(g.Quarter, 1);
@@ -86,7 +88,8 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   EXPECT_EQ(g.YearEndText, "");
   EXPECT_EQ(Count("SwapSettlement 0 "), 1);
   EXPECT_TRUE(Posted("SWPF reported a profit of $ 51 Mil. on interest rate swaps in Q4."));
-  for (const char* skipped : {"InsiderQuarterStep", "OffersExpire", "TBondPayoff"}) EXPECT_EQ(Count(skipped), 0);
+  for (const char* skipped : {"OffersExpire", "TBondPayoff"}) EXPECT_EQ(Count(skipped), 0);
+  EXPECT_EQ(g.InsiderMerger, 500);
   EXPECT_EQ(g.MgmtQuality(500), -30);
   EXPECT_EQ(g.Headline, "");
   EXPECT_EQ(Count("DebtMaturityBlock"), 0);  // nothing else of the tick
@@ -195,6 +198,7 @@ TEST_F(QuarterCloseTest, ManagementBoostLiftsTheWorstManagedCompany) {
     g.Headline.clear();
     Seat(2, 2);
     g.InsiderEarn = c.tip;
+    g.TipPlayer = c.tip != 0 ? 1 : 0;  // a whole tip, which the insider step keeps
     for (const Co& co : c.cos) {
       Corp(co.n, co.industry, "C" + std::to_string(co.n));
       g.MgmtQuality(co.n) = co.mgmt;

@@ -130,8 +130,15 @@ class SavedGameTest : public SetupTest {
     g.IndictedPlayer = 2;
     g.TipPlayer = 1;
     g.InsiderMerger = static_cast<int16_t>(c2);
+    g.InsiderEarn = static_cast<int16_t>(-c1);  // bad news
     g.TipDue = 900;
+    g.TipExpiry = 3;
+    g.TipIndustry = 22;
     g.SecCaseStage(1) = 3;
+    g.SecCaseStage(2) = -1;
+    g.InsiderTrades(2) = -1;
+    g.CheatMark(1) = 60;
+    g.CheatMark(2) = 9;
     g.Strategy(1) = 7;
     g.EthereumTarget = 3100;
     g.CryptoPeakYear = 17;

@@ -95,9 +95,21 @@ TEST_F(SaveFileTest, RoundTripThroughASlotRestoresTheGameAndResavesIdentically) 
     EXPECT_EQ(h.SP_LAST(12, 1611), 40012);
     EXPECT_EQ(h.Offers(1), g.Offers(1));
     EXPECT_EQ(h.Alerts(2), g.Alerts(2));
+    // The insider scalars, the players' standing with the regulator and the
+    // cheat marks.
     EXPECT_EQ(h.IndictedPlayer, 2);
+    EXPECT_EQ(h.InsiderMerger, c2);
+    EXPECT_EQ(h.InsiderEarn, -c1);
     EXPECT_EQ(h.TipPlayer, 1);
     EXPECT_EQ(h.TipDue, 900);
+    EXPECT_EQ(h.TipExpiry, 3);
+    EXPECT_EQ(h.TipIndustry, 22);
+    EXPECT_EQ(h.SecCaseStage(1), 3);
+    EXPECT_EQ(h.SecCaseStage(2), -1);
+    EXPECT_EQ(h.InsiderTrades(1), 2);
+    EXPECT_EQ(h.InsiderTrades(2), -1);
+    EXPECT_EQ(h.CheatMark(1), 60);
+    EXPECT_EQ(h.CheatMark(2), 9);
     EXPECT_EQ(h.Strategy(1), 7);
     EXPECT_EQ(h.IsComputer(1), g.IsComputer(1));
     EXPECT_EQ(h.EthereumTarget, 3100);

@@ -159,10 +159,21 @@ TEST_F(ButtonsTest, SelectLastWithoutALastCompanyRemembersTheSelectedOne) {
 }
 
 TEST_F(ButtonsTest, OnlyADoubleClickOnTheLogoOpensTheCheatMenu) {
+  std::string caption;
+  hp.ui.OnForm("FORM21", [&caption](platform::headless::FormDriver& f) {
+    caption = f.Caption();
+    f.Click(1);  // CL&OSE with nothing chosen
+  });
   Desk().Click(kLogo);
-  EXPECT_FALSE(Called("CheatMenu"));
-  Desk().DoubleClick(kLogo);
-  EXPECT_TRUE(Called("CheatMenu"));
+  EXPECT_EQ(hp.ui.LastForm("FORM21"), 0);
+  try {
+    Desk().DoubleClick(kLogo);
+  } catch (const platform::headless::ScriptFailure& f) {
+    FAIL() << f.message;
+  }
+  EXPECT_EQ(caption, "CHEAT MENU (For A)");
+  EXPECT_FALSE(hp.ui.IsOpen(hp.ui.LastForm("FORM21")));
+  EXPECT_TRUE(hp.ui.Boxes().empty());
 }
 
 TEST_F(ButtonsTest, StockChartOfANewCompanyExplainsItself) {

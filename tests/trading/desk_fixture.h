@@ -169,6 +169,9 @@ struct TradingWorld {
       if (g.Headlines(i) == text) return true;
     return false;
   }
+  // Posted as a headline, which gets a closing period unless it ends in a
+  // mark of its own.
+  bool Posted(const std::string& text) const { return Headline(text) || Headline(text + "."); }
   bool Called(const std::string& call) const {
     return calls.Saw(call);
   }

@@ -1,0 +1,211 @@
+#include "trading/cheat_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/trading/cheat_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+using platform::headless::FormDriver;
+
+constexpr int kGo = kCheatGo;
+constexpr int kCash = kCheatCash;
+constexpr int kMerger = kCheatMerger;
+constexpr int kEarnings = kCheatEarnings;
+
+// The cash dialog comes after the menu; it is answered with each text in turn.
+struct CashWorld : CheatWorld {
+  void Amounts(const std::vector<std::string>& answers) {
+    Choose(kCash);
+    for (const std::string& a : answers) hp.ui.AnswerInput("Cheat Function: Add/Reduce Cash", a);
+  }
+};
+
+class CheatMenuTest : public ::testing::Test, public CashWorld {};
+
+TEST_F(CheatMenuTest, MenuOffersThreeCheatsAndItsButtonBecomesGoOnAChoice) {
+  std::vector<std::string> seen;
+  hp.ui.OnForm("FORM21", [&seen](FormDriver& f) {
+    seen = {f.Caption(), f.Text(1000), f.Text(kCash), f.Text(kMerger), f.Text(kEarnings), f.Text(kGo)};
+    EXPECT_FALSE(f.Tooltip(kGo).empty());
+    EXPECT_EQ(f.Tooltip(kGo).find('%'), std::string::npos);
+    f.Click(kEarnings);
+    seen.push_back(f.Text(kGo));
+    f.Close();  // the close box chooses nothing
+  });
+  CheatMenu(g);
+  EXPECT_EQ(seen, (std::vector<std::string>{"CHEAT MENU (For Ann)", "Select Cheat, Then Click 'GO'",
+                                            "Add / Subtract Cash To/From Your Account",
+                                            "Obtain Inside Information -- Upcoming Merger",
+                                            "Obtain Inside Information -- Earnings Surprise", "CL&OSE", "&GO"}));
+  const auto& spec = hp.ui.State(hp.ui.LastForm("FORM21"))->spec;
+  EXPECT_EQ(spec.w, 242);
+  EXPECT_EQ(spec.h, 104);
+  EXPECT_TRUE(hp.ui.Boxes().empty());
+  EXPECT_TRUE(hp.ui.Inputs().empty());
+  EXPECT_EQ(g.SecCaseStage(P), 0);
+  EXPECT_EQ(g.PassVal1, 0);
+  EXPECT_EQ(g.Form21Open, 0);
+  ExpectNoErrors();
+}
+
+TEST(CheatMenuOutsideAGame, RefusesWithTheReason) {
+  const struct {
+    const char* no_game;
+    int32_t loaded;
+    const char* reason;
+  } cases[] = {
+      {"N", 0, "until a new game has been started, or a saved game has been loaded."},
+      {"Y", 1, "after the game has ended."},
+      {"Y", 0, "until a new game has been started, or a saved game has been loaded."},
+  };
+  for (const auto& c : cases) {
+    CheatWorld w;
+    w.g.NoGame = c.no_game;
+    w.g.GameLoaded = c.loaded;
+    CheatMenu(w.g);
+    ASSERT_EQ(w.Notices().size(), 1u) << c.no_game << c.loaded;
+    EXPECT_EQ(w.Notices()[0], std::string("The 'Cheat Menu' functions are not operative ") + c.reason);
+    EXPECT_EQ(w.hp.ui.LastForm("FORM21"), 0);
+  }
+}
+
+TEST_F(CheatMenuTest, WithoutAnActivePlayerNothingHappens) {
+  g.ST(P) = 2;
+  CheatMenu(g);
+  EXPECT_EQ(hp.ui.LastForm("FORM21"), 0);
+  EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(CheatMenuTest, AddCashAcceptsTwoAboveTheLimitAndAsksAgainAboveThat) {
+  Amounts({"500,003", "$500,002"});
+  hp.ui.AnswerBox("Caution: Game Results Will Be Disqualified", Answer::kYes);
+  CheatMenu(g);
+  ASSERT_EQ(hp.ui.Inputs().size(), 2u);
+  const auto& in = hp.ui.Inputs()[0];
+  EXPECT_EQ(in.default_text, "500,000");
+  EXPECT_EQ(in.prompt,
+            "Enter amount to increase your cash by (once per game only), for Ann (500,000 max). "
+            "(Or enter any negative amount to decrease your cash.)");
+  EXPECT_EQ(g.Cash(P), 100000 + 500002);
+  EXPECT_EQ(g.CheatMark(P), 7 + 13 % 5);
+  const auto& box = Box("Caution");
+  EXPECT_EQ(box.buttons, platform::Buttons::kYesNoCancel);
+  EXPECT_EQ(box.icon, platform::Icon::kQuestion);
+  EXPECT_EQ(box.default_button, 1);
+  ExpectNoErrors();
+}
+
+TEST(CheatCashTest, TheWarningFreezesTheStatusBelowLevelFiveHundred) {
+  const struct {
+    int32_t level;
+    const char* sentence;  // "" = none
+  } cases[] = {
+      {150, "Also, it will freeze your Trading Status at the Novice Trader level. "},
+      {300, "Also, it will freeze your Trading Status at the current level. "},
+      {500, ""},
+  };
+  for (const auto& c : cases) {
+    CashWorld w;
+    w.g.TradingLevel(TradingWorld::P) = c.level;
+    w.Amounts({"1000"});
+    w.hp.ui.AnswerBox("Caution", Answer::kNo);
+    CheatMenu(w.g);
+    const std::string text = w.Box("Caution").text;
+    EXPECT_EQ(text.rfind("Using this cheat to increase your cash, or accepting 'inside information' from the other "
+                         "cheat functions, will disqualify you from winning this game and will disqualify this game "
+                         "as a possible 'record score.' ",
+                         0),
+              0u);
+    EXPECT_EQ(text.find("freeze") != std::string::npos, *c.sentence != 0) << c.level;
+    if (*c.sentence) {
+      EXPECT_TRUE(TradingWorld::Has(text, c.sentence)) << c.level;
+    }
+    EXPECT_TRUE(TradingWorld::Has(text, "\r\rNote that you can only use this 'Add Cash' cheat feature once per "
+                                        "game.\r\rAre you sure you want to use this cheat?"));
+    // No leaves everything as it was.
+    EXPECT_EQ(w.g.Cash(TradingWorld::P), 100000);
+    EXPECT_EQ(w.g.CheatMark(TradingWorld::P), 3);
+  }
+}
+
+TEST_F(CheatMenuTest, CashCanBeAddedOnlyOnceButTakenAnyNumberOfTimes) {
+  g.CheatMark(P) = 9;
+  Amounts({"2000"});
+  CheatMenu(g);
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0],
+            "Sorry, you can only use this 'Add Cash' feature to increase your cash account once per game. However, "
+            "doing so will not prevent you from also using the 'insider information' cheats");
+  EXPECT_EQ(g.Cash(P), 100000);
+
+  // A negative amount larger than the cash: no question, no mark.
+  Amounts({"-150,000"});
+  CheatMenu(g);
+  EXPECT_EQ(g.Cash(P), -50000);
+  EXPECT_EQ(g.CheatMark(P), 9);
+  EXPECT_TRUE(hp.ui.Boxes().empty());
+
+  // An empty answer stops.
+  Amounts({""});
+  CheatMenu(g);
+  EXPECT_EQ(g.Cash(P), -50000);
+  ExpectNoErrors();
+}
+
+TEST_F(CheatMenuTest, ATipBuyerAddingCashSeesOnlyTheNoteAndIsMarkedForCash) {
+  g.CheatMark(P) = 60;
+  Amounts({"1,000"});
+  hp.ui.AnswerBox("Cheat By Adding Cash To Your Account", Answer::kYes);
+  CheatMenu(g);
+  EXPECT_EQ(Box("Cheat By Adding Cash").text,
+            "Note that you can only use this 'Add Cash' cheat feature once per game.\r\r"
+            "Are you sure you want to use this cheat?");
+  EXPECT_EQ(g.Cash(P), 101000);
+  EXPECT_EQ(g.CheatMark(P), 10);
+}
+
+TEST_F(CheatMenuTest, TheLimitFollowsTheExchangeRate) {
+  g.ExchRate = 2;
+  g.CurrencyUnit = " Euros";
+  Amounts({"1,000,005", "1,000,004"});
+  hp.ui.AnswerBox("Caution", Answer::kYes);
+  CheatMenu(g);
+  ASSERT_EQ(hp.ui.Inputs().size(), 2u);
+  EXPECT_EQ(hp.ui.Inputs()[0].default_text, "1,000,000 Euros");
+  EXPECT_EQ(g.Cash(P), 100000 + 1000004);
+}
+
+TEST(CheatMenuTipOptions, NameTheTipHeldOrSayThereIsNone) {
+  const struct {
+    int16_t holder, merger, earn, stage;
+    const char* merger_text;
+    const char* earnings_text;
+  } cases[] = {
+      {2, 402, 0, 3, "No Inside Info on Mergers Available Now", "No Inside Info on Earnings Available Now"},
+      {2, 402, 0, -1, "Obtain Inside Information -- Upcoming Merger", "Obtain Inside Information -- Earnings Surprise"},
+      {1, 401, 0, 4, "Seek Updated Information on ACME Merger", "No Inside Info on Earnings Available Now"},
+      {1, 0, -401, 4, "No Inside Info on Mergers Available Now", "Seek Updated Earnings Info on ACME"},
+  };
+  for (const auto& c : cases) {
+    CheatWorld w;
+    w.g.TipPlayer = c.holder;
+    w.g.InsiderMerger = c.merger;
+    w.g.InsiderEarn = c.earn;
+    w.g.SecCaseStage(TradingWorld::P) = c.stage;
+    std::string merger, earnings;
+    w.hp.ui.OnForm("FORM21", [&](FormDriver& f) {
+      merger = f.Text(kMerger);
+      earnings = f.Text(kEarnings);
+      f.Click(kGo);
+    });
+    CheatMenu(w.g);
+    EXPECT_EQ(merger, c.merger_text);
+    EXPECT_EQ(earnings, c.earnings_text);
+  }
+}
+
+}  // namespace
+}  // namespace tess::testing
