@@ -32,7 +32,7 @@ if ! command -v clang++ >/dev/null; then
   exit 77
 fi
 
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O1"
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O2"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_BUILD_GUI=OFF -DTESS_BUILD_TESTS=OFF \
   -DTESS_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
