@@ -63,7 +63,8 @@ void DebtMaturityBlock(GameState& g, TickContext& t);
 void BankBlock(GameState& g, TickContext& t);
 void InsurerBlock(GameState& g, TickContext& t);
 
-// New insurers and companies.
+// A free insurer slot is refilled now and then, and an industry short of
+// capacity (EntrantInd) gets a new company, less often in a crowded market.
 void NewEntrantBlock(GameState& g, TickContext& t);
 
 }  // namespace tess

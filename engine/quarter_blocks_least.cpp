@@ -16,6 +16,5 @@ void BondInterestBlock(GameState& g, TickContext&) { Record(g, "BondInterestBloc
 void DebtMaturityBlock(GameState& g, TickContext&) { Record(g, "DebtMaturityBlock"); }
 void BankBlock(GameState& g, TickContext&) { Record(g, "BankBlock"); }
 void InsurerBlock(GameState& g, TickContext&) { Record(g, "InsurerBlock"); }
-void NewEntrantBlock(GameState& g, TickContext&) { Record(g, "NewEntrantBlock"); }
 
 }  // namespace tess

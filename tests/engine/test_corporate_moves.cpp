@@ -54,10 +54,10 @@ TEST_F(MovesTest, AnInactiveSlotGetsOnlyTheStepsBeforeTheStatusTest) {
   g.DV(500) = 0.2349;
   g.ST(500) = 2;
   g.IndNum(500) = 5;
-  Moves(500);
+  const TickContext t = Moves(500);
   EXPECT_EQ(g.DV(500), 23 * 0.01_sgl);
   EXPECT_EQ(Count("CashInFutures 500 3 0"), 1);
-  EXPECT_EQ(Count("NewEntrantBlock"), 1);
+  EXPECT_EQ(t.LABEL, "28400");  // the new entrants' block was the last to run
   EXPECT_EQ(Count("MarkFuturesToMarket"), 0);
   EXPECT_EQ(Count("SecurityIssueBlock"), 0);
   EXPECT_EQ(Count("WithdrawBlock"), 0);
