@@ -71,6 +71,9 @@ struct EngineTables : EventRunTables {
   // The weak sister: a distressed company whose assets are offered to
   // others; not saved.
   int32_t CashStep = 0;
+  // The industry of the last forced asset sale that made a headline; the
+  // bank quarter sets it to 1 as a flag. Not saved.
+  int32_t LastSaleInd = 0;
 
   // ---- Antitrust suits ----
   int32_t Defendant = 0;

@@ -47,16 +47,24 @@ void FundDistBlock(GameState& g, TickContext& t);
 // of an appreciated holding and may report the profit taking.
 void TaxShelteredSale(GameState& g);
 
-// Cash-shortage ladder and forced asset sales.
+// Cash-shortage ladder: an insurer, company or fund with negative cash
+// borrows, sells what it holds and its operating assets, and is left with
+// BankruptcyReason 7 (an insurer 11) when it has nothing left.
 void CashShortBlock(GameState& g, TickContext& t);
-// A company too small to go on withdraws from its industry.
+// An operating company sells working capital and business assets in blocks
+// of 100 at a price set by its spending and margin, or withdraws.
+void AssetSaleBlock(GameState& g, TickContext& t);
+// A company with too little working capital left withdraws from its
+// industry and becomes a holding company.
 void WithdrawBlock(GameState& g, TickContext& t);
 
 // Security issues and bond interest.
 void SecurityIssueBlock(GameState& g, TickContext& t);
 void BondInterestBlock(GameState& g, TickContext& t);
 
-// Debt maturities and defaults.
+// Bonds due this year or earlier: the lender may call its loan first; a "D"
+// issuer defaults; the issue is paid off to its holders, refinanced through
+// a forced sale, or left past due.
 void DebtMaturityBlock(GameState& g, TickContext& t);
 
 // The bank and insurer quarters.

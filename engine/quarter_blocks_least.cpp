@@ -9,8 +9,6 @@ void Record(GameState& g, const char* block) { RecordCall(g, block); }
 
 }  // namespace
 
-void CashShortBlock(GameState& g, TickContext&) { Record(g, "CashShortBlock"); }
-void WithdrawBlock(GameState& g, TickContext&) { Record(g, "WithdrawBlock"); }
 void SecurityIssueBlock(GameState& g, TickContext&) { Record(g, "SecurityIssueBlock"); }
 void BondInterestBlock(GameState& g, TickContext&) { Record(g, "BondInterestBlock"); }
 void DebtMaturityBlock(GameState& g, TickContext&) { Record(g, "DebtMaturityBlock"); }

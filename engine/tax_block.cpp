@@ -16,9 +16,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kAlreadyFiled = 99;
-constexpr int32_t kInsolvent = 11;
-
 // The consolidated parent buys all of N's credits: it pays N for them and
 // takes them over, at the expense of its equity income.
 double ParentBuysCredits(GameState& g, int32_t n, int32_t parent) {
@@ -115,8 +112,8 @@ void PeriodResetBlock(GameState& g, TickContext& t) {
   g.PriceMode = 2;
   StockPrice(g, n);
   CashShortBlock(g, t);
-  if (t.BankruptcyReason == 0 && Insolvent(g, n)) t.BankruptcyReason = kInsolvent;
-  if (t.BankruptcyReason == 0 || t.BankruptcyReason == kAlreadyFiled) return;
+  if (t.BankruptcyReason == 0 && Insolvent(g, n)) t.BankruptcyReason = kReasonInsolvent;
+  if (t.BankruptcyReason == 0 || t.BankruptcyReason == kReasonFiled) return;
   g.PassVal1 = t.BankruptcyReason;
   g.PassVal2 = 0;
   Bankruptcy(g, n);

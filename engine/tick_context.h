@@ -12,6 +12,12 @@
 
 namespace tess {
 
+// Reasons a block of the tick gives the quarter close to file for
+// bankruptcy, and the mark that a block has filed already.
+inline constexpr int32_t kReasonCashShort = 7;
+inline constexpr int32_t kReasonInsolvent = 11;
+inline constexpr int32_t kReasonFiled = 99;
+
 struct TickContext {
   // ---- The tick and its diagnostics ----
   int32_t N = 0;          // the entity of the tick

@@ -16,4 +16,8 @@ double GetCommodPortVal(GameState& g, int32_t entity);
 // commodity text counts them all.
 double PhysHoldingValue(GameState& g, int32_t entity, const std::string& commodity);
 
+// Sells the stored physical commodities of an entity above 130 while its
+// cash is negative; 1 when it sold any, else 0.
+int32_t RaiseCashFromPhys(GameState& g, int32_t entity);
+
 }  // namespace tess

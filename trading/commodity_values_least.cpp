@@ -1,6 +1,6 @@
 // Least versions until futures and stored commodities are built: with no
-// commodity prices there is nothing to gain, lose or store. They run on
-// every valuation, so they do not record their calls.
+// commodity prices there is nothing to gain, lose, store or sell. The two
+// values run on every valuation, so they do not record their calls.
 #include "trading/commodity_values.h"
 
 namespace tess {
@@ -11,6 +11,12 @@ double GetCommodPortVal(GameState& g, int32_t /*entity*/) {
 }
 
 double PhysHoldingValue(GameState& /*g*/, int32_t /*entity*/, const std::string& /*commodity*/) {
+  return 0;
+}
+
+// Nothing is stored yet, so nothing can be sold.
+int32_t RaiseCashFromPhys(GameState& g, int32_t entity) {
+  RecordCall(g, "RaiseCashFromPhys", entity);
   return 0;
 }
 

@@ -1,6 +1,8 @@
 // Least versions until futures are built: no position has a value of its
-// own yet, so nothing moves between cash and margin and nothing is closed;
-// the ledger is counted and its records removed as the real ones will.
+// own yet, so nothing moves between cash and margin, and a position closed
+// goes at no value; the ledger is counted and its records removed as the
+// real ones will.
+#include "core/entity_ranges.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/futures.h"
@@ -12,9 +14,21 @@ void MarkFuturesToMarket(GameState& g, int32_t& entity) {
   RecordCall(g, "MarkFuturesToMarket");
 }
 
+// Closing a position at no value moves no money; mode 1 stops once the
+// cash is no longer negative, mode 2 closes every position.
 int32_t CashInFutures(GameState& g, int32_t entity, int32_t mode, int32_t flag) {
   RecordCall(g, "CashInFutures", entity, mode, flag);
-  return 0;
+  if (mode != 1 && mode != 2) return 0;
+  if (entity < 1 || entity > kMaxEntity || g.ST(entity) != 1 || IsBank(entity)) return 0;
+  int32_t closed = 0;
+  for (long i = kLedgerSize; i >= 1; --i) {
+    if (mode == 1 && g.Cash(entity) >= 0) break;
+    const std::string& r = g.FuturesLedger(i);
+    if (r.empty() || text::Val(text::ParseField(r, "|", 2)) != entity) continue;
+    FuturesUpdate(g, r, static_cast<int32_t>(i));
+    ++closed;
+  }
+  return closed;
 }
 
 int32_t CountFuturesPositions(GameState& g, int32_t entity) {

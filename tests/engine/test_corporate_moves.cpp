@@ -26,11 +26,13 @@ class MovesTest : public BooksTest {
     return t;
   }
 
-  // A company too small to keep its working capital: its moves end in the
-  // withdrawal placeholder, so no spending step blurs what a test watches.
+  // A company with too little working capital for a spending step: its
+  // moves end in the withdrawal test, where its cash tops the working
+  // capital up enough to stay, so nothing blurs what a test watches.
   void Small(int32_t n, int32_t industry = 5) {
     Corp(n, industry, "S" + std::to_string(n));
-    g.WorkingCapital(n) = 10;
+    g.WorkingCapital(n) = 20;
+    g.Cash(n) = 15;
     g.BA(n) = 11;
   }
 };
@@ -60,7 +62,7 @@ TEST_F(MovesTest, AnInactiveSlotGetsOnlyTheStepsBeforeTheStatusTest) {
   EXPECT_EQ(t.LABEL, "28400");  // the new entrants' block was the last to run
   EXPECT_EQ(Count("MarkFuturesToMarket"), 0);
   EXPECT_EQ(Count("SecurityIssueBlock"), 0);
-  EXPECT_EQ(Count("WithdrawBlock"), 0);
+  EXPECT_EQ(g.IndNum(500), 5);
 }
 
 TEST_F(MovesTest, TheScheduledManagementChangesFollowTheLongBondPrice) {
@@ -275,6 +277,7 @@ TEST_F(MovesTest, AStrikeWaitsForItsCompanyAndHoldingCompaniesDropIt) {
 
   Corp(1480, 70, "HOLD");
   g.Cash(1480) = 100;
+  g.Headline.clear();
   g.MgmtQuality(1480) = 0;
   g.StrikeState = 21480;
   for (long i = 1; i <= 60; ++i) g.Headlines(i).clear();
@@ -287,18 +290,26 @@ TEST_F(MovesTest, AStrikeWaitsForItsCompanyAndHoldingCompaniesDropIt) {
 // ---- Closing blocks ----
 
 TEST_F(MovesTest, ASmallCompanyWithdrawsAndAnotherMakesItsSpendingStep) {
+  g.IndName(5) = "REAL ESTATE";
   Small(500);
+  const TickContext stays = Moves(500);
+  EXPECT_EQ(g.IndNum(500), 5);
+  EXPECT_EQ(g.WorkingCapital(500), 35);
+  EXPECT_EQ(stays.LABEL, "28220");
+  g.Cash(500) = 0;
+  g.WorkingCapital(500) = 10;
   const TickContext small = Moves(500);
-  EXPECT_EQ(Count("WithdrawBlock"), 1);
+  EXPECT_EQ(g.IndNum(500), 70);
+  EXPECT_EQ(g.Headline, "S500 withdraws from Real Estate Industry.");
   EXPECT_EQ(small.Margin, 0);
-  EXPECT_EQ(small.LABEL, "25500");
+  EXPECT_EQ(small.LABEL, "28220");
 
   calls.calls.clear();
   Corp(501, 5, "GROW");
   g.WorkingCapital(501) = 1000;
   g.IndDemand(5) = 1000;
   const TickContext grown = Moves(501);
-  EXPECT_EQ(Count("WithdrawBlock"), 0);
+  EXPECT_EQ(g.IndNum(501), 5);
   EXPECT_EQ(grown.LABEL, "25800");
   EXPECT_FALSE(grown.MARGINTXT.empty());
 }

@@ -79,6 +79,7 @@ TEST_F(EarningsStepTest, EarningsHeadlineWaitsForQuietAndSkipsFunds) {
 
 TEST_F(EarningsStepTest, ACompanyWithoutSharesShowsZeroEarningsPerShare) {
   g.Shares(500) = 0;
+  SmallButStaying(500);
   TickAt(500);
   EXPECT_TRUE(FullSummary(g, 500));
   // The dividend to the players cannot be shared out and is reported on its

@@ -396,7 +396,7 @@ TEST_F(QuarterBooksTest, PeriodResetClearsThePeriodAndPaysTheDividend) {
   EXPECT_EQ(t.EarningsToDate, 77);
   EXPECT_NEAR(t.Distribution, 2 * 0.4 * 25, 1e-4);
   EXPECT_NEAR(g.Cash(500), 1000 - 20, 1e-4);
-  EXPECT_EQ(Count("CashShortBlock"), 1);
+  EXPECT_EQ(Count("MarkFuturesToMarket"), 1);  // by the cash-shortage ladder
   EXPECT_EQ(g.PriceMode, 1);
 
   Corp(1590, 71, "FUND");

@@ -16,6 +16,7 @@ TEST_F(SummaryRecordTest, AnActiveCorporationsTickWritesFortyOneFields) {
   Corp(500, 7, "SEVN");
   g.Quarter = 3;
   g.PL(500) = 12.5;  // no tax rate, no holdings: the net income
+  SmallButStaying(500);
   TickAt(500);
   ASSERT_EQ(text::ParseCount(g.CorpSummary(500), "|"), 42);
   EXPECT_EQ(Field(500, 42), "");

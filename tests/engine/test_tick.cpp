@@ -357,13 +357,14 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   mshare = 25;
   RunSchedule(775, 2);
   // The corporate events' storyline step and the moves' futures review
-  // mark where those two blocks ran.
+  // mark where those two blocks ran, and the second marking of the futures
+  // where the period reset's cash-shortage ladder ran.
   EXPECT_EQ(Among({"RandSellJunk", "DebtMaturityBlock", "RandomLBO 0", "NegCash", "AsbestosPay",
-                   "CashInFutures 775 3 0", "LoanPrin 775 0", "CashShortBlock", "MarkShare 775 25", "BankLiq 0",
-                   "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
+                   "CashInFutures 775 3 0", "MarkFuturesToMarket", "LoanPrin 775 0", "MarkShare 775 25",
+                   "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
             (std::vector<std::string>{"DebtMaturityBlock", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
-                                      "LoanPrin 775 0", "CashShortBlock", "MarkShare 775 25",
-                                      "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}));
+                                      "MarkFuturesToMarket", "LoanPrin 775 0", "MarkFuturesToMarket",
+                                      "MarkShare 775 25", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}));
   EXPECT_EQ(g.PassVal1, 0);
   // The quarter closed between the loan repayment and the market-share test.
   EXPECT_EQ(text::ParseCount(g.CorpSummary(775), "|"), 42);
@@ -390,7 +391,7 @@ TEST_F(ScheduleTest, FreeSlotsPassTheWindingUpDrawButAreNotWoundUp) {
   mshare = 0;
   const auto calls = RunSchedule(900, 1);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "KillSmallCo 900"), 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "CashShortBlock"), 0);  // nothing to close
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "MarkFuturesToMarket"), 0);  // nothing to close
   EXPECT_EQ(g.CorpSummary(900), "");
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "DebtMaturityBlock"), 1);  // every slot has a turn
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/big_loop.h"
+#include "market/model_utils.h"
 #include "platform/headless/headless.h"
 #include "shell/main_window.h"
 #include "tests/support/game_fixture.h"
@@ -57,6 +58,16 @@ class TickTest : public GameTest {
     g.CorpName(n) = sym + " Corp";
     g.MktValue(n) = value;
     g.Shares(n) = 1;
+  }
+
+  // Company n's working capital is too small for a spending step but, with
+  // its cash, enough to stay in its industry; its business assets are what
+  // the working capital calls for, so the quarter's cash-shortage ladder
+  // finds nothing to do.
+  void SmallButStaying(int32_t n) {
+    g.WorkingCapital(n) = 20;
+    g.Cash(n) = 15;
+    g.BusinessAssets(n) = 35 * AssetReturnRate(g, n);
   }
 
   // The tick that brings COCNT to `cocnt`.
