@@ -11,7 +11,6 @@ void Record(GameState& g, const char* block) { RecordCall(g, block); }
 
 void SecurityIssueBlock(GameState& g, TickContext&) { Record(g, "SecurityIssueBlock"); }
 void BondInterestBlock(GameState& g, TickContext&) { Record(g, "BondInterestBlock"); }
-void DebtMaturityBlock(GameState& g, TickContext&) { Record(g, "DebtMaturityBlock"); }
 void BankBlock(GameState& g, TickContext&) { Record(g, "BankBlock"); }
 void InsurerBlock(GameState& g, TickContext&) { Record(g, "InsurerBlock"); }
 

@@ -92,7 +92,6 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   EXPECT_EQ(g.InsiderMerger, 500);
   EXPECT_EQ(g.MgmtQuality(500), -30);
   EXPECT_EQ(g.Headline, "");
-  EXPECT_EQ(Count("DebtMaturityBlock"), 0);  // nothing else of the tick
 }
 
 TEST_F(QuarterCloseTest, SwapResultsAboveFiftyMillionMakeNews) {

@@ -30,7 +30,6 @@ TEST_F(TickStepTest, PriceSweepRunsBeforeTheEmptyPlayerSlotsEndTheTick) {
   TickAt(6);  // an empty player slot, but even
   EXPECT_EQ(g.PriceSweepInd, 7);
   EXPECT_NE(g.SP_LAST(0, 500), 0);  // re-priced
-  EXPECT_EQ(Count("DebtMaturityBlock"), 0);
   EXPECT_EQ(g.COCNT, 6);
 }
 
@@ -47,14 +46,14 @@ TEST_F(TickStepTest, TurnTradesBumpOnTwoTicksOfThePassUpToFive) {
 
 TEST_F(TickStepTest, TenPlayersCloseTheQuarterAndTheFirstBankMovesInOneTick) {
   Seat(10);
+  Corp(11, 1, "BANK");
+  DueIssue(11);
   TickAt(11);
   EXPECT_EQ(g.Quarter, 2);
-  EXPECT_EQ(Count("DebtMaturityBlock"), 1);
-  calls.calls.clear();
+  EXPECT_TRUE(IssuePaid(11));
   Seat(3);
   TickAt(4);  // with fewer players the close's slot is empty: the tick ends
   EXPECT_EQ(g.Quarter, 3);
-  EXPECT_EQ(Count("DebtMaturityBlock"), 0);
 }
 
 // ---- Price sweep ----
@@ -107,17 +106,18 @@ TEST_F(TickStepTest, EachPlayerIsReviewedAtHisHundredsTick) {
 TEST_F(TickStepTest, APlayerKnockedOutInTheReviewRepeatsTheTick) {
   Seat(3);
   Corp(203, 5, "TWO3");
+  DueIssue(203);
   g.Cash(3) = -500;  // broke: no net worth to cover it
   TickAt(203);
   EXPECT_EQ(g.PlayerStatus(3), "...OUT...");
   EXPECT_NE(g.TickerText.find("PLAYER3 GOES BANKRUPT"), std::string::npos);
   EXPECT_EQ(g.COCNT, 202);
-  EXPECT_EQ(Count("DebtMaturityBlock"), 0);
+  EXPECT_FALSE(IssuePaid(203));
   g.TickerText.clear();
   BigLoop(g);
   EXPECT_EQ(g.COCNT, 203);
   EXPECT_EQ(g.TickerText.find("BANKRUPT"), std::string::npos);  // no second review of a player who is out
-  EXPECT_EQ(Count("DebtMaturityBlock"), 1);  // the company gets its turn
+  EXPECT_TRUE(IssuePaid(203));  // the company gets its turn
 }
 
 // ---- A player's turn ----
@@ -352,17 +352,20 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   Corp(775, 70, "HOLD", 0);  // a holding company worth nothing: the winding-up draw hits
   g.Loan(775) = 50;
   g.BA(775) = 20;
+  DueIssue(775);  // rated D: its bonds default in the debt-maturity block
+  g.Cash(775) = 0;
   g.Seed = 8;  // MOD 5 = 3: a buy-out attempt
   g.AsbestosCorp = 300;  // the corporate events take the storyline's step
   mshare = 25;
   RunSchedule(775, 2);
-  // The corporate events' storyline step and the moves' futures review
-  // mark where those two blocks ran, and the second marking of the futures
-  // where the period reset's cash-shortage ladder ran.
-  EXPECT_EQ(Among({"RandSellJunk", "DebtMaturityBlock", "RandomLBO 0", "NegCash", "AsbestosPay",
+  // The bond default marks where the debt-maturity block ran, the
+  // corporate events' storyline step and the moves' futures review where
+  // those two blocks ran, and the second marking of the futures where the
+  // period reset's cash-shortage ladder ran.
+  EXPECT_EQ(Among({"RandSellJunk", "Bankruptcy 775 11 1", "RandomLBO 0", "NegCash", "AsbestosPay",
                    "CashInFutures 775 3 0", "MarkFuturesToMarket", "LoanPrin 775 0", "MarkShare 775 25",
                    "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
-            (std::vector<std::string>{"DebtMaturityBlock", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
+            (std::vector<std::string>{"Bankruptcy 775 11 1", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
                                       "MarkFuturesToMarket", "LoanPrin 775 0", "MarkFuturesToMarket",
                                       "MarkShare 775 25", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}));
   EXPECT_EQ(g.PassVal1, 0);
@@ -393,7 +396,7 @@ TEST_F(ScheduleTest, FreeSlotsPassTheWindingUpDrawButAreNotWoundUp) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "KillSmallCo 900"), 0);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "MarkFuturesToMarket"), 0);  // nothing to close
   EXPECT_EQ(g.CorpSummary(900), "");
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "DebtMaturityBlock"), 1);  // every slot has a turn
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "CashInFutures 900 3 0"), 1);  // every slot has a turn
 }
 
 // ---- Small blocks ----

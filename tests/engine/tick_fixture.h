@@ -60,6 +60,16 @@ class TickTest : public GameTest {
     g.Shares(n) = 1;
   }
 
+  // Gives corporation n a small bond issue due this year and the cash to
+  // repay it: the debt-maturity block of n's turn pays it off, which shows
+  // that the turn ran.
+  void DueIssue(int32_t n) {
+    g.JBOS(n) = 10;
+    g.BCOUP(n) = std::to_string(g.Year) + "@05.00";
+    g.Cash(n) += 100;
+  }
+  bool IssuePaid(int32_t n) const { return g.JBOS(n) == 0; }
+
   // Company n's working capital is too small for a spending step but, with
   // its cash, enough to stay in its industry; its business assets are what
   // the working capital calls for, so the quarter's cash-shortage ladder

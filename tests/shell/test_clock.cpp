@@ -86,14 +86,14 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   w.g.PhaseCount = 23;
   TickBurst(w.g, 2);
   // The event dispatcher shows by the random company events it starts
-  // first, the entity's turn by its debt-maturity block, which every
-  // corporation's turn runs.
-  const std::vector<std::string> tick = {"GoodBadEvents", "DebtMaturityBlock", "CutDemand"};
-  std::vector<std::string> expected = tick;
+  // first, the entity's turn by the futures review of its corporate moves,
+  // which every turn from 86 up runs.
+  std::vector<std::string> expected = {"GoodBadEvents", "CashInFutures 131 3 0", "CutDemand"};
   // The new year shows by the scenario draw it starts; the prime-rate step
   // follows, a real routine that leaves no record.
   for (const char* s : {"NewYrScen", "CommodBands", "MoveCommodities"}) expected.push_back(s);
-  expected.insert(expected.end(), tick.begin(), tick.end());  // the new year reset the phase
+  // The new year reset the phase.
+  for (const char* s : {"GoodBadEvents", "CashInFutures 132 3 0", "CutDemand"}) expected.push_back(s);
   std::vector<std::string> steps;
   for (const std::string& call : w.calls.calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) steps.push_back(call);
