@@ -90,8 +90,8 @@ TEST_F(CashShortTest, ACompanyWithNothingLeftFilesAndThePeriodResetPassesTheReas
   TickContext t = Ctx(kCo);
   PeriodResetBlock(g, t);
   EXPECT_EQ(t.BankruptcyReason, 7);
-  EXPECT_EQ(Count("Bankruptcy 500 7 0"), 1);
-  EXPECT_EQ(g.IndNum(kCo), 70);  // it withdrew on the way down
+  EXPECT_EQ(g.ST(kCo), 2);
+  EXPECT_TRUE(Posted("S500 has been completely liquidated in bankruptcy."));
 
   // With assets left the company carries its negative cash.
   Company(501, 5);

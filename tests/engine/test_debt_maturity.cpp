@@ -157,33 +157,45 @@ TEST_F(MaturityTest, TheBankCallsInItsLoanFirstAndIsPaid) {
     const std::string what = std::to_string(c.loan) + " " + std::to_string(c.workcap);
     EXPECT_TRUE(w.Headline(std::string("FBK calls in ") + c.word + " of its loan to ACME prior to bond payoff date."))
         << what;
+    EXPECT_EQ(w.Headline("Acme Widgets (ACME) emerges from bankruptcy reorganization."), c.bankrupt) << what;
+    EXPECT_EQ(t.BankruptcyReason, c.bankrupt ? 99 : 0) << what;
+    if (c.bankrupt) continue;  // the reorganization settled the loan and the bonds
     EXPECT_NEAR(w.g.Loan(C), c.loan_after, 1e-9) << what;
     EXPECT_NEAR(w.g.Cash(kBank), bank + c.to_bank, 1e-9) << what;
-    EXPECT_EQ(w.calls.Saw("Bankruptcy 401 11 1"), c.bankrupt) << what;
-    EXPECT_EQ(t.BankruptcyReason, c.bankrupt ? 99 : 0) << what;
-    // The rest of the cash pays the bonds, or they stay past due.
-    EXPECT_EQ(w.g.JBOS(C), c.bankrupt ? 100 : 0) << what;
+    EXPECT_EQ(w.g.JBOS(C), 0) << what;  // the rest of the cash pays the bonds
   }
 }
 
-// ACME has 60 of cash and nothing else against 100 of bonds: rated D.
+// ACME's 20 of cash and 80 of working capital match its 100 of bonds: rated
+// D. The reorganization cuts the bonds until it is rated CCC, and what is
+// left comes due.
 TEST_F(MaturityTest, ADefaultedIssueStaysPastDueUntilTheFourthQuarter) {
   for (const int quarter : {2, 4}) {
     MaturityWorld w;
     w.g.Quarter = quarter;
     w.g.JBOS(C) = 100;
-    w.g.Cash(C) = 60;
-    w.g.WorkingCapital(C) = w.g.BusinessAssets(C) = 0;
+    w.g.Cash(C) = 20;
+    w.g.WorkingCapital(C) = 80;
+    w.g.BusinessAssets(C) = 0;
+    CorpInfoItems(w.g, C);
+    ASSERT_EQ(w.g.RatingText, "D");
     const TickContext t = w.Mature();
-    EXPECT_TRUE(w.calls.Saw("Bankruptcy 401 11 1")) << quarter;
+    EXPECT_TRUE(w.Headline("Acme Widgets (ACME) emerges from bankruptcy reorganization.")) << quarter;
     EXPECT_EQ(t.BankruptcyReason, 99) << quarter;
     EXPECT_EQ(w.Headline("ACME fails to pay off its bonds, which are now past due."), quarter == 2) << quarter;
     if (quarter == 2) {
       EXPECT_GT(w.g.JBOS(C), 0);  // a buy-back may retire some
     } else {
       EXPECT_EQ(w.g.JBOS(C), 0);
-      EXPECT_TRUE(w.Headline("ACME redeems $100 M. of maturing 7.5% bonds after write-down."));
-      EXPECT_NEAR(w.g.Cash(P), 100000 + 5000, 1e-9);
+      // What the reorganization left of the issue is paid off.
+      bool announced = false;
+      for (long i = 1; i <= 60; ++i) {
+        const std::string& h = w.g.Headlines(i);
+        announced |= h.starts_with("ACME redeems $") && h.ends_with("% bonds after write-down.");
+      }
+      EXPECT_TRUE(announced);
+      EXPECT_GT(w.g.Cash(P), 100000);
+      EXPECT_EQ(w.g.BondHoldIssuer(1, P), 0);
       EXPECT_FALSE(w.Headline("ACME bonds held by Ann paid off in full at maturity."));
     }
   }

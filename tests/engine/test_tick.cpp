@@ -352,22 +352,25 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   Corp(775, 70, "HOLD", 0);  // a holding company worth nothing: the winding-up draw hits
   g.Loan(775) = 50;
   g.BA(775) = 20;
-  DueIssue(775);  // rated D: its bonds default in the debt-maturity block
-  g.Cash(775) = 0;
+  DueIssue(775);  // paid off in the debt-maturity block
+  g.Cash(775) = 200;
   g.Seed = 8;  // MOD 5 = 3: a buy-out attempt
   g.AsbestosCorp = 300;  // the corporate events take the storyline's step
   mshare = 25;
   RunSchedule(775, 2);
-  // The bond default marks where the debt-maturity block ran, the
+  // The last interest of the bonds paid off marks where the debt-maturity
+  // block ran (the moves call the interest step again later), the
   // corporate events' storyline step and the moves' futures review where
   // those two blocks ran, and the second marking of the futures where the
   // period reset's cash-shortage ladder ran.
-  EXPECT_EQ(Among({"RandSellJunk", "Bankruptcy 775 11 1", "RandomLBO 0", "NegCash", "AsbestosPay",
-                   "CashInFutures 775 3 0", "MarkFuturesToMarket", "LoanPrin 775 0", "MarkShare 775 25",
+  EXPECT_EQ(Among({"RandSellJunk", "BondInterestBlock", "RandomLBO 0", "NegCash", "AsbestosPay",
+                   "CashInFutures 775 3 0", "MarkFuturesToMarket", "LoanPrin 775 8", "MarkShare 775 25",
                    "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
-            (std::vector<std::string>{"Bankruptcy 775 11 1", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
-                                      "MarkFuturesToMarket", "LoanPrin 775 0", "MarkFuturesToMarket",
-                                      "MarkShare 775 25", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}));
+            (std::vector<std::string>{"BondInterestBlock", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
+                                      "MarkFuturesToMarket", "BondInterestBlock", "LoanPrin 775 8",
+                                      "MarkFuturesToMarket", "MarkShare 775 25", "ShaveGrowth", "KillSmallCo 775",
+                                      "HCAction 775"}));
+  EXPECT_TRUE(IssuePaid(775));
   EXPECT_EQ(g.PassVal1, 0);
   // The quarter closed between the loan repayment and the market-share test.
   EXPECT_EQ(text::ParseCount(g.CorpSummary(775), "|"), 42);
