@@ -1,6 +1,5 @@
 // Least versions until the corporate actions are built: each records its
-// call, clears the scratch cells it takes, and changes nothing else, except
-// that LoanPrin names the lender.
+// call, clears the scratch cells it takes, and changes nothing else.
 #include "engine/corporate_services.h"
 
 namespace tess {
@@ -14,12 +13,6 @@ long long Num(double v) { return static_cast<long long>(v); }
 void NegCash(GameState& g) { RecordCall(g, "NegCash"); }
 
 void BankLiq(GameState& g, int32_t bank) { RecordCall(g, "BankLiq", bank); }
-
-double LoanPrin(GameState& g, int32_t N, int32_t rating) {
-  RecordCall(g, "LoanPrin", N, rating);
-  g.CurLender = g.BA(N);
-  return 0;
-}
 
 void RandomLBO(GameState& g, int32_t N) { RecordCall(g, "RandomLBO", N); }
 

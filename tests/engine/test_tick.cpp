@@ -364,14 +364,17 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   // those two blocks ran, and the second marking of the futures where the
   // period reset's cash-shortage ladder ran.
   EXPECT_EQ(Among({"RandSellJunk", "BondInterestBlock", "RandomLBO 0", "NegCash", "AsbestosPay",
-                   "CashInFutures 775 3 0", "MarkFuturesToMarket", "LoanPrin 775 8", "MarkShare 775 25",
+                   "CashInFutures 775 3 0", "MarkFuturesToMarket", "MarkShare 775 25",
                    "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
             (std::vector<std::string>{"BondInterestBlock", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
-                                      "MarkFuturesToMarket", "BondInterestBlock", "LoanPrin 775 8",
+                                      "MarkFuturesToMarket", "BondInterestBlock",
                                       "MarkFuturesToMarket", "MarkShare 775 25", "ShaveGrowth", "KillSmallCo 775",
                                       "HCAction 775"}));
   EXPECT_TRUE(IssuePaid(775));
   EXPECT_EQ(g.PassVal1, 0);
+  // The loan repayment went to the company's bank.
+  EXPECT_GT(g.Cash(20), 0);
+  EXPECT_EQ(g.CurLender, 20);
   // The quarter closed between the loan repayment and the market-share test.
   EXPECT_EQ(text::ParseCount(g.CorpSummary(775), "|"), 42);
 }
@@ -437,12 +440,14 @@ TEST_F(TickStepTest, BanksAndDebtFreeCorporationsRepayNothing) {
     g.Loan(40) = loan;
     TickContext t;
     t.N = 40;
+    g.BA(40) = 20;
     t.REPAID = 7;
     LoanRepayBlock(g, t);
     EXPECT_EQ(t.REPAID, 0);
     EXPECT_EQ(t.LABEL, "25900");
+    EXPECT_EQ(g.Loan(40), loan);
   }
-  EXPECT_EQ(Count("LoanPrin 40 0"), 0);
+  EXPECT_EQ(g.CurLender, 0);
 }
 
 TEST_F(TickStepTest, ManagementChangeListsMoveOn) {
