@@ -119,9 +119,10 @@ TEST_F(QuarterBooksTest, TaxCreditsLowerTheTaxAndBringInCash) {
       // Tax left after the payable is covered: the credits still booked
       // shelter it too, and stay booked.
       {100, 50, 30, false, 20, 0, 1000 - 10 + 10, 20, 500},
-      // The consolidated parent buys all of them.
-      {100, 100, 30, true, 30, -10, 1000 - 20 + 30, 0, 470},
-      {-50, -50, 30, true, 30, -40, 1000 + 30, 0, 470},
+      // The consolidated parent buys all of them, after taking the tax on
+      // the income (20) or paying for the loss (10).
+      {100, 100, 30, true, 30, -10, 1000 - 20 + 30, 0, 500 + 20 - 30},
+      {-50, -50, 30, true, 30, -40, 1000 + 10 + 30, 0, 500 - 10 - 30},
       // A loss outside a group: nothing is payable, nothing is used.
       {-50, -50, 30, false, 0, -10, 1000, 30, 500},
   };
@@ -135,6 +136,7 @@ TEST_F(QuarterBooksTest, TaxCreditsLowerTheTaxAndBringInCash) {
     g.Cash(600) = 500;
     g.TaxCred(600) = 0;
     g.EQN(600) = 0;
+    g.TaxLossCarry(500) = 0;
     TickContext t = Ctx(500);
     t.TaxableIncome = c.taxable;
     TaxBlock(g, t);
@@ -145,8 +147,9 @@ TEST_F(QuarterBooksTest, TaxCreditsLowerTheTaxAndBringInCash) {
     EXPECT_NEAR(g.Cash(500), c.cash, 1e-4) << label;
     EXPECT_NEAR(g.TaxCred(500), c.left, 1e-4) << label;
     EXPECT_NEAR(g.Cash(600), c.parent_cash, 1e-4) << label;
-    EXPECT_NEAR(g.TaxCred(600), 500 - c.parent_cash, 1e-4) << label;
-    EXPECT_NEAR(g.EQN(600), c.parent_cash - 500, 1e-4) << label;
+    const double bought = c.parent ? c.used : 0;
+    EXPECT_NEAR(g.TaxCred(600), bought, 1e-4) << label;
+    EXPECT_NEAR(g.EQN(600), -bought, 1e-4) << label;
   }
 }
 
