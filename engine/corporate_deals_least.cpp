@@ -30,8 +30,5 @@ void SellStake(GameState& g, int32_t seller, int32_t company) {
 
 void Liquidate2(GameState& g, int32_t N) { RecordCall(g, "Liquidate2", N); }
 
-void Infusion(GameState& g, int32_t parent, int32_t subsidiary) {
-  RecordCall(g, "Infusion", parent, subsidiary);
-}
 
 }  // namespace tess

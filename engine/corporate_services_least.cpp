@@ -10,8 +10,6 @@ long long Num(double v) { return static_cast<long long>(v); }
 
 }  // namespace
 
-void NegCash(GameState& g) { RecordCall(g, "NegCash"); }
-
 void BankLiq(GameState& g, int32_t bank) { RecordCall(g, "BankLiq", bank); }
 
 void RandomLBO(GameState& g, int32_t N) { RecordCall(g, "RandomLBO", N); }

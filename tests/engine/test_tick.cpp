@@ -363,7 +363,7 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   // corporate events' storyline step and the moves' futures review where
   // those two blocks ran, and the second marking of the futures where the
   // period reset's cash-shortage ladder ran.
-  EXPECT_EQ(Among({"RandSellJunk", "BondInterestBlock", "RandomLBO 0", "NegCash", "AsbestosPay",
+  EXPECT_EQ(Among({"RandSellJunk", "BondInterestBlock", "RandomLBO 0", "AsbestosPay",
                    "CashInFutures 775 3 0", "MarkFuturesToMarket", "MarkShare 775 25",
                    "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
             (std::vector<std::string>{"BondInterestBlock", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
@@ -385,7 +385,6 @@ TEST_F(ScheduleTest, TickBoundRowsRunOnlyOnTheirTicks) {
     const char* step;
     bool runs;
   } cases[] = {
-      {201, 1, "NegCash", true},       {202, 1, "NegCash", false},
       {195, 1, "BankLiq 0", true},     {196, 1, "BankLiq 0", false},    {775, 2, "ShaveGrowth", true},
       {775, 1, "ShaveGrowth", false},  {776, 2, "ShaveGrowth", false},  {500, 1, "RandSellJunk", false},
   };
@@ -393,6 +392,17 @@ TEST_F(ScheduleTest, TickBoundRowsRunOnlyOnTheirTicks) {
     Corp(c.cocnt, 5, "ROW");
     const auto calls = RunSchedule(c.cocnt, c.quarter);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), c.step), c.runs ? 1 : 0) << c.cocnt << " " << c.step;
+  }
+}
+
+TEST_F(ScheduleTest, OverdraftSweepRunsOnTheFirstTickOfEachHundred) {
+  for (const auto& [cocnt, sweeps] : {std::pair{201, true}, std::pair{202, false}}) {
+    Corp(900, 5, "SHORT");
+    g.Cash(900) = -10;
+    g.WorkingCapital(900) = 100;
+    Corp(cocnt, 5, "ROW");
+    RunSchedule(cocnt, 1);
+    EXPECT_EQ(g.WorkingCapital(900), sweeps ? 90 : 100) << cocnt;
   }
 }
 

@@ -1,0 +1,106 @@
+// The first rungs of the ladder that puts an overdrawn corporation right
+// (working capital, the credit line, its futures), and the capital a parent
+// puts into a subsidiary that needs it.
+#include <cmath>
+#include <string>
+
+#include "core/entity_ranges.h"
+#include "core/industry_codes.h"
+#include "engine/corporate_deals.h"
+#include "engine/corporate_services.h"
+#include "engine/liquidity.h"
+#include "market/holdings.h"
+#include "market/model_utils.h"
+#include "reports/history.h"
+#include "shell/headlines.h"
+#include "text/mask.h"
+#include "text/strings.h"
+#include "trading/futures.h"
+
+namespace tess {
+namespace {
+
+// Entities swept: insurers, companies and funds; players and banks are not.
+constexpr int32_t kFirstSwept = 86;
+
+bool Operating(GameState& g, int32_t n) { return g.IndNum(n) >= 3 && g.IndNum(n) < kHoldingIndustry; }
+
+void CloseFutures(GameState& g, int32_t N) {
+  int32_t marked = N;
+  MarkFuturesToMarket(g, marked);
+  if (g.Cash(N) >= 0 || g.CommodMargin(N) == 0) return;
+  const int32_t closed = CashInFutures(g, N, 1, 1);
+  if (closed > 0) g.Headline = g.Sym(N) + " forced to liquidate futures contract" + (closed > 1 ? "s" : "");
+  AddNews(g, N, 0);
+}
+
+void PutRight(GameState& g, int32_t N) {
+  if (Operating(g, N) && g.WorkingCapital(N) > -1.7 * g.Cash(N)) {
+    g.WorkingCapital(N) += g.Cash(N);
+    g.Cash(N) = 0;
+  }
+  if (g.Cash(N) < 0) DrawCredit(g, N);
+  if (g.Cash(N) < 0) CloseFutures(g, N);
+}
+
+// Whether the subsidiary qualifies for fresh capital from the parent.
+bool NeedsCapital(GameState& g, int32_t P, int32_t S) {
+  const double x = g.ExchRate;
+  const double carry = g.TaxLossCarry(S);
+  if (g.IndNum(S) >= 3 && g.TaxLossCarry(P) < 0) return false;
+  if (g.IndNum(S) == kHoldingIndustry && carry >= 0) return false;
+  if (Operating(g, S)) {
+    const bool short_and_growing = g.Cash(S) <= 0.2 * g.BusinessAssets(S) && g.GR(S) >= 12;
+    if (!short_and_growing && carry > -300 * x) return false;
+  }
+  return !(g.BusinessAssets(S) > 10000 * x && carry >= 0);
+}
+
+void InfusionHeadline(GameState& g, int32_t P, int32_t S, double amount) {
+  if (!g.Headline.empty()) AddNews(g, 0, 0);
+  const std::string money = text::Trim(g.CurrencySym) + text::Trim(text::Using("###,", amount)) + " " +
+                            g.MillionWord + "illion";
+  if (3 * g.rng.Rnd() > 1)
+    g.Headline = g.Sym(S) + " receives capital infusion of " + money + " from " + g.Sym(P);
+  else
+    g.Headline = g.Sym(P) + " injects " + money + " of capital into " + g.Sym(S);
+  AddNews(g, S, P);
+}
+
+void Infuse(GameState& g, int32_t P, int32_t S) {
+  if (!NeedsCapital(g, P, S)) return;
+  const double amount = std::round(g.ExchRate * (500 + 50 * g.rng.Range(0, 20)));
+  const double spare = Operating(g, P) ? g.Cash(P) - 0.2 * g.BusinessAssets(P) : g.Cash(P);
+  if (amount > spare) return;
+  g.PassVal3 = amount;
+  AdjIndexDivisor(g, S, 0);
+  g.Cash(S) += amount;
+  g.Cash(P) -= amount;
+  g.MktValue(S) += 0.008 * amount;
+  ChartsInsert(g, S);
+  const int32_t k = HoldingSlot(g, P, S);
+  if (k != 0) g.HoldCost(std::abs(k), P) += amount;
+  InfusionHeadline(g, P, S, amount);
+}
+
+}  // namespace
+
+void NegCash(GameState& g) {
+  int32_t N = kFirstSwept;
+  Trap(
+      g, "NegCash",
+      [&] {
+        for (; N <= kMaxEntity; ++N)
+          if (g.ST(N) == 1 && g.Cash(N) < 0) PutRight(g, N);
+      },
+      {}, [&] { return N; });
+}
+
+void Infusion(GameState& g, int32_t parent, int32_t subsidiary) {
+  if (parent < kFirstCorp || subsidiary < kFirstCompany || g.ST(subsidiary) != 1 ||
+      g.IndNum(subsidiary) == kFundIndustry)
+    return;
+  Trap(g, "Infusion", [&] { Infuse(g, parent, subsidiary); }, {}, [&] { return subsidiary; });
+}
+
+}  // namespace tess
