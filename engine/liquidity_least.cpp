@@ -1,5 +1,5 @@
 // Least versions until the corporate liquidity steps are built: the credit
-// line is drawn as it will be; bonds are not sold; a player's long stock
+// line is drawn as it will be; a player's long stock
 // positions are sold whole at the share price, slot by slot, while the cash
 // is negative (a corporation's holdings are left alone). Each notes its call.
 #include <algorithm>
@@ -16,11 +16,6 @@ double DrawCredit(GameState& g, int32_t entity) {
   g.Cash(entity) += amount;
   g.Loan(entity) += amount;
   return amount;
-}
-
-double BondLiq(GameState& g, int32_t entity, int32_t kind, double, double) {
-  RecordCall(g, "BondLiq", entity, kind);
-  return 0;
 }
 
 std::string StockLiq(GameState& g, int32_t entity) {

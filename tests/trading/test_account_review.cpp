@@ -167,9 +167,8 @@ TEST_F(ReviewTest, TheLadderSellsAnAbsentPlayersStockAfterEverythingElse) {
   g.Cash(2) = -5000;
   Hold(2, 1, C, 200, 8000);
   PlayerAccountReview(g, 2, 0);
-  const std::vector<std::string> first(calls.calls.begin(), calls.calls.begin() + 5);
-  EXPECT_EQ(first, (std::vector<std::string>{"MarkFuturesToMarket", "DrawCredit 2", "BondLiq 2 1", "BondLiq 2 2",
-                                             "StockLiq 2"}));
+  const std::vector<std::string> first(calls.calls.begin(), calls.calls.begin() + 3);
+  EXPECT_EQ(first, (std::vector<std::string>{"MarkFuturesToMarket", "DrawCredit 2", "StockLiq 2"}));
   EXPECT_DOUBLE_EQ(g.Cash(2), 5000);
   EXPECT_EQ(g.HoldCorp(1, 2), 0);
 }
@@ -491,11 +490,12 @@ TEST_F(ReviewTest, EachBrokePlayerLeavesInHisOwnWay) {
 TEST_F(ReviewTest, NegativeCashWithANetWorthLeftIsNoKnockOut) {
   g.IsComputer(2) = 1;
   g.Cash(2) = -100;
-  g.LongBondFace(2) = 10;  // bonds the broker cannot sell yet
+  g.LongBondFace(2) = 10;  // the broker sells one bond to cover it
   g.LongBondPrice = 100;
   PlayerAccountReview(g, 2, 1);
   EXPECT_EQ(g.PlayerStatus(2), "Bo");
-  EXPECT_DOUBLE_EQ(g.Cash(2), -100);
+  EXPECT_EQ(g.LongBondFace(2), 9);
+  EXPECT_GT(g.Cash(2), 0);
 }
 
 TEST_F(ReviewTest, NoReviewForAPlayerWhoIsOutOrNotSeated) {
