@@ -76,10 +76,12 @@ TEST_F(CashShortTest, CashLeftAfterTheInvestmentStepEndsTheLadder) {
 TEST_F(CashShortTest, AnInsurerOnlyBorrowsAndSellsItsHoldingsAndFilesAsInsolvent) {
   Corp(100, 2, "INSR", 10);
   g.Cash(100) = -300;
+  g.ShortBondFace(100) = 5;
+  g.ShortBondPrice = 100;
   const TickContext t = Ladder(100);
   EXPECT_EQ(calls.CountStarting("RaiseCashFromPhys"), 0);
-  EXPECT_EQ(Count("BondLiq 100 1"), 1);
-  EXPECT_EQ(Count("BondLiq 100 2"), 1);
+  EXPECT_EQ(g.ShortBondFace(100), 0);  // its bonds were sold
+  EXPECT_TRUE(Posted("INSR must sell off government bonds to raise cash."));
   EXPECT_EQ(Count("StockLiq 100"), 1);  // the late stock sale only
   EXPECT_EQ(t.BankruptcyReason, 11);
 }
