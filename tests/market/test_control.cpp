@@ -275,7 +275,9 @@ class CircControlTest : public ControlTest {
     }
   }
   int Divests() {
-    return static_cast<int>(calls.CountStarting("Divest"));
+    int n = 0;
+    for (const auto& text : Notices()) n += text.rfind("DIVESTITURE ANNOUNCEMENT:", 0) == 0 ? 1 : 0;
+    return n;
   }
 };
 
