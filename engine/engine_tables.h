@@ -20,6 +20,9 @@ struct EventRunTables {
   int32_t SpinRumor1 = 0;
   int32_t SpinRumor2 = 0;
   int32_t SpinRumorYear = 0;
+  // The quarter of the last spin-off decision: one denial or block headline
+  // a quarter.
+  int32_t LastSpinQuarter = 0;
   int32_t ReversalTick = 0;  // tick of the next market streak test; 0 none
   int32_t ActiveCorps = 0;   // active corporations 11..1600; 0 asks for a recount
 };

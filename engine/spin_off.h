@@ -7,8 +7,12 @@
 
 namespace tess {
 
-// Parent P spins off its stake of D percent in subsidiary S; 1 when done,
-// else 0.
+// Parent P hands D percent of subsidiary S to its corporate shareholders;
+// 1 when done, else 0 (denied, blocked or nothing held).
 int32_t SpinOff(GameState& g, int32_t P, int32_t S, int32_t D);
+
+// Writes X's consolidated-tax parent into field 28 of its quarterly summary
+// record, once X has been a subsidiary since before this year.
+void SetConsolParent(GameState& g, int32_t X);
 
 }  // namespace tess

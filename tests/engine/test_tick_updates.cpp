@@ -471,19 +471,20 @@ TEST_F(SpinOffTest, NoRumourAboutALargeOrPartlyHeldSubsidiary) {
 TEST_F(SpinOffTest, OnTheSubsidiarysTickTheParentSpinsOffEightyPercent) {
   const struct {
     int32_t slots_used;
-    std::string call;
-  } cases[] = {{1, "SpinOff 300 700 80"}, {14, "SpinOff 300 700 100"}};
+    int64_t kept;  // the parent's stake after the spin-off
+  } cases[] = {{1, 20}, {14, 0}};
   for (const auto& c : cases) {
+    g.HoldCorp(1, kP) = kS;
+    g.HoldShares(1, kP) = 100;
     g.HoldCorp(0, kP) = static_cast<int16_t>(c.slots_used);
     g.SpinRumor1 = kP;
     g.SpinRumor2 = kS;
-    calls.calls.clear();
     g.COCNT = kS - 1;
     SpinOffRumour(g);
-    EXPECT_FALSE(calls.Saw(c.call));  // not yet its tick
+    EXPECT_EQ(g.HoldShares(1, kP), 100);  // not yet its tick
     g.COCNT = kS;
     SpinOffRumour(g);
-    EXPECT_TRUE(calls.Saw(c.call));
+    EXPECT_EQ(g.HoldShares(1, kP), c.kept);  // spun off: the rest, or the slot cleared
     EXPECT_EQ(g.SpinRumor1, 0);
     EXPECT_EQ(g.SpinRumor2, 0);
   }

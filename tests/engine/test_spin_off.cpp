@@ -1,0 +1,124 @@
+// Spin-offs of a subsidiary to the parent's corporate shareholders and the
+// consolidated-tax parent of the summary record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/spin_off.h"
+#include "market/holdings.h"
+#include "tests/engine/books_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+constexpr int32_t kP = 300, kS = 700, kA = 800, kB = 900;
+
+class SpinOffDealTest : public BooksTest {
+ protected:
+  SpinOffDealTest() {
+    g.Seed = 0;
+    Corp(kP, 5, "PRNT", 3);
+    g.Cash(kP) = 5000;
+    g.BusinessAssets(kP) = 5000;
+    Corp(kS, 6, "SUBS", 1);
+    g.BusinessAssets(kS) = 100;
+    Holds(kP, 1, kS, 100, 50);
+  }
+  void Holds(int32_t h, int32_t slot, int32_t c, int64_t pct, double cost = 0) {
+    if (g.ST(h) != 1) Corp(h, 7, h == kA ? "HLDA" : h == kB ? "HLDB" : "H" + std::to_string(h), 10);
+    g.HoldCorp(slot, h) = static_cast<int16_t>(c);
+    g.HoldShares(slot, h) = pct;
+    g.HoldCost(slot, h) = cost;
+    if (g.HoldCorp(0, h) < slot) g.HoldCorp(0, h) = static_cast<int16_t>(slot);
+  }
+  int64_t Pct(int32_t h, int32_t c) {
+    const int32_t k = HoldingSlot(g, h, c);
+    return k > 0 ? g.HoldShares(k, h) : 0;
+  }
+  int CountListed(const std::string& part) const {
+    int n = 0;
+    for (long i = 1; i <= 60; ++i) n += g.Headlines(i).find(part) != std::string::npos ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(SpinOffDealTest, APlayerInTheParentBlocksItOnceAQuarter) {
+  PlayerHolds(1, kP, 100);
+  g.HoldCorp(2, 1) = kS;
+  g.HoldShares(2, 1) = 100;
+  g.HoldCorp(0, 1) = 2;
+  EXPECT_EQ(SpinOff(g, kP, kS, 100), 0);
+  EXPECT_TRUE(Posted("Government regulators block attempted spin-off of SUBS by PRNT."));
+  EXPECT_EQ(Pct(kP, kS), 100);
+  EXPECT_EQ(SpinOff(g, kP, kS, 100), 0);
+  EXPECT_EQ(CountListed("regulators block"), 1);
+  EXPECT_EQ(g.Headline, "");
+}
+
+TEST_F(SpinOffDealTest, SmallSharesAreCashedOutFromJustAboveAPointOneIsGiven) {
+  const struct {
+    int32_t D;
+    int64_t points;
+  } cases[] = {{95, 0}, {96, 1}};
+  for (const auto& c : cases) {
+    Holds(kP, 1, kS, 100, 50);
+    Holds(kA, 1, kP, 1, 10);
+    g.HoldCorp(2, kA) = 0;
+    g.HoldShares(2, kA) = 0;
+    g.Cash(kA) = 0;
+    g.XORD(kA) = 0;
+    ASSERT_EQ(SpinOff(g, kP, kS, c.D), 1) << c.D;
+    EXPECT_EQ(Pct(kA, kS), c.points) << c.D;
+    if (c.points == 0) {
+      EXPECT_NEAR(g.Cash(kA), 0.95 * g.MktValue(kS), 1e-9);
+      EXPECT_TRUE(Posted("HLDA receives less than 1% of SUBS in spin-off; cashes out."));
+    } else {
+      EXPECT_EQ(g.Cash(kA), 0);
+      EXPECT_TRUE(Posted("HLDA receives 1% of SUBS in tax-free spin-off."));
+    }
+  }
+}
+
+// Tax-free: the holder's basis in the parent is split by value.
+TEST_F(SpinOffDealTest, TaxFreeShareTakesPartOfTheParentsBasis) {
+  Holds(kA, 1, kP, 90, 900);
+  ASSERT_EQ(SpinOff(g, kP, kS, 100), 1);
+  EXPECT_EQ(Pct(kA, kS), 90);
+  EXPECT_EQ(Pct(kP, kS), 0);
+  // 900 x (90 x 1) / (90 x 1 + 90 x 3)
+  EXPECT_NEAR(static_cast<double>(g.HoldCost(HoldingSlot(g, kA, kS), kA)), 225, 1e-6);
+  EXPECT_NEAR(static_cast<double>(g.HoldCost(HoldingSlot(g, kA, kP), kA)), 675, 1e-6);
+  EXPECT_TRUE(Posted("PRNT completes tax-free spin-off of 100% of stock of SUBS."));
+}
+
+// S holds a tenth of its parent: its own tenth is retired and the other
+// holder's 90 % becomes the whole company.
+TEST_F(SpinOffDealTest, OwnStockReceivedBackIsRetired) {
+  Holds(kA, 1, kP, 90, 900);
+  Holds(kS, 1, kP, 10, 100);
+  g.Shares(kS) = 2;
+  ASSERT_EQ(SpinOff(g, kP, kS, 100), 1);
+  EXPECT_EQ(Pct(kS, kS), 0);
+  EXPECT_EQ(Pct(kA, kS), 100);
+  EXPECT_NEAR(g.Shares(kS), 1.8, 1e-9);
+}
+
+TEST_F(SpinOffDealTest, ConsolidatedParentWaitsForTheYearAfterTheClockStarted) {
+  std::string record;
+  for (int k = 1; k <= 41; ++k) record += std::to_string(k) + "|";
+  Holds(kA, 1, kS, 85);
+  g.HoldShares(1, kP) = 0;
+  g.HoldCorp(1, kP) = 0;
+  g.CorpSummary(kS) = record;
+  g.SubsidSince(kS) = g.Year;
+  SetConsolParent(g, kS);
+  EXPECT_EQ(g.CorpSummary(kS), record);
+  g.SubsidSince(kS) = g.Year - 2;
+  SetConsolParent(g, kS);
+  EXPECT_EQ(Field(kS, 28), std::to_string(kA));
+  EXPECT_EQ(Field(kS, 27), "27");
+  EXPECT_EQ(g.SubsidSince(kS), g.Year - 2);
+}
+
+}  // namespace
+}  // namespace tess::testing
