@@ -10,8 +10,6 @@ void AsbestosPay(GameState& g) { RecordCall(g, "AsbestosPay"); }
 
 void RandBuyStock(GameState& g) { RecordCall(g, "RandBuyStock"); }
 
-void MakeOffer(GameState& g) { RecordCall(g, "MakeOffer"); }
-
 int32_t BuyBusiness(GameState& g) {
   RecordCall(g, "BuyBusiness");
   return 0;

@@ -32,6 +32,5 @@ void HCAction(GameState& g, int32_t N) { RecordCall(g, "HCAction", N); }
 
 void TBondPayoff(GameState& g) { RecordCall(g, "TBondPayoff"); }
 
-void OffersExpire(GameState& g) { RecordCall(g, "OffersExpire"); }
 
 }  // namespace tess

@@ -59,12 +59,18 @@ TEST_F(QuarterCloseTest, YearRollsInTheFourthQuarter) {
   g.Year = 2031;
   g.TickerText = "News";
   g.InsiderMerger = 500;  // a tip without a holder, which the insider step clears
+  Corp(600, 5, "SELR");
+  g.BusinessAssets(600) = 100;
+  g.Offers(1) = "600|CA|50|S|1|2032";  // dated to the quarter about to begin
+  g.Offers(0) = "1";
   TickAt(3);
   EXPECT_EQ(g.Quarter, 1);
   EXPECT_EQ(g.Year, 2032);
   EXPECT_EQ(g.TickerText, "News   ...Year 2031 ended ");
   EXPECT_EQ(g.InsiderMerger, 0);
-  EXPECT_EQ(Among({"OffersExpire", "TBondPayoff"}), (std::vector<std::string>{"OffersExpire", "TBondPayoff"}));
+  EXPECT_EQ(Count("TBondPayoff"), 1);
+  EXPECT_EQ(g.Offers(1), "");  // the board was cleared after the roll
+  EXPECT_EQ(g.Offers(0), "0");
 }
 
 TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport) {
@@ -79,6 +85,8 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   g.TurnTrades = 1;
   g.TickerText = "News";
   g.InsiderMerger = 500;  // left alone: the insider step does not run
+  g.Offers(1) = "650|CA|50|S|1|2033";  // its seller is gone: an expiry would clear it
+  g.Offers(0) = "1";
   TickAt(2);
   EXPECT_EQ(g.Year, 2033);
   EXPECT_EQ(g.Quarter, 1);
@@ -88,8 +96,9 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   EXPECT_EQ(g.YearEndText, "");
   EXPECT_EQ(Count("SwapSettlement 0 "), 1);
   EXPECT_TRUE(Posted("SWPF reported a profit of $ 51 Mil. on interest rate swaps in Q4."));
-  for (const char* skipped : {"OffersExpire", "TBondPayoff"}) EXPECT_EQ(Count(skipped), 0);
+  EXPECT_EQ(Count("TBondPayoff"), 0);
   EXPECT_EQ(g.InsiderMerger, 500);
+  EXPECT_EQ(g.Offers(1), "650|CA|50|S|1|2033");
   EXPECT_EQ(g.MgmtQuality(500), -30);
   EXPECT_EQ(g.Headline, "");
 }
