@@ -10,12 +10,6 @@ void AsbestosPay(GameState& g) { RecordCall(g, "AsbestosPay"); }
 
 void RandBuyStock(GameState& g) { RecordCall(g, "RandBuyStock"); }
 
-int32_t BuyBusiness(GameState& g) {
-  RecordCall(g, "BuyBusiness");
-  return 0;
-}
-
-void PrivateDeal(GameState& g) { RecordCall(g, "PrivateDeal"); }
 
 void BuyStock(GameState& g, int32_t buyer, int32_t company) {
   RecordCall(g, "BuyStock", buyer, company, static_cast<long long>(g.PassVal1));
