@@ -154,6 +154,14 @@ TEST_F(NewCompanyTest, AShortHeadlineIsInCapitalsALongOneKeepsItsCaseAndNoneIsPo
   }
 }
 
+TEST_F(NewCompanyTest, WithoutAnActiveBankTheFoundingStillEnds) {
+  g.ST(kLender) = 2;
+  Dormant();
+  ASSERT_EQ(CreateNewCo(g, kInd), kDormant);
+  ExpectNoErrors();
+  EXPECT_EQ(g.ST(kDormant), 1);
+}
+
 TEST_F(NewCompanyTest, WithNoSlotOfItsOwnAnIndustryGetsAFreeSlotAndNoHeldTaxLosses) {
   const int32_t made = CreateNewCo(g, kInd);
   ExpectNoErrors();

@@ -130,6 +130,23 @@ TEST_F(NewInstitutionTest, FindDormantCoDrawsOnceNearTheSlotAndSwapsIdentities) 
   }
   EXPECT_EQ(g.NamesChanged, 1);
   g.NamesChanged = 0;
+  // One hit seen whole: the two slots trade name, symbol and country.
+  for (int d = 1551; d <= 1578; ++d) {
+    g.CorpName(d) = "Dormant " + std::to_string(d);
+    g.Country(d) = 9;
+  }
+  const int32_t hit = FindDormantCo(g, 1550, kHoldingIndustry);
+  ASSERT_NE(hit, 0);
+  EXPECT_EQ(g.Sym(1550), "D" + std::to_string(hit));
+  EXPECT_EQ(g.CorpName(1550), "Dormant " + std::to_string(hit));
+  EXPECT_EQ(g.Country(1550), 9);
+  EXPECT_EQ(g.Sym(hit), "OLD");
+  EXPECT_EQ(g.CorpName(hit), "Old Holding");
+  EXPECT_EQ(g.Country(hit), 3);
+  std::swap(g.Sym(1550), g.Sym(hit));
+  std::swap(g.CorpName(1550), g.CorpName(hit));
+  std::swap(g.Country(1550), g.Country(hit));
+  g.NamesChanged = 0;
   EXPECT_EQ(FindDormantCo(g, 5, kBankIndustry), 0);
   EXPECT_EQ(FindDormantCo(g, 1550, 12), 0) << "no dormant slot of industry 12";
   EXPECT_EQ(g.Sym(1550), "OLD");
