@@ -11,8 +11,4 @@ namespace tess {
 // antitrust reasons, below 3 with an announcement pop-up).
 void Divest(GameState& g, int32_t company, int32_t holder, int32_t mode);
 
-// Reads and clears PassVal1, a company c: the whole percentage of the
-// industry's working capital held by active companies that c controls.
-int32_t ATrustTarget(GameState& g, int16_t ind);
-
 }  // namespace tess

@@ -25,6 +25,7 @@ struct EventRunTables {
   int32_t LastSpinQuarter = 0;
   int32_t ReversalTick = 0;  // tick of the next market streak test; 0 none
   int32_t ActiveCorps = 0;   // active corporations 11..1600; 0 asks for a recount
+  int32_t SuitIndustryStep = 0;  // the industry the antitrust sweep examined last
 };
 
 struct EngineTables : EventRunTables {

@@ -1,5 +1,5 @@
 // The rival stock issue that may follow a turn end.
-#include "engine/corporate.h"
+#include "engine/antitrust.h"
 #include "engine/corporate_issues.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"

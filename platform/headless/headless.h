@@ -353,8 +353,8 @@ class HeadlessPrinter : public Printer {
 // ---- Everything together ----
 
 // A scripted platform over a program folder: a virtual clock, fake programs
-// (the pop-up stand-in is registered), the scripted user interface and a
-// captured printer.
+// (the pop-up stand-in and a lawsuit module that decides nothing are
+// registered), the scripted user interface and a captured printer.
 struct HeadlessPlatform {
   explicit HeadlessPlatform(const std::string& folder, const std::string& program_name = "Orvo");
 

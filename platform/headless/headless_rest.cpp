@@ -54,6 +54,10 @@ HeadlessProcesses::HeadlessProcesses() {
     }
     return 0;
   });
+  // The lawsuit module's stand-in decides nothing: it leaves the case file
+  // as the game wrote it, so every suit stays in progress. Tests that play
+  // the module register their own.
+  Register("lawsuit", [](const std::vector<std::string>& args) { return args.size() == 1 ? 0 : 1; });
 }
 
 void HeadlessProcesses::Register(const std::string& name, Program program) {
