@@ -101,6 +101,14 @@ TEST(FuzzTargets, NewsItemFilesOfAnyShapeAreRead) {
   EXPECT_EQ(fuzz::FirstNewsItem("x\n@ITab1\n@IT042\n"), 42);
 }
 
+TEST(FuzzTargets, LawsuitRepliesOfAnyShapeAreRead) {
+  std::string verdict = "\"Y\"\r\n\"A drops suit\"\r\n1,2,3.5,4\r\n5,6,7,8\r\n9,10,11\r\n12,13\r\n14\r\n";
+  for (int k = 0; k < 10; ++k) verdict += "0\r\n";
+  const std::vector<std::string> replies = {"", "\"N\"", "\"Y\"\r\n\"\"", verdict, verdict.substr(0, 40),
+                                            std::string("\"Y\r\n\xff,,,\r\n", 10)};
+  for (const auto& bytes : replies) fuzz::ReadLawsuitReply(bytes);
+}
+
 // Every input a fuzzer once failed on is kept under tests/fuzz_inputs/ by
 // its target's name and replayed here.
 TEST(FuzzInputs, KeptInputsRunThroughTheirReadersAgain) {

@@ -13,6 +13,7 @@
 
 #include "core/errors.h"
 #include "core/game_state.h"
+#include "engine/antitrust.h"
 #include "engine/news.h"
 #include "engine/news_file.h"
 #include "platform/headless/headless.h"
@@ -194,6 +195,28 @@ inline bool ReadNews(const std::string& bytes) {
   return taken && known_error && read.lines.size() <= kNewsItemMaxLines;
 }
 
+// The lawsuit module's reply to a suit between two companies: the module's
+// stand-in writes the bytes over the case the game sent it.
+inline void ReadLawsuitReply(const std::string& bytes) {
+  GameState& g = TheHarness().Next();
+  TheHarness().hp().processes.Register("lawsuit", [&bytes](const std::vector<std::string>& args) {
+    platform::Files(args.at(0)).WriteAll(kLawsuitFile, bytes);
+    return 0;
+  });
+  g.ST(131) = g.ST(132) = 1;
+  g.Defendant = 131;
+  g.ATrustPtf = 132;
+  g.SuitStrength = 60;
+  g.PassVal1 = 2;
+  try {
+    ATrustGoEXE(g);
+  } catch (const platform::headless::ScriptFailure&) {
+  }
+  ClearSuit(g);
+  g.ST(131) = g.ST(132) = 0;
+  g.files().DeleteIfExists(kLawsuitFile);
+}
+
 // The targets by name; each is false when the input broke a rule of its
 // reader (only a crash counts for those without one).
 using Target = std::function<bool(const std::string&)>;
@@ -211,6 +234,7 @@ inline const std::map<std::string, Target>& Targets() {
       {"settings", ReadSettings},
       {"currency_answer", no_rule(ReadCurrencyAnswer)},
       {"news_items", ReadNews},
+      {"lawsuit_answer", no_rule(ReadLawsuitReply)},
   };
   return targets;
 }

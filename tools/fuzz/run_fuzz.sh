@@ -21,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 seconds=${1:-${TESS_FUZZ_SECONDS:-}}
 build=${2:-$root/build-fuzz}
-targets=(slot_file corp_names world_data settings currency_answer news_items)
+targets=(slot_file corp_names world_data settings currency_answer news_items lawsuit_answer)
 
 if [ -z "$seconds" ]; then
   echo "set TESS_FUZZ_SECONDS or give the seconds per target to run the fuzzers" >&2
@@ -56,8 +56,8 @@ for target in "${targets[@]}"; do
 done
 
 # Seeds: the saved game of the tests, the start of the shipped company-name
-# and world data files, a settings file, a currency answer and the start of
-# the shipped news-item file.
+# and world data files, a settings file, a currency answer, the start of
+# the shipped news-item file and a lawsuit verdict.
 seeds=$build/seeds
 rm -rf "$seeds"
 mkdir -p "${targets[@]/#/$seeds/}"
@@ -68,6 +68,8 @@ printf 'USA|10|50|0|0|0|1|0|2|0|0|1|0|0|0|0\r\nAnn|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|
   >"$seeds/settings/cfig.klv"
 printf '"UK"\r\n' >"$seeds/currency_answer/TMPDAT.ZEP"
 { head -n 40 "$root/data/MSCNEWS.DAT"; printf '@END\r\n'; } >"$seeds/news_items/MSCNEWS.DAT"
+printf '"Y"\r\n"A drops suit"\r\n1,2,3.5,4\r\n5,6,7,8\r\n9,10,11\r\n12,13\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' \
+  >"$seeds/lawsuit_answer/TMPAT.ZEP"
 
 # Every input writes and syncs files in the targets' scratch folder; kept in
 # memory, that costs no disk time.
