@@ -26,7 +26,7 @@ bool In(int32_t i, std::initializer_list<int32_t> set) {
   return std::find(set.begin(), set.end(), i) != set.end();
 }
 
-// ---- Step 1 and 2: counters, flags and the economy multiplier ----
+// ---- Counters, crisis flags and the economy multiplier ----
 
 void ResetYearCells(GameState& g) {
   g.PhaseCount = 0;
@@ -45,7 +45,7 @@ void RedrawEconFactor(GameState& g) {
 
 bool PandemicRuns(const GameState& g) { return g.PANDEMIC < -1 || g.PANDEMIC > 0; }
 
-// ---- Step 4: housing starts from output and the prime rate ----
+// ---- Housing starts from output and the prime rate ----
 
 void SetHousingStarts(GameState& g) {
   g.HousingStarts = ToInt32(g.RateStep * 0.01 + 1000);
@@ -53,7 +53,7 @@ void SetHousingStarts(GameState& g) {
   if (g.HousingStarts < 500) g.HousingStarts = ToInt32(400 + 250 * g.rng.Rnd());
 }
 
-// ---- Step 6: the industries' targets ----
+// ---- The industries' targets ----
 
 // An industry whose stocks a running price bubble carries keeps its target.
 bool HeldByBubble(const GameState& g, int32_t i) {
@@ -128,7 +128,7 @@ void PullRateIndustry(GameState& g) {
   if (std::abs(gap) > 4) g.TARG(kUtilityIndustry) = ToInt16(g.TARG(kUtilityIndustry) + 0.5 * gap);
 }
 
-// ---- Step 11: the closing price pass ----
+// ---- The closing price pass ----
 
 void KeepSmallPriceInRange(GameState& g, int32_t n, double price) {
   if (PlayerWithStake(g, n) != 0 || g.MktValue(n) >= 7 + g.Seed % 3) return;
