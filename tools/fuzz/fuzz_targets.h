@@ -72,6 +72,9 @@ class Harness {
     Platform();
     g_->plat = &hp_->platform;
     if (!FreshState(*g_) || g_->GameNum != kGameBefore) AbandonGame(*g_, before_.get());
+    // A refused saved game lowers the game flag; the next reader must not
+    // start from what the last input left there.
+    g_->NoGame = "N";
     return *g_;
   }
   platform::headless::HeadlessPlatform& hp() { return *hp_; }
