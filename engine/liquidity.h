@@ -20,8 +20,11 @@ double DrawCredit(GameState& g, int32_t entity);
 // that the caller hands back on its next call.
 double BondLiq(GameState& g, int32_t entity, int32_t kind, double figure1 = 0, double figure2 = 0);
 
-// Sells the entity's stock holdings slot by slot while its cash is
-// negative; returns a text for the quarterly summary.
+// Sells the entity's stock holdings slot by slot, lot by lot, while its
+// cash is negative: a player's large block is sold at a discount, and a
+// corporation's sales press the price of the company sold. Every holding
+// examined costs an insurer 3 points of growth. Returns the companies sold,
+// each as its number followed by "^".
 std::string StockLiq(GameState& g, int32_t entity);
 
 }  // namespace tess

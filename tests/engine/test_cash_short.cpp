@@ -78,11 +78,14 @@ TEST_F(CashShortTest, AnInsurerOnlyBorrowsAndSellsItsHoldingsAndFilesAsInsolvent
   g.Cash(100) = -300;
   g.ShortBondFace(100) = 5;
   g.ShortBondPrice = 100;
+  Corp(600, 10, "HELD", 100);
+  CorpHolds(100, 600, 2);
   const TickContext t = Ladder(100);
   EXPECT_EQ(calls.CountStarting("RaiseCashFromPhys"), 0);
   EXPECT_EQ(g.ShortBondFace(100), 0);  // its bonds were sold
   EXPECT_TRUE(Posted("INSR must sell off government bonds to raise cash."));
-  EXPECT_EQ(Count("StockLiq 100"), 1);  // the late stock sale only
+  EXPECT_EQ(g.HoldCorp(1, 100), 0);  // and its stock, two lots
+  EXPECT_NEAR(g.MktValue(600), 100 * 0.995 * 0.995, 1e-9);
   EXPECT_EQ(t.BankruptcyReason, 11);
 }
 
@@ -95,14 +98,15 @@ TEST_F(CashShortTest, ACompanyWithNothingLeftFilesAndThePeriodResetPassesTheReas
   EXPECT_EQ(g.ST(kCo), 2);
   EXPECT_TRUE(Posted("S500 has been completely liquidated in bankruptcy."));
 
-  // With assets left the company carries its negative cash.
-  Company(501, 5);
-  g.WorkingCapital(501) = 0;
-  g.Cash(501) = -10;
-  Corp(600, 10, "HELD", 1000);
-  CorpHolds(501, 600, 50, 400);
-  t = Ladder(501);
-  EXPECT_EQ(g.Cash(501), -10);
+  // With assets left the entity carries its negative cash: a leveraged
+  // fund sells no bonds in the ladder.
+  Corp(1590, 71, "FUND");
+  g.BA(1590) = kBank;
+  g.Cash(1590) = -10;
+  g.ShortBondFace(1590) = 50;
+  g.ShortBondPrice = 100;
+  t = Ladder(1590);
+  EXPECT_EQ(g.Cash(1590), -10);
   EXPECT_EQ(t.BankruptcyReason, 0);
 }
 
@@ -121,17 +125,20 @@ TEST_F(CashShortTest, ClosedFuturesAreNamedInOneHeadlineWithThePluralOnlyForMore
 
 TEST_F(CashShortTest, AStrongMarginSellsStockBeforeOperatingAssets) {
   for (const double margin : {0.31, 0.30}) {
-    calls.calls.clear();
     Company(kCo, 5);
     g.BusinessAssets(kCo) = 2000 * AssetReturnRate(g, kCo);  // nothing to invest
     g.Cash(kCo) = -50;
+    Corp(600, 10, "HELD", 100);
+    CorpHolds(kCo, 600, 10);
     TickContext t = Ctx(kCo);
     t.Margin = margin;
     CashShortBlock(g, t);
-    // The sale of a block of operating assets covers the shortfall, so the
-    // late stock sale never comes.
-    EXPECT_EQ(Count("StockLiq 500"), margin > 0.3 ? 1 : 0) << margin;
-    EXPECT_EQ(g.WorkingCapital(kCo), 1900) << margin;
+    // One percent of the stake covers the shortfall; without the margin
+    // for it, a block of operating assets does, and the late stock sale
+    // never comes.
+    const bool early = margin > 0.3;
+    EXPECT_EQ(g.HoldShares(1, kCo), early ? 9 : 10) << margin;
+    EXPECT_EQ(g.WorkingCapital(kCo), early ? 2000 : 1900) << margin;
   }
 }
 

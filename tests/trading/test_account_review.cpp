@@ -166,11 +166,17 @@ TEST_F(ReviewTest, TheLadderSellsAnAbsentPlayersStockAfterEverythingElse) {
   g.IsComputer(2) = 1;
   g.Cash(2) = -5000;
   Hold(2, 1, C, 200, 8000);
+  g.ShortBondFace(2) = 2;
+  g.ShortBondCost(2) = 2000;
   PlayerAccountReview(g, 2, 0);
-  const std::vector<std::string> first(calls.calls.begin(), calls.calls.begin() + 3);
-  EXPECT_EQ(first, (std::vector<std::string>{"MarkFuturesToMarket", "DrawCredit 2", "StockLiq 2"}));
-  EXPECT_DOUBLE_EQ(g.Cash(2), 5000);
-  EXPECT_EQ(g.HoldCorp(1, 2), 0);
+  // The bonds go first, then only as many lots of 20 shares as the rest
+  // of the shortfall needs.
+  EXPECT_EQ(g.ShortBondFace(2), 0);
+  const int64_t sold = 200 - g.HoldShares(1, 2);
+  EXPECT_EQ(sold, 80);
+  EXPECT_GE(g.Cash(2), 0);
+  EXPECT_LT(g.Cash(2), 1000);
+  EXPECT_TRUE(Posted("Bo sells 80 shares of ACME stock at $50.00 a share."));
 }
 
 TEST_F(ReviewTest, TheCreditLineCoversTheShortfallFirst) {
@@ -292,7 +298,6 @@ TEST_F(OverdraftTest, ThePlayerPicksTheStockToSellEvenWithTheTradesUsedUp) {
   EXPECT_EQ(g.HoldShares(1, P), 100);
   EXPECT_GT(g.Cash(P), 0);
   EXPECT_EQ(g.TurnTrades, 5);
-  EXPECT_FALSE(Called("StockLiq 1"));
 }
 
 TEST_F(OverdraftTest, ASaleTooSmallLeavesATradeAndAsksAgain) {
@@ -305,19 +310,21 @@ TEST_F(OverdraftTest, ASaleTooSmallLeavesATradeAndAsksAgain) {
   ExpectNoErrors();
   EXPECT_EQ(g.TurnTrades, 4);
   EXPECT_EQ(g.HoldShares(2, P), 150);
-  EXPECT_TRUE(Called("StockLiq 1"));  // the second answer leaves it to the broker
-  EXPECT_EQ(g.HoldCorp(1, P), 0);
-  EXPECT_GT(g.Cash(P), 0);
+  // The second answer leaves the rest to the broker, who sells lots of 10, then of 5.
+  EXPECT_EQ(g.HoldShares(1, P), 45);
+  EXPECT_TRUE(Posted("Ann forced to sell 55 shares of ACME stock at $50.00 a share."));
+  EXPECT_GE(g.Cash(P), 0);
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
 }
 
 TEST_F(OverdraftTest, NoLeavesTheSaleToTheBroker) {
   hp.ui.AnswerBox("Cash Account Overdraft Notice", Answer::kNo);
   PlayerAccountReview(g, P, 1);
-  EXPECT_TRUE(Called("StockLiq 1"));
-  EXPECT_DOUBLE_EQ(g.Cash(P), 0);  // Acme sold for 5,000
+  // All of Acme goes, the last share for 40, then one lot of Other Co.
+  EXPECT_DOUBLE_EQ(g.Cash(P), -10 + 20 * 50);
   EXPECT_EQ(g.HoldCorp(1, P), 0);
-  EXPECT_EQ(g.HoldShares(2, P), 200);
+  EXPECT_EQ(g.HoldShares(2, P), 180);
+  EXPECT_TRUE(Posted("Ann forced to sell 100 shares of ACME stock at $50.00 a share."));
 }
 
 TEST_F(OverdraftTest, WhoIsAskedAndWhoIsSoldOut) {
@@ -343,8 +350,8 @@ TEST_F(OverdraftTest, WhoIsAskedAndWhoIsSoldOut) {
     w.g.IsComputer(2) = c.bo_computer;
     PlayerAccountReview(w.g, c.player, 1);
     EXPECT_EQ(seen.Saw("FuturesMarginCall " + std::to_string(c.player)), c.asked) << c.player << c.current;
-    EXPECT_TRUE(seen.Saw("StockLiq " + std::to_string(c.player))) << c.player << c.current;
-    EXPECT_GT(w.g.Cash(c.player), 0);
+    EXPECT_EQ(w.g.HoldShares(1, c.player), 100) << c.player << c.current;  // sold by the broker
+    EXPECT_GE(w.g.Cash(c.player), 0);
   }
 }
 
