@@ -20,4 +20,10 @@ double PhysHoldingValue(GameState& g, int32_t entity, const std::string& commodi
 // cash is negative; 1 when it sold any, else 0.
 int32_t RaiseCashFromPhys(GameState& g, int32_t entity);
 
+// Sells the stored physical commodities of the entity.
+void SellLiquidatedPhys(GameState& g, int32_t entity);
+
+// Moves a liquidated subsidiary's stored commodities to its parent.
+void TransferPhysCommod(GameState& g, int32_t parent, int32_t subsidiary);
+
 }  // namespace tess

@@ -20,4 +20,11 @@ int32_t RaiseCashFromPhys(GameState& g, int32_t entity) {
   return 0;
 }
 
+// Nothing is stored yet, so there is nothing to sell or move.
+void SellLiquidatedPhys(GameState& g, int32_t entity) { RecordCall(g, "SellLiquidatedPhys", entity); }
+
+void TransferPhysCommod(GameState& g, int32_t parent, int32_t subsidiary) {
+  RecordCall(g, "TransferPhysCommod", parent, subsidiary);
+}
+
 }  // namespace tess

@@ -31,4 +31,8 @@ int32_t SmallestHolding(GameState& g, int32_t entity);
 // or 37 advising no fund), sets the fee and posts a headline.
 void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mode);
 
+// Moves the fund management contracts of a liquidated adviser to the
+// company that acquired it.
+void TransferAdvisory(GameState& g, int32_t acquirer, int32_t adviser);
+
 }  // namespace tess

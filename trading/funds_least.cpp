@@ -1,6 +1,7 @@
 // Least versions until the funds are built: the slots open as active funds;
 // their names, prices and notices come with the fund model, and a fund
 // invests nothing.
+#include "shell/headlines.h"
 #include "core/industry_codes.h"
 #include "trading/funds.h"
 
@@ -60,6 +61,19 @@ int32_t SmallestHolding(GameState& g, int32_t entity) {
 
 void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mode) {
   RecordCall(g, "ReplaceFundAdviser", fund, exclude, mode);
+}
+
+void TransferAdvisory(GameState& g, int32_t acquirer, int32_t adviser) {
+  RecordCall(g, "TransferAdvisory", acquirer, adviser);
+  bool moved = false;
+  for (int32_t n = kFirstFund; n <= kMaxEntity; ++n) {
+    if (g.FundAdviser(n) != adviser) continue;
+    g.FundAdviser(n) = acquirer;
+    moved = true;
+  }
+  if (!moved) return;
+  g.Headline = "All ETF management contracts of " + g.Sym(adviser) + " have been transferred to " + g.Sym(acquirer);
+  AddNews(g, 0, 0);
 }
 
 }  // namespace tess

@@ -28,4 +28,7 @@ int32_t FuturesMarginCall(GameState& g, int32_t player);
 // record moves into it) and lowers the count.
 void FuturesUpdate(GameState& g, const std::string& record, int32_t slot);
 
+// Moves the futures positions of a liquidated company to its parent.
+void TransferFutures(GameState& g, int32_t from, int32_t to);
+
 }  // namespace tess

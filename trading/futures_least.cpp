@@ -2,6 +2,7 @@
 // own yet, so nothing moves between cash and margin, and a position closed
 // goes at no value; the ledger is counted and its records removed as the
 // real ones will.
+#include "shell/headlines.h"
 #include "core/entity_ranges.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -54,6 +55,25 @@ void FuturesUpdate(GameState& g, const std::string& record, int32_t slot) {
   if (last > slot) g.FuturesLedger(last).clear();
   const double count = text::Val(g.FuturesLedger(0));
   if (count > 0) g.FuturesLedger(0) = text::Str(static_cast<int32_t>(count - 1));
+}
+
+// The positions change owner, and their margin goes with them.
+void TransferFutures(GameState& g, int32_t from, int32_t to) {
+  RecordCall(g, "TransferFutures", from, to);
+  bool moved = false;
+  for (long i = 1; i <= kLedgerSize; ++i) {
+    std::string& r = g.FuturesLedger(i);
+    if (r.empty() || text::Val(text::ParseField(r, "|", 2)) != from) continue;
+    const auto a = r.find('|');
+    const auto b = r.find('|', a + 1);
+    r = r.substr(0, a + 1) + text::Trim(text::Str(to)) + (b == std::string::npos ? "" : r.substr(b));
+    moved = true;
+  }
+  if (!moved) return;
+  g.CommodMargin(to) += g.CommodMargin(from);
+  g.CommodMargin(from) = 0;
+  g.Headline = g.Sym(from) + " transfers futures contracts to " + g.Sym(to) + " in liquidation";
+  AddNews(g, 0, 0);
 }
 
 }  // namespace tess

@@ -34,4 +34,7 @@ double AdviserFeeIncome(GameState& g, int32_t N);
 // Mode 1 cancels its swaps with a headline.
 int32_t CancelSwaps(GameState& g, int32_t entity, int32_t mode);
 
+// Moves every interest-rate swap of a liquidated company to its parent.
+void TransferSwaps(GameState& g, int32_t from, int32_t to);
+
 }  // namespace tess

@@ -49,4 +49,7 @@ double AdviserFeeIncome(GameState& g, int32_t N) {
   return fees;
 }
 
+// Corporations hold no swaps yet, so there is nothing to move.
+void TransferSwaps(GameState& g, int32_t from, int32_t to) { RecordCall(g, "TransferSwaps", from, to); }
+
 }  // namespace tess

@@ -24,16 +24,10 @@ class SpinOffDealTest : public BooksTest {
     g.BusinessAssets(kS) = 100;
     Holds(kP, 1, kS, 100, 50);
   }
+  // The holder becomes an active corporation first.
   void Holds(int32_t h, int32_t slot, int32_t c, int64_t pct, double cost = 0) {
     if (g.ST(h) != 1) Corp(h, 7, h == kA ? "HLDA" : h == kB ? "HLDB" : "H" + std::to_string(h), 10);
-    g.HoldCorp(slot, h) = static_cast<int16_t>(c);
-    g.HoldShares(slot, h) = pct;
-    g.HoldCost(slot, h) = cost;
-    if (g.HoldCorp(0, h) < slot) g.HoldCorp(0, h) = static_cast<int16_t>(slot);
-  }
-  int64_t Pct(int32_t h, int32_t c) {
-    const int32_t k = HoldingSlot(g, h, c);
-    return k > 0 ? g.HoldShares(k, h) : 0;
+    BooksTest::Holds(h, slot, c, pct, cost);
   }
   int CountListed(const std::string& part) const {
     int n = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/big_loop.h"
+#include "market/holdings.h"
 #include "market/model_utils.h"
 #include "platform/headless/headless.h"
 #include "shell/main_window.h"
@@ -58,6 +59,19 @@ class TickTest : public GameTest {
     g.CorpName(n) = sym + " Corp";
     g.MktValue(n) = value;
     g.Shares(n) = 1;
+  }
+
+  // Corporation h holds pct % of company c in slot `slot`.
+  void Holds(int32_t h, int32_t slot, int32_t c, int64_t pct, double cost = 0) {
+    g.HoldCorp(slot, h) = static_cast<int16_t>(c);
+    g.HoldShares(slot, h) = pct;
+    g.HoldCost(slot, h) = cost;
+    if (g.HoldCorp(0, h) < slot) g.HoldCorp(0, h) = static_cast<int16_t>(slot);
+  }
+  // The stake of h in c, 0 when no long slot holds it.
+  int64_t Pct(int32_t h, int32_t c) {
+    const int32_t k = HoldingSlot(g, h, c);
+    return k > 0 ? g.HoldShares(k, h) : 0;
   }
 
   // Gives corporation n a small bond issue due this year and the cash to
