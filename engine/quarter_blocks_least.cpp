@@ -9,8 +9,6 @@ void Record(GameState& g, const char* block) { RecordCall(g, block); }
 
 }  // namespace
 
-void SecurityIssueBlock(GameState& g, TickContext&) { Record(g, "SecurityIssueBlock"); }
-void BondInterestBlock(GameState& g, TickContext&) { Record(g, "BondInterestBlock"); }
 void BankBlock(GameState& g, TickContext&) { Record(g, "BankBlock"); }
 void InsurerBlock(GameState& g, TickContext&) { Record(g, "InsurerBlock"); }
 

@@ -61,7 +61,6 @@ TEST_F(MovesTest, AnInactiveSlotGetsOnlyTheStepsBeforeTheStatusTest) {
   EXPECT_EQ(Count("CashInFutures 500 3 0"), 1);
   EXPECT_EQ(t.LABEL, "28400");  // the new entrants' block was the last to run
   EXPECT_EQ(Count("MarkFuturesToMarket"), 0);
-  EXPECT_EQ(Count("SecurityIssueBlock"), 0);
   EXPECT_EQ(g.IndNum(500), 5);
 }
 
@@ -258,7 +257,7 @@ TEST_F(MovesTest, AStrikeIsReportedOnItsCompanysTickAndCountedDown) {
     Small(500);
     g.MgmtQuality(500) = 0;
     g.StrikeState = c.state;
-    g.Seed = c.seed;
+    g.Seed = c.seed - 1;  // the security issues count it on by one first
     g.Headline = "Earlier news";
     Moves(500);
     EXPECT_EQ(g.StrikeState, c.state_after) << c.state;

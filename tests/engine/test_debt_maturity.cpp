@@ -32,9 +32,11 @@ struct MaturityWorld : TradingWorld {
     HoldBonds(kLateFund, 1, C, 10, 9);
   }
 
+  // The tick's interest counts as paid, so that only the payoff is seen.
   TickContext Mature() {
     TickContext t;
     t.N = C;
+    t.InterestPaid = "Y";
     DebtMaturityBlock(g, t);
     ExpectNoErrors();
     return t;

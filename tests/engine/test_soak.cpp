@@ -108,6 +108,7 @@ class SoakTest : public SavedGameTest {};
 
 TEST_F(SoakTest, SixPassesStayFiniteAndReportNoErrors) {
   Generate();
+  CopyShipped("MSCNEWS.DAT");  // a failed bank's news item is read from it
   g.TickerSpeed = 50;
   const int32_t start_year = g.Year;
   // Six passes from the new game's COCNT 11: five quarter closes.

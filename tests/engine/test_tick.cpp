@@ -138,8 +138,10 @@ TEST_F(TickStepTest, PlayersTurnRunsForPlayersWhoAreOutToo) {
   EXPECT_GT(trouble, 0);
   EXPECT_GT(broke, trouble);
   EXPECT_EQ(g.PlayerStatus(1), "...OUT...");
+  g.HoldCorp(1, 2) = 900;  // a stake in a company that is gone
+  g.HoldShares(1, 2) = 10;
   TickAt(2);
-  EXPECT_EQ(Count("BondInterestBlock"), 2);
+  EXPECT_EQ(g.HoldCorp(1, 2), 0);  // the turn's purge ran
   EXPECT_DOUBLE_EQ(g.Cash(2), -100);  // the review leaves a player who is out alone
 }
 
@@ -358,18 +360,16 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   g.AsbestosCorp = 300;  // the corporate events take the storyline's step
   mshare = 25;
   RunSchedule(775, 2);
-  // The last interest of the bonds paid off marks where the debt-maturity
-  // block ran (the moves call the interest step again later), the
-  // corporate events' storyline step and the moves' futures review where
-  // those two blocks ran, and the second marking of the futures where the
-  // period reset's cash-shortage ladder ran.
-  EXPECT_EQ(Among({"RandSellJunk", "BondInterestBlock", "RandomLBO 0", "AsbestosPay",
+  // The corporate events' storyline step and the moves' futures review
+  // mark where those two blocks ran, and the second marking of the futures
+  // where the period reset's cash-shortage ladder ran; the bonds paid off
+  // show that the debt-maturity block ran.
+  EXPECT_EQ(Among({"RandSellJunk", "RandomLBO 0", "AsbestosPay",
                    "CashInFutures 775 3 0", "MarkFuturesToMarket", "MarkShare 775 25",
                    "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
-            (std::vector<std::string>{"BondInterestBlock", "RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
-                                      "MarkFuturesToMarket", "BondInterestBlock",
-                                      "MarkFuturesToMarket", "MarkShare 775 25", "ShaveGrowth", "KillSmallCo 775",
-                                      "HCAction 775"}));
+            (std::vector<std::string>{"RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
+                                      "MarkFuturesToMarket", "MarkFuturesToMarket", "MarkShare 775 25",
+                                      "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}));
   EXPECT_TRUE(IssuePaid(775));
   EXPECT_EQ(g.PassVal1, 0);
   // The loan repayment went to the company's bank.
