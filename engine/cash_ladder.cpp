@@ -1,6 +1,7 @@
 // The first rungs of the ladder that puts an overdrawn corporation right
-// (working capital, the credit line, its futures), and the capital a parent
-// puts into a subsidiary that needs it.
+// (working capital, the credit line, its futures), the draw on an entity's
+// credit line, and the capital a parent puts into a subsidiary that needs it.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/liquidity.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
+#include "market/valuation.h"
 #include "reports/history.h"
 #include "shell/headlines.h"
 #include "text/mask.h"
@@ -41,6 +43,34 @@ void PutRight(GameState& g, int32_t N) {
   }
   if (g.Cash(N) < 0) DrawCredit(g, N);
   if (g.Cash(N) < 0) CloseFutures(g, N);
+}
+
+// On its own turn an insurer or company draws a little more than its
+// overdraft: a share of its reserves or business assets, or of its value
+// when that is larger.
+double ExtraDraw(GameState& g, int32_t E) {
+  double extra = 0;
+  if (g.IndNum(E) == kInsurerIndustry) extra = (0.015 + 0.015 * g.rng.Rnd()) * g.PolicyReserves(E);
+  else if (g.BusinessAssets(E) > 0) extra = (0.015 + 0.015 * g.rng.Rnd()) * g.BusinessAssets(E);
+  if (g.MktValue(E) > extra) extra = (0.5 + 0.5 * g.rng.Rnd()) * g.MktValue(E);
+  return std::min(extra, g.CreditAvail);
+}
+
+double Draw(GameState& g, int32_t E) {
+  if (g.ST(E) != 1 || IsBank(E) || g.IndNum(E) == kBankIndustry) return 0;
+  CorpInfoItems(g, E);
+  if (g.CreditAvail <= 0) return 0;
+  double draw = std::min(std::max(-g.Cash(E), 0.0), g.CreditAvail);
+  g.CreditAvail -= draw;
+  if (g.COCNT == E && E >= kFirstInsurer && g.CreditAvail > 0) {
+    const double extra = ExtraDraw(g, E);
+    g.CreditAvail -= extra;
+    draw += extra;
+  }
+  g.Cash(E) += draw;
+  g.Loan(E) += draw;
+  if (E >= kFirstCorp && IsBank(g.CurLender)) g.Cash(g.CurLender) -= draw;
+  return draw;
 }
 
 // Whether the subsidiary qualifies for fresh capital from the parent.
@@ -94,6 +124,12 @@ void NegCash(GameState& g) {
           if (g.ST(N) == 1 && g.Cash(N) < 0) PutRight(g, N);
       },
       {}, [&] { return N; });
+}
+
+double DrawCredit(GameState& g, int32_t entity) {
+  double drawn = 0;
+  Trap(g, "DrawCredit", [&] { drawn = Draw(g, entity); }, {}, [] { return 0; });
+  return drawn;
 }
 
 void Infusion(GameState& g, int32_t parent, int32_t subsidiary) {

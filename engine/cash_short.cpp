@@ -44,10 +44,7 @@ void InvestmentStep(GameState& g, int32_t n) {
 }
 
 // The credit line is drawn against this entity's own open capacity.
-void CreditLine(GameState& g, TickContext& t) {
-  CorpInfoItems(g, t.N);
-  t.NewBorrowing += DrawCredit(g, t.N);
-}
+void CreditLine(GameState& g, TickContext& t) { t.NewBorrowing += DrawCredit(g, t.N); }
 
 void BondIssue(GameState& g, const TickContext& t) {
   const int32_t n = t.N;

@@ -148,10 +148,7 @@ void Invest(GameState& g, int32_t e) {
   g.BusinessAssets(e) += x;
   g.WorkingCapital(e) += G;
   g.Cash(e) -= G;
-  if (g.Cash(e) < 0) {
-    CorpInfoItems(g, e);
-    DrawCredit(g, e);
-  }
+  if (g.Cash(e) < 0) DrawCredit(g, e);
   if (G > 0) g.TaxCred(e) += 0.07_sgl * G;
 }
 

@@ -9,10 +9,12 @@
 
 namespace tess {
 
-// Covers the negative cash of an active entity other than a bank from the
-// borrowing capacity still open (CreditAvail, fresh from CorpInfoItems), up
-// to the shortfall or the capacity, whichever is smaller; adds the amount
-// to Cash and Loan and returns it.
+// Values an active entity other than a bank (CorpInfoItems) and covers its
+// negative cash from the borrowing capacity still open (CreditAvail, which
+// falls by the draw). On its own turn (COCNT) an insurer, company or fund
+// draws an extra out of what capacity is left. Cash and Loan rise by the
+// draw; a corporation's lender (CurLender) pays it out of its cash, a
+// player's margin credit comes from no bank. Returns the amount drawn.
 double DrawCredit(GameState& g, int32_t entity);
 
 // Sells the entity's government bonds (kind 1) or corporate bond holdings

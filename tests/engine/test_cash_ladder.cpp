@@ -4,6 +4,7 @@
 
 #include "engine/corporate_deals.h"
 #include "engine/corporate_services.h"
+#include "engine/liquidity.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {
@@ -17,9 +18,11 @@ class NegCashTest : public BooksTest {
  protected:
   NegCashTest() {
     Corp(kBank, 1, "FBK");
+    g.Cash(kBank) = 5000;
     Corp(kCo, 7, "SEVN");
     g.BA(kCo) = kBank;
     g.Cash(kCo) = -100;
+    g.CreditMultiple = 2;  // a credit line of twice the net worth
   }
 };
 
@@ -32,10 +35,12 @@ TEST_F(NegCashTest, WorkingCapitalCoversAnOverdraftItExceedsBy70Percent) {
     NegCash(g);
     const bool covered = w > 170;
     EXPECT_EQ(g.WorkingCapital(kCo), covered ? w - 100 : w);
-    EXPECT_EQ(Count("DrawCredit 500"), covered ? 0 : 1);
-    if (covered) {
-      EXPECT_EQ(g.Cash(kCo), 0);
-    }
+    EXPECT_EQ(g.Cash(kCo), 0);
+    // Otherwise the bank lends the 100 out of its own cash.
+    EXPECT_EQ(g.Loan(kCo), covered ? 0 : 100);
+    EXPECT_EQ(g.Cash(kBank), covered ? 5000 : 4900);
+    g.Loan(kCo) = 0;
+    g.Cash(kBank) = 5000;
   }
 }
 
@@ -43,10 +48,71 @@ TEST_F(NegCashTest, BanksAndPlayersAreNotSwept) {
   g.Cash(kBank) = -50;
   g.Cash(1) = -50;
   g.Cash(kCo) = 0;
+  g.WorkingCapital(kCo) = 1000;
+  g.TradingLevel(1) = 200;  // a player with margin credit
   NegCash(g);
-  EXPECT_EQ(Count("DrawCredit 20"), 0);
-  EXPECT_EQ(Count("DrawCredit 1"), 0);
   EXPECT_EQ(g.Cash(kBank), -50);
+  EXPECT_EQ(g.Loan(kBank), 0);
+  EXPECT_EQ(g.Cash(1), -50);
+  EXPECT_EQ(g.Loan(1), 0);
+  // Nor does a bank draw when asked directly.
+  EXPECT_EQ(DrawCredit(g, kBank), 0);
+  EXPECT_EQ(g.Loan(kBank), 0);
+}
+
+TEST_F(NegCashTest, ADrawCoversTheOverdraftUpToTheCreditLeft) {
+  const struct {
+    double workcap, cash, drawn;
+  } cases[] = {
+      {1000, -100, 100},  // 1,800 of credit
+      {240, -200, 80},    // a net worth of 40: 80 of credit, and the cash stays short
+      {1000, 50, 0},      // nothing overdrawn
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.workcap);
+    g.WorkingCapital(kCo) = c.workcap;
+    g.Cash(kCo) = c.cash;
+    g.Loan(kCo) = 0;
+    g.Cash(kBank) = 5000;
+    EXPECT_EQ(DrawCredit(g, kCo), c.drawn);
+    EXPECT_EQ(g.Cash(kCo), c.cash + c.drawn);
+    EXPECT_EQ(g.Loan(kCo), c.drawn);
+    EXPECT_EQ(g.Cash(kBank), 5000 - c.drawn);
+  }
+}
+
+TEST_F(NegCashTest, OnItsOwnTurnAnEntityDrawsAnExtraShareOfItsSize) {
+  const struct {
+    int32_t industry;
+    double reserves, business, value, low, high;
+  } cases[] = {
+      {7, 0, 1000, 10, 15, 30},     // 1.5 to 3 % of the business assets
+      {7, 0, 1000, 100, 50, 100},   // half to all of a larger value
+      {2, 1000, 0, 1, 15, 30},      // an insurer's policy reserves
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const int32_t n = c.industry == 2 ? 100 : kCo;
+    Corp(n, c.industry, "DRAW", c.value);
+    g.BA(n) = kBank;
+    g.Loan(n) = 0;
+    g.WorkingCapital(n) = 5000;
+    g.ShortBondFace(n) = 5000;
+    g.ShortBondPrice = 100;
+    g.PolicyReserves(n) = c.reserves;
+    g.BusinessAssets(n) = c.business;
+    g.Cash(n) = -100;
+    g.COCNT = n;
+    const double drawn = DrawCredit(g, n);
+    EXPECT_GE(drawn, 100 + c.low);
+    EXPECT_LE(drawn, 100 + c.high);
+    EXPECT_EQ(g.Loan(n), drawn);
+    EXPECT_EQ(g.Cash(n), drawn - 100);
+    g.COCNT = 0;
+    g.Loan(n) = 0;
+    g.Cash(n) = -100;
+    EXPECT_EQ(DrawCredit(g, n), 100);  // another entity's turn
+  }
 }
 
 TEST_F(NegCashTest, StillOverdrawnCompanyClosesItsFutures) {

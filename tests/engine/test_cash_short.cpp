@@ -67,7 +67,7 @@ TEST_F(CashShortTest, CashLeftAfterTheInvestmentStepEndsTheLadder) {
   EXPECT_NEAR(g.BusinessAssets(kCo), 40 + 0.5 * (target - 40), 1e-9);
   EXPECT_NEAR(g.Cash(kCo), 500 - 0.5 * (target - 40), 1e-9);
   EXPECT_EQ(Count("MarkFuturesToMarket"), 1);
-  EXPECT_EQ(Count("DrawCredit"), 0);
+  EXPECT_EQ(g.Loan(kCo), 0);
   EXPECT_EQ(g.WorkingCapital(kCo), 1000);
   EXPECT_EQ(g.Headline, "");
   EXPECT_EQ(t.BankruptcyReason, 0);
