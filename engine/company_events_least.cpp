@@ -1,10 +1,8 @@
-// Least versions until the company events are built: each notes its call
-// and changes nothing.
+// Least versions until the company finance events are built: each notes its
+// call and changes nothing.
 #include "engine/company_events.h"
 
 namespace tess {
-
-void GoodBadEvents(GameState& g) { RecordCall(g, "GoodBadEvents"); }
 
 void RecapDebt(GameState& g, int32_t n) { RecordCall(g, "RecapDebt", n); }
 

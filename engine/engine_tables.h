@@ -26,6 +26,27 @@ struct EventRunTables {
   int32_t ReversalTick = 0;  // tick of the next market streak test; 0 none
   int32_t ActiveCorps = 0;   // active corporations 11..1600; 0 asks for a recount
   int32_t SuitIndustryStep = 0;  // the industry the antitrust sweep examined last
+
+  // The random event draw: the qualifying ticks still to wait, and the
+  // events so far of the kinds a run allows only a few of.
+  int32_t EventCooldown = 0;
+  int32_t PriceFixingCount = 0;     // at most 2
+  int32_t SecuritiesSuitCount = 0;  // at most 2
+  int32_t ConsumerSuitCount = 0;    // at most 3
+  int32_t LayoffCount = 0;          // at most 4
+  int32_t AutoIncidentCount = 0;    // at most 4
+  int32_t GoldStrikeStage = 0;      // 0, 1, 2 with the strike headlines; 3 once settled
+  // The market stories of the draw: the quarter number of the last crop and
+  // economy news, the auction draws still to skip, the Bitcoin ban done, the
+  // Nigerian supply cycle, and the rescue stories (the quarter of the first,
+  // -1 once both have run).
+  int32_t CropNewsQuarter = 0;
+  int32_t SovereignWait = 0;
+  int32_t BitcoinBanDone = 0;
+  int32_t NigeriaCycle = 0;
+  int32_t EconomyNewsQuarter = 0;
+  int32_t ChinaRescueState = 0;
+  int32_t DepositSeizureState = 0;
 };
 
 struct EngineTables : EventRunTables {

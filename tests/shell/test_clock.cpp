@@ -15,8 +15,8 @@ int Count(const GameState& g, const std::string& call) {
   return static_cast<int>(g.recorder->Count(call));
 }
 
-// Ticks run: every tick's event dispatcher starts the random company events.
-int TickCount(const GameState& g) { return Count(g, "GoodBadEvents"); }
+// Ticks run: every tick's event dispatcher starts the interest-rate step.
+int TickCount(const GameState& g) { return Count(g, "RateChanges"); }
 
 // A running game about to fast-forward silently.
 struct Burst : ClockWorld {
@@ -85,15 +85,15 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   w.g.COCNT = 130;  // BigLoop moves it to 131: demand is cut from here on
   w.g.PhaseCount = 23;
   TickBurst(w.g, 2);
-  // The event dispatcher shows by the random company events it starts
-  // first, the entity's turn by the futures review of its corporate moves,
+  // The event dispatcher shows by the interest-rate step it starts, the
+  // entity's turn by the futures review of its corporate moves,
   // which every turn from 86 up runs.
-  std::vector<std::string> expected = {"GoodBadEvents", "CashInFutures 131 3 0", "CutDemand"};
+  std::vector<std::string> expected = {"RateChanges", "CashInFutures 131 3 0", "CutDemand"};
   // The new year shows by the scenario draw it starts; the prime-rate step
   // follows, a real routine that leaves no record.
   for (const char* s : {"NewYrScen", "CommodBands", "MoveCommodities"}) expected.push_back(s);
   // The new year reset the phase.
-  for (const char* s : {"GoodBadEvents", "CashInFutures 132 3 0", "CutDemand"}) expected.push_back(s);
+  for (const char* s : {"RateChanges", "CashInFutures 132 3 0", "CutDemand"}) expected.push_back(s);
   std::vector<std::string> steps;
   for (const std::string& call : w.calls.calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) steps.push_back(call);
