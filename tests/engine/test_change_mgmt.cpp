@@ -28,6 +28,8 @@ TEST_F(ChangeMgmtTest, OperatingCompanyRecordsTheChangeInItsSummary) {
       {500, 5, 12, Record(30, "5.0"), "17.0", 2},  // 30 fields and the closing bar: 31 parts
       {500, 5, 12, Record(29, "5.0"), "", 2},       // 30 parts: the record stays
       {50, 1, 12, Record(41, "5.0"), "5.0", 2},   // a bank: only its code moves
+      {100, 2, 12, Record(41, "5.0"), "5.0", 2},  // an insurer likewise
+      {1500, 70, -3, Record(41, "5.0"), "5.0", -13},  // and a holding company
       {500, 5, 0, Record(41, "5.0"), "5.0", -10},
       {8, 0, 12, Record(41, "5.0"), "5.0", -10},  // not a corporation
   };
