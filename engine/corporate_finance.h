@@ -11,6 +11,11 @@ namespace tess {
 // inactive corporation and for a fund.
 double SpecialLevy(GameState& g, int32_t N);
 
+// The subprime loss that bank or insurer N books this quarter: a bank
+// charges its BadDebtReserve and returns the loss; an insurer draws on its
+// ContingencyReserve and returns the part the reserve does not cover.
+double SubprimeLosses(GameState& g, int32_t N);
+
 // With mode 1: the three-month cash-flow outlook code of corporation N, 1
 // (flow positive, cash stays positive) to 8 (cash negative, no credit line);
 // PassVal1 is -99 when the flow before debt repayments is positive while

@@ -39,6 +39,8 @@ void QuarterCloseBlock(GameState& g, TickContext& t);
 void PeriodResetBlock(GameState& g, TickContext& t);
 void SummaryBlock(GameState& g, TickContext& t);
 void TaxBlock(GameState& g, TickContext& t);
+// Adds the quarter's net income to EarnYTD (the first quarter starts it).
+void YearToDate(GameState& g, TickContext& t);
 
 // Earnings report, dividends and fund distributions.
 void EarningsBlock(GameState& g, TickContext& t);

@@ -9,7 +9,6 @@ void Record(GameState& g, const char* block) { RecordCall(g, block); }
 
 }  // namespace
 
-void BankBlock(GameState& g, TickContext&) { Record(g, "BankBlock"); }
 void InsurerBlock(GameState& g, TickContext&) { Record(g, "InsurerBlock"); }
 
 }  // namespace tess

@@ -49,21 +49,6 @@ void SpecialCharges(GameState& g, TickContext& t) {
   g.PendingCharge(n) = 0;
 }
 
-// A corporation that entered the year without a booked first quarter takes
-// it from the carried figure in the second.
-void YearToDate(GameState& g, TickContext& t) {
-  const int32_t n = t.N;
-  if (g.Quarter == 1) {
-    g.EarnYTD(n) = t.NetIncome;
-    return;
-  }
-  if (g.Quarter == 2 && g.EarnYTD(n) == 0 && g.PL1(n) != 0) {
-    const double first = text::Val(g.CorpSummary(n));
-    if (first != 0) g.EarnYTD(n) = first;
-  }
-  g.EarnYTD(n) += t.NetIncome;
-}
-
 // A thin-margin company with room in its market and cash to spend grows
 // faster; one with a large share and little margin slows down.
 void GrowthResponse(GameState& g, TickContext& t, int32_t m) {
@@ -136,6 +121,21 @@ void SpecialDividend(GameState& g, TickContext& t) {
 }
 
 }  // namespace
+
+// A corporation that entered the year without a booked first quarter takes
+// it from the carried figure in the second.
+void YearToDate(GameState& g, TickContext& t) {
+  const int32_t n = t.N;
+  if (g.Quarter == 1) {
+    g.EarnYTD(n) = t.NetIncome;
+    return;
+  }
+  if (g.Quarter == 2 && g.EarnYTD(n) == 0 && g.PL1(n) != 0) {
+    const double first = text::Val(g.CorpSummary(n));
+    if (first != 0) g.EarnYTD(n) = first;
+  }
+  g.EarnYTD(n) += t.NetIncome;
+}
 
 void QuarterCloseBlock(GameState& g, TickContext& t) {
   const int32_t n = t.N;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/big_loop.h"
@@ -297,9 +298,14 @@ TEST_F(QuarterBooksTest, BanksGoToTheirOwnQuarter) {
     g.PL(20) = 99;
     TickContext t = Ctx(20);
     QuarterCloseBlock(g, t);
-    EXPECT_EQ(Count("BankLiq 20"), c.liquidity ? 1 : 0) << c.cash << " " << c.loan;
-    EXPECT_EQ(Count("BankBlock"), 1);
-    EXPECT_EQ(t.TaxableIncome, 0);  // no tax step of its own
+    // The liquidity pass comes before the bank's own quarter, which books
+    // its subprime losses early on.
+    const auto& seen = calls.calls;
+    const auto own = std::find(seen.begin(), seen.end(), "SubprimeLosses 20");
+    ASSERT_NE(own, seen.end());
+    EXPECT_EQ(std::count(seen.begin(), own, "BankLiq 20"), c.liquidity ? 1 : 0) << c.cash << " " << c.loan;
+    EXPECT_EQ(t.LABEL, "33185");  // the bank's own quarter ran to its end
+    EXPECT_EQ(g.PL(20), 0);
   }
 }
 

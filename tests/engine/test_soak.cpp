@@ -108,7 +108,10 @@ class SoakTest : public SavedGameTest {};
 
 TEST_F(SoakTest, SixPassesStayFiniteAndReportNoErrors) {
   Generate();
-  CopyShipped("MSCNEWS.DAT");  // a failed bank's news item is read from it
+  // News items (a failed bank's, for one) come up in the report window; a
+  // player reads each and closes it.
+  CopyShipped("MSCNEWS.DAT");
+  hp.ui.OnEveryForm("FORM4", [](platform::headless::FormDriver& f) { f.Close(); });
   g.TickerSpeed = 50;
   const int32_t start_year = g.Year;
   // Six passes from the new game's COCNT 11: five quarter closes.
