@@ -34,7 +34,11 @@ void BuyStock(GameState& g, int32_t buyer, int32_t company);
 // otherwise (part of) it goes to the open market.
 void SellStake(GameState& g, int32_t seller, int32_t company);
 
-// The taxable voluntary liquidation of corporation N.
+// The taxable voluntary liquidation of company N, when it holds nothing but
+// cash: the loan is repaid (with a prepayment penalty at the hardest level),
+// the final tax return filed and the rest paid to every holder as a
+// liquidating dividend; the slot is given up. Cancelled with a notice when
+// the company can no longer pay its debts.
 void Liquidate2(GameState& g, int32_t N);
 
 // The parent injects capital into its wholly owned subsidiary.

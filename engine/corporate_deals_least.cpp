@@ -1,7 +1,6 @@
 // Least versions until the corporate deals are built: each records its
 // call, clears the scratch cell it takes and changes nothing else (no
-// business or block of stock is bought, no stake sold, no company
-// liquidated).
+// business or block of stock is bought, no stake sold).
 #include "engine/corporate_deals.h"
 
 namespace tess {
@@ -20,7 +19,6 @@ void SellStake(GameState& g, int32_t seller, int32_t company) {
   RecordCall(g, "SellStake", seller, company);
 }
 
-void Liquidate2(GameState& g, int32_t N) { RecordCall(g, "Liquidate2", N); }
 
 
 }  // namespace tess

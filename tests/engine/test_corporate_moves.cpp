@@ -135,14 +135,30 @@ TEST_F(MovesTest, AFullHoldingsTableSellsItsSmallestHolding) {
   EXPECT_EQ(Count("SellStake 500 607"), 0);
 }
 
-TEST_F(MovesTest, AnEmptyHoldingCompanyIsLiquidated) {
-  for (const double cash : {0.0, 100.0}) {
-    calls.calls.clear();
+TEST_F(MovesTest, AnEmptyHoldingCompanyIsLiquidatedWhenItCanPayItsDebts) {
+  const struct {
+    double cash, loan, pl;
+    bool gone;
+  } cases[] = {
+      {0, 0, 0, true},      // nothing left: wound up
+      {100, 0, 0, false},   // too much left to count as empty
+      {4, 5, 5, false},     // under water: the liquidation is called off
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cash);
     Corp(1480, 70, "EMPT", 0);
-    g.Cash(1480) = cash;
+    g.CorpTaxRate = 21;
+    g.Cash(1480) = c.cash;
+    g.Loan(1480) = c.loan;
+    g.PL(1480) = c.pl;
     Moves(1480);
-    EXPECT_EQ(Count("Liquidate2 1480"), cash == 0 ? 1 : 0) << cash;
+    EXPECT_EQ(g.ST(1480), c.gone ? 2 : 1);
   }
+  EXPECT_TRUE(Posted("No net assets remained after debts/taxes, in EMPT liquidation."));
+  ASSERT_FALSE(hp.processes.Notices().empty());
+  EXPECT_EQ(hp.processes.Notices().back(),
+            "Complete (voluntary) liquidation of EMPT Corp is canceled, as the company no longer has sufficient "
+            "assets to pay off its debts and taxes");
 }
 
 // ---- Spin-off candidates ----
