@@ -24,12 +24,6 @@ void SellOff(GameState& g, int32_t company) {
   g.PassVal1 = g.PassVal2 = g.PassVal3 = 0;
 }
 
-void KillSmallCo(GameState& g, int32_t N) {
-  if (g.ST(N) == 1) RecordCall(g, "KillSmallCo", N);
-}
-
-void HCAction(GameState& g, int32_t N) { RecordCall(g, "HCAction", N); }
-
 void TBondPayoff(GameState& g) { RecordCall(g, "TBondPayoff"); }
 
 

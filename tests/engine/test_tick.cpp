@@ -366,10 +366,10 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   // show that the debt-maturity block ran.
   EXPECT_EQ(Among({"RandSellJunk", "RandomLBO 0", "AsbestosPay",
                    "CashInFutures 775 3 0", "MarkFuturesToMarket", "MarkShare 775 25",
-                   "BankLiq 0", "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}),
+                   "BankLiq 0", "ShaveGrowth"}),
             (std::vector<std::string>{"RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
                                       "MarkFuturesToMarket", "MarkFuturesToMarket", "MarkShare 775 25",
-                                      "ShaveGrowth", "KillSmallCo 775", "HCAction 775"}));
+                                      "ShaveGrowth"}));
   EXPECT_TRUE(IssuePaid(775));
   EXPECT_EQ(g.PassVal1, 0);
   // The loan repayment went to the company's bank.
@@ -409,7 +409,7 @@ TEST_F(ScheduleTest, OverdraftSweepRunsOnTheFirstTickOfEachHundred) {
 TEST_F(ScheduleTest, FreeSlotsPassTheWindingUpDrawButAreNotWoundUp) {
   mshare = 0;
   const auto calls = RunSchedule(900, 1);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "KillSmallCo 900"), 0);
+  EXPECT_EQ(g.ST(900), 0);  // the winding-up passes over a free slot
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "MarkFuturesToMarket"), 0);  // nothing to close
   EXPECT_EQ(g.CorpSummary(900), "");
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "CashInFutures 900 3 0"), 1);  // every slot has a turn

@@ -49,6 +49,7 @@ TEST_F(TurnsTest, EndMyTurnHandsTheTurnToTheNextHumanWithHisOwnCompany) {
   Company(210, "BOLT CO", "BLT");
   Company(300, "CRANE LTD", "CRN");
   Company(310, "DELTA AG", "DLT");
+  g.Cash(310) = 50;  // not an empty shell that its quarterly turn winds up
   g.Selected = 200;
   g.LastCorp = 210;
   g.PlayerSelected(2) = 300;
