@@ -62,6 +62,57 @@ TEST_F(GoodBadEventsTest, AFinishedEventStartsTheCoolDownFromTheClock) {
   EXPECT_EQ(g.EventCooldown, 0);
 }
 
+// Each event number runs its branch: what it posts first, and whether the
+// cool-down starts (only a branch that reaches the finish starts it).
+TEST_F(GoodBadEventsTest, EachEventNumberRunsItsBranch) {
+  const struct {
+    int32_t x;
+    std::function<void(GameState&)> setup;
+    std::string start;
+    bool cools;
+  } cases[] = {
+      {4, [](GameState& s) { s.Seed = 9; }, "Acme Corp (ACME) liable in consumer litigation for $50 mil", true},
+      {9, [](GameState& s) { s.Seed = 10; }, "Management of Acme Corp (ACME) resigns", true},
+      {11, [](GameState& s) { s.PL1(kCand) = -1; }, "Acme Corp (ACME) reports major layoffs", true},
+      {14, {}, "", false},  // a profitable company lays off nobody
+      {15, {}, "Stocks ", true},
+      {49, [](GameState& s) { s.IndNum(kCand) = 22; }, "Acme Corp (ACME) hit by huge judgment in 'Patients Rights'",
+       true},
+      {50, [](GameState& s) { s.Seed = 20; }, "Oil discovery on Acme Corp (ACME) property", true},
+      {61, [](GameState& s) { s.Seed = 2; }, "Acme Corp (ACME) loses $50 million tax ", true},
+      {63, {}, "", true},  // Nigerian or Libyan oil: checked below
+      {67, {}, "", false},
+      {74, [](GameState& s) { s.Seed = 0; }, "ACME hit by heavy embezzlement losses of $70 mil.", true},
+      {79, {}, "", false},
+      {89, {}, "", false},
+      {99, [](GameState& s) { s.GDPRate = -1; }, "Acme Corp (ACME) says quarterly earnings will disappoint", true},
+      {104, {}, "", false},  // no patents in homebuilding
+      {107, {}, "ACME liable for environmental cleanup of U.S. property", true},
+      {111, {}, "ACME pension plan ", true},
+      {114, {}, "ACME pension plan ", true},
+      {115, {}, "", false},
+      {200, {}, "", false},
+      {201, {}, "", true},  // a rescue draw without a crisis finishes with nothing
+      {300, {}, "", true},
+      {301, {}, "", false},
+      {2000, {}, "", false},
+  };
+  for (const auto& c : cases) {
+    EventWorld w;
+    if (c.setup) c.setup(w.g);
+    w.Draw(c.x);
+    EXPECT_EQ(w.g.EventCooldown > 0, c.cools) << c.x;
+    if (c.x == 63) {
+      EXPECT_NE(w.Newest().find("n oil production cut"), std::string::npos) << w.Newest();
+      continue;
+    }
+    if (c.start.empty())
+      EXPECT_FALSE(w.Posted()) << c.x << ": " << w.Newest();
+    else
+      EXPECT_EQ(w.Newest().rfind(c.start, 0), 0u) << c.x << ": " << w.Newest();
+  }
+}
+
 TEST_F(GoodBadEventsTest, LawsuitLimitsHoldForTheRun) {
   const struct {
     std::string name;
