@@ -1,11 +1,17 @@
 // Government bonds held by banks, insurers and funds.
 #pragma once
 
+#include <cstdint>
+
 #include "core/game_state.h"
 
 namespace tess {
 
 // Pays the quarter's coupon on every holding of government bonds.
 void TBondInterest(GameState& g);
+
+// Bank or insurer N sells government bonds when its cash runs short and
+// buys more when cash piles up.
+void ManageTBonds(GameState& g, int32_t N);
 
 }  // namespace tess
