@@ -147,6 +147,26 @@ TEST_F(RandomMergerTest, TipBelowTickFiftyOnlyMovesToFifty) {
   EXPECT_TRUE(hp.ui.Boxes().empty());
 }
 
+// On the tick the inside tip named, its company is the target: the tipped
+// player holding it hears of the offer at once.
+TEST_F(RandomMergerTest, TippedOfferIsLaunchedOnItsTick) {
+  Tip();
+  g.BargainCorp = 0;
+  g.COCNT = g.TipDue = 300;
+  g.MgmtQuality(kT) = 10;
+  PlayerHolds(1, kT, 1000000);
+  hp.ui.AcceptAllBoxes();
+  RandomMerger(g, 2);
+  ASSERT_EQ(g.MergerTarget, kT);
+  EXPECT_EQ(g.MergerBidder, kB);
+  EXPECT_EQ(g.MergerVoteTick, 800);
+  EXPECT_EQ(g.TipDue, 0);
+  EXPECT_EQ(g.MgmtQuality(kT), 4);
+  EXPECT_EQ(g.InsiderTrades(1), 1);
+  ASSERT_GE(hp.ui.Boxes().size(), 2u);
+  EXPECT_EQ(hp.ui.Boxes()[0].box.caption, "Trading Halted in Stock of Target Inc");
+}
+
 struct VoteTickCase {
   int32_t premium;
   bool tipped;
