@@ -30,6 +30,9 @@ void PrivateDeal(GameState& g);
 
 // A stake purchase or tender offer of PassVal1 percent (cleared).
 void BuyStock(GameState& g, int32_t buyer, int32_t company);
+// The value of the whole target with the tender premium for `percent` of
+// it, the float before the purchase being `float_pct` percent.
+double TenderPrice(GameState& g, int32_t buyer, int32_t target, double percent, int32_t float_pct);
 // Sells the seller's stake in the company: a wholly owned one is divested,
 // otherwise (part of) it goes to the open market.
 void SellStake(GameState& g, int32_t seller, int32_t company);

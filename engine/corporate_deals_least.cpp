@@ -7,13 +7,6 @@ namespace tess {
 
 void AsbestosPay(GameState& g) { RecordCall(g, "AsbestosPay"); }
 
-void RandBuyStock(GameState& g) { RecordCall(g, "RandBuyStock"); }
-
-
-void BuyStock(GameState& g, int32_t buyer, int32_t company) {
-  RecordCall(g, "BuyStock", buyer, company, static_cast<long long>(g.PassVal1));
-  g.PassVal1 = 0;
-}
 
 void SellStake(GameState& g, int32_t seller, int32_t company) {
   RecordCall(g, "SellStake", seller, company);
