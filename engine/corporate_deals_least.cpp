@@ -7,11 +7,4 @@ namespace tess {
 
 void AsbestosPay(GameState& g) { RecordCall(g, "AsbestosPay"); }
 
-
-void SellStake(GameState& g, int32_t seller, int32_t company) {
-  RecordCall(g, "SellStake", seller, company);
-}
-
-
-
 }  // namespace tess

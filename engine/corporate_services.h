@@ -17,9 +17,10 @@ double LoanPrin(GameState& g, int32_t N, int32_t rating);
 // Stakes, control and mergers.
 void RandomLBO(GameState& g, int32_t N);      // leaves PassVal1 = 1 after a greenmail attempt
 void MarkShare(GameState& g, int32_t N);      // takes N's market share from PassVal1
-// A seller (PassVal1) dumps a stake (PassVal2, %) in `company`; company 0
-// draws a holder at random. Clears PassVal1..PassVal3.
-void SellOff(GameState& g, int32_t company);
+// A seller (PassVal1) dumps a stake (PassVal2, %) in `company`, clearing
+// PassVal1..PassVal3; company 0 draws an overvalued company and a holder
+// short of cash. Returns the company sold, 0 when none was drawn.
+int32_t SellOff(GameState& g, int32_t company);
 // Clears the five cells of the pending merger; an entity above 10 that is
 // gone first has the cancellation announced.
 void CancelMerger(GameState& g, int32_t entity);

@@ -5,6 +5,7 @@
 
 #include "engine/quarter_blocks.h"
 #include "market/valuation.h"
+#include "market/holdings.h"
 #include "tests/engine/books_fixture.h"
 #include "text/mask.h"
 #include "text/single.h"
@@ -79,14 +80,17 @@ TEST_F(BankTest, TheBankSellsAStakeOtherThanTheFirst) {
       g.HoldShares(k, kBank) = c.pct;
     }
     g.HoldCorp(0, kBank) = static_cast<int16_t>(c.positions);
-    calls.calls.clear();
     Quarter();
-    const std::string pct = c.pct > 30 ? "24" : "10";
-    const bool second = Count("SellOff 602 20 " + pct + " 2") == 1;
-    const bool third = Count("SellOff 603 20 " + pct + " 2") == 1;
-    EXPECT_EQ(second || third, c.sells) << c.positions << " " << c.pct;
-    EXPECT_EQ(calls.CountStarting("SellOff"), c.sells ? 1u : 0u) << c.positions;
-    EXPECT_EQ(calls.CountStarting("SellOff 601"), 0u);
+    // The points sold go from the stake in 602 or 603, never from 601.
+    const int64_t sold = c.sells ? (c.pct > 30 ? 24 : 10) : 0;
+    int64_t left = 0;
+    for (int32_t k = 1; k <= 15; ++k) left += g.HoldCorp(k, kBank) != 0 ? g.HoldShares(k, kBank) : 0;
+    EXPECT_EQ(left, c.positions * c.pct - sold) << c.positions << " " << c.pct;
+    if (c.positions > 0) {
+      const int32_t first = HoldingSlot(g, kBank, 601);
+      ASSERT_GT(first, 0) << c.positions;
+      EXPECT_EQ(g.HoldShares(first, kBank), c.pct) << c.positions;
+    }
   }
 }
 

@@ -126,13 +126,16 @@ TEST_F(MovesTest, AFullHoldingsTableSellsItsSmallestHolding) {
   }
   g.HoldCorp(0, 500) = 15;
   const TickContext t = Moves(500);
-  EXPECT_EQ(Count("SellStake 500 607"), 1);
+  // Both points go on the open market and free the slot.
+  EXPECT_EQ(g.HoldCorp(7, 500), 0);
+  EXPECT_EQ(g.HoldShares(7, 500), 0);
   EXPECT_EQ(t.TGT, 607);
 
-  calls.calls.clear();
+  g.HoldCorp(7, 500) = 607;
+  g.HoldShares(7, 500) = 2;
   g.HoldCorp(0, 500) = 14;
   Moves(500);
-  EXPECT_EQ(Count("SellStake 500 607"), 0);
+  EXPECT_EQ(g.HoldShares(7, 500), 2);
 }
 
 TEST_F(MovesTest, AnEmptyHoldingCompanyIsLiquidatedWhenItCanPayItsDebts) {

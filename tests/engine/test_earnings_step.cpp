@@ -230,25 +230,21 @@ TEST_F(EarningsStepTest, TaxLossesShelterTheSaleOfAnAppreciatedHolding) {
   const struct {
     int64_t pct;
     double cost, carry;
-    const char* sale;  // "" none
+    int64_t sold;  // points sold on the open market
   } cases[] = {
-      {10, 100, -500, "SellOff 600 500 10 0"},  // gain 900
-      {10, 100, -200, "SellOff 600 500 2 0"},   // gain above twice the loss: a fifth
-      {10, 800, -500, ""},                      // gain 200 is below half the cost
-      {90, 100, -50000, ""},                    // a controlling stake needs losses to use up
-      {90, 100, -4000, "SellOff 600 500 18 0"},  // gain 8900
+      {10, 100, -500, 10},    // gain 900
+      {10, 100, -200, 2},     // gain above twice the loss: a fifth
+      {10, 800, -500, 0},     // gain 200 is below half the cost
+      {90, 100, -50000, 0},   // a controlling stake needs losses to use up
+      {90, 100, -4000, 18},   // gain 8900
   };
   for (const auto& c : cases) {
-    calls.calls.clear();
     CorpHolds(500, 600, c.pct, c.cost);
+    g.MktValue(600) = 100;
     g.TaxLossCarry(500) = c.carry;
     g.COCNT = 500;
     TaxShelteredSale(g);
-    const auto sales = Among({"SellOff 600 500 10 0", "SellOff 600 500 2 0", "SellOff 600 500 18 0"});
-    EXPECT_EQ(sales.size(), std::string(c.sale).empty() ? 0u : 1u) << c.pct << " " << c.cost << " " << c.carry;
-    if (!sales.empty()) {
-      EXPECT_EQ(sales[0], c.sale);
-    }
+    EXPECT_EQ(g.HoldShares(1, 500), c.pct - c.sold) << c.pct << " " << c.cost << " " << c.carry;
   }
 }
 

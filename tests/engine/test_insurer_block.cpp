@@ -4,6 +4,7 @@
 
 #include "engine/quarter_blocks.h"
 #include "market/valuation.h"
+#include "market/holdings.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {
@@ -63,24 +64,26 @@ TEST_F(InsurerTest, SmallStakesAreTrimmedButALonePositionIsKept) {
     int64_t pct;
     double value;
     bool lone;
-    const char* sale;
+    int64_t sold;  // points sold on the open market
   } cases[] = {
-      {20, 25, false, ""},
-      {20, 15, false, "SellOff 601 90 10 2"},
-      {4, 1000, false, "SellOff 601 90 4 2"},
-      {15, 1000, false, "SellOff 601 90 7 2"},
-      {4, 1000, true, ""},
+      {20, 25, false, 0},
+      {20, 15, false, 10},
+      {4, 1000, false, 4},
+      {15, 1000, false, 7},
+      {4, 1000, true, 0},
   };
   for (const auto& c : cases) {
-    calls.calls.clear();
     for (int32_t k = 0; k <= 15; ++k) g.HoldCorp(k, kInsurer) = 0;
     Stake(1, 601, c.pct, c.value);
     if (!c.lone) Stake(2, 602, 50, 100);
     Close();
-    if (*c.sale) {
-      EXPECT_EQ(Count(c.sale), 1) << c.sale;
+    const int32_t k = HoldingSlot(g, kInsurer, 601);
+    EXPECT_EQ(k > 0 ? g.HoldShares(k, kInsurer) : 0, c.pct - c.sold) << c.pct << " " << c.value;
+    if (!c.lone) {
+      const int32_t other = HoldingSlot(g, kInsurer, 602);
+      ASSERT_GT(other, 0) << c.pct << " " << c.value;
+      EXPECT_EQ(g.HoldShares(other, kInsurer), 50) << c.pct << " " << c.value;
     }
-    EXPECT_EQ(calls.CountStarting("SellOff"), *c.sale ? 1u : 0u) << c.pct << " " << c.value;
   }
 }
 

@@ -363,12 +363,13 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   // The corporate events' storyline step and the moves' futures review
   // mark where those two blocks ran, and the second marking of the futures
   // where the period reset's cash-shortage ladder ran; the bonds paid off
-  // show that the debt-maturity block ran.
+  // show that the debt-maturity block ran, and the share handed to the
+  // market-share test is cleared.
   EXPECT_EQ(Among({"RandSellJunk", "RandomLBO 0", "AsbestosPay",
-                   "CashInFutures 775 3 0", "MarkFuturesToMarket", "MarkShare 775 25",
+                   "CashInFutures 775 3 0", "MarkFuturesToMarket",
                    "BankLiq 0", "ShaveGrowth"}),
             (std::vector<std::string>{"RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
-                                      "MarkFuturesToMarket", "MarkFuturesToMarket", "MarkShare 775 25",
+                                      "MarkFuturesToMarket", "MarkFuturesToMarket",
                                       "ShaveGrowth"}));
   EXPECT_TRUE(IssuePaid(775));
   EXPECT_EQ(g.PassVal1, 0);
@@ -489,7 +490,9 @@ TEST_F(TickStepTest, SellOffBlockLetsARandomHolderSell) {
   t.N = 421;
   g.PassVal1 = 9;
   SellOffBlock(g, t);
-  EXPECT_EQ(Count("SellOff 0 0 0 2"), 1);
+  // The sale read and cleared the mode word the block handed it.
+  EXPECT_EQ(g.PassVal3, 0);
+  EXPECT_EQ(g.PassVal1, 0);
   EXPECT_EQ(t.N, 421);
   EXPECT_EQ(t.LABEL, "35900");
 }
