@@ -160,6 +160,21 @@ TEST_F(StakePurchaseTest, BuyingTheWholeFloatCashesThePlayersOut) {
   EXPECT_GT(g.Cash(1), 100000);
 }
 
+TEST_F(StakePurchaseTest, AFundAlreadyHoldingTheTargetBuysOnePercentQuietly) {
+  Corp(1590, 71, "FUND");
+  g.Cash(1590) = 10000;
+  Holds(1590, 1, kT, 2);
+  Buy(1590, kT, 5);
+  ExpectNoErrors();
+  EXPECT_EQ(Pct(1590, kT), 3);
+  EXPECT_EQ(CountListed("FUND"), 0);
+  // The funds 1579..1585 never buy.
+  Corp(1584, 71, "LEVF");
+  g.Cash(1584) = 10000;
+  Buy(1584, kT, 5);
+  EXPECT_EQ(Pct(1584, kT), 0);
+}
+
 // Every company slot is a cash-rich holding company: the random buyer
 // finds one, which buys a stake in the bargain company.
 TEST_F(StakePurchaseTest, TheRandomBuyerTakesAStakeInTheBargainCompany) {

@@ -57,6 +57,19 @@ TEST_F(StakeSaleTest, EachPointLowersThePriceAndIsPaidAtTheLoweredPrice) {
   EXPECT_EQ(g.PassVal1 + g.PassVal2 + g.PassVal3, 0);
 }
 
+TEST_F(StakeSaleTest, TheSeedRestartsBelowAThousandAbove32000) {
+  for (const int32_t seed_after : {32000, 32001}) {
+    Holds(kS, 1, kC, 5, 30);
+    Sell(1, seed_after);
+    if (seed_after == 32000) {
+      EXPECT_EQ(g.Seed, 32000);
+    } else {
+      EXPECT_GE(g.Seed, 0);
+      EXPECT_LE(g.Seed, 1000);
+    }
+  }
+}
+
 TEST_F(StakeSaleTest, ALongSaleStopsFallingAtTheFloor) {
   Holds(kS, 1, kC, 60, 0);
   Sell(50, 3);
