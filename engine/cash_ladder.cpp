@@ -1,5 +1,5 @@
 // The first rungs of the ladder that puts an overdrawn corporation right
-// (working capital, the credit line, its futures), the draw on an entity's
+// (its equipment, the credit line, its futures), the draw on an entity's
 // credit line, and the capital a parent puts into a subsidiary that needs it.
 #include <algorithm>
 #include <cmath>
@@ -36,9 +36,11 @@ void CloseFutures(GameState& g, int32_t N) {
   AddNews(g, N, 0);
 }
 
+// An operating company first covers the overdraft from its equipment when
+// that exceeds the overdraft by 70 %.
 void PutRight(GameState& g, int32_t N) {
-  if (Operating(g, N) && g.WorkingCapital(N) > -1.7 * g.Cash(N)) {
-    g.WorkingCapital(N) += g.Cash(N);
+  if (Operating(g, N) && g.BusinessAssets(N) > -1.7 * g.Cash(N)) {
+    g.BusinessAssets(N) += g.Cash(N);
     g.Cash(N) = 0;
   }
   if (g.Cash(N) < 0) DrawCredit(g, N);
@@ -46,12 +48,12 @@ void PutRight(GameState& g, int32_t N) {
 }
 
 // On its own turn an insurer or company draws a little more than its
-// overdraft: a share of its reserves or business assets, or of its value
+// overdraft: a share of its reserves or working capital, or of its value
 // when that is larger.
 double ExtraDraw(GameState& g, int32_t E) {
   double extra = 0;
   if (g.IndNum(E) == kInsurerIndustry) extra = (0.015 + 0.015 * g.rng.Rnd()) * g.PolicyReserves(E);
-  else if (g.BusinessAssets(E) > 0) extra = (0.015 + 0.015 * g.rng.Rnd()) * g.BusinessAssets(E);
+  else if (g.WorkingCapital(E) > 0) extra = (0.015 + 0.015 * g.rng.Rnd()) * g.WorkingCapital(E);
   if (g.MktValue(E) > extra) extra = (0.5 + 0.5 * g.rng.Rnd()) * g.MktValue(E);
   return std::min(extra, g.CreditAvail);
 }
@@ -80,10 +82,10 @@ bool NeedsCapital(GameState& g, int32_t P, int32_t S) {
   if (g.IndNum(S) >= 3 && g.TaxLossCarry(P) < 0) return false;
   if (g.IndNum(S) == kHoldingIndustry && carry >= 0) return false;
   if (Operating(g, S)) {
-    const bool short_and_growing = g.Cash(S) <= 0.2 * g.BusinessAssets(S) && g.GR(S) >= 12;
+    const bool short_and_growing = g.Cash(S) <= 0.2 * g.WorkingCapital(S) && g.GR(S) >= 12;
     if (!short_and_growing && carry > -300 * x) return false;
   }
-  return !(g.BusinessAssets(S) > 10000 * x && carry >= 0);
+  return !(g.WorkingCapital(S) > 10000 * x && carry >= 0);
 }
 
 void InfusionHeadline(GameState& g, int32_t P, int32_t S, double amount) {
@@ -100,7 +102,7 @@ void InfusionHeadline(GameState& g, int32_t P, int32_t S, double amount) {
 void Infuse(GameState& g, int32_t P, int32_t S) {
   if (!NeedsCapital(g, P, S)) return;
   const double amount = std::round(g.ExchRate * (500 + 50 * g.rng.Range(0, 20)));
-  const double spare = Operating(g, P) ? g.Cash(P) - 0.2 * g.BusinessAssets(P) : g.Cash(P);
+  const double spare = Operating(g, P) ? g.Cash(P) - 0.2 * g.WorkingCapital(P) : g.Cash(P);
   if (amount > spare) return;
   g.PassVal3 = amount;
   AdjIndexDivisor(g, S, 0);

@@ -1,4 +1,4 @@
-// The cash ladder's first rungs: working capital, the credit line and the
+// The cash ladder's first rungs: equipment, the credit line and the
 // futures of an overdrawn corporation; capital infusions by a parent.
 #include <gtest/gtest.h>
 
@@ -26,15 +26,22 @@ class NegCashTest : public BooksTest {
   }
 };
 
-TEST_F(NegCashTest, WorkingCapitalCoversAnOverdraftItExceedsBy70Percent) {
-  for (const double w : {171.0, 170.0}) {
-    SCOPED_TRACE(w);
+// Working capital, however large, does not cover it.
+TEST_F(NegCashTest, EquipmentCoversAnOverdraftItExceedsBy70Percent) {
+  const struct {
+    double equipment, workcap;
+    bool covered;
+  } cases[] = {{171, 0, true}, {170, 0, false}, {0, 1000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.equipment);
     g.Cash(kCo) = -100;
-    g.WorkingCapital(kCo) = w;
+    g.BusinessAssets(kCo) = c.equipment;
+    g.WorkingCapital(kCo) = c.workcap;
     calls.calls.clear();
     NegCash(g);
-    const bool covered = w > 170;
-    EXPECT_EQ(g.WorkingCapital(kCo), covered ? w - 100 : w);
+    const bool covered = c.covered;
+    EXPECT_EQ(g.BusinessAssets(kCo), covered ? c.equipment - 100 : c.equipment);
+    EXPECT_EQ(g.WorkingCapital(kCo), c.workcap);
     EXPECT_EQ(g.Cash(kCo), 0);
     // Otherwise the bank lends the 100 out of its own cash.
     EXPECT_EQ(g.Loan(kCo), covered ? 0 : 100);
@@ -84,9 +91,9 @@ TEST_F(NegCashTest, ADrawCoversTheOverdraftUpToTheCreditLeft) {
 TEST_F(NegCashTest, OnItsOwnTurnAnEntityDrawsAnExtraShareOfItsSize) {
   const struct {
     int32_t industry;
-    double reserves, business, value, low, high;
+    double reserves, workcap, value, low, high;
   } cases[] = {
-      {7, 0, 1000, 10, 15, 30},     // 1.5 to 3 % of the business assets
+      {7, 0, 1000, 10, 15, 30},     // 1.5 to 3 % of the working capital
       {7, 0, 1000, 100, 50, 100},   // half to all of a larger value
       {2, 1000, 0, 1, 15, 30},      // an insurer's policy reserves
   };
@@ -96,11 +103,11 @@ TEST_F(NegCashTest, OnItsOwnTurnAnEntityDrawsAnExtraShareOfItsSize) {
     Corp(n, c.industry, "DRAW", c.value);
     g.BA(n) = kBank;
     g.Loan(n) = 0;
-    g.WorkingCapital(n) = 5000;
+    g.BusinessAssets(n) = 5000;  // equipment: credit, but no share of it drawn
     g.ShortBondFace(n) = 5000;
     g.ShortBondPrice = 100;
     g.PolicyReserves(n) = c.reserves;
-    g.BusinessAssets(n) = c.business;
+    g.WorkingCapital(n) = c.workcap;
     g.Cash(n) = -100;
     g.COCNT = n;
     const double drawn = DrawCredit(g, n);
@@ -129,7 +136,8 @@ class InfusionTest : public BooksTest {
     Corp(kParent, 70, "PRNT");
     Corp(kCo, 7, "SEVN", 100);
     g.Cash(kParent) = 5000;
-    g.BusinessAssets(kCo) = 1000;
+    g.WorkingCapital(kCo) = 1000;
+    g.BusinessAssets(kCo) = 5000;  // equipment does not make it short of cash
     g.Cash(kCo) = 100;
     g.GR(kCo) = 12;
     CorpHolds(kParent, kCo, 100, 50);
@@ -188,6 +196,21 @@ TEST_F(InfusionTest, LargeTaxLossQualifiesAndParentMustSpareTheCash) {
   g.Cash(kParent) = 5000;
   Infusion(g, kParent, kCo);
   EXPECT_GT(g.Cash(kCo), 900);
+}
+
+// An operating parent keeps a fifth of its working capital in cash; its
+// equipment asks for none.
+TEST_F(InfusionTest, AnOperatingParentSparesCashAboveAFifthOfItsWorkingCapital) {
+  g.IndNum(kParent) = 7;
+  g.Cash(kParent) = 2000;
+  g.BusinessAssets(kParent) = 0;
+  g.WorkingCapital(kParent) = 8000;  // 400 to spare: less than any infusion
+  Infusion(g, kParent, kCo);
+  EXPECT_EQ(g.Cash(kParent), 2000);
+  g.WorkingCapital(kParent) = 0;
+  g.BusinessAssets(kParent) = 8000;
+  Infusion(g, kParent, kCo);
+  EXPECT_LT(g.Cash(kParent), 2000);
 }
 
 }  // namespace

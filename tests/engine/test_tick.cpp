@@ -400,10 +400,10 @@ TEST_F(ScheduleTest, OverdraftSweepRunsOnTheFirstTickOfEachHundred) {
   for (const auto& [cocnt, sweeps] : {std::pair{201, true}, std::pair{202, false}}) {
     Corp(900, 5, "SHORT");
     g.Cash(900) = -10;
-    g.WorkingCapital(900) = 100;
+    g.BusinessAssets(900) = 100;
     Corp(cocnt, 5, "ROW");
     RunSchedule(cocnt, 1);
-    EXPECT_EQ(g.WorkingCapital(900), sweeps ? 90 : 100) << cocnt;
+    EXPECT_EQ(g.BusinessAssets(900), sweeps ? 90 : 100) << cocnt;
   }
 }
 
