@@ -89,7 +89,7 @@ void SellLot(GameState& g, Sale& s) {
 void AfterCorporateLot(GameState& g, const Sale& s) {
   g.MktValue(s.C) *= 0.995;
   if (g.MktValue(s.C) < s.floor) g.MktValue(s.C) = 1.01 * s.floor;
-  if (s.E >= kFirstCompany && g.BusinessAssets(s.E) > 50 && 20 * g.rng.Rnd() < g.GR(s.E)) --g.GR(s.E);
+  if (s.E >= kFirstCompany && g.WorkingCapital(s.E) > 50 && 20 * g.rng.Rnd() < g.GR(s.E)) --g.GR(s.E);
 }
 
 void Announce(GameState& g, const Sale& s) {

@@ -91,7 +91,7 @@ TEST_F(StockLiqTest, ACorporationSellsAPercentThenTheLastWholeBelowTheNewPrice) 
   Corp(kHeld, 8, "HELD", 100);
   CorpHolds(kCo, kHeld, 2, 40);
   g.Cash(kCo) = -150;
-  g.BusinessAssets(kCo) = 100;
+  g.WorkingCapital(kCo) = 100;
   g.GR(kCo) = 40;  // above 20 x RND: one point lost per lot
   EXPECT_EQ(StockLiq(g, kCo), "600^");
   EXPECT_NEAR(g.Cash(kCo), -150 + 100 + 0.999 * 99.5, 1e-9);
@@ -101,6 +101,20 @@ TEST_F(StockLiqTest, ACorporationSellsAPercentThenTheLastWholeBelowTheNewPrice) 
   EXPECT_EQ(g.HoldCorp(0, kCo), 0);
   EXPECT_EQ(g.GR(kCo), 38);
   EXPECT_TRUE(Posted("SEVN forced to sell 2% of HELD stock at $" + Quote() + "."));
+}
+
+// Growth is lost only by a company with more than 50 of working capital;
+// equipment does not count.
+TEST_F(StockLiqTest, ASellerWithLittleWorkingCapitalKeepsItsGrowth) {
+  Corp(kHeld, 8, "HELD", 100);
+  CorpHolds(kCo, kHeld, 2, 40);
+  g.Cash(kCo) = -150;
+  g.WorkingCapital(kCo) = 50;
+  g.BusinessAssets(kCo) = 1000;
+  g.GR(kCo) = 40;
+  StockLiq(g, kCo);
+  EXPECT_EQ(g.HoldCorp(1, kCo), 0);
+  EXPECT_EQ(g.GR(kCo), 40);
 }
 
 TEST_F(StockLiqTest, ACorporationsSalesStopPressingThePriceAtTheFloor) {
