@@ -22,7 +22,7 @@ void RandBuyStock(GameState& g);
 void MakeOffer(GameState& g);
 // It may buy an offered part of another company's business: 1 when it did.
 int32_t BuyBusiness(GameState& g);
-// Buyer b takes `amount` of business assets from the seller of the business
+// Buyer b takes `amount` of working capital from the seller of the business
 // offer in board slot `slot`, at 5 % off between groups.
 void ExitIndustry(GameState& g, int32_t b, int32_t slot, int64_t amount);
 // It may buy an offered block of stock in a private deal.

@@ -83,8 +83,8 @@ double StockRest(GameState& g, const Offer& o, int32_t percent) {
 // The rest of a business offer after `amount`; negative deletes it.
 double BusinessRest(GameState& g, const Offer& o, int64_t amount) {
   if (std::fabs(o.size - static_cast<double>(amount)) < 0.001) return -1;
-  if (g.BusinessAssets(o.seller) <= 0) return -1;
-  return std::min(o.size - static_cast<double>(amount), g.BusinessAssets(o.seller));
+  if (g.WorkingCapital(o.seller) <= 0) return -1;
+  return std::min(o.size - static_cast<double>(amount), g.WorkingCapital(o.seller));
 }
 
 bool Expired(GameState& g, const Offer& o) {
@@ -99,8 +99,8 @@ void ExpireOne(GameState& g, int32_t e, const Offer& o) {
     return;
   }
   if (o.business()) {
-    const double whole = std::trunc(g.BusinessAssets(o.seller));
-    if (g.BusinessAssets(o.seller) <= 0)
+    const double whole = std::trunc(g.WorkingCapital(o.seller));
+    if (g.WorkingCapital(o.seller) <= 0)
       g.Offers(e).clear();
     else if (o.size > whole + 0.5)
       ReduceOffer(g, e, 0, ToInt64(o.size - whole));

@@ -17,7 +17,7 @@ int32_t OffersCount(GameState& g);
 void OffersUpdate(GameState& g, const std::string& record, int32_t slot);
 
 // Cuts the offer in `slot` by `percent` points (a stock block) or by
-// `amount` of business assets, to no more than the seller still has.
+// `amount` of working capital, to no more than the seller still has.
 void ReduceOffer(GameState& g, int32_t slot, int32_t percent, int64_t amount);
 
 }  // namespace tess

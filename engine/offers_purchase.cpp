@@ -40,8 +40,8 @@ bool IsStockBlock(const std::string& record) {
 }
 
 void Withdraw(GameState& g, int32_t s, int32_t slot) {
-  g.Cash(s) += g.BusinessAssets(s);
-  g.BusinessAssets(s) = 0;
+  g.Cash(s) += g.WorkingCapital(s);
+  g.WorkingCapital(s) = 0;
   g.Headline = g.Sym(s) + " has withdrawn from the " + g.IndName(g.IndNum(s)) + " industry";
   AddNews(g, 0, 0);
   g.IndNum(s) = kHoldingIndustry;
@@ -57,7 +57,7 @@ struct Deal {
 bool Big(GameState& g, int32_t b) {
   const int32_t i = g.IndNum(b);
   return b > kLastInsurer && i < kHoldingIndustry &&
-         g.BusinessAssets(b) > 0.4 * static_cast<double>(g.IndDemand(i));
+         g.WorkingCapital(b) > 0.4 * static_cast<double>(g.IndDemand(i));
 }
 
 // Among the stocks b already holds: the first block it has room for.
@@ -197,12 +197,12 @@ Slice FindSlice(GameState& g, int32_t b, int64_t least) {
     int64_t a = ToInt64(text::Val(text::ParseField(r, "|", 3)));
     if (a < least || static_cast<double>(a) < 10 * rate) continue;
     const int32_t s = Field(r, 1);
-    if (!IsCorp(s) || g.ST(s) != 1 || g.BusinessAssets(s) < 25 * rate) {
+    if (!IsCorp(s) || g.ST(s) != 1 || g.WorkingCapital(s) < 25 * rate) {
       g.Offers(e).clear();
       continue;
     }
     if (s == b) continue;
-    const double whole = std::trunc(g.BusinessAssets(s));
+    const double whole = std::trunc(g.WorkingCapital(s));
     if (static_cast<double>(a) > whole + 0.5) {
       ReduceOffer(g, e, 0, ToInt64(static_cast<double>(a) - whole));
       a = static_cast<int64_t>(whole);
@@ -217,7 +217,7 @@ bool WantsBusiness(GameState& g, int32_t b) {
   const int32_t i = g.IndNum(b);
   if (g.ST(b) != 1 || OffersCount(g) < 3 || g.BorrowPower < 60 * g.ExchRate) return false;
   if (i > kUtilityIndustry || i < 0 || 10 * g.rng.Rnd() > g.IndCapacity(i)) return false;
-  return static_cast<double>(g.IndDemand(i)) * (0.3 + 0.15 * g.rng.Rnd()) >= g.BusinessAssets(b);
+  return static_cast<double>(g.IndDemand(i)) * (0.3 + 0.15 * g.rng.Rnd()) >= g.WorkingCapital(b);
 }
 
 void AnnounceSlice(GameState& g, int32_t b, int32_t s, int64_t a) {
@@ -242,7 +242,7 @@ int32_t BuyBusiness(GameState& g) {
   if (slice.slot == 0) return 0;
   const int64_t a = std::min(slice.amount, most);
   ExitIndustry(g, b, slice.slot, a);
-  if (g.BusinessAssets(slice.seller) > 10) g.MgmtQuality(slice.seller) += 2;
+  if (g.WorkingCapital(slice.seller) > 10) g.MgmtQuality(slice.seller) += 2;
   AnnounceSlice(g, b, slice.seller, a);
   return 1;
 }
@@ -256,14 +256,14 @@ void ExitIndustry(GameState& g, int32_t b, int32_t slot, int64_t a) {
   const double amount = static_cast<double>(a);
   const double d = g.Owner(s) == g.Owner(b) ? 0.0 : kGroupDiscount * amount;
   PayOut(g, b, amount - d, g.CurLender);
-  const double assets = g.BusinessAssets(b) + amount;
+  const double assets = g.WorkingCapital(b) + amount;
   if (assets != 0)
-    g.MgmtQuality(b) = ToInt32((g.MgmtQuality(b) * g.BusinessAssets(b) + g.MgmtQuality(s) * amount) / assets);
-  g.BusinessAssets(b) += amount;
+    g.MgmtQuality(b) = ToInt32((g.MgmtQuality(b) * g.WorkingCapital(b) + g.MgmtQuality(s) * amount) / assets);
+  g.WorkingCapital(b) += amount;
   g.Cash(s) += amount - d;
-  g.BusinessAssets(s) -= amount;
+  g.WorkingCapital(s) -= amount;
   g.XORD(s) -= ToInt64(d);
-  if (g.BusinessAssets(s) < 1)
+  if (g.WorkingCapital(s) < 1)
     Withdraw(g, s, slot);
   else
     ReduceOffer(g, slot, 0, a);

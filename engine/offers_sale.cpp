@@ -109,7 +109,7 @@ std::optional<std::string> BusinessSlice(GameState& g, int32_t s, int32_t n) {
   } else {
     h = static_cast<double>(Round(20 + 10 * g.rng.Rnd()));
   }
-  const int64_t a = Round(h / 100 * g.BusinessAssets(s));
+  const int64_t a = Round(h / 100 * g.WorkingCapital(s));
   if (a < 10) return std::nullopt;
   return std::to_string(s) + "|CA|" + std::to_string(a);
 }

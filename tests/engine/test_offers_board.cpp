@@ -19,7 +19,8 @@ class OffersBoardTest : public BooksTest {
  protected:
   OffersBoardTest() {
     Corp(kSeller, 5, "SELR");
-    g.BusinessAssets(kSeller) = 100;
+    g.WorkingCapital(kSeller) = 100;  // the business that can be offered
+    g.BusinessAssets(kSeller) = 1000;  // equipment, which is not
     Corp(kHeld, 6, "HELD");
     CorpHolds(kSeller, kHeld, 30);
   }
@@ -66,7 +67,7 @@ TEST_F(OffersBoardTest, ReduceOfferCutsToWhatTheSellerStillHas) {
       {"600|700|50|S|2|2030", 5, 0, "600|700|30|S|2|2030"}, // cut to the 30 % held
       {"600|555|50|S|2|2030", 5, 0, ""},                    // not held at all
       {"600|CA|60|S|2|2030", 0, 20, "600|CA|40|S|2|2030"},
-      {"600|CA|300|S|2|2030", 0, 20, "600|CA|100|S|2|2030"},  // cut to business assets
+      {"600|CA|300|S|2|2030", 0, 20, "600|CA|100|S|2|2030"},  // cut to the working capital
       {"600|CA|60|S|2|2030", 0, 60, ""},
   };
   for (const auto& c : cases) {
@@ -170,7 +171,7 @@ TEST_F(MakeOfferTest, AWeakSellerOffersPartOfItsBusiness) {
   ASSERT_FALSE(posts.empty());
   for (const auto& rec : posts) {
     const long a = std::stol(text::ParseField(rec, "|", 3));
-    EXPECT_GE(a, 20) << rec;  // 20 to 30 % of the 100 of business assets
+    EXPECT_GE(a, 20) << rec;  // 20 to 30 % of the 100 of working capital
     EXPECT_LE(a, 30) << rec;
     EXPECT_EQ(rec.substr(rec.size() - 9), "|S|3|2030") << rec;  // above 500: up next quarter too
   }

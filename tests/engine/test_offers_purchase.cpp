@@ -27,10 +27,13 @@ class PurchaseTest : public BooksTest {
       g.CredRating(n) = 7;
     }
     g.Cash(kBuyer) = 1000;
-    g.BusinessAssets(kBuyer) = 300;
+    g.WorkingCapital(kBuyer) = 300;
     g.MgmtQuality(kBuyer) = 2;
-    g.BusinessAssets(kSeller) = 200;
+    g.WorkingCapital(kSeller) = 200;
     g.MgmtQuality(kSeller) = 5;
+    // Equipment stays where it is: only working capital changes hands.
+    g.BusinessAssets(kBuyer) = 1000;
+    g.BusinessAssets(kSeller) = 500;
     g.CurLender = kLender;
   }
   void Board(const std::string& record) {
@@ -54,8 +57,8 @@ TEST_F(PurchaseTest, GroupsDecideTheDiscountAndGoodwillAbsorbsIt) {
     g.Cash(kBuyer) = 1000;
     g.Cash(kSeller) = 0;
     g.XORD(kBuyer) = g.XORD(kSeller) = 0;
-    g.BusinessAssets(kBuyer) = 300;
-    g.BusinessAssets(kSeller) = 200;
+    g.WorkingCapital(kBuyer) = 300;
+    g.WorkingCapital(kSeller) = 200;
     g.Goodwill(kBuyer) = c.goodwill;
     g.MgmtQuality(kBuyer) = 2;
     g.Owner(kSeller) = c.same_group ? kBuyer : kSeller;
@@ -67,8 +70,8 @@ TEST_F(PurchaseTest, GroupsDecideTheDiscountAndGoodwillAbsorbsIt) {
     EXPECT_DOUBLE_EQ(g.Goodwill(kBuyer), c.goodwill_after);
     EXPECT_EQ(g.XORD(kSeller), c.seller_xord);
     EXPECT_EQ(g.XORD(kBuyer), c.buyer_xord);
-    EXPECT_DOUBLE_EQ(g.BusinessAssets(kBuyer), 400);
-    EXPECT_DOUBLE_EQ(g.BusinessAssets(kSeller), 100);
+    EXPECT_DOUBLE_EQ(g.WorkingCapital(kBuyer), 400);
+    EXPECT_DOUBLE_EQ(g.WorkingCapital(kSeller), 100);
     EXPECT_EQ(g.Offers(1), "600|CA|50|S|2|2030");
   }
   // (2 x 300 + 5 x 100) / 400, rounded
@@ -82,6 +85,9 @@ TEST_F(PurchaseTest, BuyingTheLastBusinessMakesTheSellerAHoldingCompany) {
   EXPECT_TRUE(Posted("SELR has withdrawn from the Widget industry."));
   EXPECT_EQ(g.IndNum(kSeller), 70);
   EXPECT_EQ(g.MgmtQuality(kSeller), 0);
+  EXPECT_DOUBLE_EQ(g.WorkingCapital(kSeller), 0);
+  EXPECT_DOUBLE_EQ(g.BusinessAssets(kSeller), 500);
+  EXPECT_DOUBLE_EQ(g.BusinessAssets(kBuyer), 1000);
   EXPECT_EQ(g.Offers(1), "");
   EXPECT_EQ(g.Offers(0), "0");
   // 190 paid from 50 of cash: the rest is borrowed from the lender.
@@ -145,7 +151,7 @@ class BuyBusinessTest : public PurchaseTest {
     g.IndCapacity(5) = 10;
     g.IndDemand(5) = 100000;
     g.MillionWord = "m";
-    g.BusinessAssets(kSeller) = 80.6;
+    g.WorkingCapital(kSeller) = 80.6;
   }
   void Offers(const std::vector<std::string>& records) {
     for (int32_t e = 0; e <= 100; ++e) g.Offers(e).clear();
@@ -157,7 +163,7 @@ class BuyBusinessTest : public PurchaseTest {
 TEST_F(BuyBusinessTest, NothingWithFewerThanThreeRecords) {
   Offers({"600|CA|50|S|2|2030", "1|2|3|S|2|2030"});
   EXPECT_EQ(BuyBusiness(g), 0);
-  EXPECT_DOUBLE_EQ(g.BusinessAssets(kBuyer), 300);
+  EXPECT_DOUBLE_EQ(g.WorkingCapital(kBuyer), 300);
   EXPECT_EQ(g.Offers(1), "600|CA|50|S|2|2030");
 }
 
@@ -169,7 +175,7 @@ TEST_F(BuyBusinessTest, AnOfferAboveTheSellersAssetsIsCutAndItsLastBusinessBough
   g.ST(650) = 2;
   Offers({"650|CA|90|S|2|2030", "600|CA|200|S|2|2030", "1|700|3|S|2|2030"});
   EXPECT_EQ(BuyBusiness(g), 1);
-  EXPECT_DOUBLE_EQ(g.BusinessAssets(kBuyer), 380);
+  EXPECT_DOUBLE_EQ(g.WorkingCapital(kBuyer), 380);
   EXPECT_EQ(g.IndNum(kSeller), 70);
   EXPECT_EQ(g.MgmtQuality(kSeller), 0);
   EXPECT_TRUE(Posted("SELR has withdrawn from the Widget industry."));

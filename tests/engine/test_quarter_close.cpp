@@ -60,7 +60,7 @@ TEST_F(QuarterCloseTest, YearRollsInTheFourthQuarter) {
   g.TickerText = "News";
   g.InsiderMerger = 500;  // a tip without a holder, which the insider step clears
   Corp(600, 5, "SELR");
-  g.BusinessAssets(600) = 100;
+  g.WorkingCapital(600) = 100;
   g.Offers(1) = "600|CA|50|S|1|2032";  // dated to the quarter about to begin
   g.Offers(0) = "1";
   TickAt(3);
