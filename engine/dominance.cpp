@@ -18,7 +18,7 @@ struct IndustrySums {
   int64_t total = 0, group_a = 0, group_t = 0;
 };
 
-// Whole-number sums of the industry's business assets, rounded after every
+// Whole-number sums of the industry's working capital, rounded after every
 // addition so that many small companies add up the way a whole-number
 // counter would.
 IndustrySums SumIndustry(GameState& g, int16_t q, int32_t A, int32_t T, int32_t mode) {
@@ -26,7 +26,7 @@ IndustrySums SumIndustry(GameState& g, int16_t q, int32_t A, int32_t T, int32_t 
   const int32_t a_owner = g.Owner(A);
   for (int32_t d = kFirstCompany; d <= kMaxEntity; ++d) {
     if (g.ST(d) != 1 || g.IndNum(d) != q) continue;
-    const double assets = g.BusinessAssets(d);
+    const double assets = g.WorkingCapital(d);
     s.total = ToInt64(static_cast<double>(s.total) + assets);
     const int32_t o = g.Owner(d);
     if (o != A && o != a_owner) {

@@ -18,7 +18,7 @@ class DominanceTest : public BooksTest {
   // Year 2030 quarter 1: (T + A + Year + Quarter) MOD 8 is 3, fixed limits.
   void Company(int32_t n, int16_t ind, const std::string& sym, double assets, int32_t owner = 0) {
     Corp(n, ind, sym);
-    g.BusinessAssets(n) = assets;
+    g.WorkingCapital(n) = assets;
     g.Owner(n) = owner == 0 ? n : owner;
   }
   int32_t Test(int32_t mode = 1, int32_t a = kA, int32_t t = kT) {
@@ -54,6 +54,19 @@ TEST_F(DominanceTest, CombinedShareDecides) {
     EXPECT_EQ(g.PassVal2, 0);
     EXPECT_EQ(g.PassVal3, 0);
   }
+}
+
+// Size in an industry is working capital: equipment does not count.
+TEST_F(DominanceTest, EquipmentDoesNotCountTowardTheShare) {
+  Company(kA, kInd, "ACQ", 30);
+  Company(kT, kInd, "TGT", 30);
+  Company(kRival, kInd, "RIV", 40);
+  g.BusinessAssets(kRival) = 1000;
+  g.BusinessAssets(kT) = 0;
+  EXPECT_EQ(Test(3), -kInd);
+  Company(kRival, kInd, "RIV", 1000);
+  g.BusinessAssets(kRival) = 0;
+  EXPECT_EQ(Test(3), 1);
 }
 
 TEST_F(DominanceTest, BankOrInsurerTargetIsAlwaysAllowed) {
