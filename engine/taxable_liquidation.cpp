@@ -53,8 +53,8 @@ struct Wind {
 bool NothingButCash(GameState& g, int32_t C) {
   CorpInfoItems(g, C);
   if (g.NetWorth + g.CapitalTaxAccrued + g.ContingencyReserve(C) < -5 * g.ExchRate) return false;
-  // Neither kind of operating asset may be left to vanish with the slot.
-  return g.StockPortVal == 0 && g.BusinessAssets(C) == 0 && g.WorkingCapital(C) == 0;
+  // No operating business left: its working capital is gone.
+  return g.StockPortVal == 0 && g.WorkingCapital(C) == 0;
 }
 
 bool NoContracts(GameState& g, int32_t C) {

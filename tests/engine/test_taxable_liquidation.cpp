@@ -150,8 +150,7 @@ TEST_F(TaxableLiquidationTest, RefusedWhileAnythingButCashIsLeft) {
     std::function<void(GameState&)> set;
   } cases[] = {
       {"stock holdings", [](GameState& s) { s.HoldCorp(1, kShell) = kSmall, s.HoldShares(1, kShell) = 5; }},
-      {"business assets", [](GameState& s) { s.BusinessAssets(kShell) = 50; }},
-      {"working capital", [](GameState& s) { s.WorkingCapital(kShell) = 50; }},
+      {"an operating business (working capital)", [](GameState& s) { s.WorkingCapital(kShell) = 50; }},
       {"bonds", [](GameState& s) { s.JBOS(kShell) = 10; }},
       {"options", [](GameState& s) { Record(s.OptionLedger, "1480|1|1|2|10|6|2031|0"); }},
       {"futures", [](GameState& s) { Record(s.FuturesLedger, "GOLD|1480|5|1900"); }},
@@ -167,6 +166,15 @@ TEST_F(TaxableLiquidationTest, RefusedWhileAnythingButCashIsLeft) {
     EXPECT_EQ(g.Cash(kShell), 200);
     EXPECT_EQ(g.HoldCorp(1, 1), kShell);
   }
+}
+
+// Equipment left behind by a business sold off is no operating business:
+// the company is wound up and only its cash is paid out.
+TEST_F(TaxableLiquidationTest, EquipmentWithoutWorkingCapitalDoesNotStopIt) {
+  g.BusinessAssets(kShell) = 50;
+  Liquidate2(g, kShell);
+  EXPECT_EQ(g.ST(kShell), 2);
+  EXPECT_NEAR(g.Cash(1), 100000 + 1790, 1e-6);
 }
 
 TEST_F(TaxableLiquidationTest, AnInsolventCompanyIsNotWoundUp) {
