@@ -119,9 +119,9 @@ TEST_F(EarningsStepTest, ADearStockIsSplitUnlessAPlayerHoldsIt) {
   EXPECT_EQ(g.TickerText, "");  // dearer than any draw
   PlayerHolds(2, 500, 0);
   g.HoldCorp(1, 2) = 0;
-  EXPECT_EQ(Count("SplitStock 500"), 0);
+  EXPECT_EQ(g.Shares(500), 1);
   TickerPiece(g, t);
-  EXPECT_GT(Count("SplitStock 500"), 0);
+  EXPECT_GT(g.Shares(500), 1);
   EXPECT_NEAR(g.MktValue(500), 950, 1e-4);
 }
 

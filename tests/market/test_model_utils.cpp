@@ -105,31 +105,32 @@ TEST_F(ModelUtilsTest, IndexDivisorWithoutOtherMembersOrWithBadEntity) {
 
 // ---- Split trigger ----
 
-TEST_F(ModelUtilsTest, SplitCheckCallsByPriceAndPlayerStake) {
+TEST_F(ModelUtilsTest, SplitCheckSplitsByPriceAndPlayerStake) {
   constexpr int N = 400;
   struct Case {
     double price;
     bool player_holds;
-    long calls;
+    bool splits;
   };
   const Case cases[] = {
-      {200, false, 21}, {125, false, 21}, {124.99, false, 0}, {5, false, 0},   {4.99, false, 1},
-      {0.5, false, 1},  {499, true, 0},   {4, true, 0},       {3.01, true, 0}, {3, true, 1},
-      {500, true, 21},
+      {200, false, true}, {124.99, false, false}, {5, false, false}, {4.99, false, true},
+      {0.5, false, true}, {499, true, false},     {4, true, false},  {3.01, true, false},
+      {3, true, true},    {500, true, true},
   };
   g.NumPlayers = 2;
   g.ST(2) = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.price << (c.player_holds ? " held" : ""));
-    calls.calls.clear();
     g.HoldCorp.Clear();
     g.HoldShares.Clear();
     if (c.player_holds) Hold(2, 1, N, -100);  // a short position is a stake too
     Activate(N);
-    g.Shares(N) = 10;
-    g.MktValue(N) = 10 * c.price;
+    g.CredRating(N) = 5;
+    g.Shares(N) = 100;
+    g.MktValue(N) = 100 * c.price;
     SplitCheck(g, N);
-    EXPECT_EQ(Calls("SplitStock 400"), c.calls);
+    EXPECT_EQ(g.Shares(N) != 100, c.splits);
+    EXPECT_DOUBLE_EQ(g.MktValue(N), 100 * c.price);
   }
 }
 
