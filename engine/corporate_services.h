@@ -15,7 +15,13 @@ void BankLiq(GameState& g, int32_t bank);     // a bank's liquidity pass; 0 = ev
 double LoanPrin(GameState& g, int32_t N, int32_t rating);
 
 // Stakes, control and mergers.
-void RandomLBO(GameState& g, int32_t N);      // leaves PassVal1 = 1 after a greenmail attempt
+// Looks for an undervalued company in a falling market and a seller of a
+// block of its stock; leaves PassVal1 = 1 after a buy-back attempt.
+void RandomLBO(GameState& g, int32_t flag);
+// Company c buys back PassVal2 percent of its stock (cleared with PassVal1)
+// from corporate holder s at 1.25 x its value, or from the public (s = 0)
+// at a premium of 0.75 % a point up to 25 %, borrowing what its cash lacks.
+void GreenmailLBO(GameState& g, int32_t c, int32_t s);
 void MarkShare(GameState& g, int32_t N);      // takes N's market share from PassVal1
 // A seller (PassVal1) dumps a stake (PassVal2, %) in `company`, clearing
 // PassVal1..PassVal3; company 0 draws an overvalued company and a holder

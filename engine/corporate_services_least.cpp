@@ -6,8 +6,6 @@ namespace tess {
 
 void BankLiq(GameState& g, int32_t bank) { RecordCall(g, "BankLiq", bank); }
 
-void RandomLBO(GameState& g, int32_t N) { RecordCall(g, "RandomLBO", N); }
-
 void TBondPayoff(GameState& g) { RecordCall(g, "TBondPayoff"); }
 
 }  // namespace tess

@@ -17,6 +17,11 @@ void ChartsInsert(GameState& g, int32_t n);
 // (millions) paid out of its assets.
 void SubtractFromHistory(GameState& g, int32_t fund, double amount);
 
+// Multiplies the value, high and low of months 1..60 of subject n by
+// (100 + percent) / 100, so that its chart stays continuous across a change
+// in its share count; the current month (slot 0) is left alone.
+void ScaleHistory(GameState& g, int32_t n, int32_t percent);
+
 // Closes the month of every history and opens the next.
 void ChartsUpdate(GameState& g);
 

@@ -365,10 +365,10 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   // where the period reset's cash-shortage ladder ran; the bonds paid off
   // show that the debt-maturity block ran, and the share handed to the
   // market-share test is cleared.
-  EXPECT_EQ(Among({"RandSellJunk", "RandomLBO 0", "AsbestosPay",
+  EXPECT_EQ(Among({"RandSellJunk", "AsbestosPay",
                    "CashInFutures 775 3 0", "MarkFuturesToMarket",
                    "BankLiq 0", "ShaveGrowth"}),
-            (std::vector<std::string>{"RandomLBO 0", "AsbestosPay", "CashInFutures 775 3 0",
+            (std::vector<std::string>{"AsbestosPay", "CashInFutures 775 3 0",
                                       "MarkFuturesToMarket", "MarkFuturesToMarket",
                                       "ShaveGrowth"}));
   EXPECT_TRUE(IssuePaid(775));

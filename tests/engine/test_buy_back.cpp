@@ -1,0 +1,125 @@
+// Buy-backs of a company's own stock: from the public at a premium growing
+// with the block, from a corporate holder as greenmail, and what they do to
+// the other holders, a pending merger and the books.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/corporate_services.h"
+#include "engine/engine_tables.h"
+#include "tests/engine/books_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+constexpr int32_t kC = 500, kS = 300, kBig = 600;
+
+class BuyBackTest : public BooksTest {
+ protected:
+  BuyBackTest() {
+    Corp(kC, 6, "CMPY", 100);
+    g.CorpName(kC) = "Company Inc";
+    Corp(kS, 5, "SELR");
+    Corp(kBig, 7, "BIGH");
+    g.CorpName(kBig) = "Bighold Inc";
+    g.Cash(kC) = 20000;
+    g.WorkingCapital(kC) = 20000;
+    g.PL1(kC) = g.PL2(kC) = g.PL3(kC) = g.PL4(kC) = 10;
+    g.BA(kC) = 20;
+    Corp(20, 1, "BANK");
+    g.Cash(20) = 100000;
+  }
+  void Buy(int32_t n, int32_t seller = 0) {
+    g.PassVal2 = n;
+    GreenmailLBO(g, kC, seller);
+  }
+  void ExpectNoErrors() const {
+    for (const auto& e : errors) ADD_FAILURE() << e.routine << " error " << e.number << " " << e.diagnostic;
+  }
+};
+
+TEST_F(BuyBackTest, ThePublicIsPaidAPremiumGrowingWithTheBlock) {
+  const struct {
+    int32_t n;
+    double paid;
+    std::string headline;
+  } cases[] = {{10, 1075, "CMPY buys back 10% of its common stock for $1,075 M."},
+               {40, 5000, "CMPY buys back 40% of its common stock for $5,000 M."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    g.MktValue(kC) = 100;
+    g.Shares(kC) = 1;
+    g.Cash(kC) = 20000;
+    g.PricePremium(kC) = 0;
+    Buy(c.n);
+    ExpectNoErrors();
+    EXPECT_DOUBLE_EQ(g.Cash(kC), 20000 - c.paid);
+    EXPECT_EQ(g.PricePremium(kC), c.n);
+    EXPECT_DOUBLE_EQ(g.MktValue(kC), 100 - c.n);
+    EXPECT_DOUBLE_EQ(g.Shares(kC), 0.01 * (100 - c.n));  // the price per share stays
+    EXPECT_TRUE(Posted(c.headline));
+    EXPECT_EQ(g.PassVal1 + g.PassVal2, 0);
+  }
+}
+
+TEST_F(BuyBackTest, GreenmailPaysTheHolderAQuarterOverValue) {
+  Holds(kS, 1, kC, 20, 1000);
+  g.Cash(kS) = 0;
+  Buy(20, kS);
+  ExpectNoErrors();
+  EXPECT_DOUBLE_EQ(g.Cash(kS), 2500);
+  EXPECT_DOUBLE_EQ(g.Cash(kC), 17500);
+  EXPECT_EQ(g.XORD(kS), 1500);  // over its cost of 1000
+  EXPECT_EQ(g.HoldCorp(1, kS), 0);
+  EXPECT_EQ(g.PricePremium(kC), 0);
+  EXPECT_TRUE(Posted("CMPY buys back 20% of its common stock from SELR for $2,500 M."));
+}
+
+TEST_F(BuyBackTest, OtherHoldersGrowInProportionRoundingHalfToEven) {
+  Holds(kBig, 1, kC, 30);
+  Buy(20);
+  ExpectNoErrors();
+  EXPECT_EQ(Pct(kBig, kC), 38);  // 37.5
+}
+
+TEST_F(BuyBackTest, ABuyBackCancelsAPendingMergerOnTheCompany) {
+  g.MergerBidder = kBig;
+  g.MergerTarget = kC;
+  g.MergerVoteTick = 900;
+  Buy(10);
+  ASSERT_FALSE(hp.processes.Notices().empty());
+  EXPECT_EQ(hp.processes.Notices().back(),
+            "The pending merger offer from Bighold Inc to acquire Company Inc has been canceled, due to a "
+            "significant stock buyback by the target company");
+  EXPECT_EQ(g.MergerBidder + g.MergerTarget + g.MergerVoteTick, 0);
+}
+
+TEST_F(BuyBackTest, ACompanyTheDealWouldLeaveRatedBelowFourStaysOut) {
+  g.Cash(kC) = 0;
+  g.Loan(kC) = 12000;
+  g.WorkingCapital(kC) = 20000;
+  g.CredRating(kC) = 6;
+  Buy(10);
+  ExpectNoErrors();
+  EXPECT_DOUBLE_EQ(g.Cash(kC), 0);
+  EXPECT_DOUBLE_EQ(g.Loan(kC), 12000);
+  EXPECT_DOUBLE_EQ(g.MktValue(kC), 100);
+  EXPECT_EQ(g.CredRating(kC), 6);
+}
+
+TEST_F(BuyBackTest, AWholeCompanyBlockIsRefusedBeforeAnyMoneyMoves) {
+  g.Cash(kC) = 0;
+  g.WorkingCapital(kC) = 100000;
+  Buy(100);
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_EQ(errors[0].routine, "GreenmailLBO");
+  EXPECT_EQ(errors[0].number, 151);
+  EXPECT_EQ(errors[0].diagnostic, "  BUYER = #  500 SELLER = #  0");
+  EXPECT_DOUBLE_EQ(g.Cash(kC), 0);
+  EXPECT_DOUBLE_EQ(g.Loan(kC), 0);
+  EXPECT_DOUBLE_EQ(g.Cash(20), 100000);
+  EXPECT_DOUBLE_EQ(g.MktValue(kC), 100);
+}
+
+}  // namespace
+}  // namespace tess::testing
