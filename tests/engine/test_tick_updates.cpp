@@ -347,7 +347,7 @@ class ShortedCompanyTest : public TickUpdateTest {
 
 TEST_F(ShortedCompanyTest, ItSellsAQuarterMoreStockAndJoinsTheRecentIssuers) {
   ShortedCompanyResponse(g);
-  EXPECT_TRUE(calls.Saw("PubStockIssue 400 1 25"));
+  EXPECT_DOUBLE_EQ(g.Shares(kC), 1.25);  // a quarter more stock
   EXPECT_EQ(g.RecentIssuer(10), kC);
   EXPECT_EQ(g.MgmtQuality(kC), 6);
   EXPECT_EQ(g.PassVal1, 0);
@@ -356,7 +356,7 @@ TEST_F(ShortedCompanyTest, ItSellsAQuarterMoreStockAndJoinsTheRecentIssuers) {
 TEST_F(ShortedCompanyTest, ARecentIssuerOnlyImprovesItsManagement) {
   RecentIssuerAdd(g, kC, 1);
   ShortedCompanyResponse(g);
-  EXPECT_FALSE(calls.Saw("PubStockIssue 400 1 25"));
+  EXPECT_DOUBLE_EQ(g.Shares(kC), 1);
   EXPECT_EQ(g.MgmtQuality(kC), 6);
 }
 
@@ -389,7 +389,7 @@ TEST_F(ShortedCompanyTest, NothingHappensWithoutAHumanShortAtTheScreen) {
     calls.calls.clear();
     ShortedCompanyResponse(g);
     EXPECT_EQ(g.MgmtQuality(kC), 5) << c.what;
-    EXPECT_FALSE(calls.Saw("PubStockIssue 400 1 25")) << c.what;
+    EXPECT_DOUBLE_EQ(g.Shares(kC), 1) << c.what;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "market/model_utils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <string>
 #include <vector>
@@ -573,9 +574,11 @@ class RivalTest : public ModelUtilsTest {
     }
     g.IndDemand(10) = 5000;
   }
-  long Issues() {
-    return calls.CountStarting("PubStockIssue");
+  // Each issue of a rival multiplies its 10 shares by 1 + size / 100.
+  static long IssuesOfSize(double shares, double size) {
+    return std::lround(std::log(shares / 10) / std::log(1 + size / 100));
   }
+  long Issues(double size = 20) { return IssuesOfSize(g.Shares(401), size) + IssuesOfSize(g.Shares(402), size); }
   void SetRivalsValue(double mv) {
     g.MktValue(401) = mv;
     g.MktValue(402) = mv;
@@ -585,8 +588,6 @@ class RivalTest : public ModelUtilsTest {
 TEST_F(RivalTest, OneIssueAYear) {
   for (int i = 0; i < 10; ++i) LeaderRivalStep(g);
   ASSERT_EQ(Issues(), 1);
-  const std::string call = calls.calls.back();
-  EXPECT_TRUE(call == "PubStockIssue 401 1 20" || call == "PubStockIssue 402 1 20") << call;
   EXPECT_EQ(g.RivalIssueYear, 2030);
   EXPECT_EQ(g.PassVal1, 0);
   g.Year = 2031;
@@ -598,22 +599,20 @@ TEST_F(RivalTest, OneIssueAYear) {
 TEST_F(RivalTest, IssueSizeByMarketValue) {
   struct Case {
     double mv;
-    const char* call;  // nullptr: no issue
+    int size;  // 0: no issue
   };
-  for (const Case& c : {Case{1, " 1 20"}, {5000, " 1 20"}, {5001, " 1 5"}, {20000, " 1 5"},
-                        {20001, nullptr}, {30000, nullptr}}) {
+  for (const Case& c : {Case{1, 20}, {5000, 20}, {5001, 5}, {20000, 5}, {20001, 0}, {30000, 0}}) {
     SCOPED_TRACE(c.mv);
     World();
     g.RivalIssueYear = 2029;
     SetRivalsValue(c.mv);
     LeaderRivalStep(g);
     EXPECT_EQ(g.PassVal1, 0);
-    if (c.call == nullptr) {
-      EXPECT_EQ(Issues(), 0);
+    if (c.size == 0) {
+      EXPECT_EQ(g.Shares(401) + g.Shares(402), 20);
       EXPECT_EQ(g.RivalIssueYear, 0);  // a target was chosen
     } else {
-      ASSERT_EQ(Issues(), 1);
-      EXPECT_NE(calls.calls.back().find(c.call), std::string::npos) << calls.calls.back();
+      EXPECT_EQ(Issues(c.size), 1);
       EXPECT_EQ(g.RivalIssueYear, 2030);
     }
   }
