@@ -125,6 +125,13 @@ struct EngineTables : EventRunTables {
   int32_t PendingNewsAmt = 0;    // the amount it shows
   int32_t PendingNewsItem = 0;   // its number in the news-item file
   std::string PendingNewsText;   // the text it shows
+  // Industry of the entity behind the last financial-sector headline (not saved).
+  int32_t LastHeadlineInd = 0;
+
+  // ---- Company finance events (not saved) ----
+  int32_t RescueRatingLimit = 0;  // highest rating of a bank that may be rescued
+  int32_t HC1 = 0;                // the two holding companies picked for a merger
+  int32_t HC2 = 0;
 
   // ---- Storylines and scenarios ----
   int32_t FedPolicy = 0;       // the year's monetary settings number, 1..100

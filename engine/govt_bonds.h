@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/game_state.h"
 
@@ -13,5 +14,10 @@ void TBondInterest(GameState& g);
 // Bank or insurer N sells government bonds when its cash runs short and
 // buys more when cash piles up.
 void ManageTBonds(GameState& g, int32_t N);
+
+// The coupon text of a new long bond auctioned at `yield` percent: the
+// yield rounded down to a quarter point, two digits before the point
+// ("04.75").
+std::string AuctionCoupon(double yield);
 
 }  // namespace tess

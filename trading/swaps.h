@@ -37,4 +37,8 @@ int32_t CancelSwaps(GameState& g, int32_t entity, int32_t mode);
 // Moves every interest-rate swap of a liquidated company to its parent.
 void TransferSwaps(GameState& g, int32_t from, int32_t to);
 
+// Moves every swap on the long government bond to the short one, when the
+// long issue becomes the short issue.
+void RebaseSwapsToShort(GameState& g);
+
 }  // namespace tess

@@ -52,4 +52,6 @@ double AdviserFeeIncome(GameState& g, int32_t N) {
 // Corporations hold no swaps yet, so there is nothing to move.
 void TransferSwaps(GameState& g, int32_t from, int32_t to) { RecordCall(g, "TransferSwaps", from, to); }
 
+void RebaseSwapsToShort(GameState& g) { RecordCall(g, "RebaseSwapsToShort"); }
+
 }  // namespace tess

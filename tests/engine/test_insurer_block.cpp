@@ -114,8 +114,16 @@ TEST_F(InsurerTest, TheQuartersUnderwritingResultGoesToTheSummary) {
   EXPECT_EQ(t.UnderwritingResult, -250);
   EXPECT_EQ(g.InsInForce(kInsurer), 0);
   EXPECT_EQ(t.GrowthAtStart, 4);
-  EXPECT_EQ(Count("ManageTBonds 90"), 1);
   EXPECT_EQ(Count("SubprimeLosses 90"), 1);
+}
+
+TEST_F(InsurerTest, AnInsurerOverdrawnSellsALotOfGovernmentBonds) {
+  g.Cash(kInsurer) = -50;
+  g.LongBondFace(kInsurer) = 2500;
+  g.LongBondCost(kInsurer) = 2500;
+  g.LongBondPrice = 100;
+  Close();
+  EXPECT_EQ(g.LongBondFace(kInsurer), 1500);
 }
 
 // Capital above 1.5 times the reserves with little cash keeps a growth of

@@ -68,7 +68,6 @@ TEST_F(QuarterCloseTest, YearRollsInTheFourthQuarter) {
   EXPECT_EQ(g.Year, 2032);
   EXPECT_EQ(g.TickerText, "News   ...Year 2031 ended ");
   EXPECT_EQ(g.InsiderMerger, 0);
-  EXPECT_EQ(Count("TBondPayoff"), 1);
   EXPECT_EQ(g.Offers(1), "");  // the board was cleared after the roll
   EXPECT_EQ(g.Offers(0), "0");
 }
@@ -87,6 +86,7 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   g.InsiderMerger = 500;  // left alone: the insider step does not run
   g.Offers(1) = "650|CA|50|S|1|2033";  // its seller is gone: an expiry would clear it
   g.Offers(0) = "1";
+  g.ShortBondDue = "2033@04.00";  // would be repaid, were the game going on
   TickAt(2);
   EXPECT_EQ(g.Year, 2033);
   EXPECT_EQ(g.Quarter, 1);
@@ -96,7 +96,7 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   EXPECT_EQ(g.YearEndText, "");
   EXPECT_EQ(Count("SwapSettlement 0 "), 1);
   EXPECT_TRUE(Posted("SWPF reported a profit of $ 51 Mil. on interest rate swaps in Q4."));
-  EXPECT_EQ(Count("TBondPayoff"), 0);
+  EXPECT_EQ(g.ShortBondDue, "2033@04.00");
   EXPECT_EQ(g.InsiderMerger, 500);
   EXPECT_EQ(g.Offers(1), "650|CA|50|S|1|2033");
   EXPECT_EQ(g.MgmtQuality(500), -30);

@@ -366,8 +366,7 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   // show that the debt-maturity block ran, and the share handed to the
   // market-share test is cleared.
   EXPECT_EQ(Among({"RandSellJunk", "AsbestosPay",
-                   "CashInFutures 775 3 0", "MarkFuturesToMarket",
-                   "BankLiq 0", "ShaveGrowth"}),
+                   "CashInFutures 775 3 0", "MarkFuturesToMarket", "ShaveGrowth"}),
             (std::vector<std::string>{"AsbestosPay", "CashInFutures 775 3 0",
                                       "MarkFuturesToMarket", "MarkFuturesToMarket",
                                       "ShaveGrowth"}));
@@ -386,13 +385,30 @@ TEST_F(ScheduleTest, TickBoundRowsRunOnlyOnTheirTicks) {
     const char* step;
     bool runs;
   } cases[] = {
-      {195, 1, "BankLiq 0", true},     {196, 1, "BankLiq 0", false},    {775, 2, "ShaveGrowth", true},
+      {775, 2, "ShaveGrowth", true},
       {775, 1, "ShaveGrowth", false},  {776, 2, "ShaveGrowth", false},  {500, 1, "RandSellJunk", false},
   };
   for (const auto& c : cases) {
     Corp(c.cocnt, 5, "ROW");
     const auto calls = RunSchedule(c.cocnt, c.quarter);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), c.step), c.runs ? 1 : 0) << c.cocnt << " " << c.step;
+  }
+}
+
+TEST_F(ScheduleTest, TheBanksSettleTheirInterbankLoansAtNinetyFive) {
+  for (const auto& [cocnt, settles] : {std::pair{195, true}, std::pair{196, false}}) {
+    Corp(cocnt, 5, "ROW");
+    Corp(40, 1, "BNKA");
+    Corp(41, 1, "BNKB");
+    g.Owner(40) = g.Owner(41) = 0;
+    g.CreditLine(40) = 1;
+    g.Cash(40) = 100;
+    g.Loan(40) = 30;  // repaid from its cash to its lender
+    g.BA(40) = 41;
+    g.Cash(41) = 0;
+    RunSchedule(cocnt, 1);
+    EXPECT_EQ(g.Loan(40), settles ? 0 : 30) << cocnt;
+    EXPECT_EQ(g.Cash(41), settles ? 30 : 0) << cocnt;
   }
 }
 

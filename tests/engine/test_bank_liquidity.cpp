@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/bank_liquidity.h"
+#include "engine/corporate_services.h"
+#include "market/model_utils.h"
+#include "tests/engine/books_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+constexpr int kBank = 20;
+constexpr int kNext = 21;  // owes kBank on the interbank chain
+constexpr int kBuyer = 30;
+constexpr int kBorrower = 500;
+
+// Two banks on the interbank chain and a third with cash to buy loans; all
+// three are controlled by no one, so no capital injection reaches them.
+class BankLiqTest : public BooksTest {
+ protected:
+  BankLiqTest() {
+    for (int b : {kBank, kNext, kBuyer}) {
+      Corp(b, 1, "B" + std::to_string(b), 10);
+      g.Owner(b) = 0;
+      g.CreditLine(b) = 1;  // frozen: no bond purchases get in the way
+    }
+    g.Cash(kBuyer) = 1000;
+  }
+};
+
+TEST_F(BankLiqTest, TheInterbankLoanNeverEndsAboveTheCeiling) {
+  g.Cash(kBank) = -5000;
+  g.Loan(kBank) = 1900;
+  g.BA(kBank) = kBuyer;
+  g.Loan(kNext) = 2600;  // repays the 600 over the ceiling to kBank
+  g.Cash(kNext) = 100;
+  BankLiq(g, 0);
+  for (int b : {kBank, kNext, kBuyer}) EXPECT_LE(g.Loan(b), kInterbankCeiling) << b;
+  EXPECT_EQ(g.Loan(kNext), 2000);
+}
+
+TEST_F(BankLiqTest, ABankNumberTouchesOnlyThatBank) {
+  g.Cash(kNext) = 100;
+  g.Loan(kNext) = 50;
+  g.BA(kNext) = kBuyer;
+  g.Cash(kBank) = 100;
+  g.Loan(kBank) = 50;
+  g.BA(kBank) = kBuyer;
+  BankLiq(g, kBank);
+  EXPECT_EQ(g.Loan(kBank), 0);
+  EXPECT_DOUBLE_EQ(g.Cash(kBuyer), 1050);
+  EXPECT_EQ(g.Loan(kNext), 50);
+  for (int outside : {86, 500}) {
+    BankLiq(g, outside);
+    EXPECT_EQ(g.Loan(kNext), 50) << outside;
+  }
+  BankLiq(g, 0);  // every bank
+  EXPECT_EQ(g.Loan(kNext), 0);
+}
+
+TEST_F(BankLiqTest, AShortBankBorrowsItsShortfallFromItsLender) {
+  g.Cash(kBank) = -100;
+  g.BA(kBank) = kBuyer;
+  BankLiq(g, kBank);
+  EXPECT_GE(g.Cash(kBank), 0);
+  EXPECT_LE(g.Cash(kBank), 50);
+  EXPECT_DOUBLE_EQ(g.Cash(kBuyer), 1000 - g.Loan(kBank));
+}
+
+TEST_F(BankLiqTest, AWellCapitalisedBankGetsADepositInflow) {
+  g.Cash(kBank) = -10;
+  g.ConsumerLoans(kBank) = 1500;
+  g.DemandDeposits(kBank) = 600;
+  g.CDs(kBank) = 400;
+  BankDeficit(g, kBank);
+  EXPECT_DOUBLE_EQ(g.Cash(kBank), 40);
+  EXPECT_DOUBLE_EQ(g.CDs(kBank), 420);
+  EXPECT_DOUBLE_EQ(g.DemandDeposits(kBank), 630);
+  EXPECT_EQ(g.ConsumerLoans(kBank), 1500);  // nothing else was tried
+}
+
+TEST_F(BankLiqTest, SingleLoansSellAtAPriceSetByTheBorrowersRating) {
+  const struct {
+    int rating, pct;
+  } cases[] = {{0, 50}, {1, 70}, {2, 96}, {6, 100}, {10, 104}};
+  for (const auto& c : cases) {
+    Corp(kBorrower, 7, "BORR");
+    g.CredRating(kBorrower) = c.rating;
+    g.BA(kBorrower) = kBank;
+    g.Loan(kBorrower) = 8;  // too small a loan to be called
+    g.Cash(kBorrower) = 0;
+    g.Cash(kBank) = -8;
+    g.Cash(kBuyer) = 1000;
+    g.CreditLine(kBank) = 0;
+    BankDeficit(g, kBank);
+    const double proceeds = 8.0 * c.pct / 100;
+    EXPECT_NEAR(g.Cash(kBuyer), 1000 - proceeds, 1e-9) << c.rating;
+    EXPECT_NEAR(g.Cash(kBank), -8 + proceeds, 1e-9) << c.rating;
+    EXPECT_EQ(g.BA(kBorrower), kBuyer) << c.rating;
+    // A bank still short ends with its lending frozen.
+    EXPECT_EQ(g.CreditLine(kBank), proceeds < 8 ? 1 : 0) << c.rating;
+  }
+  EXPECT_TRUE(Posted("B20 has sold BORR loan to B30 at 50% of face value."));
+}
+
+TEST_F(BankLiqTest, SubprimeGoesToAnotherHolderOnlyAboveATenPercentDiscount) {
+  Corp(90, 2, "INSR");
+  g.SubprimeStage = -2;  // armed: the discount runs 10..20 by management
+  g.GDPRate = 0;
+  bool bought = false;
+  for (int m : {-10, 0, 10}) {
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+      g.rng.Fix(seed);
+      g.MgmtQuality(kBank) = m;
+      g.Subprime(kBank) = 4000;
+      g.Cash(kBank) = 0;
+      g.BadDebtReserve(kBank) = 5000;
+      for (int t = 11; t <= 130; ++t) {
+        if (t != kBank) g.Subprime(t) = 0;
+        if (t != kBank && g.ST(t) == 1) g.Cash(t) = 1e6;
+      }
+      const int d = PolicyScore(g, 0, static_cast<int16_t>(m));
+      SubprimeTrade(g, kBank);
+      int64_t elsewhere = 0;
+      for (int t = 11; t <= 130; ++t)
+        if (t != kBank) elsewhere += g.Subprime(t);
+      EXPECT_EQ(g.Subprime(kBank), 3000);
+      const double price = 1000 - std::round(1000.0 * d / 100);
+      EXPECT_DOUBLE_EQ(g.Cash(kBank), price);
+      EXPECT_DOUBLE_EQ(g.BadDebtReserve(kBank), 5000 - (1000 - price));
+      if (d <= 10) {
+        EXPECT_EQ(elsewhere, 0) << d;
+      }
+      bought = bought || elsewhere == 1000;
+    }
+  }
+  EXPECT_TRUE(bought);
+}
+
+}  // namespace
+}  // namespace tess::testing
