@@ -287,7 +287,7 @@ TEST_F(BankTest, LendingFreezesBelowThreePercentAndThawsAboveFive) {
   Quarter();
   EXPECT_EQ(g.CreditLine(kBank), 1);
   for (long i = 1; i <= 60; ++i) EXPECT_EQ(g.Headlines(i).find("freeze"), std::string::npos);  // not repeated
-  g.Cash(kBank) = 420;
+  g.Cash(kBank) = 600;  // part of it repays the bank's interbank loan first
   Quarter();
   const double between = Liquidity(kBank);
   ASSERT_TRUE(between > 0.03 && between < 0.05) << between;

@@ -131,15 +131,17 @@ TEST_F(IssueTest, ABankNeedingCapitalIssuesStockIntoItsDeposits) {
   Issuer(20, 1, "BANK");
   g.MktValue(20) = 100;
   g.JBOS(20) = 300;
-  g.CDs(20) = 1000;
-  g.DemandDeposits(20) = 500;
+  // Capital of 500, below 8 % of deposits: a bank with more sells no stock.
+  g.CDs(20) = 10000;
+  g.DemandDeposits(20) = 5000;
+  g.ConsumerLoans(20) = 15800;
   g.Cash(20) = 0;
   const TickContext t = Run(20, 1);
   const int32_t k = IssuedPct(20, 1);
   ASSERT_TRUE(k >= 5 && k <= 15) << k;
   const double a = k * 100.0;
-  EXPECT_NEAR(g.CDs(20), 1000 + 0.8_sgl * a, 1e-6);
-  EXPECT_NEAR(g.DemandDeposits(20), 500 + 0.2_sgl * a, 1e-6);
+  EXPECT_NEAR(g.CDs(20), 10000 + 0.8_sgl * a, 1e-6);
+  EXPECT_NEAR(g.DemandDeposits(20), 5000 + 0.2_sgl * a, 1e-6);
   EXPECT_NEAR(g.Cash(20), 2 * a, 1e-6);  // the deposits and the offering's proceeds
   EXPECT_EQ(g.JBOS(20), 300);
   EXPECT_EQ(t.TotalAssetsCopy, g.TotalAssets);
