@@ -47,6 +47,11 @@ struct EventRunTables {
   int32_t EconomyNewsQuarter = 0;
   int32_t ChinaRescueState = 0;
   int32_t DepositSeizureState = 0;
+  // The storylines: the oil crisis's previous headline, the bubble's news
+  // item once shown, and the bubble stage of the last labour headline.
+  std::string LastOilHeadline;
+  int32_t BubbleItemShown = 0;
+  int32_t LastLaborStage = 0;
 };
 
 struct EngineTables : EventRunTables {
@@ -88,6 +93,7 @@ struct EngineTables : EventRunTables {
   double OilTaxAmt = 0;
   double SharesTaxAmt = 0;
   double HealthTaxAmt = 0;
+  int32_t LevyCount = 0;  // how many of the four are above 1
   // Accumulators of the quarterly summary record: gains on closed futures
   // and commodity positions, and the quarter's net new stock in money (not
   // saved).

@@ -110,11 +110,13 @@ TEST_F(InsurerTest, FastGrowthWearsManagementDown) {
 TEST_F(InsurerTest, TheQuartersUnderwritingResultGoesToTheSummary) {
   g.InsInForce(kInsurer) = -250;
   g.GR(kInsurer) = 4;
+  g.Subprime(kInsurer) = 1000;
+  g.SubprimeStage = 5;
   const TickContext t = Close();
   EXPECT_EQ(t.UnderwritingResult, -250);
   EXPECT_EQ(g.InsInForce(kInsurer), 0);
   EXPECT_EQ(t.GrowthAtStart, 4);
-  EXPECT_EQ(Count("SubprimeLosses 90"), 1);
+  EXPECT_LT(g.Subprime(kInsurer), 1000);  // the quarter's subprime write-down
 }
 
 TEST_F(InsurerTest, AnInsurerOverdrawnSellsALotOfGovernmentBonds) {

@@ -365,11 +365,13 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   // where the period reset's cash-shortage ladder ran; the bonds paid off
   // show that the debt-maturity block ran, and the share handed to the
   // market-share test is cleared.
-  EXPECT_EQ(Among({"RandSellJunk", "AsbestosPay",
+  EXPECT_EQ(Among({"RandSellJunk",
                    "CashInFutures 775 3 0", "MarkFuturesToMarket", "ShaveGrowth"}),
-            (std::vector<std::string>{"AsbestosPay", "CashInFutures 775 3 0",
+            (std::vector<std::string>{"CashInFutures 775 3 0",
                                       "MarkFuturesToMarket", "MarkFuturesToMarket",
                                       "ShaveGrowth"}));
+  // The claims of a company no longer active passed to another entity.
+  EXPECT_NE(g.AsbestosCorp, 300);
   EXPECT_TRUE(IssuePaid(775));
   EXPECT_EQ(g.PassVal1, 0);
   // The loan repayment went to the company's bank.

@@ -1,0 +1,171 @@
+// Special charges: goodwill write-downs, special levies, subprime losses
+// and the asbestos payments.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/corporate_deals.h"
+#include "engine/corporate_finance.h"
+#include "engine/corporate_issues.h"
+#include "tests/engine/event_world.h"
+
+namespace tess::testing {
+namespace {
+
+constexpr int32_t kCo = 600;
+
+class ChargesTest : public EventWorld {
+ public:
+  ChargesTest() { Corp(kCo, 20, "GWL", 10); }
+};
+
+TEST_F(ChargesTest, GoodwillWriteDowns) {
+  const struct {
+    double goodwill, assets, operating, charge;
+    std::string headline;
+  } cases[] = {
+      {5, 2000, 0, 5, ""},        // small goodwill goes at once
+      {1000, 2000, 0, 54, ""},    // the regular quarter
+      {1000, 2000, -3, 500, "GWL operations unprofitable, takes large goodwill write-down."},
+      {1000, 1000, 0, 250, "Accountants for GWL require large charge-off of goodwill."},
+  };
+  for (const auto& c : cases) {
+    ChargesTest w;
+    w.g.Goodwill(kCo) = c.goodwill;
+    w.g.WorkingCapital(kCo) = c.assets;
+    std::string record = "1";
+    for (int k = 2; k <= 30; ++k) record += "|" + std::to_string(k == 14 ? c.operating : k == 29 ? 0 : 1);
+    w.g.CorpSummary(kCo) = record;
+    EXPECT_DOUBLE_EQ(GetGdWillCharge(w.g, kCo, 1), c.charge) << c.goodwill;
+    EXPECT_FALSE(w.Posted());  // a projection is silent
+    EXPECT_DOUBLE_EQ(GetGdWillCharge(w.g, kCo, 0), c.charge) << c.goodwill;
+    EXPECT_EQ(w.Posted() ? w.Newest() : "", c.headline);
+  }
+}
+
+TEST_F(ChargesTest, NegativeGoodwillIsReleasedOnlyAtTheClose) {
+  g.Goodwill(kCo) = -40;
+  EXPECT_EQ(GetGdWillCharge(g, kCo, 1), 0);
+  EXPECT_EQ(g.Goodwill(kCo), -40);
+  EXPECT_EQ(GetGdWillCharge(g, kCo, 0), 0);
+  EXPECT_EQ(g.Goodwill(kCo), 0);
+  EXPECT_EQ(g.XORD(kCo), 40);
+}
+
+class LevyTest : public ChargesTest {
+ protected:
+  LevyTest() {
+    g.WorkingCapital(kCo) = 10000;
+    Corp(700, 30, "HELD", 100);
+  }
+  double Levy() { return SpecialLevy(g, kCo); }
+};
+
+TEST_F(LevyTest, CarbonTaxSparesCountriesEightAndTwentyOne) {
+  g.CarbonTaxRate = 2;
+  for (const auto& [country, tax] : {std::pair{0, 50.0}, std::pair{8, 0.0}, std::pair{21, 0.0}}) {
+    g.Country(kCo) = country;
+    EXPECT_DOUBLE_EQ(Levy(), tax) << country;
+    EXPECT_DOUBLE_EQ(g.CarbonTaxAmt, tax);
+    EXPECT_EQ(g.LevyCount, tax > 0 ? 1 : 0);
+  }
+}
+
+TEST_F(LevyTest, SharesTaxExemptsControllingStakes) {
+  g.SharesTaxCountry = 5;
+  const struct {
+    int64_t pct;
+    int32_t country;
+    double tax;
+  } cases[] = {{79, 0, 39.5}, {80, 0, 0}, {85, 0, 0}, {79, 5, 39.5}, {79, 6, 0}, {30, 0, 15}};
+  for (const auto& c : cases) {
+    g.Country(700) = c.country;
+    Holds(kCo, 1, 700, c.pct);
+    EXPECT_DOUBLE_EQ(Levy(), c.tax) << c.pct << " " << c.country;
+  }
+}
+
+TEST_F(LevyTest, OilTaxNeedsAnOilPriceAbove80) {
+  g.IndNum(kCo) = 7;
+  g.OilTaxRate = 10;
+  for (const auto& [price, tax] : {std::pair{0.8f, 0.0}, std::pair{0.81f, 101.25}, std::pair{3.0f, 250.0}}) {
+    g.OilPrice = price;
+    EXPECT_NEAR(Levy(), tax, 1e-3) << price;
+  }
+}
+
+TEST_F(LevyTest, SmallTotalsAreNotCharged) {
+  g.CarbonTaxRate = 2;
+  g.WorkingCapital(kCo) = 1900;  // 9.5
+  EXPECT_EQ(Levy(), 0);
+  EXPECT_EQ(g.CarbonTaxAmt, 0);
+  g.ExchRate = 0.9f;  // 9.5 is at least 10 x 0.9
+  EXPECT_DOUBLE_EQ(Levy(), 9.5);
+  g.ST(kCo) = 2;
+  EXPECT_EQ(Levy(), 0);
+}
+
+class SubprimeLossTest : public ChargesTest {
+ protected:
+  static constexpr int32_t kBank = 20, kInsurer = 90;
+  SubprimeLossTest() {
+    Corp(kBank, 1, "BANK");
+    Corp(kInsurer, 2, "INS");
+    g.Quarter = 3;
+    g.Year = 2034;  // (Year + Quarter) MOD 2 = 1
+    g.GDPRate = 5;  // quiet: no write-down in the own quarter
+  }
+};
+
+TEST_F(SubprimeLossTest, AnInsurersReserveAbsorbsTheLoss) {
+  g.Subprime(kInsurer) = 10000;
+  g.ContingencyReserve(kInsurer) = 100;
+  EXPECT_EQ(SubprimeLosses(g, kInsurer), 0);
+  EXPECT_EQ(g.Subprime(kInsurer), 10000 - 15);
+  EXPECT_DOUBLE_EQ(g.ContingencyReserve(kInsurer), 85);
+  EXPECT_DOUBLE_EQ(g.PL(kInsurer), 0);
+  g.ContingencyReserve(kInsurer) = 5;
+  EXPECT_NEAR(SubprimeLosses(g, kInsurer), 0.0015 * 9985 - 5, 1e-9);
+  EXPECT_EQ(g.ContingencyReserve(kInsurer), 0);
+  EXPECT_NEAR(g.PL(kInsurer), -(0.0015 * 9985 - 5), 1e-9);
+}
+
+TEST_F(SubprimeLossTest, ABankChargesItsBadDebtReserveFasterInACrisis) {
+  g.Subprime(kBank) = 10000;
+  g.SubprimeStage = 3;
+  const double loss = SubprimeLosses(g, kBank);
+  EXPECT_GE(loss, 700);  // 10 - 3 + 5 RND, at most 9 %
+  EXPECT_LE(loss, 900);
+  EXPECT_DOUBLE_EQ(g.BadDebtReserve(kBank), -loss);
+  EXPECT_EQ(g.Subprime(kBank), 10000 - ToInt64(loss));
+}
+
+// ---- Asbestos claims ----
+
+TEST_F(ChargesTest, AsbestosClaimsOfAFundLapse) {
+  Corp(1590, 71, "FUND");
+  g.AsbestosCorp = -1590;
+  g.COCNT = 1590;
+  AsbestosPay(g);
+  EXPECT_EQ(g.AsbestosCorp, 0);
+}
+
+TEST_F(ChargesTest, TheAsbestosCompanyPaysInItsQuarter) {
+  g.Cash(kCo) = 30000;
+  g.WorkingCapital(kCo) = 100;
+  g.CorpTaxRate = 0;
+  g.Quarter = (kCo + g.Year) % 4;
+  if (g.Quarter == 0) g.Year += 1, g.Quarter = (kCo + g.Year) % 4;
+  g.AsbestosCorp = kCo;
+  g.COCNT = kCo;
+  g.Seed = 1;
+  AsbestosPay(g);
+  EXPECT_LT(g.Cash(kCo), 30000);
+  EXPECT_DOUBLE_EQ(g.PL(kCo), g.Cash(kCo) - 30000);
+  EXPECT_TRUE(Newest().rfind("GWL must pay $", 0) == 0 ||
+              Newest() == "GWL has finally settled all asbestos liability claims.")
+      << Newest();
+}
+
+}  // namespace
+}  // namespace tess::testing
