@@ -124,9 +124,11 @@ TEST_F(NewYearTest, WhileAPandemicRunsOnlyTheEpidemicFollows) {
     g.PhaseCount = 25;
     g.IndAdjust = 1;
     NewYear(g);
-    EXPECT_EQ(g.PhaseCount, 0);
-    EXPECT_EQ(g.IndAdjust, 0);
-    EXPECT_EQ(Called("Epidemic"), c.runs);
+    EXPECT_EQ(g.PANDEMIC != c.pandemic, c.runs);  // the pandemic took its step
+    if (!c.runs) {
+      EXPECT_EQ(g.PhaseCount, 0);
+      EXPECT_EQ(g.IndAdjust, 0);
+    }
     EXPECT_EQ(Called("NewYrScen"), !c.runs);
     EXPECT_EQ(g.HousingStarts == 1, c.runs);
     EXPECT_EQ(g.TARG(20) == 99, c.runs);
@@ -160,15 +162,17 @@ TEST_F(NewYearTest, TheYearCallsTheScenarioAndTheStorylinesItNeeds) {
   NewYear(g);
   EXPECT_EQ(calls.Count("NewYrScen"), 1);
   EXPECT_EQ(calls.Count("NewYearSets 0"), 1);
-  EXPECT_FALSE(Called("BubbleChange"));
-  EXPECT_FALSE(Called("PeakOil"));
+  EXPECT_EQ(g.ScenarioState, 0);
   g.ScenarioState = 105;
+  g.OilCrisis = -1;
   g.OilCrisisLevel = 2;
   g.EconFactor = 1.2;
   g.MarketLevel = 1;
+  g.COCNT = 1500;
   NewYear(g);
-  EXPECT_EQ(calls.Count("BubbleChange"), 1);
-  EXPECT_EQ(calls.Count("PeakOil"), 1);
+  // The bubble took its main step and the oil recovery fell a band.
+  EXPECT_TRUE(g.ScenarioState == 106 || g.ScenarioState == 111) << g.ScenarioState;
+  EXPECT_LT(g.OilCrisisLevel, 1.1f);
   EXPECT_NEAR(g.MarketLevel, 1 + 0.3 * (g.EconFactor - 1), 1e-6);
 }
 

@@ -1,0 +1,48 @@
+// A running game for the storylines: the event world's calendar and
+// company, a news-item file whose items each say their own number, and the
+// news windows, notices and headlines they bring.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "tests/engine/event_world.h"
+#include "text/news_cipher.h"
+
+namespace tess::testing {
+
+class StorylineWorld : public EventWorld {
+ public:
+  using TickTest::errors;
+  StorylineWorld() {
+    std::string plain;
+    for (int n = 1; n <= 500; ++n) {
+      const std::string number = std::to_string(n);
+      plain += "@IT" + std::string(3 - std::min<size_t>(3, number.size()), '0') + number + "\r\nitem " + number + "\r\n";
+    }
+    plain += "@END\r\n";
+    long bad = 0;
+    dir.Write("MSCNEWS.DAT", *text::ScrambleNewsFile(plain, bad));
+    hp.ui.OnEveryForm("FORM4", [this](platform::headless::FormDriver& f) {
+      for (const std::string& line : f.Items(301))
+        if (line.find("item ") != std::string::npos) items.push_back(line.substr(line.find("item ")));
+      f.Close();
+    });
+  }
+
+  // The clock at second s of the current minute.
+  void AtSecond(int s) { hp.clock.Set({2026, 1, 1, 9, 0, s, 0.0}); }
+
+  const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
+  bool ItemShown(int n) const {
+    for (const std::string& s : items)
+      if (s.rfind("item " + std::to_string(n), 0) == 0) return true;
+    return false;
+  }
+
+  std::vector<std::string> items;  // "item N ..." of each news window shown
+};
+
+}  // namespace tess::testing
