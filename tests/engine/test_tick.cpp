@@ -360,8 +360,8 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   g.AsbestosCorp = 300;  // the corporate events take the storyline's step
   mshare = 25;
   RunSchedule(775, 2);
-  // The corporate events' storyline step and the moves' futures review
-  // mark where those two blocks ran, and the second marking of the futures
+  // The moves' futures review marks where that block ran (the corporate
+  // events moved the asbestos claims), and the second marking of the futures
   // where the period reset's cash-shortage ladder ran; the bonds paid off
   // show that the debt-maturity block ran, and the share handed to the
   // market-share test is cleared.
