@@ -88,6 +88,7 @@ struct EngineTables : EventRunTables {
   // Per rating code 1..10 after the last census: +1 too many companies,
   // -1 too few, 0 within bounds.
   Table<int32_t> RatingCount{1, 11};
+  int32_t RatedCount = 0;  // companies counted by that census; not saved
   // The four parts of the last special levy.
   double CarbonTaxAmt = 0;
   double OilTaxAmt = 0;
@@ -141,6 +142,9 @@ struct EngineTables : EventRunTables {
 
   // ---- Storylines and scenarios ----
   int32_t FedPolicy = 0;       // the year's monetary settings number, 1..100
+  // The settings numbers taken in this run of the program, so that draws do
+  // not repeat; not saved.
+  Table<int32_t> PolicyUsed{1, 100};
   int16_t ScenYears = 0;
   Table<int32_t> ScenState{1, 200};
   int32_t StoryStep = 0;

@@ -11,11 +11,15 @@ namespace tess {
 void TickEvents(GameState& g);
 // Shows the one queued news item, if any; after BigLoop.
 void ShowPendingNews(GameState& g);
-// The demand-cut step for the company at COCNT; only while COCNT > 130.
+// One tick in five cuts the demand of the industry COCNT MOD 70 when high
+// prices or rates hurt it and it has spare capacity; only while COCNT > 130.
 void CutDemand(GameState& g);
 // The economic new year; sets PhaseCount back to 0 or below.
 void NewYear(GameState& g);
-// The periodic interest-rate step; sets the government bond yields.
+// The interest-rate step, every 35 ticks (or at once while LIBOR is not
+// positive): the prime target drifts toward the policy rate, and the
+// deposit rate, LIBOR, the bond yields, the posted prime rate and housing
+// starts follow.
 void RateChanges(GameState& g);
 
 // Adds delta to the management code of corporation N (above 10); an

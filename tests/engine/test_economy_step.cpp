@@ -117,18 +117,21 @@ TEST_F(EconomyTest, ABankAnnouncesThePrimeRateUnlessTheNewYearIsDue) {
   g.CorpName(52) = "First Fidelity Bank";
   // 1,590 corporate slots each move Seed on by one: 1 + 1590 = 1591, MOD 3
   // = 1 and bank 11 + 1591 MOD 50 = 52.
+  // LIBOR at 0 lets the rate step run whatever the tick, and it sets LIBOR.
   g.Seed = 1;
   g.PhaseCount = 3;
+  g.LIBOR = 0;
   Economy(291);
   EXPECT_TRUE(Posted("First Fidelity Bank sets prime lending rate at 7.25%."));
-  EXPECT_EQ(Count("RateChanges"), 1);
+  EXPECT_GT(g.LIBOR, 0);
 
   calls.calls.clear();
   for (long i = 1; i <= 60; ++i) g.Headlines(i).clear();
   g.Seed = 1;
   g.PhaseCount = 23;  // becomes 25 and then 26: the new year steps the rates
+  g.LIBOR = 0;
   Economy(581);
-  EXPECT_EQ(Count("RateChanges"), 0);
+  EXPECT_EQ(g.LIBOR, 0);
   EXPECT_EQ(HeadlineListed(g, "sets prime lending rate"), 0);
 }
 

@@ -348,6 +348,14 @@ class ScheduleTest : public TickTest {
     return calls.calls;
   }
   int32_t mshare = 0;
+
+  // Eleven years into the game, when runaway long-term growth is trimmed:
+  // industry 20 expects 40 % a year.
+  void GrowthDueForTrim() {
+    g.Year = g.StartYear + 11;
+    g.IDGRO(20) = 40;
+  }
+  bool GrowthTrimmed() const { return g.IDGRO(20) == 32; }
 };
 
 TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
@@ -359,19 +367,18 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   g.Seed = 8;  // MOD 5 = 3: a buy-out attempt
   g.AsbestosCorp = 300;  // the corporate events take the storyline's step
   mshare = 25;
+  GrowthDueForTrim();
   RunSchedule(775, 2);
   // The moves' futures review marks where that block ran (the corporate
   // events moved the asbestos claims), and the second marking of the futures
   // where the period reset's cash-shortage ladder ran; the bonds paid off
   // show that the debt-maturity block ran, and the share handed to the
   // market-share test is cleared.
-  EXPECT_EQ(Among({"RandSellJunk",
-                   "CashInFutures 775 3 0", "MarkFuturesToMarket", "ShaveGrowth"}),
-            (std::vector<std::string>{"CashInFutures 775 3 0",
-                                      "MarkFuturesToMarket", "MarkFuturesToMarket",
-                                      "ShaveGrowth"}));
+  EXPECT_EQ(Among({"RandSellJunk", "CashInFutures 775 3 0", "MarkFuturesToMarket"}),
+            (std::vector<std::string>{"CashInFutures 775 3 0", "MarkFuturesToMarket", "MarkFuturesToMarket"}));
   // The claims of a company no longer active passed to another entity.
   EXPECT_NE(g.AsbestosCorp, 300);
+  EXPECT_TRUE(GrowthTrimmed());
   EXPECT_TRUE(IssuePaid(775));
   EXPECT_EQ(g.PassVal1, 0);
   // The loan repayment went to the company's bank.
@@ -387,8 +394,7 @@ TEST_F(ScheduleTest, TickBoundRowsRunOnlyOnTheirTicks) {
     const char* step;
     bool runs;
   } cases[] = {
-      {775, 2, "ShaveGrowth", true},
-      {775, 1, "ShaveGrowth", false},  {776, 2, "ShaveGrowth", false},  {500, 1, "RandSellJunk", false},
+      {500, 1, "RandSellJunk", false},
   };
   for (const auto& c : cases) {
     Corp(c.cocnt, 5, "ROW");
@@ -411,6 +417,20 @@ TEST_F(ScheduleTest, TheBanksSettleTheirInterbankLoansAtNinetyFive) {
     RunSchedule(cocnt, 1);
     EXPECT_EQ(g.Loan(40), settles ? 0 : 30) << cocnt;
     EXPECT_EQ(g.Cash(41), settles ? 30 : 0) << cocnt;
+  }
+}
+
+// The long-term growth trim is due at entity 775 of a second quarter only.
+TEST_F(ScheduleTest, GrowthIsTrimmedAtEntity775OfTheSecondQuarter) {
+  const struct {
+    int32_t cocnt, quarter;
+    bool trimmed;
+  } cases[] = {{775, 2, true}, {775, 1, false}, {776, 2, false}};
+  for (const auto& c : cases) {
+    Corp(c.cocnt, 5, "ROW");
+    GrowthDueForTrim();
+    RunSchedule(c.cocnt, c.quarter);
+    EXPECT_EQ(GrowthTrimmed(), c.trimmed) << c.cocnt << " in quarter " << c.quarter;
   }
 }
 

@@ -193,7 +193,6 @@ TEST_F(CapacityTest, FirstValuationSetsTheLoanLimit) {
   BorrowingCapacity(g, kBorrower);
   EXPECT_EQ(g.CreditMultiple, 2.5);
   EXPECT_EQ(g.CreditAvail, 250);
-  EXPECT_TRUE(calls.Saw("CreditLimits"));
 }
 
 TEST(CreditLimits, MultipleFollowsThePrimeRate) {

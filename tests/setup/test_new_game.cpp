@@ -164,9 +164,12 @@ TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   EXPECT_EQ(Label(kPlayerLabel), " Player:  " + g.CurPlayerName);
 
   // The neighbours run in the order the new game needs them.
-  EXPECT_LT(CallIndex("RateChanges"), CallIndex("CommodSetup"));
-  EXPECT_LT(CallIndex("CommodSetup"), CallIndex("UpdateCrypto"));
-  EXPECT_LT(CallIndex("UpdateCrypto"), CallIndex("ETFSetup"));
+  // The first rate step moves the cryptocurrencies before the commodities
+  // open; they move again after them.
+  std::vector<std::string> order;
+  for (const std::string& call : calls.calls)
+    if (call == "UpdateCrypto" || call == "CommodSetup" || call == "ETFSetup") order.push_back(call);
+  EXPECT_EQ(order, (std::vector<std::string>{"UpdateCrypto", "CommodSetup", "UpdateCrypto", "ETFSetup"}));
   // The world's finances were built.
   EXPECT_EQ(g.SetupFlag, 1);
   EXPECT_EQ(g.CurrencyLocked, 1);
