@@ -9,4 +9,8 @@ namespace tess {
 // played (none in the first three years of a game).
 double GoldBasePrice(GameState& g);
 
+// Confiscates the physical gold of players and companies against `percent`
+// of its value in cash; the last owner, 0 when nothing was confiscated.
+int32_t ConfiscateGold(GameState& g, int32_t percent);
+
 }  // namespace tess

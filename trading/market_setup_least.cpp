@@ -15,6 +15,8 @@ void CommodSetup(GameState& g) {
 
 void UpdateCrypto(GameState& g) { RecordCall(g, "UpdateCrypto"); }
 
+void CryptoBanRumor(GameState& g, int32_t flag) { RecordCall(g, "CryptoBanRumor", flag); }
+
 void ETFSetup(GameState& g) {
   RecordCall(g, "ETFSetup");
   g.IndName(71) = "EXCHANGE-TRADED FUNDS";

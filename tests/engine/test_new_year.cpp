@@ -40,8 +40,9 @@ class NewYearWorld : public GameTest {
     g.PANDEMIC = 0;
     g.GoldDrift = 0;
     for (int32_t c = 1; c <= 10; ++c) g.CommodCarry(c) = 0;
+    // The game's first new year, which brings no scenario.
     g.Year = g.StartYear = 2030;
-    g.Quarter = 2;
+    g.Quarter = 1;
     g.COCNT = 500;
     g.PhaseCount = 25;
     g.OilPrice = g.OilTarget = 1;
@@ -95,7 +96,10 @@ TEST_F(NewYearTest, ResetsTheCounterTheCrisisFlagsAndTheMarketMood) {
   }
 }
 
+// Watched through a pandemic year, which ends right after the redraw: the
+// year's monetary settings may set the factor afresh.
 TEST_F(NewYearTest, TheEconomyMultiplierMovesAtMostAFifth) {
+  g.PANDEMIC = 3;
   for (const double before : {0.5, 0.8, 1.0, 1.3, 1.5, 0.0}) {
     for (int run = 0; run < 20; ++run) {
       g.EconFactor = before;
@@ -123,13 +127,14 @@ TEST_F(NewYearTest, WhileAPandemicRunsOnlyTheEpidemicFollows) {
     g.TARG(20) = 99;
     g.PhaseCount = 25;
     g.IndAdjust = 1;
+    g.FedPolicy = 0;
     NewYear(g);
     EXPECT_EQ(g.PANDEMIC != c.pandemic, c.runs);  // the pandemic took its step
     if (!c.runs) {
       EXPECT_EQ(g.PhaseCount, 0);
       EXPECT_EQ(g.IndAdjust, 0);
     }
-    EXPECT_EQ(Called("NewYrScen"), !c.runs);
+    EXPECT_EQ(g.FedPolicy > 0, !c.runs);  // the year's monetary settings
     EXPECT_EQ(g.HousingStarts == 1, c.runs);
     EXPECT_EQ(g.TARG(20) == 99, c.runs);
   }
@@ -159,9 +164,9 @@ TEST_F(NewYearTest, HousingStartsFollowOutputAndThePrimeRate) {
 TEST_F(NewYearTest, TheYearCallsTheScenarioAndTheStorylinesItNeeds) {
   g.ScenarioState = 0;
   g.OilCrisisLevel = 0;
+  g.FedPolicy = 0;
   NewYear(g);
-  EXPECT_EQ(calls.Count("NewYrScen"), 1);
-  EXPECT_EQ(calls.Count("NewYearSets 0"), 1);
+  EXPECT_GT(g.FedPolicy, 0);  // the monetary settings of the year were chosen
   EXPECT_EQ(g.ScenarioState, 0);
   g.ScenarioState = 105;
   g.OilCrisis = -1;

@@ -15,8 +15,9 @@ int Count(const GameState& g, const std::string& call) {
   return static_cast<int>(g.recorder->Count(call));
 }
 
-// Ticks run: every tick's event dispatcher starts the interest-rate step.
-int TickCount(const GameState& g) { return Count(g, "RateChanges"); }
+// Ticks run from the burst's start at `from`: each moves the entity counter
+// on by one.
+int TickCount(const GameState& g, int32_t from = 100) { return g.COCNT - from; }
 
 // A running game about to fast-forward silently.
 struct Burst : ClockWorld {
@@ -48,7 +49,6 @@ TEST(TickBurstTest, NumberOfTicks) {
     const int ticks = TickCount(w.g);
     EXPECT_GE(ticks, c.lo) << c.count << " at " << c.speed << " " << c.state;
     EXPECT_LE(ticks, c.hi) << c.count << " at " << c.speed << " " << c.state;
-    EXPECT_EQ(w.g.COCNT, 100 + ticks);
   }
 }
 
@@ -84,19 +84,22 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   w.Silent();
   w.g.COCNT = 130;  // BigLoop moves it to 131: demand is cut from here on
   w.g.PhaseCount = 23;
+  w.g.FedPolicy = 0;
   TickBurst(w.g, 2);
-  // The event dispatcher shows by the interest-rate step it starts, the
+  // The event dispatcher shows by the futures hedging it starts, the
   // entity's turn by the futures review of its corporate moves,
   // which every turn from 86 up runs.
-  std::vector<std::string> expected = {"RateChanges", "CashInFutures 131 3 0", "CutDemand"};
-  // The new year shows by the scenario draw it starts; the prime-rate step
-  // follows, a real routine that leaves no record.
-  for (const char* s : {"NewYrScen", "CommodBands", "MoveCommodities"}) expected.push_back(s);
+  std::vector<std::string> expected = {"HedgeFutures", "CashInFutures 131 3 0"};
+  // The new year (which chose the year's monetary settings) is followed by
+  // the commodity steps; the prime-rate step follows, a real routine that
+  // leaves no record.
+  for (const char* s : {"CommodBands", "MoveCommodities"}) expected.push_back(s);
   // The new year reset the phase.
-  for (const char* s : {"RateChanges", "CashInFutures 132 3 0", "CutDemand"}) expected.push_back(s);
+  for (const char* s : {"HedgeFutures", "CashInFutures 132 3 0"}) expected.push_back(s);
   std::vector<std::string> steps;
   for (const std::string& call : w.calls.calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) steps.push_back(call);
+  EXPECT_GT(w.g.FedPolicy, 0);
   EXPECT_EQ(steps, expected);
 }
 
@@ -126,25 +129,32 @@ TEST(TickBurstTest, EntityCounterWrapsAfterTheLastEntity) {
   EXPECT_EQ(w.g.COCNT, 2);
 }
 
-TEST(RateChangesStandIn, NewGameYieldsFollowThePrimeTarget) {
-  ClockWorld w;
-  w.g.PrimeTarget = 5.0f;
-  RateChanges(w.g);
-  EXPECT_FLOAT_EQ(w.g.LongBondYield, 4.8f);
-  EXPECT_FLOAT_EQ(w.g.ShortBondYield, 4.56f);
-  w.g.LongBondDue = "2046@04.80";  // a running game keeps its bond prices' yields
-  w.g.PrimeTarget = 7.0f;
-  RateChanges(w.g);
-  EXPECT_FLOAT_EQ(w.g.LongBondYield, 4.8f);
-}
-
-TEST(TickBurstTest, NoDemandCutUpToEntity130) {
-  Burst w;
-  w.Silent();
-  w.g.COCNT = 128;
-  TickBurst(w.g, 2);
-  EXPECT_EQ(Count(w.g, "CutDemand"), 0);
-  EXPECT_EQ(TickCount(w.g), 2);
+// Dear money cuts the demand of industry 5 one tick in five, and only once
+// the entity counter has passed 130: entity 145 can see it, entity 75 not.
+TEST(TickBurstTest, DemandIsCutOnlyPastEntity130) {
+  for (const int32_t entity : {75, 145}) {
+    int cuts = 0;
+    for (uint32_t run = 1; run <= 30; ++run) {
+      Burst w;
+      w.Silent();
+      w.g.rng.Fix(run);
+      w.g.COCNT = entity - 1;
+      w.g.ST(entity) = 1;
+      w.g.IndNum(entity) = entity < 86 ? 1 : 5;
+      w.g.PrimeTarget = w.g.FedRate = 30;
+      w.g.IndCapacity(5) = 50;
+      w.g.IndDemand(5) = 1000;
+      w.g.TARG(5) = w.g.IndGrowth(5) = 0;
+      TickBurst(w.g, 1);
+      ASSERT_EQ(TickCount(w.g, entity - 1), 1);
+      if (w.g.TARG(5) <= -9) ++cuts;
+    }
+    if (entity < 131) {
+      EXPECT_EQ(cuts, 0);
+    } else {
+      EXPECT_GT(cuts, 0);
+    }
+  }
 }
 
 TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {

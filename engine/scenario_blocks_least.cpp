@@ -1,0 +1,55 @@
+// Least versions of the scenario families still to be built: each records
+// the number drawn and puts it back, so that nothing happens and the number
+// stays free for a later year.
+#include <initializer_list>
+
+#include "engine/event_draw.h"
+#include "engine/scenario_blocks.h"
+
+namespace tess {
+namespace {
+
+bool NotYet(GameState& g, ScenarioRun& s, const char* family) {
+  RecordCall(g, family, s.n);
+  PutBack(g, s);
+  return true;
+}
+
+}  // namespace
+
+bool TaxScenarios(GameState& g, ScenarioRun& s) {
+  if (!In(s.n, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 21, 87, 91, 98, 101})) return false;
+  return NotYet(g, s, "TaxScenarios");
+}
+
+bool WarScenarios(GameState& g, ScenarioRun& s) {
+  if (!In(s.n, {14, 15, 20, 22, 23, 24, 25, 38, 80, 86, 93, 94})) return false;
+  return NotYet(g, s, "WarScenarios");
+}
+
+bool MarketScenarios(GameState& g, ScenarioRun& s) {
+  if (!In(s.n, {1, 13, 19, 26, 27, 28, 29, 30, 31, 39, 77, 85, 92, 102})) return false;
+  return NotYet(g, s, "MarketScenarios");
+}
+
+bool EnergyScenarios(GameState& g, ScenarioRun& s) {
+  if (!In(s.n, {81, 82, 83, 84, 95, 96, 97, 99, 100})) return false;
+  return NotYet(g, s, "EnergyScenarios");
+}
+
+bool TradeWarScenario(GameState& g, ScenarioRun& s) {
+  if (s.n < 32 || s.n > 37) return false;
+  return NotYet(g, s, "TradeWarScenario");
+}
+
+bool LawsuitScenarios(GameState& g, ScenarioRun& s) {
+  if (!In(s.n, {40, 88, 89, 90})) return false;
+  return NotYet(g, s, "LawsuitScenarios");
+}
+
+bool OddNewsScenarios(GameState& g, ScenarioRun& s) {
+  if (s.n < 41 || s.n > 76) return false;
+  return NotYet(g, s, "OddNewsScenarios");
+}
+
+}  // namespace tess
