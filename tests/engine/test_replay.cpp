@@ -90,6 +90,10 @@ TEST(Replay, ANewGameAfterAPlayedOneStartsAsInAFreshProgram) {
   // The computer players' purchase stamps live for the whole program run by
   // design; whether the played quarter left one depends on its course.
   for (int32_t p = 1; p <= kMaxPlayers; ++p) s.AutoBuyStamp(p) = 0;
+  // The played quarter's notices held the clock, and the turn order of a
+  // new game draws on the seconds: the second game starts at the time of
+  // day a fresh program starts at.
+  again.hp.clock.Set(platform::VirtualClock().Now());
   again.Generate(spec);
   ASSERT_TRUE(again.generated());
 
