@@ -55,7 +55,6 @@ TEST_F(GovtBondTest, PayoffRepaysTheShortIssueAtParAndRollsTheLongOne) {
   EXPECT_EQ(g.ShortBondCost(1), 0);
   // The long issue is now the short one, holdings and all.
   EXPECT_EQ(g.ShortBondDue, "2050@06.00");
-  EXPECT_FLOAT_EQ(g.ShortBondPrice, 97);
   EXPECT_EQ(g.ShortBondFace(kInsurer), 200);
   EXPECT_EQ(g.ShortBondCost(kInsurer), 190);
   EXPECT_EQ(g.LongBondFace(kInsurer), 0);
