@@ -96,15 +96,18 @@ TEST_F(NewYearTest, ResetsTheCounterTheCrisisFlagsAndTheMarketMood) {
   }
 }
 
-// Watched through a pandemic year, which ends right after the redraw: the
-// year's monetary settings may set the factor afresh.
+// Watched in the years whose monetary settings (numbers 1 to 40) leave the
+// factor alone.
 TEST_F(NewYearTest, TheEconomyMultiplierMovesAtMostAFifth) {
-  g.PANDEMIC = 3;
+  int watched = 0;
   for (const double before : {0.5, 0.8, 1.0, 1.3, 1.5, 0.0}) {
     for (int run = 0; run < 20; ++run) {
       g.EconFactor = before;
       g.MarketLevel = 0.9f;
+      g.FedPolicy = 0;
       NewYear(g);
+      if (g.FedPolicy > 40) continue;
+      ++watched;
       const double old = before == 0 ? 0.9f : before;  // a zero factor starts from the market level
       // The closing step moves the market level, not the factor.
       EXPECT_LE(std::fabs(g.EconFactor - old), 0.2 + 1e-9) << before;
@@ -112,6 +115,7 @@ TEST_F(NewYearTest, TheEconomyMultiplierMovesAtMostAFifth) {
       EXPECT_LE(g.EconFactor, std::min(1.3, old + 0.2) + 1e-9) << before;
     }
   }
+  EXPECT_GT(watched, 10);
 }
 
 TEST_F(NewYearTest, WhileAPandemicRunsOnlyTheEpidemicFollows) {
