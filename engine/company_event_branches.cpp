@@ -91,7 +91,7 @@ bool SuperfundCountry(int32_t country) {
   return In(country, {0, 2, 6, 15, 16, 25, 30, 31, 43, 45, 50});
 }
 
-// Fraud step 1: a large operating company writes its working capital down
+// The fraud's first blow: a large operating company writes its working capital down
 // (W) and loses a drawn sum; others lose most of their net worth.
 int32_t FraudLoss(GameState& g, EventCall& e) {
   const int32_t c = e.candidate;

@@ -162,7 +162,8 @@ void RoundCount(GameState& g, int32_t n) {
   if (PlayerWithStake(g, n) == 0) g.Shares(n) = RoundedCount(g.Shares(n));
 }
 
-// Steps 4 to 8: the split itself. False when the company is passed over.
+// Picks the ratio (forward by price, a fund's 2-for-1, or the reverse split) and
+// applies it. False when the company is passed over.
 bool MakeSplit(GameState& g, Split& s, int32_t target) {
   if (!Forward(g, s, target) && !FundSplit(g, s) && WantsReverse(g, s)) {
     if (!ReverseAllowed(g, s.n)) return false;
