@@ -17,11 +17,6 @@ bool NotYet(GameState& g, ScenarioRun& s, const char* family) {
 
 }  // namespace
 
-bool TaxScenarios(GameState& g, ScenarioRun& s) {
-  if (!In(s.n, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 21, 87, 91, 98, 101})) return false;
-  return NotYet(g, s, "TaxScenarios");
-}
-
 bool WarScenarios(GameState& g, ScenarioRun& s) {
   if (!In(s.n, {14, 15, 20, 22, 23, 24, 25, 38, 80, 86, 93, 94})) return false;
   return NotYet(g, s, "WarScenarios");

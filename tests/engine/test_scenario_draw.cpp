@@ -33,6 +33,8 @@ struct DrawWorld : ClockWorld {
     g.CorpTaxRate = 32;
     g.IndivTaxRate = 20;
     g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+    // The reports of the scenarios drawn are read elsewhere; here they are closed.
+    hp.ui.OnEveryForm("FORM4", [](FormDriver& f) { f.Close(); });
   }
   // Every number used up but n.
   void OnlyFree(int32_t n) {
@@ -48,7 +50,9 @@ TEST(ScenarioDrawTest, TheFirstNewYearOfAGameBringsNoScenario) {
   w.OnlyFree(5);
   EXPECT_EQ(NewYrScen(w.g), 0);
   EXPECT_EQ(w.g.ScenState(5), 0);
-  EXPECT_EQ(w.calls.Count("TaxScenarios 5"), 0);
+  // The tax change of scenario 5 did not happen.
+  EXPECT_EQ(w.g.CorpTaxRate, 32);
+  EXPECT_EQ(w.g.Headlines(60), "");
 }
 
 TEST(ScenarioDrawTest, AllNumbersUsedUpGivesUpAfterAThousandAttempts) {
