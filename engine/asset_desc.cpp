@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/int_set.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -25,9 +26,6 @@ const std::array<const char*, 20> kRegions = {
     "Texas",         "Canadian",       "Latin American", "European", "overseas",     "North American",
     "Korean",        "Taiwan",         "Singapore",      "Malaysian", "Dutch",       "Brazilian",   "Japanese"};
 
-bool In(int32_t v, std::initializer_list<int32_t> list) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
 bool Between(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 // Companies at home in North America pick a regional word; others any

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/int_set.h"
 
 namespace tess {
 
@@ -38,7 +39,6 @@ double Rnd(GameState& g);
 // A fresh draw coming up one time in n.
 bool OneIn(GameState& g, int n);
 int32_t SeedMod(const GameState& g, int32_t n);
-bool In(int32_t v, std::initializer_list<int32_t> set);
 // A text by the size of a draw r: texts[0], replaced in turn by texts[k]
 // while r is above first + k - 1.
 const char* Ladder(double r, std::initializer_list<const char*> texts, double first = 1);

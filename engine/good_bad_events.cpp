@@ -5,6 +5,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
+#include "core/int_set.h"
 #include "engine/company_events.h"
 #include "engine/event_draw.h"
 #include "engine/events.h"
@@ -97,12 +98,6 @@ double Rnd(GameState& g) { return g.rng.Rnd(); }
 bool OneIn(GameState& g, int n) { return Rnd(g) * n > n - 1; }
 
 int32_t SeedMod(const GameState& g, int32_t n) { return g.Seed % n; }
-
-bool In(int32_t v, std::initializer_list<int32_t> set) {
-  for (int32_t s : set)
-    if (v == s) return true;
-  return false;
-}
 
 const char* Ladder(double r, std::initializer_list<const char*> texts, double first) {
   const char* text = *texts.begin();

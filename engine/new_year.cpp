@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "core/industry_codes.h"
+#include "core/int_set.h"
 #include "engine/events.h"
 #include "engine/scenarios.h"
 #include "engine/storylines.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr int32_t kFirstIndustry = 3;
 constexpr int32_t kLastIndustry = 69;
 constexpr int32_t kGdpSeries = 1604;
-
-bool In(int32_t i, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), i) != set.end();
-}
 
 // ---- Counters, crisis flags and the economy multiplier ----
 

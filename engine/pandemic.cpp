@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/industry_codes.h"
+#include "core/int_set.h"
 #include "engine/news.h"
 #include "engine/storylines.h"
 #include "shell/headlines.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr int32_t kFirstIndustry = 3;
 constexpr int32_t kLastIndustry = 69;
 constexpr int32_t kGoldIndustry = 50;
-
-bool In(int32_t i, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), i) != set.end();
-}
 
 bool Winner(int32_t i) {
   return In(i, {4, 14, 17, 21, 22, 26, 28, 29, 30, 31, 32, 34, 35, 39, 43, 46, 48, 50, 61, 62, 65});

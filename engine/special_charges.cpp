@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/industry_codes.h"
+#include "core/int_set.h"
 #include "engine/corp_summary.h"
 #include "engine/corporate_deals.h"
 #include "engine/corporate_finance.h"
@@ -21,10 +22,6 @@
 
 namespace tess {
 namespace {
-
-bool In(int32_t i, std::initializer_list<int32_t> set) {
-  return std::find(set.begin(), set.end(), i) != set.end();
-}
 
 // ---- Goodwill ----
 

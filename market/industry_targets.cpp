@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/int_set.h"
 #include "market/model_utils.h"
 #include "market/supply_demand.h"
 #include "reports/history_stats.h"
@@ -16,10 +17,6 @@
 
 namespace tess {
 namespace {
-
-bool In(int32_t k, std::initializer_list<int32_t> list) {
-  return std::find(list.begin(), list.end(), k) != list.end();
-}
 
 double U(GameState& g) { return g.rng.Rnd(); }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/int_set.h"
 #include "shell/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
@@ -15,12 +16,6 @@ namespace tess {
 namespace {
 
 enum class Group { kNone, kFind, kPatents, kSwitch, kCasinos, kAccounts, kSham, kSpill, kImplant, kLumber, kUnion };
-
-bool In(int32_t i, std::initializer_list<int32_t> list) {
-  for (int32_t v : list)
-    if (v == i) return true;
-  return false;
-}
 
 bool Between(int32_t i, int32_t lo, int32_t hi) { return i >= lo && i <= hi; }
 
