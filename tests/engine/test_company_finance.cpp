@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/company_events.h"
+#include "core/entity_ranges.h"
+#include "market/control.h"
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"
 
@@ -13,7 +17,9 @@ constexpr int kIssuer = 500;
 constexpr int kHolder = 600;  // a corporation Player2 controls
 
 // WEAK owes 100 of 7 % bonds due in 2040 and has no cash to buy them back;
-// the human Player1 at the screen holds 40 of them.
+// its net worth is 10 (working capital 150 against a loan of 40 and the
+// bonds), so it proposes two new bonds for three. The human Player1 at the
+// screen holds 40 of the bonds.
 class RecapTest : public BooksTest {
  protected:
   RecapTest() {
@@ -23,20 +29,129 @@ class RecapTest : public BooksTest {
     g.Owner(kIssuer) = kIssuer;
     g.JBOS(kIssuer) = 100;
     g.BCOUP(kIssuer) = "2040@07.00";
-    g.WorkingCapital(kIssuer) = 60;
+    g.WorkingCapital(kIssuer) = 150;
     g.Loan(kIssuer) = 40;
     g.Cash(kIssuer) = 0;
-    g.BondHoldIssuer(1, 1) = kIssuer;
-    g.BondHoldFace(1, 1) = 40000;
-    g.BondHoldCost(1, 1) = 20000000;
-    g.BondHoldIssuer(0, 1) = 1;
+    PlayerBonds(40000);
+  }
+  // Player1's face amount of WEAK's bonds; 0 leaves no voter.
+  void PlayerBonds(int64_t face) {
+    g.BondHoldIssuer(1, 1) = face > 0 ? kIssuer : 0;
+    g.BondHoldFace(1, 1) = face;
+    g.BondHoldCost(1, 1) = face > 0 ? 20000000 : 0;
+    g.BondHoldIssuer(0, 1) = face > 0 ? 1 : 0;
   }
   bool Asked() const {
     for (const auto& b : hp.ui.Boxes())
       if (b.box.caption == "Proposed Recapitalization by WEAK") return true;
     return false;
   }
+  bool Passed() const { return g.JBOS(kIssuer) != 100; }
+  static constexpr const char* kRejected = "WEAK cancels attempt to recapitalize, after bondholders reject offer.";
 };
+
+TEST_F(RecapTest, TheHumanHolderAtTheScreenIsAskedYesOrNo) {
+  hp.ui.AnswerBox("Proposed Recapitalization", platform::Answer::kYes);
+  RecapDebt(g, kIssuer);
+  ASSERT_EQ(hp.ui.Boxes().size(), 1u);
+  const platform::MessageBoxSpec& box = hp.ui.Boxes()[0].box;
+  EXPECT_EQ(box.caption, "Proposed Recapitalization by WEAK");
+  EXPECT_EQ(box.buttons, platform::Buttons::kYesNo);
+  EXPECT_EQ(box.text.rfind("Weak Corp, in order to improve its weak balance sheet and credit rating, is proposing a "
+                           "recapitalization, by issuing $ 2 of new 10.50% bonds for each $ 3 (principal amount) of "
+                           "its existing 7.00% bonds of 2040.",
+                           0),
+            0u)
+      << box.text;
+  EXPECT_NE(box.text.find("DO YOU VOTE TO ACCEPT THE NEW BONDS FOR BONDS OF WEAK YOU OWN??"), std::string::npos);
+}
+
+// Holding more than 30 % of the issue, the player decides: Yes always
+// passes, No always rejects. With less the vote is one voice among many and
+// a third of the proposals fail whatever the answer.
+TEST_F(RecapTest, AHolderOfMoreThanThirtyPercentDecides) {
+  const struct {
+    int64_t face;
+    platform::Answer answer;
+    int passed_min, passed_max;  // of 60 proposals
+  } cases[] = {
+      {40000, platform::Answer::kYes, 60, 60},
+      {40000, platform::Answer::kNo, 0, 0},
+      {30000, platform::Answer::kYes, 28, 52},
+      {30000, platform::Answer::kNo, 28, 52},
+  };
+  for (const auto& c : cases) {
+    int passed = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      g.rng.Fix(seed);
+      g.JBOS(kIssuer) = 100;
+      g.BCOUP(kIssuer) = "2040@07.00";
+      g.XORD(kIssuer) = 0;
+      g.Headlines(60).clear();
+      PlayerBonds(c.face);
+      hp.ui.AnswerBox("Proposed Recapitalization", c.answer);
+      RecapDebt(g, kIssuer);
+      if (Passed()) {
+        ++passed;
+        EXPECT_EQ(g.Headlines(60), "WEAK bondholders agree to 2-for-3 swap and recapitalization.");
+      } else {
+        EXPECT_EQ(g.Headlines(60), kRejected);
+        EXPECT_EQ(g.BCOUP(kIssuer), "2040@07.00");
+        EXPECT_EQ(g.XORD(kIssuer), 0);
+        EXPECT_EQ(g.BondHoldFace(1, 1), c.face);
+      }
+    }
+    EXPECT_GE(passed, c.passed_min) << c.face;
+    EXPECT_LE(passed, c.passed_max) << c.face;
+  }
+}
+
+// The swap: two new bonds for three at one and a half times the coupon, due
+// in five years, or one for two at twice the coupon; the debt given up is an
+// extraordinary gain. The net worth after the swap picks the plan.
+TEST_F(RecapTest, ThePlanFollowsTheCouponAndTheNetWorth) {
+  const struct {
+    const char* terms;
+    double working_capital;  // net worth = working capital - 140
+    int32_t jbos;            // after; 100 when nothing was proposed
+    const char* new_terms;
+    int64_t xord;
+  } cases[] = {
+      {"2040@07.00", 150, 67, "2035@10.50", 33},  // positive net worth: always 2 for 3
+      {"2040@07.00", 120, 67, "2035@10.50", 33},  // -20: a third of the bonds covers it
+      {"2040@07.00", 100, 50, "2035@14.00", 50},  // -40: only half of the bonds covers it
+      {"2040@03.00", 100, 50, "2035@06.00", 50},  //      the coupon padded to five places
+      {"2040@07.00", 80, 100, "2040@07.00", 0},   // -60: not even half
+      {"2040@09.00", 120, 67, "2035@13.50", 33},  // a high coupon: 2 for 3
+      {"2040@09.00", 100, 100, "2040@09.00", 0},  //   which a third of the bonds cannot cover
+  };
+  PlayerBonds(0);  // no vote
+  for (const auto& c : cases) {
+    g.BCOUP(kIssuer) = c.terms;
+    g.JBOS(kIssuer) = 100;
+    g.XORD(kIssuer) = 0;
+    g.WorkingCapital(kIssuer) = c.working_capital;
+    RecapDebt(g, kIssuer);
+    EXPECT_EQ(g.JBOS(kIssuer), c.jbos) << c.terms << " " << c.working_capital;
+    EXPECT_EQ(g.BCOUP(kIssuer), c.new_terms) << c.terms << " " << c.working_capital;
+    EXPECT_EQ(g.XORD(kIssuer), c.xord) << c.terms << " " << c.working_capital;
+  }
+  EXPECT_TRUE(Posted("WEAK bondholders agree to 1-for-2 swap and recapitalization."));
+  EXPECT_FALSE(Asked());
+}
+
+// A corporation the player at the screen controls votes through the player.
+TEST_F(RecapTest, TheControllerOfACorporateHolderVotes) {
+  PlayerBonds(0);
+  Corp(kHolder, 7, "HOLD", 10);
+  g.Owner(kHolder) = 1;
+  g.BondHoldIssuer(1, kHolder) = kIssuer;
+  g.BondHoldFace(1, kHolder) = 50;
+  g.BondHoldIssuer(0, kHolder) = 1;
+  hp.ui.AnswerBox("Proposed Recapitalization", platform::Answer::kYes);
+  RecapDebt(g, kIssuer);
+  EXPECT_TRUE(Asked());
+}
 
 TEST_F(RecapTest, NeverWhileAnotherHumanHoldsTheBonds) {
   Corp(kHolder, 7, "HOLD", 10);
@@ -47,6 +162,13 @@ TEST_F(RecapTest, NeverWhileAnotherHumanHoldsTheBonds) {
   RecapDebt(g, kIssuer);
   EXPECT_FALSE(Asked());
   EXPECT_EQ(g.JBOS(kIssuer), 100);
+  EXPECT_EQ(g.Headlines(60), "");
+  // Without the other human's corporation the plan goes to the vote.
+  g.BondHoldIssuer(1, kHolder) = 0;
+  g.BondHoldIssuer(0, kHolder) = 0;
+  hp.ui.AnswerBox("Proposed Recapitalization", platform::Answer::kYes);
+  RecapDebt(g, kIssuer);
+  EXPECT_TRUE(Asked());
 }
 
 TEST_F(RecapTest, NoProposalForHighCouponsOrShortMaturities) {
@@ -94,6 +216,114 @@ TEST_F(BankCapitalTest, NeverRescuesABankRatedDOrInsolvent) {
   ASSERT_LE(g.CredRating(kBank), 1);
   EXPECT_FALSE(Posted("BANK receives badly needed capital injection from PRNT"));
   EXPECT_EQ(g.HoldCost(1, kParent), 500);
+}
+
+// Every bank slot holds a bank like BANK, with deposits and consumer loans
+// of 20,000 and the cash that sets its rating (-5000: 0, -100: 1, 200: 3,
+// 1500: 7); bank b's largest holder is corporation 600 + b, named P<b>,
+// controlled by itself or by a player.
+class BankRescueTest : public BooksTest {
+ protected:
+  void Banks(double cash, int64_t parent_pct, int32_t parent_owner = 0) {
+    for (int32_t r = 1; r <= 10; ++r) g.RecentIssuer(r) = 0;
+    cash_ = cash;
+    for (int32_t b = kFirstBank; b <= kLastBank; ++b) {
+      Corp(b, 1, "B" + std::to_string(b), 10);
+      g.Cash(b) = cash;
+      g.DemandDeposits(b) = 20000;
+      g.ConsumerLoans(b) = 20000;
+      const int32_t p = 600 + b;
+      Corp(p, 70, "P" + std::to_string(b), 1000);
+      g.Owner(p) = parent_owner == 0 ? p : parent_owner;
+      g.Cash(p) = 50000;
+      Holds(p, 1, b, parent_pct, 500);
+      g.Owner(b) = p;
+    }
+  }
+  // The banks that received capital.
+  std::vector<int32_t> Rescued() {
+    std::vector<int32_t> out;
+    for (int32_t b = kFirstBank; b <= kLastBank; ++b)
+      if (g.Cash(b) != cash_) out.push_back(b);
+    return out;
+  }
+  double cash_ = 0;
+  bool Listed(int32_t entry) const {
+    for (int32_t r = 1; r <= 10; ++r)
+      if (g.RecentIssuer(r) == entry) return true;
+    return false;
+  }
+};
+
+TEST_F(BankRescueTest, AWhollyOwningParentInjectsCapital) {
+  Banks(200, 100);
+  BankCapital(g);
+  const std::vector<int32_t> rescued = Rescued();
+  ASSERT_EQ(rescued.size(), 1u);
+  const int32_t b = rescued[0];
+  EXPECT_DOUBLE_EQ(g.Cash(b), 3200);
+  EXPECT_DOUBLE_EQ(g.Cash(600 + b), 47000);
+  EXPECT_DOUBLE_EQ(static_cast<double>(g.HoldCost(1, 600 + b)), 3500);
+  const std::string sym = std::to_string(b);
+  EXPECT_TRUE(Posted("B" + sym + " receives badly needed capital injection from P" + sym + "."));
+  EXPECT_EQ(g.RescueRatingLimit, 6);  // an injection does not lower the limit
+  EXPECT_FALSE(Listed(b));
+}
+
+// A largest holder under corporate control buys 10 % of new stock at 95 %
+// of value before the offering; a holder under a player's control leaves it
+// to a public offering of 10 to 25 %.
+TEST_F(BankRescueTest, APrivatePlacementOrAPublicOffering) {
+  for (const int32_t parent_owner : {0, 1}) {
+    Banks(200, 60, parent_owner);
+    g.rng.Fix(7);
+    g.RescueRatingLimit = 6;
+    BankCapital(g);
+    const std::vector<int32_t> rescued = Rescued();
+    ASSERT_EQ(rescued.size(), 1u) << parent_owner;
+    const int32_t b = rescued[0], p = 600 + b;
+    EXPECT_EQ(g.RescueRatingLimit, 5) << parent_owner;
+    if (parent_owner == 0) {
+      EXPECT_DOUBLE_EQ(g.Cash(p), 50000 - 95);
+      EXPECT_DOUBLE_EQ(static_cast<double>(g.HoldCost(1, p)), 500 + 95);
+      EXPECT_NEAR(g.Shares(b), 1.1 * 1.1, 1e-9);  // the placement, then its offering
+      EXPECT_EQ(Pct(p, b), 64);                    // 70 % diluted by the offering
+      EXPECT_TRUE(Listed(-b));
+    } else {
+      EXPECT_DOUBLE_EQ(g.Cash(p), 50000);
+      const double pct = 100 * (g.Shares(b) - 1);
+      EXPECT_GE(pct, 10 - 1e-9);
+      EXPECT_LE(pct, 25 + 1e-9);
+      EXPECT_EQ(Pct(p, b), std::lround(6000 / (100 + pct)));
+      EXPECT_TRUE(Listed(b));
+    }
+  }
+}
+
+// The limit is raised to 6 on every call, rises by one (to 10 at most)
+// after a call without a rescue and falls by one after an offering; a bank
+// rated below 2 is never rescued, one above the limit not yet.
+TEST_F(BankRescueTest, TheRatingLimitOfARescue) {
+  const struct {
+    double cash;  // sets the rating
+    int32_t limit_before;
+    bool rescued;
+    int32_t limit_after;
+  } cases[] = {
+      {-5000, 10, false, 10},  // insolvent
+      {-100, 10, false, 10},   // D
+      {-100, 8, false, 9},
+      {1500, 0, false, 7},     // rated 7, above the limit of 6
+      {1500, 7, true, 6},
+      {200, 6, true, 5},
+  };
+  for (const auto& c : cases) {
+    Banks(c.cash, 60, 1);
+    g.RescueRatingLimit = c.limit_before;
+    BankCapital(g);
+    EXPECT_EQ(Rescued().size(), c.rescued ? 1u : 0u) << c.cash << " " << c.limit_before;
+    EXPECT_EQ(g.RescueRatingLimit, c.limit_after) << c.cash << " " << c.limit_before;
+  }
 }
 
 // Two self-controlled holding companies; LOSS carries a large tax loss.
