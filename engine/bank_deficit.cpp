@@ -69,16 +69,22 @@ void RepayExcess(GameState& g, int32_t B) {
   if (g.BA(B) > 10) g.Cash(g.BA(B)) += x;
 }
 
+// The government a windfall lawsuit was won against; the single-screen
+// edition always names the same one.
+std::string SuedNation(const GameState& g) {
+  if (g.SingleScreen == 1) return "Russian";
+  if (g.Seed % 3 == 1) return "British";
+  if (g.Seed % 3 == 2) return "German";
+  return "Russian";
+}
+
 // The hopeless case: total assets below -100 and a deep overdraft.
 void Windfall(GameState& g, int32_t B) {
   CorpInfoItems(g, B);
   if (g.TotalAssets >= -100 || g.Cash(B) >= -1000) return;
   g.Cash(B) = 250 + 200 * g.rng.Rnd();
   if (g.TaxLossCarry(B) < 0) g.TaxLossCarry(B) *= 0.55;
-  std::string nation = "Russian";
-  if (g.Seed % 3 == 1) nation = "British";
-  if (g.Seed % 3 == 2) nation = "German";
-  Post(g, g.Sym(B) + " wins massive judgment in lawsuit against " + nation + " government", B);
+  Post(g, g.Sym(B) + " wins massive judgment in lawsuit against " + SuedNation(g) + " government", B);
 }
 
 // A well-capitalised bank attracts deposits.
@@ -119,9 +125,10 @@ void SellSubprime(GameState& g, int32_t B) {
   if (held > 1500 || held > 0.15 * g.TotalAssets) SubprimeTrade(g, B);
 }
 
-// Regulators urge long-term capital on a bank without bonds outstanding.
+// Regulators urge long-term capital on a bank without bonds outstanding;
+// in the single-screen edition only on a bank under a corporate controller.
 void UrgedBondIssue(GameState& g, int32_t B) {
-  if (g.JBOS(B) != 0) return;
+  if (g.JBOS(B) != 0 || (g.SingleScreen == 1 && g.Owner(B) <= 10)) return;
   CorpInfoItems(g, B);
   if (g.CredRating(B) <= 1) return;
   double amount = 0.5 * g.NetWorth;
@@ -221,12 +228,19 @@ bool SellOneLoan(GameState& g, Deficit& d, int32_t c) {
   return true;
 }
 
+// A loan that may be offered for sale; the single-screen edition does not
+// offer the loan of an insolvent borrower.
+bool SaleableLoan(GameState& g, int32_t B, int32_t c, double target) {
+  if (g.ST(c) != 1 || g.BA(c) != B || g.Loan(c) < 1 || g.Loan(c) > 4 * target) return false;
+  return g.SingleScreen != 1 || g.CredRating(c) != 0;
+}
+
 // One scan from a start company onward; true when a loan was sold.
 bool LoanSalePass(GameState& g, Deficit& d, int pass) {
   const double target = 0.3 * Shortfall(g, d.B);
   const int32_t start = pass == 25 ? kFirstInsurer : static_cast<int32_t>(g.rng.Range(kFirstInsurer, kMaxEntity));
   for (int32_t c = start; c <= kMaxEntity; ++c) {
-    if (g.ST(c) != 1 || g.BA(c) != d.B || g.Loan(c) < 1 || g.Loan(c) > 4 * target) continue;
+    if (!SaleableLoan(g, d.B, c, target)) continue;
     if (SellOneLoan(g, d, c)) return true;
   }
   return false;

@@ -6,6 +6,7 @@
 #include "engine/bank_liquidity.h"
 #include "engine/corporate_services.h"
 #include "market/model_utils.h"
+#include "shell/headlines.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {
@@ -27,6 +28,40 @@ class BankLiqTest : public BooksTest {
       g.CreditLine(b) = 1;  // frozen: no bond purchases get in the way
     }
     g.Cash(kBuyer) = 1000;
+  }
+  void ClearHeadlines() {
+    for (int i = 1; i <= 60; ++i) g.Headlines(i).clear();
+  }
+  // kBank is 8 short, with nothing to sell but BORR's loan of 8, too small
+  // to be called.
+  void OneLoanToSell(int rating) {
+    Corp(kBorrower, 7, "BORR");
+    g.CredRating(kBorrower) = rating;
+    g.BA(kBorrower) = kBank;
+    g.Loan(kBorrower) = 8;
+    g.Cash(kBorrower) = 0;
+    g.Cash(kBank) = -8;
+    g.Cash(kBuyer) = 1000;
+    g.CreditLine(kBank) = 0;
+  }
+  // kBank has lent 28,000 to ten companies rated 5, holds portfolios just
+  // too small to sell and owes deposits of 31,000, with an overdraft of 300:
+  // thin capital (rated 6) and too small a shortfall to call loans.
+  void LendingBank() {
+    g.ConsumerLoans(kBank) = 2000;
+    g.MortgageLoans(kBank) = 1500;
+    g.Subprime(kBank) = 1500;
+    for (int c = 500; c < 510; ++c) {
+      Corp(c, 7, "C" + std::to_string(c), 10);
+      g.BA(c) = kBank;
+      g.Loan(c) = 2800;
+      g.CredRating(c) = 5;
+    }
+    g.DemandDeposits(kBank) = 31000;
+    g.Cash(kBank) = -300;
+    g.JBOS(kBank) = 0;
+    g.BCOUP(kBank).clear();
+    g.CreditLine(kBank) = 0;
   }
 };
 
@@ -86,14 +121,7 @@ TEST_F(BankLiqTest, SingleLoansSellAtAPriceSetByTheBorrowersRating) {
     int rating, pct;
   } cases[] = {{0, 50}, {1, 70}, {2, 96}, {6, 100}, {10, 104}};
   for (const auto& c : cases) {
-    Corp(kBorrower, 7, "BORR");
-    g.CredRating(kBorrower) = c.rating;
-    g.BA(kBorrower) = kBank;
-    g.Loan(kBorrower) = 8;  // too small a loan to be called
-    g.Cash(kBorrower) = 0;
-    g.Cash(kBank) = -8;
-    g.Cash(kBuyer) = 1000;
-    g.CreditLine(kBank) = 0;
+    OneLoanToSell(c.rating);
     BankDeficit(g, kBank);
     const double proceeds = 8.0 * c.pct / 100;
     EXPECT_NEAR(g.Cash(kBuyer), 1000 - proceeds, 1e-9) << c.rating;
@@ -103,6 +131,90 @@ TEST_F(BankLiqTest, SingleLoansSellAtAPriceSetByTheBorrowersRating) {
     EXPECT_EQ(g.CreditLine(kBank), proceeds < 8 ? 1 : 0) << c.rating;
   }
   EXPECT_TRUE(Posted("B20 has sold BORR loan to B30 at 50% of face value."));
+}
+
+// The single-screen edition offers no loan of a borrower rated 0.
+TEST_F(BankLiqTest, TheSingleScreenEditionSellsNoLoanOfAnInsolventBorrower) {
+  g.SingleScreen = 1;
+  for (const int rating : {0, 1}) {
+    OneLoanToSell(rating);
+    BankDeficit(g, kBank);
+    EXPECT_EQ(g.BA(kBorrower), rating == 0 ? kBank : kBuyer) << rating;
+    EXPECT_NEAR(g.Cash(kBank), rating == 0 ? -8 : -8 + 0.7 * 8, 1e-9) << rating;
+  }
+}
+
+// A hopelessly insolvent bank wins a lawsuit before any other remedy: its
+// consumer loans, which a buyer would take, stay. The government it sued
+// goes by the seed, except in the single-screen edition.
+TEST_F(BankLiqTest, HopelessInsolvencyGetsTheWindfallFirst) {
+  const struct {
+    int32_t seed, single;
+    const char* nation;
+  } cases[] = {{3, 0, "Russian"}, {4, 0, "British"}, {5, 0, "German"}, {4, 1, "Russian"}, {5, 1, "Russian"}};
+  for (const auto& c : cases) {
+    ClearHeadlines();
+    g.Seed = c.seed;
+    g.SingleScreen = c.single;
+    g.Cash(kBank) = -5000;
+    g.ConsumerLoans(kBank) = 3000;  // total assets -2,000
+    g.TaxLossCarry(kBank) = -1000;
+    g.Cash(kBuyer) = 10000;
+    g.CreditLine(kBank) = 0;
+    BankDeficit(g, kBank);
+    EXPECT_GE(g.Cash(kBank), 250) << c.seed;
+    EXPECT_LE(g.Cash(kBank), 450) << c.seed;
+    EXPECT_EQ(g.ConsumerLoans(kBank), 3000) << c.seed;
+    EXPECT_EQ(g.Cash(kBuyer), 10000) << c.seed;
+    EXPECT_DOUBLE_EQ(g.TaxLossCarry(kBank), -550) << c.seed;
+    EXPECT_EQ(g.CreditLine(kBank), 0) << c.seed;
+    EXPECT_EQ(g.Headlines(60), std::string("B20 wins massive judgment in lawsuit against ") + c.nation + " government.")
+        << c.seed << " " << c.single;
+  }
+}
+
+// Total assets of -100 or more, or an overdraft of 1,000 or less, is not
+// hopeless: the other remedies run.
+TEST_F(BankLiqTest, NoWindfallShortOfHopeless) {
+  const struct {
+    double cash;
+    int64_t consumer_loans, loans_after;
+  } cases[] = {
+      {-5000, 4950, 4950 - 1238},  // total assets -50: a quarter of the loans is sold
+      {-1000, 0, 0},               // total assets -1,000 but a small overdraft
+  };
+  for (const auto& c : cases) {
+    ClearHeadlines();
+    g.Cash(kBank) = c.cash;
+    g.ConsumerLoans(kBank) = c.consumer_loans;
+    g.Cash(kBuyer) = 10000;
+    BankDeficit(g, kBank);
+    EXPECT_EQ(HeadlineListed(g, "wins massive judgment"), 0) << c.cash;
+    EXPECT_EQ(g.ConsumerLoans(kBank), c.loans_after) << c.cash;
+    EXPECT_DOUBLE_EQ(g.Cash(kBank), c.cash + static_cast<double>(c.consumer_loans - c.loans_after)) << c.cash;
+    EXPECT_EQ(g.CreditLine(kBank), 1) << c.cash;  // still short: frozen
+  }
+}
+
+// The single-screen edition urges a bond issue only on a bank under a
+// corporate controller.
+TEST_F(BankLiqTest, RegulatorsUrgeBondsOnCorporateBanksOnlyInTheSingleScreenEdition) {
+  Corp(600, 70, "PRNT", 100);
+  g.MaxBondIssue = 5000;
+  const struct {
+    int32_t single, owner;
+    bool urged;
+  } cases[] = {{0, 0, true}, {0, 600, true}, {1, 0, false}, {1, 600, true}};
+  for (const auto& c : cases) {
+    ClearHeadlines();
+    LendingBank();
+    g.SingleScreen = c.single;
+    g.Owner(kBank) = c.owner;
+    BankDeficit(g, kBank);
+    EXPECT_EQ(HeadlineListed(g, "Bank regulators urge B20 to raise long-term capital (bonds)."), c.urged ? 1 : 0)
+        << c.single << " " << c.owner;
+    EXPECT_EQ(g.JBOS(kBank) > 0, c.urged) << c.single << " " << c.owner;
+  }
 }
 
 TEST_F(BankLiqTest, SubprimeGoesToAnotherHolderOnlyAboveATenPercentDiscount) {
