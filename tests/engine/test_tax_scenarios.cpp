@@ -119,13 +119,15 @@ TEST(TaxScenarioTest, ACutIsAlwaysAMajorCut) {
 // starts lower in the longer reports of scenarios 2 and 4.
 TEST(TaxScenarioTest, RaisesAreTitledAndQuotedByTheNewRate) {
   std::set<int32_t> rates;
+  TaxWorld w;  // one world, its tax rates and headlines set afresh for each draw
   for (const int32_t n : {2, 3, 4}) {
     const size_t quote = n == 2 ? 12 : (n == 4 ? 9 : 8);
     for (const int32_t start : {40, 49}) {
       for (uint32_t seed = 1; seed <= 40; ++seed) {
-        TaxWorld w;
         w.g.rng.Fix(seed);
         w.g.CorpTaxRate = start;
+        w.g.IndivTaxRate = 20;
+        for (int i = 1; i <= 60; ++i) w.g.Headlines(i).clear();
         const int32_t code = w.Draw(n);
         const int32_t rate = w.g.CorpTaxRate;
         if (rate < start) continue;  // a cut
@@ -154,10 +156,12 @@ TEST(TaxScenarioTest, RaisesAreTitledAndQuotedByTheNewRate) {
 }
 
 TEST(TaxScenarioTest, AGiftIsGivenWhenItsWordsRunLong) {
+  TaxWorld w;
+  std::set<bool> verbs;
   for (const int32_t n : {7, 8}) {
-    for (uint32_t seed = 1; seed <= 30; ++seed) {
-      TaxWorld w;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
       w.g.rng.Fix(seed);
+      w.g.CorpTaxRate = 40;  // a raise
       w.Draw(n);
       const std::string reason = w.Line(6);
       ASSERT_EQ(reason.rfind("  in order to ", 0), 0u) << reason;
@@ -166,8 +170,10 @@ TEST(TaxScenarioTest, AGiftIsGivenWhenItsWordsRunLong) {
       // gift + " to " + receivers
       const size_t words = reason.size() - std::string("  in order to ").size() - verb - 4;
       EXPECT_EQ(give, words > 44) << reason;
+      verbs.insert(give);
     }
   }
+  EXPECT_EQ(verbs.size(), 2u);  // both verbs came up
 }
 
 // ---- Cuts under pressure and the capital-gains rate ----
