@@ -22,11 +22,6 @@ bool WarScenarios(GameState& g, ScenarioRun& s) {
   return NotYet(g, s, "WarScenarios");
 }
 
-bool MarketScenarios(GameState& g, ScenarioRun& s) {
-  if (!In(s.n, {1, 13, 19, 26, 27, 28, 29, 30, 31, 39, 77, 85, 92, 102})) return false;
-  return NotYet(g, s, "MarketScenarios");
-}
-
 bool EnergyScenarios(GameState& g, ScenarioRun& s) {
   if (!In(s.n, {81, 82, 83, 84, 95, 96, 97, 99, 100})) return false;
   return NotYet(g, s, "EnergyScenarios");

@@ -178,6 +178,7 @@ TEST_F(NewYearTest, TheYearCallsTheScenarioAndTheStorylinesItNeeds) {
   g.EconFactor = 1.2;
   g.MarketLevel = 1;
   g.COCNT = 1500;
+  for (int32_t n = 1; n <= 103; ++n) g.ScenState(n) = 9;  // no scenario moves the market
   NewYear(g);
   // The bubble took its main step and the oil recovery fell a band.
   EXPECT_TRUE(g.ScenarioState == 106 || g.ScenarioState == 111) << g.ScenarioState;

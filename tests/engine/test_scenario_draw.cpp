@@ -106,15 +106,18 @@ TEST(ScenarioDrawTest, ForcedChoicesOverrideInTheirOrder) {
   w.g.ScenState(37) = 0;
   NewYrScen(w.g);
   EXPECT_EQ(w.calls.Count("TradeWarScenario 37"), 1);
-  // The crypto ban, last, overrides both about one time in three.
-  w.g.CryptoBan = -1;
+  // The crypto ban, last, overrides both about one time in three: its block
+  // asks the rumour to test the computer players once more.
+  w.g.GoldPrice = 2000;
   int ban = 0;
   for (int run = 0; run < 300; ++run) {
     w.calls.calls.clear();
+    w.g.CryptoBan = -1;
+    w.g.BitcoinPrice = 200000;
     w.g.ScenState(37) = 0;
     w.g.ScenState(102) = 0;
     NewYrScen(w.g);
-    ban += static_cast<int>(w.calls.Count("MarketScenarios 102"));
+    ban += static_cast<int>(w.calls.Count("CryptoBanRumor 1"));
   }
   EXPECT_GT(ban, 70);
   EXPECT_LT(ban, 130);
