@@ -22,11 +22,6 @@ bool WarScenarios(GameState& g, ScenarioRun& s) {
   return NotYet(g, s, "WarScenarios");
 }
 
-bool EnergyScenarios(GameState& g, ScenarioRun& s) {
-  if (!In(s.n, {81, 82, 83, 84, 95, 96, 97, 99, 100})) return false;
-  return NotYet(g, s, "EnergyScenarios");
-}
-
 bool TradeWarScenario(GameState& g, ScenarioRun& s) {
   if (s.n < 32 || s.n > 37) return false;
   return NotYet(g, s, "TradeWarScenario");

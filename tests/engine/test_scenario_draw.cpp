@@ -99,9 +99,13 @@ TEST(ScenarioDrawTest, ForcedChoicesOverrideInTheirOrder) {
   w.g.OilCrisis = 1;
   w.g.WarState = 20;
   NewYrScen(w.g);
-  EXPECT_EQ(w.calls.Count("EnergyScenarios 97"), 1);
+  EXPECT_EQ(w.g.ScenState(97), 10);  // it was used up already
+  EXPECT_EQ(w.g.OilCrisis, -1);
+  EXPECT_EQ(w.g.WarState, 0);
   // The trade war's aftermath overrides the oil war.
   w.calls.calls.clear();
+  w.g.OilCrisis = 1;
+  w.g.WarState = 20;
   w.g.ScenState(32) = 7;
   w.g.ScenState(37) = 0;
   NewYrScen(w.g);
