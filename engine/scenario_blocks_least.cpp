@@ -22,11 +22,6 @@ bool WarScenarios(GameState& g, ScenarioRun& s) {
   return NotYet(g, s, "WarScenarios");
 }
 
-bool TradeWarScenario(GameState& g, ScenarioRun& s) {
-  if (s.n < 32 || s.n > 37) return false;
-  return NotYet(g, s, "TradeWarScenario");
-}
-
 bool LawsuitScenarios(GameState& g, ScenarioRun& s) {
   if (!In(s.n, {40, 88, 89, 90})) return false;
   return NotYet(g, s, "LawsuitScenarios");

@@ -95,32 +95,35 @@ TEST(ScenarioDrawTest, OnlyStatesUpTo4AreDrawn) {
 // Forced choices are tested in their order; the later wins.
 TEST(ScenarioDrawTest, ForcedChoicesOverrideInTheirOrder) {
   DrawWorld w;
+  GameState& g = w.g;
   w.OnlyFree(45);
-  w.g.OilCrisis = 1;
-  w.g.WarState = 20;
-  NewYrScen(w.g);
-  EXPECT_EQ(w.g.ScenState(97), 10);  // it was used up already
-  EXPECT_EQ(w.g.OilCrisis, -1);
-  EXPECT_EQ(w.g.WarState, 0);
+  // The oil war's end.
+  g.OilCrisis = 1;
+  g.WarState = 20;
+  NewYrScen(g);
+  EXPECT_EQ(g.ScenState(97), 10);  // it was used up already
+  EXPECT_EQ(g.OilCrisis, -1);
+  EXPECT_EQ(g.WarState, 0);
   // The trade war's aftermath overrides the oil war.
-  w.calls.calls.clear();
-  w.g.OilCrisis = 1;
-  w.g.WarState = 20;
-  w.g.ScenState(32) = 7;
-  w.g.ScenState(37) = 0;
-  NewYrScen(w.g);
-  EXPECT_EQ(w.calls.Count("TradeWarScenario 37"), 1);
+  g.OilCrisis = 1;
+  g.WarState = 20;
+  g.ScenState(32) = 7;
+  g.ScenState(37) = 0;
+  NewYrScen(g);
+  EXPECT_EQ(g.ScenState(37), 9);
+  EXPECT_EQ(g.CorpTaxRate, 55);
+  EXPECT_EQ(g.OilCrisis, 1);
   // The crypto ban, last, overrides both about one time in three: its block
   // asks the rumour to test the computer players once more.
-  w.g.GoldPrice = 2000;
+  g.GoldPrice = 2000;
   int ban = 0;
   for (int run = 0; run < 300; ++run) {
     w.calls.calls.clear();
-    w.g.CryptoBan = -1;
-    w.g.BitcoinPrice = 200000;
-    w.g.ScenState(37) = 0;
-    w.g.ScenState(102) = 0;
-    NewYrScen(w.g);
+    g.CryptoBan = -1;
+    g.BitcoinPrice = 200000;
+    g.ScenState(37) = 0;
+    g.ScenState(102) = 0;
+    NewYrScen(g);
     ban += static_cast<int>(w.calls.Count("CryptoBanRumor 1"));
   }
   EXPECT_GT(ban, 70);
