@@ -83,6 +83,9 @@ class Table2 {
 
   T& operator()(long i, long j) { return cells_[Offset(i, j)]; }
   const T& operator()(long i, long j) const { return cells_[Offset(i, j)]; }
+  // The cells (i, lo2..hi2), which lie side by side: a scan along one row
+  // reads them through this pointer without a check per cell.
+  const T* Row(long i) const { return &cells_[Offset(i, lo2_)]; }
 
  private:
   std::size_t Offset(long i, long j) const {

@@ -321,22 +321,28 @@ void Issue::Convertible() {
 }
 
 // The face held by banks, insurers and the two corporate-bond funds is not
-// in public hands.
+// in public hands. The slots are scanned one at a time across the holders,
+// the way the table lies in memory; among equal largest amounts the lowest
+// holder number wins, as in a scan holder by holder.
 void Issue::CountHolders() {
   int64_t rest = g.JBOS(N);
   int64_t largest = 0;
   g.LargestBondHolder = 0;
-  for (int32_t h = kFirstBank; h <= 1583; h = h == kLastInsurer ? 1582 : h + 1) {
-    if (g.BondHoldIssuer(0, h) == 0) continue;
-    for (int32_t k = 1; k <= kHoldSlots; ++k) {
-      if (g.BondHoldIssuer(k, h) != N) continue;
+  const auto scan = [&](int32_t k, int32_t from, int32_t to) {
+    const int32_t* row = g.BondHoldIssuer.Row(k) - g.BondHoldIssuer.Lo2();
+    for (int32_t h = from; h <= to; ++h) {
+      if (row[h] != N || g.BondHoldIssuer(0, h) == 0) continue;
       const int64_t f = g.BondHoldFace(k, h);
       rest -= f;
-      if (f > largest) {
+      if (f > largest || (f == largest && largest > 0 && h < g.LargestBondHolder)) {
         g.LargestBondHolder = h;
         largest = f;
       }
     }
+  };
+  for (int32_t k = 1; k <= kHoldSlots; ++k) {
+    scan(k, kFirstBank, kLastInsurer);
+    scan(k, 1582, 1583);
   }
   g.BondFaceTotal = rest;
   if (rest < 0 && g.JBOS(N) > 0) ++g.JBOS(N);

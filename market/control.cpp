@@ -1,6 +1,7 @@
 #include "market/control.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -23,25 +24,38 @@ constexpr int kMaxGroups = 100;
 
 bool RunsAsFund(GameState& g, int32_t N) { return g.IndNum(N) == kFundIndustry; }
 
-// The amount in the first slot of h that holds N, or nothing.
-bool FirstStake(GameState& g, int32_t h, int32_t N, int64_t& p) {
-  for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    if (g.HoldCorp(k, h) != N) continue;
-    p = g.HoldShares(k, h);
-    return true;
+// A holder of N and the amount in the first of its slots that holds N.
+struct Stake {
+  int32_t h = 0;
+  int64_t p = 0;
+};
+
+// Every active corporation holding N, in entity order. The slots are scanned
+// one at a time across all entities, the way the table lies in memory; going
+// from the last slot down leaves each holder's first slot holding N.
+std::vector<Stake> ActiveHolders(GameState& g, int32_t N) {
+  std::array<int8_t, kMaxEntity + 1> first{};
+  for (int32_t k = kHoldSlots; k >= 1; --k) {
+    const int16_t* row = g.HoldCorp.Row(k) - g.HoldCorp.Lo2();
+    for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h)
+      if (row[h] == N) first[static_cast<size_t>(h)] = static_cast<int8_t>(k);
   }
-  return false;
+  std::vector<Stake> holders;
+  for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) {
+    const int32_t k = first[static_cast<size_t>(h)];
+    if (k > 0 && g.ST(h) == 1) holders.push_back({h, g.HoldShares(k, h)});
+  }
+  return holders;
 }
 
 // Who holds N outright, as tax parent and as largest holder, and what is
 // left to the public. Returns whether N is a fund held closely.
-bool FirstPass(GameState& g, int32_t N) {
+bool FirstPass(GameState& g, int32_t N, const std::vector<Stake>& holders) {
   bool closely_held = false;
   int64_t max = 0;
   g.PublicPct = 100;
-  for (int32_t h = kFirstCorp; h <= kMaxEntity && g.PublicPct > 0; ++h) {
-    int64_t p = 0;
-    if (g.ST(h) != 1 || !FirstStake(g, h, N, p)) continue;
+  for (const auto [h, p] : holders) {
+    if (g.PublicPct <= 0) break;
     if (p == 100) g.WhollyOwner = static_cast<int16_t>(h);
     if (p >= 80) g.TaxParent = static_cast<int16_t>(h);
     if (p >= 20 && p > max) {
@@ -56,11 +70,10 @@ bool FirstPass(GameState& g, int32_t N) {
 
 // Sums the holders' stakes by their controllers, in the order the groups
 // first appear; a holding that finds no free group place is ignored.
-std::vector<std::pair<int32_t, int64_t>> HolderGroups(GameState& g, int32_t N) {
+std::vector<std::pair<int32_t, int64_t>> HolderGroups(GameState& g, const std::vector<Stake>& holders) {
   std::vector<std::pair<int32_t, int64_t>> groups;
-  for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) {
-    int64_t p = 0;
-    if (g.ST(h) != 1 || !FirstStake(g, h, N, p) || p <= 0) continue;
+  for (const auto [h, p] : holders) {
+    if (p <= 0) continue;
     const int32_t owner = g.Owner(h) > 0 ? g.Owner(h) : h;
     auto it = std::find_if(groups.begin(), groups.end(),
                            [owner](const auto& grp) { return grp.first == owner; });
@@ -75,10 +88,10 @@ std::vector<std::pair<int32_t, int64_t>> HolderGroups(GameState& g, int32_t N) {
 
 // The group with the largest sum above 19 % controls; a tie at the top
 // leaves nobody in control. Sets CtrlCount and OutsidePct.
-int32_t GroupController(GameState& g, int32_t N) {
+int32_t GroupController(GameState& g, int32_t N, const std::vector<Stake>& holders) {
   int64_t top = RunsAsFund(g, N) ? 15 : 19;
   int32_t controller = 0;
-  for (const auto& [group, t] : HolderGroups(g, N)) {
+  for (const auto& [group, t] : HolderGroups(g, holders)) {
     if (t > top) {
       top = t;
       if (t > 19) controller = group;
@@ -145,12 +158,13 @@ void FundRule(GameState& g, int32_t N, bool closely_held) {
 
 int32_t CorporationController(GameState& g, int32_t N) {
   const bool fund = RunsAsFund(g, N);
-  const bool closely_held = FirstPass(g, N);
+  const std::vector<Stake> holders = ActiveHolders(g, N);
+  const bool closely_held = FirstPass(g, N, holders);
   if (!fund && g.PublicPct > 80) {
     g.OutsidePct = 100;
     return N;
   }
-  g.Controller = GroupController(g, N);
+  g.Controller = GroupController(g, N, holders);
   if (fund) FundRule(g, N, closely_held);
   return g.Controller;
 }
