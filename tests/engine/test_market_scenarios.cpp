@@ -3,10 +3,13 @@
 // the lethal virus, warming, tobacco and the Bitcoin ban.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/news_file.h"
 #include "engine/scenarios.h"
 #include "shell/headlines.h"
 #include "tests/engine/scenario_play_world.h"
@@ -491,6 +494,30 @@ TEST(MarketScenarioTest, TheBanCutsBitcoinTo15PercentWithItsTargetAt9) {
     }
     EXPECT_GE(never, 1);
     EXPECT_LT(never, 15);
+  }
+}
+
+// ---- The news items ----
+
+// Each item the market, energy and trade-war scenarios fill has the places
+// for what they fill in the shipped news-item file.
+TEST(MarketScenarioTest, TheShippedItemsHaveThePlacesTheScenariosFill) {
+  std::ifstream in(std::string(TESS_SOURCE_DIR) + "/data/MSCNEWS.DAT", std::ios::binary);
+  const std::string shipped{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const struct {
+    int32_t item;
+    std::vector<std::string> places;
+  } cases[] = {
+      {53, {"@TEXTSTRING"}},  {54, {"@TEXTSTRING"}},  {55, {"@TEXTSTRING"}},  {56, {"@TEXTSTRING"}},
+      {57, {"@TEXTSTRING"}},  {58, {"@TEXTSTRING"}},  {59, {"@TEXTSTRING"}},  {60, {"@TEXTSTRING"}},
+      {67, {"@TEXTSTRING"}},  {126, {"@TEXTSTRING"}}, {127, {"@TEXTSTRING"}}, {128, {"@TEXTSTRING"}},
+      {129, {"@TEXTSTRING"}}, {132, {"@TEXTSTRING"}}, {139, {"@TEXTSTRING"}},
+      {103, {"@TEXTSTRING", "@CORP", "@AMT"}},
+  };
+  for (const auto& c : cases) {
+    std::string body;
+    for (const std::string& line : ReadNewsItem(shipped, c.item).lines) body += line + " ";
+    for (const std::string& place : c.places) EXPECT_NE(body.find(place), std::string::npos) << c.item << place;
   }
 }
 
