@@ -24,6 +24,10 @@ struct EventRunTables {
   // a quarter.
   int32_t LastSpinQuarter = 0;
   int32_t ReversalTick = 0;  // tick of the next market streak test; 0 none
+  int32_t IndexFuturesCount = 0;  // counter of the first-year index-futures check
+  // The outlook headlines already written: oil, gold, silver, grain.
+  bool OutlookOilSaid = false, OutlookGoldSaid = false;
+  bool OutlookSilverSaid = false, OutlookGrainSaid = false;
   int32_t ActiveCorps = 0;   // active corporations 11..1600; 0 asks for a recount
   int32_t SuitIndustryStep = 0;  // the industry the antitrust sweep examined last
 

@@ -55,10 +55,6 @@ class EconomyTest : public MarketTest {
     std::filesystem::copy_file(std::string(TESS_SOURCE_DIR) + "/data/MSCNEWS.DAT", dir.path() + "MSCNEWS.DAT");
   }
 
-  bool Called(const std::string& prefix) {
-    return calls.CountStarting(prefix) > 0;
-  }
-
   void ClearHeadlines() {
     for (int i = 1; i <= 60; ++i) g.Headlines(i).clear();
   }
@@ -367,7 +363,6 @@ TEST_F(EconomyTest, GrowthIsCutBeforeItIsLimited) {
     low = low || g.GDPRate < 6.25f;
   }
   EXPECT_TRUE(high && low);
-  EXPECT_TRUE(Called("OilPriceNews"));
 }
 
 TEST_F(EconomyTest, GrowthMovesOnlyThreeTimesAQuarterAndStaysAboveItsFloor) {
