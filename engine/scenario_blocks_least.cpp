@@ -17,11 +17,6 @@ bool NotYet(GameState& g, ScenarioRun& s, const char* family) {
 
 }  // namespace
 
-bool WarScenarios(GameState& g, ScenarioRun& s) {
-  if (!In(s.n, {14, 15, 20, 22, 23, 24, 25, 38, 80, 86, 93, 94})) return false;
-  return NotYet(g, s, "WarScenarios");
-}
-
 bool LawsuitScenarios(GameState& g, ScenarioRun& s) {
   if (!In(s.n, {40, 88, 89, 90})) return false;
   return NotYet(g, s, "LawsuitScenarios");

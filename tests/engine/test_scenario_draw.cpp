@@ -66,11 +66,11 @@ TEST(ScenarioDrawTest, AllNumbersUsedUpGivesUpAfterAThousandAttempts) {
 
 TEST(ScenarioDrawTest, TheOnlyFreeNumberIsDrawnAndItsBlockRuns) {
   DrawWorld w;
-  w.OnlyFree(45);
+  w.OnlyFree(93);
   NewYrScen(w.g);
-  EXPECT_EQ(w.calls.Count("OddNewsScenarios 45"), 1);
-  // The stand-in puts it back.
-  EXPECT_EQ(w.g.ScenState(45), 0);
+  // The tsunami warning of the early years: its headline, its number used.
+  EXPECT_EQ(HeadlineListed(w.g, "Scientists warn of tsunami risk"), 1);
+  EXPECT_EQ(w.g.ScenState(93), 9);
   // A number without a block puts itself back too.
   w.OnlyFree(78);
   EXPECT_EQ(NewYrScen(w.g), 0);
@@ -86,9 +86,9 @@ TEST(ScenarioDrawTest, OnlyStatesUpTo4AreDrawn) {
   for (const auto& c : cases) {
     DrawWorld w;
     w.OnlyFree(0);
-    w.g.ScenState(45) = c.state;
+    w.g.ScenState(93) = c.state;
     NewYrScen(w.g);
-    EXPECT_EQ(w.calls.Count("OddNewsScenarios 45"), c.drawn ? 1u : 0u) << c.state;
+    EXPECT_EQ(HeadlineListed(w.g, "Scientists warn of tsunami risk"), c.drawn ? 1 : 0) << c.state;
   }
 }
 
