@@ -56,6 +56,11 @@ struct EventRunTables {
   std::string LastOilHeadline;
   int32_t BubbleItemShown = 0;
   int32_t LastLaborStage = 0;
+  // The product-liability suits: 1 once a drug or biotech company was hit
+  // (none of those industries is chosen again), and the industry of the
+  // last defendant (the next comes from another).
+  int32_t DrugFlag = 0;
+  int32_t LastSuitInd = 0;
 };
 
 struct EngineTables : EventRunTables {

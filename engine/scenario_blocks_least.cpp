@@ -17,11 +17,6 @@ bool NotYet(GameState& g, ScenarioRun& s, const char* family) {
 
 }  // namespace
 
-bool LawsuitScenarios(GameState& g, ScenarioRun& s) {
-  if (!In(s.n, {40, 88, 89, 90})) return false;
-  return NotYet(g, s, "LawsuitScenarios");
-}
-
 bool OddNewsScenarios(GameState& g, ScenarioRun& s) {
   if (s.n < 41 || s.n > 76) return false;
   return NotYet(g, s, "OddNewsScenarios");

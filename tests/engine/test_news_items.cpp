@@ -124,7 +124,8 @@ TEST(NewsFileTest, EveryItemTheGameShowsIsInTheShippedFile) {
   range(1, 36);    // filler items, the odd-news scenarios and the pandemic stages
   range(41, 71);   // scenarios, trade-war stages, the mortgage crisis
   range(101, 106); // energy, crops, climate, national default
-  range(120, 132); // tsunami, oil crisis, shares tax, crops, gold
+  range(107, 119); // product-liability suits
+  range(120, 132); // tsunami, oil crisis, shares tax, crops, a cancelled drug, gold
   range(134, 139); // the virus storylines and the Bitcoin ban
   range(469, 473); // leveraged funds, shares-tax repeal, special taxes
   wanted.push_back(475);  // carbon tax
