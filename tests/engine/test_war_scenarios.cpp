@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/scenario_blocks.h"
 #include "tests/engine/scenario_world.h"
 #include "text/strings.h"
 
@@ -55,6 +56,7 @@ TEST_F(WarScenarioTest, AFirstWarInTheMiddleEastMayComeOnceMoreOnTheSubcontinent
 }
 
 TEST_F(WarScenarioTest, PeaceWaitsForTheOilCrisisToEnd) {
+  g.Year = g.StartYear + 4;  // no oil scenario is forced on the draw yet
   g.OilCrisis = 1;
   EXPECT_EQ(Draw(15), 0);
   EXPECT_EQ(g.ScenState(15), 0);
@@ -74,10 +76,15 @@ TEST_F(WarScenarioTest, TheFamineFollowsTheBiotechBoomOnly) {
   for (const auto& c : cases) {
     Forget();
     g.ScenarioState = c.boom_state;
-    Only(20);
     g.ScenState(19) = c.scen19;
+    g.ScenState(20) = 9;
     g.WheatPrice = 5;
-    const int32_t code = NewYrScen(g);
+    // Run directly: a free 19 would be drawn too.
+    ScenarioRun s;
+    s.n = 20;
+    WarScenarios(g, s);
+    ShowScenarioNews(g, s);
+    const int32_t code = s.code;
     EXPECT_EQ(Posted(), c.happens) << c.boom_state;
     if (!c.happens) {
       EXPECT_EQ(g.ScenState(20), 0);
@@ -127,6 +134,7 @@ TEST_F(WarScenarioTest, TheOilWarUsesUpBothNumbersAndNamesItsCauseByTheSeed) {
     }
   }
   g.OilCrisis = 1;
+  g.Year = g.StartYear + 4;  // no oil scenario is forced on the draw yet
   Forget();
   EXPECT_EQ(Draw(22), 0);
   EXPECT_EQ(g.ScenState(22), 0);
