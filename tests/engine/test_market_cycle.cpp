@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/entity_ranges.h"
 #include "engine/market_cycle.h"
 #include "shell/clock.h"
 #include "tests/engine/event_world.h"
@@ -168,6 +169,39 @@ TEST(MonetaryNewsTest, JustAboveTheChannelABullYearIsNotCooled) {
       EXPECT_EQ(w.g.TARG(5), 0);
     }
     EXPECT_GT(ran, 2) << c.name;
+  }
+}
+
+// A hot market with room for more companies founds one in the best rated
+// industry with spare capacity, unless company creation used it last.
+TEST(MonetaryNewsTest, AHotMarketFoundsACompanyInTheBestRatedIndustry) {
+  const struct {
+    int32_t last_used;
+    bool founded;
+  } cases[] = {{0, true}, {5, false}};
+  for (const auto& c : cases) {
+    int ran = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+      CycleWorld w;
+      w.g.rng.Seed(seed);
+      w.PlainYear();
+      w.g.StockIndex = 2 * w.Channel(1.02178);
+      w.g.ActiveCorps = 10;
+      w.g.IndStep = c.last_used;
+      for (int32_t n : {500, 799, 800}) w.g.MgmtQuality(n) = 60;
+      w.g.IndDemand(5) = 1000;
+      w.g.IndCapacity(5) = 40;
+      auto members = [&w] {
+        int count = 0;
+        for (int32_t n = kFirstCompany; n <= kLastCompany; ++n) count += w.g.ST(n) == 1 && w.g.IndNum(n) == 5;
+        return count;
+      };
+      const int before = members();
+      if (!w.CycleStep()) continue;
+      ++ran;
+      EXPECT_EQ(members() > before, c.founded) << c.last_used;
+    }
+    EXPECT_GT(ran, 2);
   }
 }
 
