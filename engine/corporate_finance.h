@@ -16,10 +16,15 @@ double SpecialLevy(GameState& g, int32_t N);
 // ContingencyReserve and returns the part the reserve does not cover.
 double SubprimeLosses(GameState& g, int32_t N);
 
-// With mode 1: the three-month cash-flow outlook code of corporation N, 1
-// (flow positive, cash stays positive) to 8 (cash negative, no credit line);
-// PassVal1 is -99 when the flow before debt repayments is positive while
-// the code is above 1, else 0. The caller clears PassVal1.
+// The three-month cash-flow projection of corporation N. Mode 0 shows it in
+// the report window and returns 0; modes 1 and 2 return its status code, 1
+// (cash grows) to 8 (cash turns negative, no credit line). Mode 1 leaves
+// -99 in PassVal1 when the flow before debt repayments is positive while
+// the code is above 1, else 0; the caller clears it. Mode 2, for the
+// quarter close of a company just valued, takes a whole-number margin in
+// PassVal1 and lets a troubled company cut its growth rate and dividend.
+// Banks, players and inactive slots give 0; a bank's report is refused with
+// a notice. Leaves the rounded cash in BorrowPower.
 int32_t CashFlowProj(GameState& g, int32_t N, int32_t mode);
 
 // Corporate income tax of N for the period, on the taxable income in

@@ -559,7 +559,7 @@ TEST_F(NewYearTest, SmallCompaniesKeepTheirPriceInRange) {
       {2, 1, false, 0.5},   // a price near 2
       {2, 1, true, 1},      // a player holds it
       {12, 4, false, 1},    // worth 12: not small
-      {6, 0.05, false, 2},  // a price near 120
+      {5, 0.04, false, 2},  // a price near 125
       {6, 0.5, false, 1},   // a price near 12
   };
   for (const auto& c : cases) {

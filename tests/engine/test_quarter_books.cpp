@@ -220,6 +220,7 @@ TEST_F(QuarterBooksTest, ThinMarginCompaniesRespondWithGrowthInstead) {
   const auto close = [&](double margin, int32_t share) {
     g.SharePrice = 0;
     g.DV(500) = 0.5;
+    g.Cash(500) = 1000;  // the dividend takes an eighth of it: outlook 2
     TickContext t = Ctx(500);
     t.Margin = margin;
     t.MSHARE = share;
@@ -322,9 +323,12 @@ class SpecialDividendTest : public QuarterBooksTest {
     g.MktValue(500) = 3000;
     g.Seed = 8;  // MOD 7 = 1
   }
+  // A dividend yielding 6 %, which the close keeps as it is.
   TickContext Close(double cash) {
     g.Cash(500) = cash;
+    g.DV(500) = 18;
     TickContext t = Ctx(500);
+    t.DividendBefore = 18;
     QuarterCloseBlock(g, t);
     return t;
   }

@@ -318,6 +318,11 @@ TEST_F(IndustryReportTest, MarksForBondsConvertiblesAndControlledCompanies) {
   g.JBOS(140) = g.JBOS(141) = 10;
   g.BCOUP(140) = "2040@05.00";
   g.BCOUP(141) = "2040cv|25|@05.00";
+  g.ST(700) = 1;  // a holding company with 60 % of OWNED
+  g.IndNum(700) = 70;
+  g.HoldCorp(1, 700) = 142;
+  g.HoldCorp(0, 700) = 1;
+  g.HoldShares(1, 700) = 60;
   g.Owner(142) = 700;
   const ShownReport r = ShowOne(kResearch);
   const auto line_of = [&](const std::string& sym) {

@@ -49,7 +49,9 @@ TEST_F(TurnsTest, EndMyTurnHandsTheTurnToTheNextHumanWithHisOwnCompany) {
   Company(210, "BOLT CO", "BLT");
   Company(300, "CRANE LTD", "CRN");
   Company(310, "DELTA AG", "DLT");
-  g.Cash(310) = 50;  // not an empty shell that its quarterly turn winds up
+  g.Cash(310) = 50;  // not an empty shell that its quarterly turn winds up,
+  g.JBOS(310) = 5;   // nor one with nothing but cash that may be liquidated
+  g.BCOUP(310) = "2040@05.00";
   g.Selected = 200;
   g.LastCorp = 210;
   g.PlayerSelected(2) = 300;
