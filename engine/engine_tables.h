@@ -61,6 +61,9 @@ struct EventRunTables {
   // last defendant (the next comes from another).
   int32_t DrugFlag = 0;
   int32_t LastSuitInd = 0;
+  // The last three companies the liquidity alert warned of, oldest first;
+  // 0 = empty.
+  Table<int32_t> RecentCashAlerts{1, 3};
 };
 
 struct EngineTables : EventRunTables {
