@@ -34,13 +34,18 @@ struct Stake {
 // one at a time across all entities, the way the table lies in memory; going
 // from the last slot down leaves each holder's first slot holding N.
 std::vector<Stake> ActiveHolders(GameState& g, int32_t N) {
-  std::array<int8_t, kMaxEntity + 1> first{};
-  for (int32_t k = kHoldSlots; k >= 1; --k) {
-    const int16_t* row = g.HoldCorp.Row(k) - g.HoldCorp.Lo2();
-    for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h)
-      if (row[h] == N) first[static_cast<size_t>(h)] = static_cast<int8_t>(k);
-  }
   std::vector<Stake> holders;
+  if (N < 0 || N > kMaxEntity) return holders;
+  // This runs for every company valued. Branch-free over a whole number of
+  // vector widths (entities 0..1599, then 1600 alone), so that the compiler
+  // makes it a few vector compares per slot.
+  const auto n = static_cast<int16_t>(N);
+  std::array<int16_t, kMaxEntity + 1> first{};
+  for (int16_t k = kHoldSlots; k >= 1; --k) {
+    const int16_t* row = g.HoldCorp.Row(k) - g.HoldCorp.Lo2();
+    for (size_t h = 0; h < kMaxEntity; ++h) first[h] = row[h] == n ? k : first[h];
+    if (row[kMaxEntity] == n) first[kMaxEntity] = k;
+  }
   for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) {
     const int32_t k = first[static_cast<size_t>(h)];
     if (k > 0 && g.ST(h) == 1) holders.push_back({h, g.HoldShares(k, h)});
