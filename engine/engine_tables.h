@@ -3,6 +3,7 @@
 // code that keeps it, under the one name every routine uses for it.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,12 @@ struct EventRunTables {
   bool OutlookSilverSaid = false, OutlookGrainSaid = false;
   int32_t ActiveCorps = 0;   // active corporations 11..1600; 0 asks for a recount
   int32_t SuitIndustryStep = 0;  // the industry the antitrust sweep examined last
+  // The dividend raises: the last company whose stock purchase came to
+  // nothing, and the last selected company that raised its dividend.
+  int32_t FailedBuyer = 0;
+  int32_t LastRaiser = 0;
+  // The industries (1..69) that have had an analysts' grading wave.
+  std::bitset<70> GradedInds;
 
   // The random event draw: the qualifying ticks still to wait, and the
   // events so far of the kinds a run allows only a few of.
