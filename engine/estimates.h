@@ -1,4 +1,5 @@
-// Analysts' estimate changes.
+// Expectations: analysts' estimate changes, the management drift of young
+// companies and the analysts' industry grading wave.
 #pragma once
 
 #include "core/game_state.h"
@@ -9,9 +10,11 @@ namespace tess {
 // active companies and posts some analysts' estimate changes.
 void EstimateChange(GameState& g);
 
-// The management of the tick's company drifts up or down.
+// The management of the tick's company, when young and spending little,
+// wears down once a year.
 void MgmtDrift(GameState& g);
-// The analysts grade an industry.
+// The analysts' grading wave over one industry at a time (BubbleInd and
+// BubbleStage).
 void AnalystGrades(GameState& g);
 
 }  // namespace tess
