@@ -82,7 +82,7 @@ class TradeOnScreen : public DeskOnScreen {
     for (int32_t n = 131; n <= 1578; ++n) {
       if (g().ST(n) != 1 || g().Shares(n) <= 0 || g().Sym(n).empty() || g().IndNum(n) >= 70) continue;
       const double price = g().MktValue(n) / g().Shares(n);
-      if (price > 5 && price * 100 < g().Cash(g().PLAYER) / 2) return n;
+      if (price > 3 && price * 100 < g().Cash(g().PLAYER) / 2) return n;
     }
     return 0;
   }
