@@ -9,8 +9,8 @@
 
 #include "engine/scenario_blocks.h"
 #include "shell/headlines.h"
+#include "tests/engine/echo_news.h"
 #include "tests/engine/storyline_world.h"
-#include "text/news_cipher.h"
 #include "text/strings.h"
 
 namespace tess::testing {
@@ -19,15 +19,7 @@ class ScenarioPlayWorld : public StorylineWorld {
  public:
   using TickTest::calls;
   ScenarioPlayWorld() {
-    std::string plain;
-    for (int n = 1; n <= 500; ++n) {
-      std::string number = std::to_string(n);
-      number.insert(0, 3 - number.size(), '0');
-      plain += "@IT" + number + "\r\nitem " + std::to_string(n) + "|@TEXTSTRING|@AMT|@CORP\r\n";
-    }
-    plain += "@END\r\n";
-    long bad = 0;
-    dir.Write("MSCNEWS.DAT", *text::ScrambleNewsFile(plain, bad));
+    WriteEchoNewsFile(dir, "|@TEXTSTRING|@AMT|@CORP");
     hp.ui.OnEveryForm("FORM4", [this](platform::headless::FormDriver& f) {
       windows.push_back(f.Items(301));
       for (const std::string& line : windows.back())

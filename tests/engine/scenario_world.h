@@ -11,8 +11,8 @@
 
 #include "engine/scenarios.h"
 #include "platform/headless/headless.h"
+#include "tests/engine/echo_news.h"
 #include "tests/engine/event_world.h"
-#include "text/news_cipher.h"
 
 namespace tess::testing {
 
@@ -20,15 +20,7 @@ class ScenarioWorld : public EventWorld {
  public:
   using TickTest::errors;
   ScenarioWorld() {
-    std::string plain;
-    for (int n = 1; n <= 500; ++n) {
-      const std::string number = std::to_string(n);
-      plain += "@IT" + std::string(3 - std::min<size_t>(3, number.size()), '0') + number + "\r\nitem " + number +
-               " [@TEXTSTRING] {@HUMOR} <@CORP>\r\n";
-    }
-    plain += "@END\r\n";
-    long bad = 0;
-    dir.Write("MSCNEWS.DAT", *text::ScrambleNewsFile(plain, bad));
+    WriteEchoNewsFile(dir, " [@TEXTSTRING] {@HUMOR} <@CORP>");
     hp.ui.OnEveryForm("FORM4", [this](platform::headless::FormDriver& f) {
       windows.push_back(f.Items(301));
       f.Close();

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "tests/engine/echo_news.h"
 #include "tests/engine/event_world.h"
-#include "text/news_cipher.h"
 
 namespace tess::testing {
 
@@ -17,14 +17,7 @@ class StorylineWorld : public EventWorld {
  public:
   using TickTest::errors;
   StorylineWorld() {
-    std::string plain;
-    for (int n = 1; n <= 500; ++n) {
-      const std::string number = std::to_string(n);
-      plain += "@IT" + std::string(3 - std::min<size_t>(3, number.size()), '0') + number + "\r\nitem " + number + "\r\n";
-    }
-    plain += "@END\r\n";
-    long bad = 0;
-    dir.Write("MSCNEWS.DAT", *text::ScrambleNewsFile(plain, bad));
+    WriteEchoNewsFile(dir, "");
     hp.ui.OnEveryForm("FORM4", [this](platform::headless::FormDriver& f) {
       for (const std::string& line : f.Items(301))
         if (line.find("item ") != std::string::npos) items.push_back(line.substr(line.find("item ")));

@@ -11,7 +11,7 @@
 #include "engine/scenarios.h"
 #include "shell/clock_fixture.h"
 #include "shell/headlines.h"
-#include "text/news_cipher.h"
+#include "tests/engine/echo_news.h"
 
 namespace tess::testing {
 
@@ -49,17 +49,7 @@ struct TaxWorld : ClockWorld {
     });
   }
   // Every item of the news-item file says its number, its text and its remark.
-  void WriteNewsFile() {
-    std::string plain;
-    for (int n = 1; n <= 500; ++n) {
-      const std::string number = std::to_string(n);
-      plain += "@IT" + std::string(3 - std::min<size_t>(3, number.size()), '0') + number + "\r\nitem " + number +
-               " [@TEXTSTRING] [@HUMOR]\r\n";
-    }
-    plain += "@END\r\n";
-    long bad = 0;
-    dir.Write("MSCNEWS.DAT", *text::ScrambleNewsFile(plain, bad));
-  }
+  void WriteNewsFile() { WriteEchoNewsFile(dir, " [@TEXTSTRING] [@HUMOR]"); }
   // Draws scenario n, the only free number.
   int32_t Draw(int32_t n) {
     for (int32_t k = 1; k <= 103; ++k) g.ScenState(k) = k == n ? 0 : 9;
