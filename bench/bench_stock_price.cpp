@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "market/stock_price.h"
 #include "platform/headless/headless.h"
 

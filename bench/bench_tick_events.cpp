@@ -3,8 +3,8 @@
 // a whole pass of the dispatcher over the entity counter.
 #include <benchmark/benchmark.h>
 
-#include "engine/events.h"
-#include "engine/tick_events.h"
+#include "engine/news/events.h"
+#include "engine/tick/tick_events.h"
 #include "shipped_game.h"
 
 namespace {

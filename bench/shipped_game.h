@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 #include "setup/corp_names.h"
 #include "setup/new_game.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/corporate.h"
+#include "engine/finance/corporate.h"
 #include "market/holdings.h"
 #include "shell/headlines.h"
 #include "shell/messages.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/news.h"
+#include "engine/news/news.h"
 #include "reports/history_stats.h"
 #include "shell/headlines.h"
 #include "shell/messages.h"

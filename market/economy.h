@@ -1,7 +1,7 @@
 // Economic drift and special taxes: the per-tick economy step.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

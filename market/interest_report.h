@@ -1,7 +1,7 @@
 // The interest-rate report "CURRENT INTEREST RATES".
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/industry_codes.h"
-#include "engine/story.h"
+#include "engine/scenarios/story.h"
 #include "market/member_lists.h"
 
 namespace tess {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/industry_codes.h"
-#include "engine/stock_split.h"
+#include "engine/finance/stock_split.h"
 #include "market/supply_demand.h"
 #include "shell/calendar.h"
 #include "shell/headlines.h"

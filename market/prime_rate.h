@@ -1,7 +1,7 @@
 // Prime-rate policy: one policy step of the central bank.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

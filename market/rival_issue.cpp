@@ -1,6 +1,6 @@
 // The rival stock issue that may follow a turn end.
-#include "engine/antitrust.h"
-#include "engine/corporate_issues.h"
+#include "engine/deals/antitrust.h"
+#include "engine/finance/corporate_issues.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "market/supply_demand.h"

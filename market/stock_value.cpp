@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/corp_summary.h"
-#include "engine/corporate_finance.h"
+#include "engine/tick/corp_summary.h"
+#include "engine/finance/corporate_finance.h"
 #include "market/supply_demand.h"
 #include "core/industry_codes.h"
 #include "text/numbers.h"

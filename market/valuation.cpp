@@ -6,7 +6,7 @@
 #include "market/bond_prices.h"
 #include "market/credit.h"
 #include "market/loan_books.h"
-#include "engine/corporate_finance.h"
+#include "engine/finance/corporate_finance.h"
 #include "shell/headlines.h"
 #include "shell/messages.h"
 #include "text/mask.h"

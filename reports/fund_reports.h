@@ -1,7 +1,7 @@
 // Reports on the exchange-traded funds.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

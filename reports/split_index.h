@@ -1,7 +1,7 @@
 // Keeping the Global Stock Index at a readable level.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -1,7 +1,7 @@
 // The players' standings report.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

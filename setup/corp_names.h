@@ -2,7 +2,7 @@
 // name of every company, one "|"-separated line each.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

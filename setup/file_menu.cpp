@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/estimates.h"
+#include "engine/news/estimates.h"
 #include "market/valuation.h"
 #include "setup/currency.h"
 #include "setup/initial_financials.h"

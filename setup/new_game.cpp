@@ -1,7 +1,7 @@
 #include "setup/new_game.h"
 
 #include "core/industry_codes.h"
-#include "engine/events.h"
+#include "engine/news/events.h"
 #include "market/bond_prices.h"
 #include "market/prime_rate.h"
 #include "setup/currency.h"

@@ -12,7 +12,7 @@
 #include <type_traits>
 
 #include "core/errors.h"
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "core/industry_codes.h"
 #include "core/table.h"
 #include "text/currency.h"

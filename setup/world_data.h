@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

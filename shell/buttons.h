@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/ui.h"
 #include "shell/main_window.h"
 

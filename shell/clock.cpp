@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/big_loop.h"
-#include "engine/events.h"
+#include "engine/tick/big_loop.h"
+#include "engine/news/events.h"
 #include "market/holdings.h"
 #include "market/prime_rate.h"
 #include "reports/earnings.h"

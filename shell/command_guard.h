@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -1,7 +1,7 @@
 // Single figures of the main window that a command rewrites on its own.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/ui.h"
 
 namespace tess {

@@ -1,7 +1,7 @@
 // The alphabetical look-up list of companies (FORM7).
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/ui.h"
 
 namespace tess {

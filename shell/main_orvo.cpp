@@ -1,5 +1,5 @@
 // Orvo, the multi-screen edition of the game.
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/wx/wx_main.h"
 #include "shell/startup.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/ui.h"
 
 namespace tess {

@@ -1,7 +1,7 @@
 // Turn rotation and game end.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -1,7 +1,7 @@
 // The selected-stock line of the main window.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

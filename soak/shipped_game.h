@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 
 namespace tess::soak {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess::soak {
 

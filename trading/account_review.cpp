@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/liquidity.h"
+#include "engine/finance/liquidity.h"
 #include "market/valuation.h"
 #include "shell/headlines.h"
 #include "text/mask.h"

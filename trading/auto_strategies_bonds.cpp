@@ -1,6 +1,6 @@
 // Computer strategies of corporate bonds (10) and of holding companies, as
 // stock or convertible bonds (11).
-#include "engine/junk_bonds.h"
+#include "engine/finance/junk_bonds.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/valuation.h"

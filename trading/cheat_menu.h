@@ -2,7 +2,7 @@
 // the chart window of the player's own record.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -1,7 +1,7 @@
 // Commodity prices: the yearly economy steps of a tick.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

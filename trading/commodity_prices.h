@@ -1,7 +1,7 @@
 // The commodity and rate figures of the market prices window.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"

@@ -1,7 +1,7 @@
 // The gold price and its inflation drift.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/corp_summary.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/model_utils.h"
 #include "market/stock_price.h"

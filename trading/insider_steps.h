@@ -3,7 +3,7 @@
 // with their trial.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

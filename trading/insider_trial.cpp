@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/news.h"
+#include "engine/news/news.h"
 #include "market/valuation.h"
 #include "shell/headlines.h"
 #include "shell/messages.h"

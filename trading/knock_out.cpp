@@ -1,6 +1,6 @@
 // A player whose cash stays negative with nothing left to sell goes broke
 // and leaves the game.
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
 #include "reports/status.h"
 #include "shell/main_window.h"

@@ -3,7 +3,7 @@
 // outgrown the account.
 #include <cstdlib>
 
-#include "engine/liquidity.h"
+#include "engine/finance/liquidity.h"
 #include "market/valuation.h"
 #include "shell/calendar.h"
 #include "shell/main_refresh.h"

@@ -2,7 +2,7 @@
 // exchange-traded funds.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -2,7 +2,7 @@
 // chooses which stock to sell, or leaves the choice to the broker.
 #include <cmath>
 
-#include "engine/liquidity.h"
+#include "engine/finance/liquidity.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "shell/calendar.h"

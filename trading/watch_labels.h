@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

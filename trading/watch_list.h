@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "trading/stock_desk.h"
 
 namespace tess {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/antitrust.h"
+#include "engine/deals/antitrust.h"
 #include "tests/engine/institution_world.h"
 
 namespace tess::testing {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/quarter_blocks.h"
-#include "engine/tick_context.h"
+#include "engine/tick/quarter_blocks.h"
+#include "engine/tick/tick_context.h"
 #include "tests/engine/tick_fixture.h"
 #include "text/strings.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/game_state.h"
-#include "engine/corporate_finance.h"
+#include "shell/game_state.h"
+#include "engine/finance/corporate_finance.h"
 #include "shell/form_utils.h"
 #include "shell/main_window.h"
 #include "tests/engine/books_fixture.h"

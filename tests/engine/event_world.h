@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/industry_codes.h"
-#include "engine/event_draw.h"
+#include "engine/news/event_draw.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "core/industry_codes.h"
 #include "platform/headless/headless.h"
 #include "shell/headlines.h"

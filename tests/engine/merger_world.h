@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/merger.h"
+#include "engine/deals/merger.h"
 #include "platform/ui.h"
 #include "tests/engine/books_fixture.h"
 

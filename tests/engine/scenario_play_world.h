@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scenario_blocks.h"
+#include "engine/scenarios/scenario_blocks.h"
 #include "shell/headlines.h"
 #include "tests/engine/echo_news.h"
 #include "tests/engine/storyline_world.h"

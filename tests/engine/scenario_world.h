@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scenarios.h"
+#include "engine/scenarios/scenarios.h"
 #include "platform/headless/headless.h"
 #include "tests/engine/echo_news.h"
 #include "tests/engine/event_world.h"

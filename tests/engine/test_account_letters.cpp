@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/big_loop.h"
+#include "engine/tick/big_loop.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
-#include "engine/antitrust.h"
+#include "engine/deals/antitrust.h"
 #include "market/valuation.h"
 #include "tests/engine/antitrust_world.h"
 #include "text/numbers.h"

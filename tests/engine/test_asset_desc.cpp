@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/asset_desc.h"
+#include "engine/finance/asset_desc.h"
 #include "setup/currency.h"
 #include "tests/support/game_fixture.h"
 #include "text/strings.h"

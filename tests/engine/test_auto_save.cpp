@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/big_loop.h"
+#include "engine/tick/big_loop.h"
 #include "setup/save_file.h"
 #include "setup/slot_files.h"
 #include "tests/engine/tick_fixture.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/bank_liquidity.h"
-#include "engine/corporate_services.h"
+#include "engine/banks/bank_liquidity.h"
+#include "engine/finance/corporate_services.h"
 #include "market/model_utils.h"
 #include "shell/headlines.h"
 #include "tests/engine/books_fixture.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/corporate_services.h"
-#include "engine/events.h"
+#include "engine/finance/corporate_services.h"
+#include "engine/news/events.h"
 #include "market/holdings.h"
 #include "tests/engine/books_fixture.h"
 #include "tests/market/quiet_economy.h"

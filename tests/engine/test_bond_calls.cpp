@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "market/valuation.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"

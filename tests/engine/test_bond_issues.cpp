@@ -1,4 +1,4 @@
-#include "engine/bond_issues.h"
+#include "engine/finance/bond_issues.h"
 
 #include <string>
 

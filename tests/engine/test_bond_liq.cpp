@@ -2,7 +2,7 @@
 // by lot until the cash is back at zero, each kind only in its own mode.
 #include <gtest/gtest.h>
 
-#include "engine/liquidity.h"
+#include "engine/finance/liquidity.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "engine/engine_tables.h"
 #include "tests/engine/books_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/cash_flow_alert.h"
+#include "engine/finance/cash_flow_alert.h"
 #include "engine/engine_tables.h"
 #include "market/market_tables.h"
 #include "tests/engine/cash_flow_world.h"

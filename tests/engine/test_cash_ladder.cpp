@@ -2,9 +2,9 @@
 // futures of an overdrawn corporation; capital infusions by a parent.
 #include <gtest/gtest.h>
 
-#include "engine/corporate_deals.h"
-#include "engine/corporate_services.h"
-#include "engine/liquidity.h"
+#include "engine/deals/corporate_deals.h"
+#include "engine/finance/corporate_services.h"
+#include "engine/finance/liquidity.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/quarter_blocks.h"
+#include "engine/tick/quarter_blocks.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/events.h"
+#include "engine/news/events.h"
 #include "tests/engine/tick_fixture.h"
 #include "text/strings.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/company_events.h"
+#include "engine/news/company_events.h"
 #include "core/entity_ranges.h"
 #include "market/control.h"
 #include "market/valuation.h"

@@ -2,7 +2,7 @@
 // the consolidated return with an 80 %-owning parent.
 #include <gtest/gtest.h>
 
-#include "engine/corporate_finance.h"
+#include "engine/finance/corporate_finance.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/quarter_blocks.h"
-#include "engine/tick_context.h"
+#include "engine/tick/quarter_blocks.h"
+#include "engine/tick/tick_context.h"
 #include "market/valuation.h"
 #include "tests/trading/desk_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/corporate.h"
+#include "engine/finance/corporate.h"
 #include "market/holdings.h"
 #include "market/stock_price.h"
 #include "text/mask.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/dividend_events.h"
+#include "engine/finance/dividend_events.h"
 #include "engine/engine_tables.h"
 #include "market/valuation_tables.h"
 #include "shell/headlines.h"

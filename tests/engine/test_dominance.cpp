@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/dominance.h"
+#include "engine/deals/dominance.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/quarter_blocks.h"
+#include "engine/tick/quarter_blocks.h"
 #include "market/market_tables.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/engine_tables.h"
-#include "engine/estimates.h"
+#include "engine/news/estimates.h"
 #include "market/projected_earnings.h"
 #include "shell/headlines.h"
 #include "tests/engine/tick_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/company_events.h"
+#include "engine/news/company_events.h"
 #include "tests/engine/event_world.h"
 
 namespace tess::testing {

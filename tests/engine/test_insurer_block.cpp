@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/quarter_blocks.h"
+#include "engine/tick/quarter_blocks.h"
 #include "market/valuation.h"
 #include "market/holdings.h"
 #include "tests/engine/books_fixture.h"

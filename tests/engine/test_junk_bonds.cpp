@@ -1,8 +1,8 @@
-#include "engine/junk_bonds.h"
+#include "engine/finance/junk_bonds.h"
 
 #include <string>
 
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "tests/trading/desk_fixture.h"

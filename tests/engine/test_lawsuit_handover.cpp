@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/antitrust.h"
+#include "engine/deals/antitrust.h"
 #include "market/stock_price.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/liquidation.h"
+#include "engine/deals/liquidation.h"
 #include "shell/main_window.h"
 #include "tests/engine/books_fixture.h"
 

@@ -2,7 +2,7 @@
 // small loans, funds and the covenant call with its headline.
 #include <gtest/gtest.h>
 
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

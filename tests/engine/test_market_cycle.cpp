@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
-#include "engine/market_cycle.h"
+#include "engine/scenarios/market_cycle.h"
 #include "shell/clock.h"
 #include "tests/engine/event_world.h"
 #include "text/numbers.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/news_file.h"
-#include "engine/scenarios.h"
+#include "engine/news/news_file.h"
+#include "engine/scenarios/scenarios.h"
 #include "shell/headlines.h"
 #include "tests/engine/scenario_play_world.h"
 #include "trading/gold.h"

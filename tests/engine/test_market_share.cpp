@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

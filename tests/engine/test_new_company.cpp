@@ -1,7 +1,7 @@
 #include <string>
 
 #include "core/industry_codes.h"
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "tests/engine/institution_world.h"
 #include "text/strings.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/industry_codes.h"
-#include "engine/quarter_blocks.h"
-#include "engine/tick_context.h"
+#include "engine/tick/quarter_blocks.h"
+#include "engine/tick/tick_context.h"
 #include "tests/engine/institution_world.h"
 
 namespace tess::testing {

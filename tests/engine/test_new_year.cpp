@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/events.h"
-#include "engine/new_year.h"
+#include "engine/news/events.h"
+#include "engine/tick/new_year.h"
 #include "market/stock_price.h"
 #include "tests/support/game_fixture.h"
 

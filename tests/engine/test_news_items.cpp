@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/events.h"
-#include "engine/news.h"
-#include "engine/news_file.h"
+#include "engine/news/events.h"
+#include "engine/news/news.h"
+#include "engine/news/news_file.h"
 #include "shell/clock_fixture.h"
 #include "text/news_cipher.h"
 #include "text/numbers.h"

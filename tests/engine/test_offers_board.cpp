@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/corporate_deals.h"
-#include "engine/corporate_services.h"
+#include "engine/deals/corporate_deals.h"
+#include "engine/finance/corporate_services.h"
 #include "market/model_utils.h"
-#include "engine/offers_board.h"
+#include "engine/deals/offers_board.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/corporate_deals.h"
+#include "engine/deals/corporate_deals.h"
 #include "market/holdings.h"
 #include "tests/engine/books_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/news.h"
+#include "engine/news/news.h"
 #include "market/economy.h"
 #include "tests/engine/event_world.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/big_loop.h"
+#include "engine/tick/big_loop.h"
 #include "market/market_tables.h"
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/random_merger.h"
+#include "engine/deals/random_merger.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
 #include "tests/engine/merger_world.h"

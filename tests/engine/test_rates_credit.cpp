@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "engine/events.h"
-#include "engine/rates_credit.h"
-#include "engine/story.h"
+#include "engine/news/events.h"
+#include "engine/tick/rates_credit.h"
+#include "engine/scenarios/story.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

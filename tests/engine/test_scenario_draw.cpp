@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/rates_credit.h"
-#include "engine/scenario_blocks.h"
-#include "engine/scenarios.h"
+#include "engine/tick/rates_credit.h"
+#include "engine/scenarios/scenario_blocks.h"
+#include "engine/scenarios/scenarios.h"
 #include "shell/clock_fixture.h"
 #include "shell/headlines.h"
 #include "text/numbers.h"

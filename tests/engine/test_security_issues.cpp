@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/quarter_blocks.h"
+#include "engine/tick/quarter_blocks.h"
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"
 #include "text/numbers.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/corporate_services.h"
+#include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

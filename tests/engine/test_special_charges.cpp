@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/corporate_deals.h"
-#include "engine/corporate_finance.h"
-#include "engine/corporate_issues.h"
+#include "engine/deals/corporate_deals.h"
+#include "engine/finance/corporate_finance.h"
+#include "engine/finance/corporate_issues.h"
 #include "tests/engine/event_world.h"
 
 namespace tess::testing {

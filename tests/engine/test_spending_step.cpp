@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/quarter_blocks.h"
+#include "engine/tick/quarter_blocks.h"
 #include "market/market_tables.h"
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/spin_off.h"
+#include "engine/deals/spin_off.h"
 #include "market/holdings.h"
 #include "tests/engine/books_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/corporate_deals.h"
+#include "engine/deals/corporate_deals.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/corporate_deals.h"
-#include "engine/corporate_services.h"
+#include "engine/deals/corporate_deals.h"
+#include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

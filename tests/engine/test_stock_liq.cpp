@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/liquidity.h"
+#include "engine/finance/liquidity.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/corporate_issues.h"
+#include "engine/finance/corporate_issues.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/stock_split.h"
+#include "engine/finance/stock_split.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/storylines.h"
+#include "engine/scenarios/storylines.h"
 #include "tests/engine/storyline_world.h"
 
 namespace tess::testing {

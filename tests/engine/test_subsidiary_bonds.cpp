@@ -1,4 +1,4 @@
-#include "engine/subsidiary_bonds.h"
+#include "engine/finance/subsidiary_bonds.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/big_loop.h"
-#include "engine/corp_summary.h"
+#include "engine/tick/big_loop.h"
+#include "engine/tick/corp_summary.h"
 #include "tests/engine/books_fixture.h"
 #include "text/strings.h"
 

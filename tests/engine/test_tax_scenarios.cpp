@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scenarios.h"
+#include "engine/scenarios/scenarios.h"
 #include "shell/clock_fixture.h"
 #include "shell/headlines.h"
 #include "tests/engine/echo_news.h"

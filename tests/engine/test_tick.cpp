@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/big_loop.h"
-#include "engine/tick_steps.h"
+#include "engine/tick/big_loop.h"
+#include "engine/tick/tick_steps.h"
 #include "market/market_tables.h"
 #include "reports/status.h"
 #include "text/numbers.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/events.h"
-#include "engine/tick_events.h"
+#include "engine/news/events.h"
+#include "engine/tick/tick_events.h"
 #include "market/market_tables.h"
 #include "shell/headlines.h"
 #include "tests/engine/tick_fixture.h"

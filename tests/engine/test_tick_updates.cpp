@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/events.h"
-#include "engine/tick_events.h"
+#include "engine/news/events.h"
+#include "engine/tick/tick_events.h"
 #include "market/market_tables.h"
 #include "market/model_utils.h"
 #include "shell/clock.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/scenario_blocks.h"
+#include "engine/scenarios/scenario_blocks.h"
 #include "tests/engine/scenario_world.h"
 #include "text/strings.h"
 

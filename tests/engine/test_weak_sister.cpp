@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/engine_tables.h"
-#include "engine/weak_sister.h"
+#include "engine/deals/weak_sister.h"
 #include "market/model_utils.h"
 #include "shell/headlines.h"
 #include "tests/engine/tick_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/big_loop.h"
+#include "engine/tick/big_loop.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "platform/headless/headless.h"

@@ -16,7 +16,7 @@
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/wx/wx_controls.h"
 #include "platform/wx/wx_message_box.h"

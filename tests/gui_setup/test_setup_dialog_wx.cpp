@@ -10,7 +10,7 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/wx/wx_controls.h"
 #include "platform/wx/wx_ui.h"

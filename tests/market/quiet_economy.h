@@ -3,7 +3,7 @@
 // two government issues.
 #pragma once
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 
 namespace tess::testing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/story.h"
+#include "engine/scenarios/story.h"
 #include "market/valuation.h"
 #include "tests/market/fixture.h"
 

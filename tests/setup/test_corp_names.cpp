@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 #include "setup/corp_names.h"
 

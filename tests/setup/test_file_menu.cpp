@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/big_loop.h"
+#include "engine/tick/big_loop.h"
 #include "saved_game_fixture.h"
 #include "setup/file_menu.h"
 #include "setup/slot_files.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 
 namespace tess::testing {

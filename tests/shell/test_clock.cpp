@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "clock_fixture.h"
-#include "engine/events.h"
+#include "engine/news/events.h"
 #include "shell/clock.h"
 
 namespace tess::testing {

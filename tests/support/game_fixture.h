@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 
 namespace tess::testing {

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "core/game_state.h"
+#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tick_events.h"
+#include "engine/tick/tick_events.h"
 #include "reports/split_index.h"
 #include "shell/symbol_box.h"
 #include "tests/trading/desk_fixture.h"

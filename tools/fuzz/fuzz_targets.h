@@ -12,10 +12,10 @@
 #include <string>
 
 #include "core/errors.h"
-#include "core/game_state.h"
-#include "engine/antitrust.h"
-#include "engine/news.h"
-#include "engine/news_file.h"
+#include "shell/game_state.h"
+#include "engine/deals/antitrust.h"
+#include "engine/news/news.h"
+#include "engine/news/news_file.h"
 #include "platform/headless/headless.h"
 #include "platform/processes.h"
 #include "setup/corp_names.h"

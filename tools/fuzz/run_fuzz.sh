@@ -38,7 +38,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DTESS_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
 libs=(tess_platform_headless)
 for folder in shell market setup engine trading reports single; do
-  ls "$root/$folder"/*.cpp >/dev/null 2>&1 && libs+=("tess_$folder")
+  [ -n "$(find "$root/$folder" -name "*.cpp" -print -quit 2>/dev/null)" ] && libs+=("tess_$folder")
 done
 for lib in Fenwold Marrowby; do
   grep -q "^$lib:" <(cmake --build "$build" --target help 2>/dev/null) && libs+=("$lib")
