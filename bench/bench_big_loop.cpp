@@ -6,8 +6,9 @@
 // left the rotation would end the game at the first turn's end.)
 #include <benchmark/benchmark.h>
 
+#include "shell/play/ticker.h"
+#include "shell/windows/buttons.h"
 #include "shipped_game.h"
-#include "shell/buttons.h"
 
 namespace {
 

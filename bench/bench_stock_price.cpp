@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "shell/game_state.h"
 #include "market/stock_price.h"
 #include "platform/headless/headless.h"
+#include "shell/game_state.h"
 
 namespace tess {
 namespace {

@@ -7,12 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "setup/new_game.h"
 #include "setup/setup_dialog.h"
-#include "shell/symbol_box.h"
+#include "shell/game_state.h"
+#include "shell/play/symbol_box.h"
 
 namespace bench {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/game_state.h"
 #include "market/bond_terms.h"
+#include "shell/game_state.h"
 #include "text/currency.h"
 
 namespace tess {

@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/industry_codes.h"
 #include "engine/finance/corporate.h"
 #include "market/holdings.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/computer_players.h"
-#include "core/industry_codes.h"
 #include "trading/options.h"
 
 namespace tess {

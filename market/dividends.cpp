@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/headlines.h"
-#include "text/numbers.h"
 #include "core/industry_codes.h"
+#include "shell/play/headlines.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace tess {

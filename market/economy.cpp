@@ -7,8 +7,8 @@
 
 #include "engine/news/news.h"
 #include "reports/history_stats.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -1,6 +1,6 @@
 // The cells of the central bank's policy, the industry growth targets and
 // the special taxes that no other folder declares. They live in the one
-// game state (core/game_state.h).
+// game state (shell/game_state.h).
 #pragma once
 
 #include <cstdint>

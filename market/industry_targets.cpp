@@ -10,8 +10,8 @@
 #include "market/model_utils.h"
 #include "market/supply_demand.h"
 #include "reports/history_stats.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/gold.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 
 namespace tess {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/finance/stock_split.h"
 #include "market/supply_demand.h"
 #include "shell/calendar.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

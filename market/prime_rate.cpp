@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "market/industry_targets.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 
 namespace tess {

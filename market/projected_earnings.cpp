@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/industry_codes.h"
-#include "engine/tick/corp_summary.h"
 #include "engine/finance/corporate_finance.h"
 #include "engine/finance/corporate_issues.h"
+#include "engine/tick/corp_summary.h"
 #include "market/bond_prices.h"
 #include "market/control.h"
 #include "market/model_utils.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/report_window.h"
+#include "shell/play/report_window.h"
 #include "text/strings.h"
 
 namespace tess {

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "core/industry_codes.h"
 #include "market/stock_value.h"
 #include "market/valuation.h"
+#include "platform/clock.h"
 #include "reports/history.h"
 #include "text/mask.h"
 #include "text/numbers.h"
-#include "core/industry_codes.h"
 #include "text/strings.h"
 
 namespace tess {

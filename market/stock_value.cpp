@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/tick/corp_summary.h"
-#include "engine/finance/corporate_finance.h"
-#include "market/supply_demand.h"
 #include "core/industry_codes.h"
+#include "engine/finance/corporate_finance.h"
+#include "engine/tick/corp_summary.h"
+#include "market/supply_demand.h"
 #include "text/numbers.h"
 
 namespace tess {

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "core/industry_codes.h"
+#include "engine/finance/corporate_finance.h"
 #include "market/bond_prices.h"
 #include "market/credit.h"
 #include "market/loan_books.h"
-#include "engine/finance/corporate_finance.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
-#include "trading/short_positions.h"
 #include "trading/commodity_values.h"
-#include "core/industry_codes.h"
 #include "trading/options_value.h"
+#include "trading/short_positions.h"
 
 namespace tess {
 namespace {

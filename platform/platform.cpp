@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/processes.h"
+
 namespace tess::platform {
 
 bool Platform::StartProgram(const std::string& classic_name, const std::vector<std::string>& args,

@@ -9,13 +9,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/printer.h"
-#include "platform/processes.h"
-#include "platform/ui.h"
 
 namespace tess::platform {
+
+// The interfaces behind the pointers below; a file that calls one includes
+// its header (platform/clock.h, processes.h, ui.h, printer.h).
+class Clock;
+class Processes;
+class Ui;
+class Printer;
 
 struct Platform {
   // Full path of the running program file, and the command-line tail as one

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui_handles.h"
+
 namespace tess::platform {
 
 // ---- Message boxes and input boxes -------------------------------------
@@ -39,8 +41,6 @@ struct MessageBoxSpec {
 
 // ---- Forms -------------------------------------------------------------
 
-using FormHandle = int;  // 0 = no form
-using MenuHandle = int;  // 0 = no menu
 
 struct FormStyle {
   bool caption = true;        // caption bar
@@ -98,15 +98,6 @@ struct ControlSpec {
   ControlStyle style;
 };
 
-// The six stock fonts of the game's font table.
-enum class StockFont : int {
-  kSystem = 0,
-  kSystemFixed = 1,
-  kAnsiVariable = 2,
-  kAnsiFixed = 3,
-  kDefaultGui = 4,
-  kOemFixed = 5,
-};
 
 // What a form's callback is told.
 enum class EventKind {

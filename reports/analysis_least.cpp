@@ -5,7 +5,7 @@
 
 #include "market/valuation.h"
 #include "reports/analysis.h"
-#include "shell/main_refresh.h"
+#include "shell/play/main_refresh.h"
 #include "text/mask.h"
 #include "text/strings.h"
 

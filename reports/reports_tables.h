@@ -1,5 +1,5 @@
 // The tables and cells of the game that this folder's code owns. They live in
-// the one game state (core/game_state.h); each is declared here, beside the
+// the one game state (shell/game_state.h); each is declared here, beside the
 // code that keeps it, under the one name every routine uses for it.
 #pragma once
 

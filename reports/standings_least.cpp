@@ -3,7 +3,8 @@
 // final standings do.
 #include "reports/standings.h"
 
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
+#include "shell/play/menu_state.h"
 
 namespace tess {
 

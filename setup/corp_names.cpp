@@ -1,5 +1,6 @@
 #include "setup/corp_names.h"
 
+#include "platform/ui.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -2,9 +2,10 @@
 
 #include <map>
 
-#include "shell/headlines.h"
-#include "shell/main_window.h"
+#include "platform/ui.h"
+#include "shell/main_ids.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/record.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/industry_codes.h"
 #include "market/control.h"
 #include "market/dividends.h"
 #include "market/holdings.h"
@@ -12,13 +13,14 @@
 #include "market/projected_earnings.h"
 #include "market/stock_price.h"
 #include "market/valuation.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
 #include "setup/currency.h"
 #include "setup/world_symbols.h"
-#include "shell/headlines.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
-#include "core/industry_codes.h"
 #include "text/strings.h"
 
 namespace tess {

@@ -1,13 +1,14 @@
 #include "setup/save_file.h"
 
 #include "market/holdings.h"
+#include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "setup/save_io.h"
 #include "shell/clock.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 #include "text/numbers.h"
-#include "trading/short_positions.h"
 #include "trading/futures.h"
+#include "trading/short_positions.h"
 
 namespace tess {
 namespace {

@@ -12,9 +12,9 @@
 #include <type_traits>
 
 #include "core/errors.h"
-#include "shell/game_state.h"
 #include "core/industry_codes.h"
 #include "core/table.h"
+#include "shell/game_state.h"
 #include "text/currency.h"
 #include "text/record.h"
 

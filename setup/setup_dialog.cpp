@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/ui.h"
 #include "shell/calendar.h"
-#include "shell/menu_commands.h"
+#include "shell/help.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "text/numbers.h"

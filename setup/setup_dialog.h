@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/game_state.h"
 #include "platform/ui.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

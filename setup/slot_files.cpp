@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/lines.h"
+#include "platform/ui.h"
 #include "setup/save_file.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 #include "shell/messages.h"
 #include "text/numbers.h"
 #include "text/strings.h"

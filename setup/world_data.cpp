@@ -4,6 +4,7 @@
 
 #include "core/industry_codes.h"
 #include "platform/lines.h"
+#include "platform/ui.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

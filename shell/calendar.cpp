@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/clock.h"
+#include "platform/ui.h"
 #include "shell/clock.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/table.h"
-#include "platform/ui.h"
+#include "platform/ui_handles.h"
 
 namespace tess {
 

@@ -1,4 +1,5 @@
 #include "shell/form_utils.h"
+#include "platform/ui.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,6 +66,10 @@ bool IsTabSelChange(const NotifyRecord& rec) { return rec.code == kTabSelChange;
 
 int32_t TabChangeControlId(const NotifyRecord& rec) {
   return IsTabSelChange(rec) ? static_cast<int32_t>(rec.id_from) : 0;
+}
+
+void DestroyWindow(GameState& g, const char* name) {
+  if (const platform::FormHandle f = g.ui().FindForm(name)) g.ui().EndForm(f, 0);
 }
 
 }  // namespace tess

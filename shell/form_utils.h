@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/game_state.h"
 #include "platform/ui.h"
+#include "shell/game_state.h"
 
 namespace tess {
 
@@ -66,5 +66,8 @@ int32_t ToolTipControlId(const NotifyRecord& rec, const ControlIdOf& id_of = {})
 void SetToolTipText(NotifyRecord& rec, const std::string& text);
 bool IsTabSelChange(const NotifyRecord& rec);
 int32_t TabChangeControlId(const NotifyRecord& rec);
+
+// Ends the named window when it is open.
+void DestroyWindow(GameState& g, const char* name);
 
 }  // namespace tess

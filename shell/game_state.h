@@ -8,6 +8,9 @@
 // and this struct composes them, so code reads the cells by their one name
 // everywhere: g.COCNT, g.Cash(n), g.HoldCorp(k, n). A name declared by
 // two folders does not compile, which keeps one thing from living twice.
+//
+// The tables headers hold data only, so the state sits with the shared
+// services, below the game's rules and the windows that use it (layers.txt).
 #pragma once
 
 #include <functional>
@@ -19,11 +22,14 @@
 #include "core/errors.h"
 #include "core/rng.h"
 #include "engine/engine_tables.h"
-#include "market/market_tables.h"
-#include "market/valuation_tables.h"
 #include "market/earnings_tables.h"
 #include "market/economy_tables.h"
+#include "market/market_tables.h"
+#include "market/valuation_tables.h"
+#include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/ui.h"
 #include "reports/reports_tables.h"
 #include "setup/setup_tables.h"
 #include "shell/program_tables.h"
@@ -64,10 +70,9 @@ struct GameState : ProgramTables,
   platform::Printer& printer() { return *plat->printer; }
 };
 
-// Allocates a state on the heap; it is far too large for the stack.
-inline std::unique_ptr<GameState> MakeGameState(platform::Platform& p) {
-  return std::make_unique<GameState>(p);
-}
+// Allocates a state on the heap; it is far too large for the stack. Out of
+// line, so that the state's constructor is compiled once, not in every file.
+std::unique_ptr<GameState> MakeGameState(platform::Platform& p);
 
 // Notes a call of a least version into the installed recorder, if any.
 template <typename... Args>

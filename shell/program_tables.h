@@ -11,7 +11,7 @@
 #include "core/entity_ranges.h"
 #include "core/table.h"
 #include "platform/palette.h"
-#include "platform/ui.h"
+#include "platform/ui_handles.h"
 
 namespace tess {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/processes.h"
+#include "platform/ui.h"
 #include "shell/calendar.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -1,6 +1,6 @@
 // The cells of the game in memory that this folder's code owns: the turn,
 // the selection, the players' own settings. They live in the one game state
-// (core/game_state.h). What the program keeps from game to game (settings,
+// (shell/game_state.h). What the program keeps from game to game (settings,
 // paths, windows, fonts) is in shell/program_tables.h.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 #include "core/table.h"
 #include "platform/palette.h"
-#include "platform/ui.h"
+#include "platform/ui_handles.h"
 #include "shell/clock_tables.h"
 
 namespace tess {

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "setup/new_game.h"
 #include "setup/setup_dialog.h"
 #include "shell/clock.h"
-#include "shell/symbol_box.h"
+#include "shell/play/symbol_box.h"
+#include "shell/play/ticker.h"
 
 namespace tess::soak {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/ui.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/alert_list.h"

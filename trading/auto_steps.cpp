@@ -6,7 +6,7 @@
 
 #include "core/errors.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "trading/account_upkeep.h"

@@ -4,7 +4,7 @@
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

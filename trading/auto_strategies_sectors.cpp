@@ -6,7 +6,7 @@
 #include "market/model_utils.h"
 #include "market/valuation.h"
 #include "reports/history_stats.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "trading/auto_turn.h"

@@ -8,7 +8,7 @@
 #include "market/holdings.h"
 #include "market/supply_demand.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "trading/account_upkeep.h"

@@ -6,9 +6,11 @@
 
 #include "core/entity_ranges.h"
 #include "market/holdings.h"
+#include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
-#include "shell/main_refresh.h"
+#include "shell/play/main_refresh.h"
+#include "shell/play/ticker.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/account_views.h"

@@ -1,6 +1,7 @@
 #include <string>
 
-#include "shell/main_refresh.h"
+#include "platform/ui.h"
+#include "shell/play/main_refresh.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/bond_order_steps.h"

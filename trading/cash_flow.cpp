@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "market/valuation.h"
-#include "shell/report_window.h"
+#include "platform/ui.h"
+#include "shell/play/report_window.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ui.h"
 #include "shell/calendar.h"
-#include "shell/main_refresh.h"
 #include "shell/messages.h"
+#include "shell/play/main_refresh.h"
 #include "text/numbers.h"
 #include "trading/desk_text.h"
 #include "trading/insider_common.h"

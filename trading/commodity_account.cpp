@@ -2,6 +2,7 @@
 // the difficulty asks for: a letter of warning first, and the closure of
 // the account 200 ticks later when the rating has not recovered.
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "text/strings.h"
 #include "trading/account_review_steps.h"
 #include "trading/desk_text.h"

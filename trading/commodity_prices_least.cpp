@@ -4,7 +4,8 @@
 
 #include <utility>
 
-#include "shell/main_refresh.h"
+#include "platform/ui.h"
+#include "shell/play/main_refresh.h"
 
 namespace tess {
 

@@ -7,6 +7,7 @@
 #include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "reports/status.h"
 #include "text/numbers.h"
 #include "text/single.h"

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "market/valuation.h"
-#include "shell/headlines.h"
-#include "shell/main_refresh.h"
+#include "platform/ui.h"
+#include "shell/play/headlines.h"
+#include "shell/play/main_refresh.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

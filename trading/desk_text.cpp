@@ -1,5 +1,6 @@
 #include "trading/desk_text.h"
 
+#include "platform/ui.h"
 #include "shell/messages.h"
 #include "text/mask.h"
 #include "text/numbers.h"

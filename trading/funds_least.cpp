@@ -1,8 +1,8 @@
 // Least versions until the funds are built: the slots open as active funds;
 // their names, prices and notices come with the fund model, and a fund
 // invests nothing.
-#include "shell/headlines.h"
 #include "core/industry_codes.h"
+#include "shell/play/headlines.h"
 #include "trading/funds.h"
 
 #include <cmath>

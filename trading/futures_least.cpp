@@ -2,8 +2,8 @@
 // own yet, so nothing moves between cash and margin, and a position closed
 // goes at no value; the ledger is counted and its records removed as the
 // real ones will.
-#include "shell/headlines.h"
 #include "core/entity_ranges.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/futures.h"

@@ -1,8 +1,9 @@
 #include "trading/insider_common.h"
 
-#include "shell/headlines.h"
+#include "platform/ui.h"
 #include "shell/messages.h"
-#include "shell/selection.h"
+#include "shell/play/headlines.h"
+#include "shell/play/selection.h"
 #include "text/numbers.h"
 #include "trading/desk_text.h"
 #include "trading/insider_tips.h"

@@ -3,7 +3,7 @@
 // regulator's pass over the players while nobody holds a tip.
 #include <string>
 
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/insider_common.h"

@@ -8,7 +8,7 @@
 #include "market/projected_earnings.h"
 #include "reports/history_stats.h"
 #include "shell/calendar.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/single.h"
 #include "text/strings.h"
 #include "trading/insider_common.h"

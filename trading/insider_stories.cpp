@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/int_set.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

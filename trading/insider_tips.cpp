@@ -7,8 +7,9 @@
 
 #include "market/control.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "platform/ui.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/insider_common.h"

@@ -5,8 +5,8 @@
 
 #include "engine/news/news.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/single.h"

@@ -2,9 +2,10 @@
 // and leaves the game.
 #include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
+#include "platform/ui.h"
 #include "reports/status.h"
-#include "shell/main_window.h"
-#include "shell/update_main.h"
+#include "shell/main_ids.h"
+#include "shell/play/update_main.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/account_review_steps.h"

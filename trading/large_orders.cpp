@@ -5,10 +5,11 @@
 
 #include "core/industry_codes.h"
 #include "market/control.h"
-#include "trading/desk_text.h"
+#include "platform/ui.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"
+#include "trading/desk_text.h"
 
 namespace tess {
 namespace {

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "market/valuation.h"
-#include "shell/main_refresh.h"
-#include "shell/menu_commands.h"
+#include "platform/ui.h"
+#include "shell/play/main_refresh.h"
+#include "shell/play/menu_state.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

@@ -1,7 +1,7 @@
 #include "trading/player_divs.h"
 
 #include "market/market_tables.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"
 

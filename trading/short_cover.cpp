@@ -5,7 +5,8 @@
 
 #include "market/holdings.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "platform/ui.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

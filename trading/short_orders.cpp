@@ -4,6 +4,7 @@
 #include "market/model_utils.h"
 #include "market/stock_price.h"
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/desk_text.h"

@@ -7,7 +7,7 @@
 
 #include "market/holdings.h"
 #include "market/market_tables.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "trading/short_positions.h"

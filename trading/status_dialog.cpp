@@ -1,5 +1,6 @@
 // The "Your Status Update" dialog: the current player's notes in a
 // read-only box.
+#include "platform/ui.h"
 #include "reports/analysis.h"
 #include "trading/account_views.h"
 

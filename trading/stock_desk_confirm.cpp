@@ -2,8 +2,9 @@
 // trading window, the market move of a block and the transaction count.
 #include <string>
 
+#include "platform/ui.h"
 #include "shell/calendar.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/desk_text.h"
 #include "trading/stock_desk_steps.h"

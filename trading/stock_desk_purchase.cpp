@@ -6,7 +6,8 @@
 
 #include "market/holdings.h"
 #include "market/valuation.h"
-#include "shell/main_refresh.h"
+#include "platform/ui.h"
+#include "shell/play/main_refresh.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

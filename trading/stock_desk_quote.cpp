@@ -6,6 +6,7 @@
 #include "market/dividends.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "reports/history_stats.h"
 #include "shell/calendar.h"
 #include "text/numbers.h"

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "market/holdings.h"
-#include "shell/main_refresh.h"
+#include "platform/ui.h"
+#include "shell/play/main_refresh.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

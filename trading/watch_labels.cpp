@@ -1,7 +1,7 @@
 #include "trading/watch_labels.h"
 
 #include "market/stock_price.h"
-#include "shell/separate_windows.h"
+#include "platform/ui.h"
 #include "text/strings.h"
 
 namespace tess {
@@ -77,5 +77,14 @@ bool WatchingPlayer(GameState& g) {
 }
 
 bool WatchListUsable(GameState& g) { return g.PLAYER >= 1 && g.GameLoaded == 1; }
+
+void ColourWatchRows(GameState& g) {
+  const platform::FormHandle f = g.ui().FindForm("FORM27");
+  if (f == 0 || g.PLAYER < 1) return;
+  for (int r = 1; r <= kWatchRows; ++r) {
+    g.ui().SetColours(f, kWatchNameLabel + r, 14, 0);
+    g.ui().SetColours(f, kWatchQuoteLabel + r, 11 - g.WatchValue(r, g.PLAYER), 0);
+  }
+}
 
 }  // namespace tess

@@ -33,6 +33,11 @@ void DropWatchRow(GameState& g, int32_t p, int32_t r);
 // Puts company c in row r of player p at its current quote, with mark `mark`.
 void FillWatchRow(GameState& g, int32_t p, int32_t r, int32_t c, int32_t mark);
 
+// Colours the watch-list window's rows: quotes yellow, each change mark by
+// the row's last move (green up, cyan unchanged, red down). Whatever
+// re-quotes the rows calls it again.
+void ColourWatchRows(GameState& g);
+
 // True for a human current player who is still in the game.
 bool WatchingPlayer(GameState& g);
 // True while a current player sits at a loaded game.

@@ -6,7 +6,8 @@
 
 #include "market/model_utils.h"
 #include "market/stock_price.h"
-#include "shell/main_window.h"
+#include "platform/ui.h"
+#include "shell/main_ids.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

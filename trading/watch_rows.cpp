@@ -2,6 +2,7 @@
 // notice that replaces them when the player goes broke.
 #include "trading/watch_rows.h"
 
+#include "platform/ui.h"
 #include "shell/clock.h"
 #include "trading/desk_text.h"
 #include "trading/watch_labels.h"

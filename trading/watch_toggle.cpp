@@ -2,6 +2,7 @@
 // deleting it, by the window's button or automatically after a selection.
 #include "trading/watch_toggle.h"
 
+#include "platform/ui.h"
 #include "shell/calendar.h"
 #include "trading/desk_text.h"
 #include "trading/watch_commands.h"

@@ -14,7 +14,7 @@
 #include "market/market_tables.h"
 #include "market/stock_price.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/single.h"

@@ -6,15 +6,15 @@
 
 #include "core/entity_ranges.h"
 #include "engine/banks/bank_liquidity.h"
-#include "engine/news/company_events.h"
-#include "engine/finance/corporate_issues.h"
 #include "engine/deals/ownership.h"
+#include "engine/finance/corporate_issues.h"
+#include "engine/news/company_events.h"
 #include "market/bond_prices.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 
 namespace tess {

@@ -11,12 +11,12 @@
 #include "core/entity_ranges.h"
 #include "engine/banks/bank_liquidity.h"
 #include "engine/finance/bond_issues.h"
-#include "engine/news/company_events.h"
 #include "engine/finance/corporate_issues.h"
 #include "engine/finance/liquidity.h"
+#include "engine/news/company_events.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 
 namespace tess {

@@ -5,9 +5,9 @@
 
 #include "core/entity_ranges.h"
 #include "engine/banks/bank_liquidity.h"
-#include "engine/finance/corporate_services.h"
 #include "engine/banks/govt_bonds.h"
 #include "engine/deals/new_entities.h"
+#include "engine/finance/corporate_services.h"
 
 namespace tess {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "engine/banks/govt_bonds.h"
 #include "engine/finance/corporate_services.h"
 #include "engine/news/events.h"
-#include "engine/banks/govt_bonds.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/entity_ranges.h"
+#include "engine/banks/govt_bonds.h"
 #include "engine/finance/corporate_finance.h"
 #include "engine/finance/corporate_services.h"
-#include "engine/banks/govt_bonds.h"
 #include "engine/tick/quarter_blocks.h"
 #include "engine/tick/tick_steps.h"
 #include "market/valuation.h"

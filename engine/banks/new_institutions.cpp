@@ -6,16 +6,16 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
-#include "engine/tick/active_corps.h"
+#include "engine/deals/new_entities.h"
 #include "engine/finance/bond_issues.h"
 #include "engine/finance/corporate_services.h"
-#include "engine/deals/new_entities.h"
+#include "engine/tick/active_corps.h"
 #include "market/loan_trading.h"
 #include "market/model_utils.h"
 #include "market/stock_price.h"
 #include "market/vacate.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 
 namespace tess {
 namespace {

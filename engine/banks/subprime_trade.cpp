@@ -7,7 +7,7 @@
 #include "core/entity_ranges.h"
 #include "engine/banks/bank_liquidity.h"
 #include "market/model_utils.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 
 namespace tess {
 namespace {

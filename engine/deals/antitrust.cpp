@@ -13,7 +13,7 @@
 #include "market/supply_demand.h"
 #include "market/valuation.h"
 #include "shell/clock.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -14,7 +14,7 @@
 #include "market/model_utils.h"
 #include "market/stock_price.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/futures.h"

@@ -8,7 +8,7 @@
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "reports/charts.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"
 

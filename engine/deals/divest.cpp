@@ -12,8 +12,8 @@
 #include "market/stock_price.h"
 #include "market/valuation.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 
 namespace tess {
 namespace {

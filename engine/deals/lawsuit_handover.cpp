@@ -12,7 +12,7 @@
 #include "market/stock_price.h"
 #include "market/valuation.h"
 #include "shell/clock.h"
-#include "shell/main_refresh.h"
+#include "shell/play/main_refresh.h"
 #include "text/numbers.h"
 #include "text/record.h"
 

@@ -6,10 +6,10 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
-#include "engine/finance/corporate_services.h"
 #include "engine/deals/liquidation_steps.h"
+#include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/commodity_values.h"

@@ -3,10 +3,10 @@
 // competitor is merged, and a holder below half of the industry may buy more.
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
-#include "engine/finance/corporate.h"
 #include "engine/deals/corporate_deals.h"
-#include "engine/finance/corporate_services.h"
 #include "engine/deals/liquidation.h"
+#include "engine/finance/corporate.h"
+#include "engine/finance/corporate_services.h"
 #include "market/control.h"
 #include "market/valuation.h"
 #include "text/numbers.h"

@@ -12,7 +12,7 @@
 #include "market/holdings.h"
 #include "market/stock_price.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"
 

@@ -6,15 +6,15 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
-#include "engine/tick/active_corps.h"
-#include "engine/finance/corporate_services.h"
 #include "engine/deals/new_entities.h"
+#include "engine/finance/corporate_services.h"
+#include "engine/tick/active_corps.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "market/stock_price.h"
 #include "market/vacate.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/player_stake.h"
 

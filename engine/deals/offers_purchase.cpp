@@ -6,13 +6,13 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
-#include "engine/finance/asset_desc.h"
 #include "engine/deals/corporate_deals.h"
 #include "engine/deals/offers_board.h"
+#include "engine/finance/asset_desc.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "market/stock_price.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

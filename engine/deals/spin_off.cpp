@@ -17,7 +17,7 @@
 #include "market/stock_price.h"
 #include "market/valuation.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/alerts.h"

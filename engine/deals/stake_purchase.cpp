@@ -14,7 +14,7 @@
 #include "market/holdings.h"
 #include "market/stock_price.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -11,7 +11,7 @@
 #include "market/model_utils.h"
 #include "market/stock_price.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"
 

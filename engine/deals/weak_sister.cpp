@@ -9,14 +9,14 @@
 #include <string>
 
 #include "core/industry_codes.h"
+#include "engine/deals/liquidation.h"
 #include "engine/finance/asset_desc.h"
 #include "engine/finance/corporate_services.h"
-#include "engine/deals/liquidation.h"
 #include "market/model_utils.h"
 #include "market/supply_demand.h"
 #include "market/valuation.h"
 #include "reports/history_stats.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/funds.h"

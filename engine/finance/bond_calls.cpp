@@ -12,7 +12,7 @@
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -7,7 +7,7 @@
 #include "core/entity_ranges.h"
 #include "engine/tick/quarter_blocks.h"
 #include "market/bond_prices.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/single.h"

@@ -10,7 +10,7 @@
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "reports/history_stats.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -7,7 +7,7 @@
 #include "core/industry_codes.h"
 #include "engine/finance/liquidity.h"
 #include "market/holdings.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "trading/bonds.h"
 
 namespace tess {

@@ -7,7 +7,7 @@
 #include "market/market_tables.h"
 #include "market/supply_demand.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 
 namespace tess {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/industry_codes.h"
+#include "engine/engine_tables.h"
 #include "engine/finance/cash_flow_steps.h"
 #include "engine/finance/corporate_services.h"
-#include "engine/engine_tables.h"
 #include "market/bond_prices.h"
 #include "market/dividends.h"
 #include "shell/calendar.h"
-#include "shell/report_window.h"
+#include "shell/play/report_window.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

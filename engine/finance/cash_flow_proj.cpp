@@ -7,9 +7,9 @@
 
 #include "core/industry_codes.h"
 #include "engine/finance/cash_flow_steps.h"
-#include "engine/tick/corp_summary.h"
 #include "engine/finance/corporate_finance.h"
 #include "engine/finance/corporate_issues.h"
+#include "engine/tick/corp_summary.h"
 #include "market/bond_prices.h"
 #include "market/control.h"
 #include "market/model_utils.h"

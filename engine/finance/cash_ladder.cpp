@@ -14,7 +14,7 @@
 #include "market/model_utils.h"
 #include "market/valuation.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"
 #include "trading/futures.h"

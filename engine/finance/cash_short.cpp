@@ -15,7 +15,7 @@
 #include "engine/tick/quarter_blocks.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/single.h"
 #include "text/strings.h"

@@ -14,7 +14,7 @@
 #include "market/holdings.h"
 #include "market/market_tables.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

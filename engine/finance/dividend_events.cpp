@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/industry_codes.h"
-#include "engine/tick/corp_summary.h"
 #include "engine/deals/corporate_deals.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/dividends.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "trading/player_stake.h"
 
 namespace tess {

@@ -4,10 +4,10 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
-#include "engine/news/company_events.h"
 #include "engine/deals/corporate_deals.h"
 #include "engine/deals/liquidation.h"
 #include "engine/deals/merger.h"
+#include "engine/news/company_events.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/entity_ranges.h"
-#include "engine/tick/big_loop.h"
 #include "engine/finance/bond_issues.h"
 #include "engine/finance/corporate_services.h"
+#include "engine/tick/big_loop.h"
 #include "market/bond_prices.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -7,7 +7,7 @@
 #include "engine/scenarios/storylines.h"
 #include "market/projected_earnings.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/short_positions.h"

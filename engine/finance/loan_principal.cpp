@@ -4,7 +4,7 @@
 
 #include "core/industry_codes.h"
 #include "engine/finance/corporate_services.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 
 namespace tess {
 namespace {

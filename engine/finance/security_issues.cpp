@@ -14,7 +14,7 @@
 #include "market/market_tables.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/single.h"
 #include "trading/bonds.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/entity_ranges.h"
-#include "engine/finance/corporate_issues.h"
 #include "engine/deals/ownership.h"
+#include "engine/finance/corporate_issues.h"
 #include "market/control.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"

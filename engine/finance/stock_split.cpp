@@ -14,7 +14,7 @@
 #include "engine/finance/stock_split.h"
 #include "market/holdings.h"
 #include "setup/world_symbols.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/options.h"

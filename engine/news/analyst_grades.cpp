@@ -6,7 +6,8 @@
 
 #include "core/industry_codes.h"
 #include "engine/news/estimates.h"
-#include "shell/headlines.h"
+#include "platform/clock.h"
+#include "shell/play/headlines.h"
 #include "text/strings.h"
 
 namespace tess {

@@ -5,8 +5,8 @@
 
 #include "core/entity_ranges.h"
 #include "engine/scenarios/market_cycle.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/strings.h"
 
 namespace tess {

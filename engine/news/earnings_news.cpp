@@ -7,7 +7,7 @@
 #include "market/stock_price.h"
 #include "market/valuation_tables.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/single.h"

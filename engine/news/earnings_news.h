@@ -3,8 +3,8 @@
 // the surprise against the estimate.
 #pragma once
 
-#include "shell/game_state.h"
 #include "engine/tick/tick_context.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -9,7 +9,7 @@
 #include "market/control.h"
 #include "market/projected_earnings.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/game_state.h"
 #include "core/int_set.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -7,7 +7,7 @@
 #include "engine/news/mgmt_queue.h"
 #include "market/projected_earnings.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/news/news.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/gold.h"
 

@@ -9,7 +9,7 @@
 #include "market/holdings.h"
 #include "market/supply_demand.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "trading/short_positions.h"

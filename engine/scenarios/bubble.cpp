@@ -7,8 +7,8 @@
 
 #include "engine/news/news.h"
 #include "engine/scenarios/storylines.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -13,7 +13,7 @@
 #include "market/stock_price.h"
 #include "market/supply_demand.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -15,7 +15,7 @@
 #include "engine/scenarios/market_cycle.h"
 #include "market/market_tables.h"
 #include "market/model_utils.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

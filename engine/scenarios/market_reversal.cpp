@@ -9,8 +9,8 @@
 #include "engine/scenarios/market_cycle.h"
 #include "reports/history.h"
 #include "reports/history_stats.h"
-#include "shell/headlines.h"
-#include "shell/main_refresh.h"
+#include "shell/play/headlines.h"
+#include "shell/play/main_refresh.h"
 #include "text/strings.h"
 
 namespace tess {

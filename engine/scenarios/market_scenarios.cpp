@@ -9,7 +9,7 @@
 #include "engine/news/news.h"
 #include "engine/scenarios/scenario_blocks.h"
 #include "reports/history_stats.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/commodity_prices.h"
 #include "trading/gold.h"

@@ -4,9 +4,9 @@
 // and the central bank turns between easing, neutral and tightening.
 #include <algorithm>
 
-#include "engine/tick/new_year.h"
 #include "engine/scenarios/scenarios.h"
-#include "shell/headlines.h"
+#include "engine/tick/new_year.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -8,10 +8,11 @@
 
 #include "engine/news/news.h"
 #include "engine/scenarios/storylines.h"
+#include "platform/clock.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -9,7 +9,7 @@
 #include "engine/news/event_draw.h"
 #include "engine/news/news.h"
 #include "engine/scenarios/scenario_blocks.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 
 namespace tess {

@@ -10,8 +10,9 @@
 #include "core/int_set.h"
 #include "engine/news/news.h"
 #include "engine/scenarios/storylines.h"
-#include "shell/headlines.h"
+#include "platform/clock.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "trading/gold.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scenarios/storylines.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

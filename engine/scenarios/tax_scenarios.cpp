@@ -7,11 +7,11 @@
 
 #include "core/entity_ranges.h"
 #include "engine/news/event_draw.h"
-#include "engine/tick/new_year.h"
 #include "engine/news/news.h"
 #include "engine/scenarios/scenario_blocks.h"
+#include "engine/tick/new_year.h"
 #include "reports/history_stats.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/gold.h"

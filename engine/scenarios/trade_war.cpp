@@ -10,7 +10,8 @@
 #include "engine/news/event_draw.h"
 #include "engine/news/news.h"
 #include "engine/scenarios/scenario_blocks.h"
-#include "shell/headlines.h"
+#include "platform/clock.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"
 

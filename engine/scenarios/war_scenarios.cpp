@@ -8,9 +8,9 @@
 #include "core/entity_ranges.h"
 #include "engine/news/event_draw.h"
 #include "engine/news/news.h"
-#include "engine/tick/new_year.h"
 #include "engine/scenarios/scenario_blocks.h"
-#include "shell/headlines.h"
+#include "engine/tick/new_year.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

@@ -5,8 +5,9 @@
 
 #include "engine/tick/tick_steps.h"
 #include "market/stock_price.h"
+#include "platform/ui.h"
 #include "setup/file_menu.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 #include "text/numbers.h"
 #include "trading/account_review.h"
 #include "trading/options.h"

@@ -5,7 +5,7 @@
 #include "engine/tick/quarter_blocks.h"
 #include "engine/tick/tick_steps.h"
 #include "market/market_tables.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 
 namespace tess {

@@ -18,7 +18,7 @@
 #include "market/market_tables.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "trading/funds.h"

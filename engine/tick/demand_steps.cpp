@@ -11,6 +11,7 @@
 #include "engine/news/events.h"
 #include "engine/tick/rates_credit.h"
 #include "market/supply_demand.h"
+#include "platform/ui.h"
 #include "shell/messages.h"
 #include "text/numbers.h"
 #include "trading/gold.h"

@@ -16,7 +16,7 @@
 #include "market/stock_price.h"
 #include "market/supply_demand.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/single.h"

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "core/industry_codes.h"
-#include "engine/news/events.h"
 #include "engine/finance/liquidity.h"
+#include "engine/news/events.h"
 #include "engine/tick/quarter_blocks.h"
 #include "market/market_tables.h"
 #include "market/model_utils.h"
 #include "market/prime_rate.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/single.h"

@@ -9,7 +9,7 @@
 #include "market/market_tables.h"
 #include "market/valuation.h"
 #include "reports/history.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "trading/convertibles.h"

@@ -11,7 +11,7 @@
 #include "market/model_utils.h"
 #include "market/supply_demand.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"

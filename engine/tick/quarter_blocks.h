@@ -4,8 +4,8 @@
 // conditions.
 #pragma once
 
-#include "shell/game_state.h"
 #include "engine/tick/tick_context.h"
+#include "shell/game_state.h"
 
 namespace tess {
 

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "engine/finance/corporate_services.h"
 #include "core/industry_codes.h"
+#include "engine/finance/corporate_services.h"
 #include "engine/news/events.h"
 #include "engine/tick/tick_steps.h"
 #include "market/projected_earnings.h"
+#include "platform/ui.h"
 #include "shell/calendar.h"
-#include "shell/headlines.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/insider_steps.h"

@@ -1,7 +1,7 @@
 // The five small blocks of a tick: dead holdings, loan repayment, the
 // management-change lists, the random sell-off and the junk-bond trading.
-#include "engine/finance/corporate_services.h"
 #include "core/industry_codes.h"
+#include "engine/finance/corporate_services.h"
 #include "engine/tick/tick_steps.h"
 #include "market/market_tables.h"
 #include "text/numbers.h"

@@ -8,7 +8,7 @@
 #include "engine/tick/quarter_blocks.h"
 #include "market/market_tables.h"
 #include "market/supply_demand.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/single.h"

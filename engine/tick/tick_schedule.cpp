@@ -2,15 +2,16 @@
 // schedule.
 #include <algorithm>
 
-#include "engine/finance/corporate_services.h"
 #include "core/industry_codes.h"
+#include "engine/finance/corporate_services.h"
 #include "engine/news/events.h"
 #include "engine/tick/quarter_blocks.h"
 #include "engine/tick/tick_steps.h"
 #include "market/control.h"
 #include "market/market_tables.h"
 #include "market/valuation.h"
-#include "shell/headlines.h"
+#include "platform/clock.h"
+#include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -9,7 +9,7 @@
 #include "market/control.h"
 #include "market/market_tables.h"
 #include "market/stock_price.h"
-#include "shell/main_refresh.h"
+#include "shell/play/main_refresh.h"
 #include "text/numbers.h"
 #include "trading/watch_list.h"
 

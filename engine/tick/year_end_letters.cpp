@@ -5,10 +5,11 @@
 
 #include "engine/tick/tick_steps.h"
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "reports/charts.h"
 #include "shell/calendar.h"
-#include "shell/headlines.h"
 #include "shell/messages.h"
+#include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/desk_text.h"
 

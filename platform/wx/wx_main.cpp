@@ -12,6 +12,8 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "platform/clock.h"
+#include "platform/processes.h"
 #include "platform/wx/wx_printer.h"
 #include "platform/wx/wx_ui.h"
 

@@ -6,10 +6,11 @@
 
 #include <string>
 
-#include "shell/game_state.h"
 #include "engine/finance/corporate_finance.h"
+#include "platform/ui.h"
 #include "shell/form_utils.h"
-#include "shell/main_window.h"
+#include "shell/game_state.h"
+#include "shell/main_ids.h"
 #include "tests/engine/books_fixture.h"
 #include "tests/trading/report_capture.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_state.h"
 #include "core/industry_codes.h"
 #include "platform/headless/headless.h"
-#include "shell/headlines.h"
+#include "shell/game_state.h"
+#include "shell/play/headlines.h"
 #include "tests/market/quiet_economy.h"
 
 namespace tess::testing {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/scenarios/scenario_blocks.h"
-#include "shell/headlines.h"
+#include "platform/ui.h"
+#include "shell/play/headlines.h"
 #include "tests/engine/echo_news.h"
 #include "tests/engine/storyline_world.h"
 #include "text/strings.h"

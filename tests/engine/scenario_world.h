@@ -11,6 +11,7 @@
 
 #include "engine/scenarios/scenarios.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "tests/engine/echo_news.h"
 #include "tests/engine/event_world.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "tests/engine/echo_news.h"
 #include "tests/engine/event_world.h"
 

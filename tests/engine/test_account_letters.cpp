@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/tick/big_loop.h"
+#include "platform/ui.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

@@ -6,7 +6,7 @@
 #include "engine/banks/bank_liquidity.h"
 #include "engine/finance/corporate_services.h"
 #include "market/model_utils.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -10,6 +10,7 @@
 #include "engine/finance/corporate_services.h"
 #include "engine/news/events.h"
 #include "market/holdings.h"
+#include "platform/ui.h"
 #include "tests/engine/books_fixture.h"
 #include "tests/market/quiet_economy.h"
 

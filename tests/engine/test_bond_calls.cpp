@@ -2,6 +2,7 @@
 
 #include "engine/finance/corporate_services.h"
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/finance/corporate_services.h"
 #include "engine/engine_tables.h"
+#include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -7,9 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/finance/cash_flow_alert.h"
 #include "engine/engine_tables.h"
+#include "engine/finance/cash_flow_alert.h"
 #include "market/market_tables.h"
+#include "platform/ui.h"
 #include "tests/engine/cash_flow_world.h"
 
 namespace tess::testing {

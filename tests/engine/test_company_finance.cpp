@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/news/company_events.h"
 #include "core/entity_ranges.h"
+#include "engine/news/company_events.h"
 #include "market/control.h"
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/deals/ownership.h"
 #include "engine/finance/corporate_services.h"
 #include "engine/news/mgmt_queue.h"
-#include "engine/deals/ownership.h"
 #include "tests/engine/books_fixture.h"
 #include "tests/market/quiet_economy.h"
 

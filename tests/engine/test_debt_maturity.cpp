@@ -5,6 +5,7 @@
 #include "engine/tick/quarter_blocks.h"
 #include "engine/tick/tick_context.h"
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 
 namespace tess::testing {

@@ -7,8 +7,8 @@
 #include "engine/finance/corporate.h"
 #include "market/holdings.h"
 #include "market/stock_price.h"
-#include "text/mask.h"
 #include "tests/engine/books_fixture.h"
+#include "text/mask.h"
 
 namespace tess::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/finance/dividend_events.h"
 #include "engine/engine_tables.h"
+#include "engine/finance/dividend_events.h"
 #include "market/valuation_tables.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/tick/corp_summary.h"
 #include "engine/news/earnings_news.h"
+#include "engine/tick/corp_summary.h"
 #include "market/market_tables.h"
 #include "market/valuation_tables.h"
 #include "tests/engine/books_fixture.h"

@@ -12,7 +12,7 @@
 #include "engine/engine_tables.h"
 #include "engine/news/estimates.h"
 #include "market/projected_earnings.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

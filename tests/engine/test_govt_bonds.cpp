@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/finance/corporate_services.h"
 #include "engine/banks/govt_bonds.h"
+#include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/tick/quarter_blocks.h"
-#include "market/valuation.h"
 #include "market/holdings.h"
+#include "market/valuation.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -6,7 +6,8 @@
 
 #include "engine/deals/antitrust.h"
 #include "market/stock_price.h"
-#include "shell/main_window.h"
+#include "platform/ui.h"
+#include "shell/main_ids.h"
 #include "shell/messages.h"
 #include "tests/engine/antitrust_world.h"
 #include "text/record.h"

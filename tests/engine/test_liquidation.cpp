@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/deals/liquidation.h"
-#include "shell/main_window.h"
+#include "platform/ui.h"
+#include "shell/main_ids.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

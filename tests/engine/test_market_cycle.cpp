@@ -10,6 +10,7 @@
 #include "core/entity_ranges.h"
 #include "engine/scenarios/market_cycle.h"
 #include "shell/clock.h"
+#include "shell/play/ticker.h"
 #include "tests/engine/event_world.h"
 #include "text/numbers.h"
 #include "text/strings.h"

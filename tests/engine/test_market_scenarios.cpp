@@ -11,7 +11,7 @@
 
 #include "engine/news/news_file.h"
 #include "engine/scenarios/scenarios.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "tests/engine/scenario_play_world.h"
 #include "trading/gold.h"
 

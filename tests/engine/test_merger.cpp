@@ -8,6 +8,7 @@
 #include <string>
 
 #include "market/holdings.h"
+#include "platform/ui.h"
 #include "tests/engine/merger_world.h"
 
 namespace tess::testing {

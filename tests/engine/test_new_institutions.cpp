@@ -8,8 +8,8 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
-#include "engine/finance/corporate_services.h"
 #include "engine/deals/new_entities.h"
+#include "engine/finance/corporate_services.h"
 #include "tests/engine/institution_world.h"
 
 namespace tess::testing {

@@ -14,6 +14,8 @@
 #include "engine/news/events.h"
 #include "engine/news/news.h"
 #include "engine/news/news_file.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
 #include "shell/clock_fixture.h"
 #include "text/news_cipher.h"
 #include "text/numbers.h"

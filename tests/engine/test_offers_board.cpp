@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/deals/corporate_deals.h"
+#include "engine/deals/offers_board.h"
 #include "engine/finance/corporate_services.h"
 #include "market/model_utils.h"
-#include "engine/deals/offers_board.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/deals/random_merger.h"
+#include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
 #include "tests/engine/merger_world.h"

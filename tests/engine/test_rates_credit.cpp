@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/news/events.h"
-#include "engine/tick/rates_credit.h"
 #include "engine/scenarios/story.h"
+#include "engine/tick/rates_credit.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/clock.h"
+#include "platform/ui.h"
 #include "setup/file_menu.h"
 #include "setup/slot_files.h"
 #include "soak/shipped_game.h"

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/tick/rates_credit.h"
 #include "engine/scenarios/scenario_blocks.h"
 #include "engine/scenarios/scenarios.h"
+#include "engine/tick/rates_credit.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
 #include "shell/clock_fixture.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "text/numbers.h"
 
 namespace tess::testing {

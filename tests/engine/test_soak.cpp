@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/ui.h"
 #include "setup/saved_game_fixture.h"
 #include "soak/shipped_game.h"
 #include "soak/soak_checks.h"

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/scenarios/scenarios.h"
+#include "platform/ui.h"
 #include "shell/clock_fixture.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "tests/engine/echo_news.h"
 
 namespace tess::testing {

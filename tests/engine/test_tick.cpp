@@ -9,9 +9,10 @@
 #include "engine/tick/big_loop.h"
 #include "engine/tick/tick_steps.h"
 #include "market/market_tables.h"
+#include "platform/ui.h"
 #include "reports/status.h"
-#include "text/numbers.h"
 #include "tests/engine/tick_fixture.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace tess::testing {

@@ -8,7 +8,7 @@
 #include "engine/news/events.h"
 #include "engine/tick/tick_events.h"
 #include "market/market_tables.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

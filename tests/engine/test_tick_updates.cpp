@@ -8,7 +8,8 @@
 #include "market/market_tables.h"
 #include "market/model_utils.h"
 #include "shell/clock.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
+#include "shell/play/ticker.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

@@ -8,10 +8,10 @@
 #include <regex>
 #include <string>
 
-#include "engine/engine_tables.h"
 #include "engine/deals/weak_sister.h"
+#include "engine/engine_tables.h"
 #include "market/model_utils.h"
-#include "shell/headlines.h"
+#include "shell/play/headlines.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing {

@@ -12,7 +12,8 @@
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "platform/headless/headless.h"
-#include "shell/main_window.h"
+#include "platform/ui.h"
+#include "shell/main_ids.h"
 #include "tests/support/game_fixture.h"
 
 namespace tess::testing {

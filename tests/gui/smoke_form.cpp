@@ -1,4 +1,5 @@
 #include "tests/gui/smoke_form.h"
+#include "platform/ui.h"
 
 namespace tess::testing {
 

@@ -24,6 +24,9 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include "platform/printer.h"
+#include "platform/processes.h"
+#include "platform/ui.h"
 #include "platform/wx/wx_controls.h"
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_text.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "tests/gui/smoke_form.h"
 
 namespace tess::testing {

@@ -15,6 +15,7 @@
 #include <wx/dcmemory.h>
 #include <wx/textctrl.h>
 
+#include "platform/ui.h"
 #include "platform/wx/wx_main.h"
 #include "platform/wx/wx_message_box.h"
 

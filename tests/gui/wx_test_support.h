@@ -17,6 +17,7 @@
 #include <wx/toplevel.h>
 
 #include "platform/platform.h"
+#include "platform/ui.h"
 #include "platform/wx/wx_ui.h"
 
 namespace tess::testing {

@@ -16,8 +16,8 @@
 #include <wx/image.h>
 #include <wx/textctrl.h>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "platform/wx/wx_controls.h"
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_text.h"
@@ -26,8 +26,9 @@
 #include "setup/save_file.h"
 #include "shell/calendar.h"
 #include "shell/form_utils.h"
-#include "shell/headlines.h"
-#include "shell/main_window.h"
+#include "shell/game_state.h"
+#include "shell/play/headlines.h"
+#include "shell/windows/main_window.h"
 #include "tests/gui/wx_test_support.h"
 
 namespace tess::testing {

@@ -8,7 +8,8 @@
 
 #include <wx/frame.h>
 
-#include "shell/symbol_box.h"
+#include "platform/ui.h"
+#include "shell/play/symbol_box.h"
 #include "tests/gui_select/desk_on_screen.h"
 
 namespace tess::testing {

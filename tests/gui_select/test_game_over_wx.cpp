@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include "platform/ui.h"
 #include "tests/gui_select/desk_on_screen.h"
 
 namespace tess::testing {

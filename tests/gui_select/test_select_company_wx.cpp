@@ -10,7 +10,8 @@
 
 #include <wx/textctrl.h>
 
-#include "shell/symbol_box.h"
+#include "platform/ui.h"
+#include "shell/play/symbol_box.h"
 #include "tests/gui_select/desk_on_screen.h"
 #include "text/mask.h"
 #include "text/strings.h"

@@ -24,6 +24,8 @@
 #include <wx/textdlg.h>
 #include <wx/timer.h>
 
+#include "platform/ui.h"
+#include "shell/play/ticker.h"
 #include "tests/gui_select/desk_on_screen.h"
 
 namespace tess::testing {

@@ -17,9 +17,11 @@
 #include <wx/timer.h>
 
 #include "platform/palette.h"
+#include "platform/ui.h"
 #include "platform/wx/wx_message_box.h"
-#include "shell/buttons.h"
 #include "shell/form_utils.h"
+#include "shell/play/ticker.h"
+#include "shell/windows/buttons.h"
 #include "tests/gui_select/desk_on_screen.h"
 
 namespace tess::testing {

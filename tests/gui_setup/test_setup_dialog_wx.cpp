@@ -10,13 +10,14 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "platform/wx/wx_controls.h"
 #include "platform/wx/wx_ui.h"
 #include "setup/setup_dialog.h"
-#include "tests/gui/wx_test_support.h"
 #include "shell/form_utils.h"
+#include "shell/game_state.h"
+#include "tests/gui/wx_test_support.h"
 
 namespace tess {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "shell/game_state.h"
 #include "tests/support/game_fixture.h"
 
 namespace tess::testing {

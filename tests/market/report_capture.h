@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 
 namespace tess::testing {
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "shell/headlines.h"
-#include "text/strings.h"
+#include "shell/play/headlines.h"
 #include "tests/market/fixture.h"
+#include "text/strings.h"
 
 namespace tess::testing {
 namespace {

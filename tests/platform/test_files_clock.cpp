@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/errors.h"
+#include "platform/clock.h"
 #include "platform/file_sync.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"

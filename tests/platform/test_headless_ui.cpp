@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 
 namespace tess::platform::headless {
 namespace {

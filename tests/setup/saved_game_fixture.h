@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "setup/new_game.h"
 #include "setup/save_file.h"
 #include "setup/setup_dialog.h"
 #include "setup_fixture.h"
-#include "shell/symbol_box.h"
+#include "shell/play/symbol_box.h"
 #include "text/currency.h"
 
 namespace tess::testing {

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
+#include "shell/game_state.h"
 #include "tests/support/game_fixture.h"
 
 namespace tess::testing {

@@ -10,10 +10,11 @@
 #include <functional>
 #include <random>
 
+#include "platform/ui.h"
 #include "saved_game_fixture.h"
 #include "setup/file_menu.h"
 #include "setup/slot_files.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 
 namespace tess {
 namespace {

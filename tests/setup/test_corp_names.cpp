@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "setup/corp_names.h"
+#include "shell/game_state.h"
 
 namespace tess {
 namespace {

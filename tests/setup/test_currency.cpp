@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui.h"
 #include "setup/currency.h"
-#include "shell/main_window.h"
 #include "setup_fixture.h"
+#include "shell/main_ids.h"
 #include "text/record.h"
 
 namespace tess {

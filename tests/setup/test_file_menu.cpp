@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "engine/tick/big_loop.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
 #include "saved_game_fixture.h"
 #include "setup/file_menu.h"
 #include "setup/slot_files.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 
 namespace tess {
 namespace {

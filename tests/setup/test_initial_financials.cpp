@@ -10,11 +10,12 @@
 
 #include "market/dividends.h"
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "setup/currency.h"
 #include "setup/world_data.h"
 #include "setup/world_symbols.h"
 #include "setup_fixture.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

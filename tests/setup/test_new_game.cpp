@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/ui.h"
 #include "setup/new_game.h"
 #include "setup/setup_dialog.h"
 #include "setup/world_data.h"
 #include "setup_fixture.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 #include "shell/messages.h"
 #include "text/mask.h"
 #include "text/numbers.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "market/valuation.h"
+#include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "setup/initial_financials.h"
 #include "setup/new_game.h"
@@ -18,8 +19,8 @@
 #include "setup/world_data.h"
 #include "setup/world_symbols.h"
 #include "setup_fixture.h"
-#include "shell/main_refresh.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
+#include "shell/play/main_refresh.h"
 
 namespace tess {
 namespace {

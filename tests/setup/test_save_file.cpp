@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/ui.h"
 #include "saved_game_fixture.h"
 #include "setup/save_io.h"
 #include "setup/slot_files.h"

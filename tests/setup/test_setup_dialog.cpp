@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui.h"
 #include "setup/setup_dialog.h"
 #include "setup_fixture.h"
 #include "shell/settings.h"

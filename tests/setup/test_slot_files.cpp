@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui.h"
 #include "setup/save_file.h"
 #include "setup/slot_files.h"
 #include "setup_fixture.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "setup/world_data.h"
 
 namespace tess {

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "shell/calendar.h"
-#include "shell/main_window.h"
+#include "shell/game_state.h"
+#include "shell/main_ids.h"
 
 namespace tess::testing {
 

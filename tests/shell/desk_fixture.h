@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/buttons.h"
+#include "platform/ui.h"
 #include "shell/clock_fixture.h"
 #include "shell/form_utils.h"
-#include "shell/main_window.h"
+#include "shell/windows/buttons.h"
+#include "shell/windows/main_window.h"
 
 namespace tess::testing {
 

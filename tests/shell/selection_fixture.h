@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "clock_fixture.h"
+#include "platform/ui.h"
 #include "shell/form_utils.h"
-#include "shell/main_window.h"
+#include "shell/main_ids.h"
 
 namespace tess::testing {
 

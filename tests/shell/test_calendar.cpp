@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "clock_fixture.h"
+#include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
 

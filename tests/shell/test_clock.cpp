@@ -4,7 +4,10 @@
 
 #include "clock_fixture.h"
 #include "engine/news/events.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
 #include "shell/clock.h"
+#include "shell/play/ticker.h"
 
 namespace tess::testing {
 namespace {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "clock_fixture.h"
+#include "platform/ui.h"
 #include "shell/clock.h"
-#include "shell/command_guard.h"
-#include "shell/main_window.h"
+#include "shell/play/command_guard.h"
+#include "shell/play/ticker.h"
+#include "shell/windows/main_window.h"
 
 namespace tess::testing {
 namespace {

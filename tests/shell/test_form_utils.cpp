@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "shell/form_utils.h"
 
 namespace tess {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "clock_fixture.h"
-#include "shell/headlines.h"
+#include "platform/ui.h"
+#include "shell/play/headlines.h"
 
 namespace tess::testing {
 namespace {

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "shell/desk_fixture.h"
-#include "shell/info_menu.h"
+#include "shell/windows/info_menu.h"
 
 namespace tess {
 namespace {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "shell/desk_fixture.h"
-#include "shell/lookup_list.h"
+#include "shell/play/lookup_list.h"
 
 namespace tess {
 namespace {

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "platform/ui.h"
 #include "selection_fixture.h"
-#include "shell/headlines.h"
-#include "shell/main_refresh.h"
+#include "shell/play/headlines.h"
+#include "shell/play/main_refresh.h"
 #include "text/mask.h"
 
 namespace tess::testing {

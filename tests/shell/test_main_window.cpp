@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "platform/ui.h"
 #include "shell/form_utils.h"
-#include "shell/main_window.h"
+#include "shell/play/menu_state.h"
 #include "shell/program_folder.h"
+#include "shell/windows/main_window.h"
 
 namespace tess {
 namespace {

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "shell/desk_fixture.h"
-#include "shell/menu_commands.h"
+#include "shell/windows/menu_commands.h"
 
 namespace tess {
 namespace {

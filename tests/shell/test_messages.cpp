@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "shell/messages.h"
 
 namespace tess {

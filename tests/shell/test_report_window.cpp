@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "clock_fixture.h"
-#include "shell/report_window.h"
+#include "platform/ui.h"
+#include "shell/play/report_window.h"
 
 namespace tess::testing {
 namespace {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui.h"
 #include "selection_fixture.h"
-#include "shell/selection.h"
-#include "shell/symbol_box.h"
+#include "shell/play/selection.h"
+#include "shell/play/symbol_box.h"
 
 namespace tess::testing {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
 #include "shell/settings.h"
 #include "text/strings.h"
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/epoch.h"
+#include "platform/ui.h"
 #include "shell/program_folder.h"
-#include "shell/startup.h"
+#include "shell/windows/startup.h"
 
 namespace tess {
 namespace {

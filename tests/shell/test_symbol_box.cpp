@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui.h"
 #include "selection_fixture.h"
-#include "shell/symbol_box.h"
+#include "shell/play/symbol_box.h"
 
 namespace tess::testing {
 namespace {

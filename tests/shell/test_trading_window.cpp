@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "shell/windows_fixture.h"
 
 namespace tess {

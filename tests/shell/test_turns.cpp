@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "shell/desk_fixture.h"
-#include "shell/turns.h"
+#include "shell/play/turns.h"
 
 namespace tess {
 namespace {

@@ -6,8 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui.h"
 #include "shell/desk_fixture.h"
-#include "shell/separate_windows.h"
+#include "shell/windows/separate_windows.h"
 #include "tests/market/quiet_economy.h"
 
 namespace tess::testing {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "trading/cheat_menu.h"
 

@@ -11,10 +11,10 @@
 
 #include <memory>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
+#include "shell/game_state.h"
 #include "tests/market/quiet_economy.h"
 
 namespace tess::testing {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_state.h"
 #include "platform/headless/headless.h"
+#include "platform/ui.h"
+#include "shell/game_state.h"
 
 namespace tess::testing {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/call_recorder.h"
+#include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 

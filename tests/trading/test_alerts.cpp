@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/tick/tick_events.h"
+#include "platform/ui.h"
 #include "reports/split_index.h"
-#include "shell/symbol_box.h"
+#include "shell/play/symbol_box.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"
 #include "text/strings.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui.h"
 #include "shell/desk_fixture.h"
 
 namespace tess::testing {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "shell/form_utils.h"
 #include "tests/trading/desk_fixture.h"
 #include "tests/trading/report_capture.h"

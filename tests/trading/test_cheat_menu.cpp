@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "tests/trading/cheat_fixture.h"
 
 namespace tess::testing {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 

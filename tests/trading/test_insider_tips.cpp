@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "text/single.h"
+#include "platform/ui.h"
 #include "tests/trading/cheat_fixture.h"
+#include "text/single.h"
 
 namespace tess::testing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 #include "trading/stock_desk.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 #include "trading/short_positions.h"

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 #include "trading/stock_desk.h"

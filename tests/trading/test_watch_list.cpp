@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/ui.h"
 #include "shell/form_utils.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"

@@ -12,18 +12,19 @@
 #include <string>
 
 #include "core/errors.h"
-#include "shell/game_state.h"
 #include "engine/deals/antitrust.h"
 #include "engine/news/news.h"
 #include "engine/news/news_file.h"
 #include "platform/headless/headless.h"
 #include "platform/processes.h"
+#include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "setup/currency.h"
 #include "setup/file_menu.h"
 #include "setup/save_file.h"
 #include "setup/world_data.h"
-#include "shell/command_guard.h"
+#include "shell/game_state.h"
+#include "shell/play/command_guard.h"
 #include "shell/settings.h"
 
 namespace tess::fuzz {

@@ -36,10 +36,8 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefin
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_BUILD_GUI=OFF -DTESS_BUILD_TESTS=OFF \
   -DTESS_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
-libs=(tess_platform_headless)
-for folder in shell market setup engine trading reports single; do
-  [ -n "$(find "$root/$folder" -name "*.cpp" -print -quit 2>/dev/null)" ] && libs+=("tess_$folder")
-done
+# The readers live in the game's rules; no window of an edition is needed.
+libs=(tess_platform_headless tess_rules)
 for lib in Fenwold Marrowby; do
   grep -q "^$lib:" <(cmake --build "$build" --target help 2>/dev/null) && libs+=("$lib")
 done

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/ui.h"
 #include "platform/wx/wx_main.h"
 
 namespace {

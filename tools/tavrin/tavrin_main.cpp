@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/ui.h"
 #include "platform/wx/wx_main.h"
 #include "tools/tavrin/notice_text.h"
 

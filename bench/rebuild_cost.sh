@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# What touching one header costs an incremental build: the files compiled
+# again, and the CPU and wall seconds of the rebuild, with the compiler cache
+# off. The build folder must be configured (scripts/build.sh does that); it is
+# brought up to date first.
+#   bench/rebuild_cost.sh [-j jobs] [header...]
+# Without headers it measures platform/ui.h and engine/engine_tables.h.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build"
+jobs=3
+if [ "${1:-}" = "-j" ]; then jobs=$2; shift 2; fi
+headers=("$@")
+[ ${#headers[@]} -eq 0 ] && headers=(platform/ui.h engine/engine_tables.h)
+export CCACHE_DISABLE=1
+cmake --build "$build" >/dev/null
+for header in "${headers[@]}"; do
+  touch "$root/$header"
+  files=$(ninja -C "$build" -n | grep -c 'Building CXX object' || true)
+  times=$( { /usr/bin/time -f '%U %S %e' ninja -C "$build" -j "$jobs" >/dev/null; } 2>&1 | tail -1)
+  read -r user sys wall <<<"$times"
+  awk -v h="$header" -v f="$files" -v u="$user" -v s="$sys" -v w="$wall" -v j="$jobs" \
+    'BEGIN { printf "%s: %s files, %.0f CPU-s, %.0f s wall at -j%s\n", h, f, u + s, w, j }'
+done

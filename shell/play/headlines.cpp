@@ -1,0 +1,101 @@
+#include "shell/play/headlines.h"
+
+#include "market/holdings.h"
+#include "platform/ui.h"
+#include "shell/main_ids.h"
+#include "shell/messages.h"
+#include "text/strings.h"
+#include "trading/options.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kNewest = 60;
+
+// Whether news about entity e (a corporation) concerns human player h: it is
+// the selected company, or h holds its stock or an option on it.
+bool ConcernsPlayer(GameState& g, int32_t e, int32_t h) {
+  if (e == g.Selected) return true;
+  if (h <= 0) return false;
+  if (HoldingSlot(g, h, e) != 0) return true;
+  return FindOptionPositions(g, h, e, 0, 0) != 0;
+}
+
+// During a computer player's turn only news about the selected company
+// concerns the human, whatever the other subject.
+void TestCorp(GameState& g, int32_t e, int32_t h, bool& flag) {
+  if (ConcernsPlayer(g, e, h)) flag = true;
+  if (e != g.Selected && g.ModeWord == "AUTO") flag = false;
+}
+
+bool ConcernsHuman(GameState& g, int32_t first, int32_t second) {
+  const int32_t p = g.PLAYER;
+  const int32_t h = (p >= 1 && p <= kMaxPlayers && g.IsComputer(p) != 1) ? p : 0;
+  bool flag = (first > 0 && first == h) || (second > 0 && second == h);
+  if (first >= kFirstCorp) TestCorp(g, first, h, flag);
+  if (second >= kFirstCorp && !flag) TestCorp(g, second, h, flag);
+  return flag;
+}
+
+// Quotes and bars would break the record files the headlines are saved in;
+// a headline ends with a punctuation mark.
+void CleanHeadline(std::string& h) {
+  h = text::Replace(text::Replace(h, "\"", "'"), "|", " ");
+  if (h.empty() || std::string_view(".!?'-_:)").find(h.back()) == std::string_view::npos)
+    h += ".";
+}
+
+bool IsKept(GameState& g, const std::string& h) {
+  for (int i = 1; i <= kNewest; ++i)
+    if (g.Headlines(i) == h) return true;
+  return false;
+}
+
+}  // namespace
+
+void AddNews(GameState& g, int32_t first, int32_t second) {
+  if (g.Headline.empty() || g.Headline == g.Headlines(kNewest)) {
+    g.NothingPosted = "Y";
+    return;
+  }
+  g.Headline = text::Trim(g.Headline);
+  bool pop_up = ConcernsHuman(g, first, second);
+  CleanHeadline(g.Headline);
+  const bool duplicate = IsKept(g, g.Headline);
+  if (duplicate) pop_up = false;
+  if (pop_up && g.SuppressPopupSetting == 0) ShowMesg(g, g.Headline);
+  if (duplicate) {
+    g.Headline.clear();
+    return;
+  }
+  for (int i = 1; i < kNewest; ++i) g.Headlines(i) = g.Headlines(i + 1);
+  g.Headlines(kNewest) = g.Headline;
+  g.Headline.clear();
+  g.LastNewsTick = g.COCNT;
+}
+
+void RefreshNewsList(GameState& g) {
+  platform::Ui& ui = g.ui();
+  ui.ListClear(g.hForm1, kNewsList);
+  for (int i = 57; i <= kNewest; ++i) ui.ListAdd(g.hForm1, kNewsList, g.Headlines(i));
+}
+
+void InitNewsLines(GameState& g) {
+  static const char* const kStartLines[] = {
+      " Click on File / New Game or File / Open Saved Game to start/resume game....",
+      " BEFORE you start a new game, click on Settings / Currency to change the",
+      " selected currency (XXX). (Saved games use the currency that was selected for",
+      " that game.) Click on Game Options / Single Screen to change screen size."};
+  const std::string code = g.NextCurrency.empty() ? g.CurrencyCode : g.NextCurrency;
+  for (int i = 0; i < 4; ++i) g.Headlines(57 + i) = text::Replace(kStartLines[i], "XXX", code);
+}
+
+int32_t HeadlineListed(GameState& g, const std::string& text) {
+  if (text.empty()) return 0;
+  for (int i = 1; i <= kNewest; ++i)
+    if (g.Headlines(i).find(text) != std::string::npos) return 1;
+  return 0;
+}
+
+}  // namespace tess

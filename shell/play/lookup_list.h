@@ -1,0 +1,13 @@
+// The alphabetical look-up list of companies (FORM7).
+#pragma once
+
+#include "platform/ui.h"
+#include "shell/game_state.h"
+
+namespace tess {
+
+// Shows the list of active companies; the choice comes back in DlgResult,
+// InputText, PendingPick and SymText.
+void ShowCompanyLookup(GameState& g, platform::FormHandle parent);
+
+}  // namespace tess

@@ -1,0 +1,313 @@
+#include "shell/windows/main_window.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/ui.h"
+#include "setup/file_menu.h"
+#include "shell/calendar.h"
+#include "shell/form_utils.h"
+#include "shell/play/command_guard.h"
+#include "shell/play/headlines.h"
+#include "shell/play/main_refresh.h"
+#include "shell/windows/buttons.h"
+#include "shell/windows/menu_commands.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess {
+namespace {
+
+using platform::Align;
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::FormHandle;
+
+// A control of the window: its description, its font entry and its colours
+// (palette numbers of the text and the background; -1 keeps the platform's).
+struct MainControlSpec {
+  ControlSpec spec;
+  int font = 0;
+  int text_colour = -1;
+  int bg_colour = -1;
+};
+
+ControlSpec Label(int id, const std::string& text, int x, int y, int w, int h) {
+  return {ControlKind::kLabel, id, text, x, y, w, h};
+}
+
+ControlSpec Centred(ControlSpec c) {
+  c.style.align = Align::kCentre;
+  return c;
+}
+
+// A framed label used as a button; all of them start disabled.
+ControlSpec FramedButton(int id, const std::string& text, int x, int y, int w, int h) {
+  ControlSpec c{ControlKind::kFramedLabel, id, text, x, y, w, h};
+  c.style.align = Align::kCentre;
+  c.style.notify = true;
+  c.style.disabled = true;
+  return c;
+}
+
+ControlSpec PushButton(int id, const std::string& text, int x, int y, int w, int h,
+                       bool is_default) {
+  ControlSpec c{ControlKind::kButton, id, text, x, y, w, h};
+  c.style.default_button = is_default;
+  c.style.disabled = true;
+  return c;
+}
+
+std::string PlayerLabelText(GameState& g) {
+  const bool current = g.PLAYER > 0 && !g.CurPlayerName.empty();
+  return " Player:  " + (current ? g.CurPlayerName : std::string("Not Selected"));
+}
+
+std::string SymbolBoxText(GameState& g) {
+  if (IsCorp(g.Selected)) return g.Sym(g.Selected);
+  return "N/A";
+}
+
+std::vector<MainControlSpec> MainControls(GameState& g) {
+  constexpr int kYellow = 14, kBlack = 0, kWhite = 15, kNavy = 1;
+  ControlSpec logo{ControlKind::kPicture, kLogo, "FORM1_ORVEXLOGO_BMP", 55, 6, 243, 24};
+  logo.style.notify = true;
+  ControlSpec frame{ControlKind::kGroupFrame, kSelectedFrame, "Selected Company:", 3, 82, 128, 50};
+  frame.style.transparent = true;
+  ControlSpec worth = Centred(Label(kNetWorthFigure, "100,000.00", 210, 123, 78, 10));
+  worth.style.sunken = true;
+  worth.style.notify = true;
+  ControlSpec symbol{ControlKind::kEdit, kSymbolBox, SymbolBoxText(g), 72, 98, 30, 12};
+  symbol.style.upper_case = true;
+  symbol.style.sunken = true;
+  symbol.style.disabled = true;
+  symbol.style.notify = true;  // gaining the focus empties it
+  ControlSpec news{ControlKind::kListBox, kNewsList, "", 4, 162, 350, 42};
+  news.style.vscroll = true;
+  news.style.sunken = true;
+  ControlSpec ticker = Label(kTickerLine, text::Left(g.TickerText, 60), 52, 212, 303, 12);
+  ticker.style.no_prefix = true;
+  ticker.style.sunken = true;
+  const int year = g.clock().Now().year;
+  return {
+      {logo},
+      {{ControlKind::kPicture, kHeadlineBanner, "FORM1_FINANHEADLINE_BMP", 66, 146, 226, 14}},
+      {Label(kNextReportLabel, "", 190, 32, 170, 14), 0, kBlack, kYellow},
+      {Label(kPlayerLabel, PlayerLabelText(g), 0, 60, 190, 16), 0, kBlack, kYellow},
+      {Label(kDateLabel, " Date: January 1, " + std::to_string(year), 0, 32, 190, 14), 0,
+       kBlack, kYellow},
+      {Label(kStockLabel, StockLabelText(g.SelectedName), 0, 46, 190, 14), 0, kBlack, kYellow},
+      {Label(kPriceLabel, "Stock Price: (N/A)", 190, 46, 170, 14), 0, kBlack, kYellow},
+      {Label(kTransactionsLabel, "Transactions Remaining:   5", 190, 60, 170, 16), 0, kBlack,
+       kYellow},
+      {FramedButton(kEndTurnButton, "END MY TURN", 302, 136, 44, 24), 0, 11, kBlack},
+      {FramedButton(kMyChartButton, "MY CHART", 294, 118, 60, 16), 0, kBlack, 11},
+      {FramedButton(kStockChartButton, "STOCK CHART", 10, 136, 44, 24), 0, kBlack, 11},
+      {PushButton(kChangeButton, "&Change", 6, 116, 50, 14, true)},
+      {PushButton(kSelectLastButton, "&Select Last", 60, 116, 66, 14, false)},
+      {Centred(Label(kNetWorthTitle, "My Net Worth:", 135, 123, 76, 12)), 0, 11, kBlack},
+      {worth, 0, kNavy, kWhite},
+      {frame, 0, kBlack, kYellow},
+      {Centred(Label(kSymbolTitle, "Symbol:", 6, 98, 65, 12)), 0, 11, kBlack},
+      {symbol},
+      {PushButton(kGoButton, "&Go", 106, 98, 20, 14, true)},
+      {news},
+      {FramedButton(kTickerButton, "START TICKER", 4, 206, 44, 24), 0, kNavy, 10},
+      {FramedButton(kTradeMenuButton, "TRADE MENU", 134, 88, 38, 26), 0, kBlack, 12},
+      {FramedButton(kResearchMenuButton, "RESEARCH MENU", 176, 88, 56, 26), 0, kBlack, 12},
+      {FramedButton(kMyFinInfoButton, "MY FIN. INFO", 236, 88, 42, 26), 0, kBlack, 12},
+      {FramedButton(kCorpInfoButton, "CORP. INFO", 282, 88, 38, 26), 0, kBlack, 12},
+      {FramedButton(kMiscMenuButton, "MISC MENU", 324, 88, 34, 26), 0, kBlack, 12},
+      {ticker, 1, kNavy, kWhite},
+  };
+}
+
+void AddControls(GameState& g, FormHandle form) {
+  auto& ui = g.ui();
+  for (const MainControlSpec& c : MainControls(g)) {
+    ui.AddControl(form, c.spec);
+    ui.SetFont(form, c.spec.id, g.FontTable(c.font));
+    if (c.text_colour >= 0) ui.SetColours(form, c.spec.id, c.text_colour, g.BrushTable(c.bg_colour));
+    if (c.spec.id == kNextReportLabel) ShowNextReport(g);
+    if (c.spec.id == kDateLabel && g.GameLoaded == 1) ShowGameDate(g);
+    if (c.spec.id == kNewsList) RefreshNewsList(g);
+  }
+}
+
+void AppendSetting(GameState& g, platform::MenuHandle m, int id) {
+  const SettingItem& item = SettingItemFor(id);
+  g.ui().AppendItem(m, id, SettingItemText(item, g.*item.setting));
+}
+
+platform::MenuHandle FileMenu(GameState& g) {
+  auto& ui = g.ui();
+  const platform::MenuHandle m = ui.NewMenu();
+  ui.AppendItem(m, kMenuNewGame, "&New Game");
+  ui.AppendItem(m, kMenuOpenGame, "&Open Saved Game");
+  ui.AppendItem(m, kMenuSaveGame, "&Save Game");
+  ui.AppendItem(m, kMenuSaveGameAs, "Save Game &As");
+  ui.AppendSeparator(m);
+  ui.AppendItem(m, kMenuExit, "E&xit   -   Alt+F4");
+  return m;
+}
+
+platform::MenuHandle OptionsMenu(GameState& g) {
+  auto& ui = g.ui();
+  const platform::MenuHandle m = ui.NewMenu();
+  ui.AppendItem(m, kMenuHighScore, "&High Score");
+  ui.AppendItem(m, kMenuTailorix, "Tailorix Utilit&y", g.plat->ProgramExists("TAILORIX.EXE"));
+  if (g.plat->ProgramExists("ZAVEZE.EXE")) ui.AppendItem(m, kMenuSingleScreen, "&Single Screen Version");
+  ui.AppendItem(m, kMenuUpdates, "&Updates");
+  return m;
+}
+
+platform::MenuHandle SettingsMenu(GameState& g) {
+  if (g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers) {
+    g.ExerciseSetting = g.ExerciseOpts(g.PLAYER);
+    g.AutoSweepSetting = g.AutoSweep(g.PLAYER);
+  }
+  if (g.ChartSize == 0) g.ChartSize = 2;
+  auto& ui = g.ui();
+  const platform::MenuHandle m = ui.NewMenu();
+  ui.AppendItem(m, kMenuTickerSpeed, "Ticker &Speed:" + text::Str(g.TickerSpeed));
+  ui.AppendItem(m, kMenuCurrency, "Reselect Currenc&y: (" + g.CurrencyCode + ")");
+  ui.AppendSeparator(m);
+  for (int id : {kMenuSuppressPopups, kMenuSuppressEarnings, kMenuSuppressCashFlow, kMenuAutoSave,
+                 kMenuExerciseOptions, kMenuAutoSweep})
+    AppendSetting(g, m, id);
+  ui.AppendItem(m, kMenuChartSize, std::string("Chart Si&ze: ") + (g.ChartSize == 1 ? "Large" : "Small"));
+  ui.AppendItem(m, kMenuClearChartHistory, "Clear Chart &History of Selected Company");
+  AppendSetting(g, m, kMenuAutoAdd);
+  return m;
+}
+
+platform::MenuHandle HelpMenu(GameState& g) {
+  auto& ui = g.ui();
+  const platform::MenuHandle m = ui.NewMenu();
+  ui.AppendItem(m, kMenuHelp, g.ProgTitle + " &HELP   -   F1");
+  ui.AppendItem(m, kMenuAbout, "&About");
+  return m;
+}
+
+void BuildMenus(GameState& g, FormHandle form) {
+  auto& ui = g.ui();
+  g.hMenuBar = ui.NewMenu();
+  g.hFileMenu = FileMenu(g);
+  g.hOptionsMenu = OptionsMenu(g);
+  g.hSettingsMenu = SettingsMenu(g);
+  g.hHelpMenu = HelpMenu(g);
+  ui.AppendPopup(g.hMenuBar, g.hFileMenu, "&File");
+  ui.AppendPopup(g.hMenuBar, g.hOptionsMenu, "Game &Options");
+  ui.AppendPopup(g.hMenuBar, g.hSettingsMenu, "&Settings");
+  ui.AppendPopup(g.hMenuBar, g.hHelpMenu, "&Help");
+  ui.AttachMenuBar(form, g.hMenuBar);
+}
+
+const std::map<int, std::function<void(GameState&)>>& MenuHandlers() {
+  static const std::map<int, std::function<void(GameState&)>> kHandlers = {
+      {kMenuNewGame, NewGame},
+      {kMenuOpenGame, OpenFile_Select},
+      {kMenuSaveGame, [](GameState& g) { SaveGame(g, 0); }},
+      {kMenuSaveGameAs, SaveGameAs},
+      {kMenuExit, ExitGame},
+      {kMenuHighScore, ShowHighScore},
+      {kMenuTailorix, RunTailorix},
+      {kMenuSingleScreen, SwitchEdition},
+      {kMenuUpdates, OpenUpdatesPage},
+      {kMenuTickerSpeed, SetTickerSpeed},
+      {kMenuCurrency, ReselectCurrency},
+      {kMenuSuppressPopups, ToggleSuppressPopups},
+      {kMenuSuppressEarnings, ToggleSuppressEarnings},
+      {kMenuSuppressCashFlow, ToggleSuppressCashFlow},
+      {kMenuAutoSave, ToggleAutoSave},
+      {kMenuExerciseOptions, ToggleExerciseOptions},
+      {kMenuAutoSweep, ToggleAutoSweep},
+      {kMenuChartSize, ToggleChartSize},
+      {kMenuClearChartHistory, ClearChartHistory},
+      {kMenuAutoAdd, ToggleAutoAdd},
+      {kMenuHelp, ShowHelp},
+      {kMenuAbout, [](GameState& g) { ShowAbout(g, 1); }},
+  };
+  return kHandlers;
+}
+
+void DeleteStartStamp(GameState& g) {
+  try {
+    g.files().DeleteIfExists(g.PathSpec + "GTIME.DAT");
+  } catch (const RuntimeError&) {
+  }
+}
+
+void CloseForm(GameState& g, const std::string& name) {
+  if (const FormHandle f = g.ui().FindForm(name)) g.ui().Close(f);
+}
+
+// The close box: the program ends, every other window goes with it.
+void CloseRequested(GameState& g, FormHandle form) {
+  if (g.OSWord == "XP" || g.CmdWord == "INSTALL") DeleteStartStamp(g);
+  for (const char* name : {"FORM17", "FORM27", "FORM28"}) CloseForm(g, name);
+  g.TickerHeld = "Y";
+  g.NoGame = "Y";
+  for (int n = 2; n <= 99; ++n) CloseForm(g, "FORM" + std::to_string(n));
+  g.ChartEntity = 0;
+  g.ui().EndForm(form, 0);
+}
+
+}  // namespace
+
+void ShowMainWindow(GameState& g, FormHandle parent) {
+  if (g.OSWord == "XP") DeleteStartStamp(g);
+  platform::FormSpec spec{"FORM1",
+                          "TESSARINE: The Stock Trading Simulation v. " + g.Version +
+                              " -- Trading Desk",
+                          0, 0, 360, 232};
+  spec.style.minimize_box = true;
+  spec.style.centred = true;
+  spec.bg_colour = g.BrushTable(0);
+  auto& ui = g.ui();
+  g.hForm1 = ui.NewForm(parent, spec);
+  g.hFocus = g.hForm1;
+  BuildMenus(g, g.hForm1);
+  AddControls(g, g.hForm1);
+  EnableMainControls(g);
+  SetFileMenuState(g);
+  if (g.GameLoaded == 1) UpdateAll(g);
+  ui.SetCallback(g.hForm1, [&g](FormHandle f, const platform::Event& e) {
+    return MainWindowProc(g, f, e);
+  });
+  ui.ShowModal(g.hForm1);
+}
+
+bool MainWindowProc(GameState& g, FormHandle form, const platform::Event& e) {
+  switch (e.kind) {
+    case platform::EventKind::kInit:
+      g.ui().SetIcon(form, "PROGRAM");
+      return true;
+    case platform::EventKind::kHelp:
+      ShowHelp(g);
+      return true;
+    case platform::EventKind::kCloseRequest:
+      CloseRequested(g, form);
+      return true;
+    case platform::EventKind::kMenu: {
+      const auto& handlers = MenuHandlers();
+      const auto it = handlers.find(e.id);
+      if (it == handlers.end()) return false;
+      Guarded(g, "Form1_MenuCommand", [&] { it->second(g); });
+      return true;
+    }
+    case platform::EventKind::kCommand: {
+      bool handled = true;
+      Guarded(g, "Form1_ButtonCommand", [&] { handled = MainButtonCommand(g, e); });
+      return handled;
+    }
+    default:
+      return false;
+  }
+}
+
+
+}  // namespace tess

@@ -1,0 +1,23 @@
+// The information submenu FORM2: up to thirteen report buttons beside a
+// notes box, for the selected company (kind 1) or for its industry and the
+// economy (kind 2).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+#include "shell/game_state.h"
+
+namespace tess {
+
+// The caller puts the kind (1 or 2) into PassVal1 and, for kind 1, has a
+// company selected. Shows the submenu modally and returns once it is closed;
+// any other kind opens nothing.
+void ShowInfoSubmenu(GameState& g, platform::FormHandle parent);
+
+// The captions of the report buttons of a submenu kind, shortened for banks,
+// insurers, holding companies and funds; button k calls the dispatcher with k.
+std::vector<std::string> InfoButtonCaptions(GameState& g, int32_t kind);
+
+}  // namespace tess

@@ -1,0 +1,12 @@
+// Orvo, the multi-screen edition of the game.
+#include "platform/wx/wx_main.h"
+#include "shell/game_state.h"
+#include "shell/windows/startup.h"
+
+int main(int argc, char** argv) {
+  return tess::platform::wx::RunWxProgram(argc, argv, [](tess::platform::Platform& p) {
+    auto g = tess::MakeGameState(p);
+    tess::ProgramMain(*g);
+    return 0;
+  });
+}
