@@ -3,13 +3,16 @@
 # again, and the CPU and wall seconds of the rebuild, with the compiler cache
 # off. The build folder must be configured (scripts/build.sh does that); it is
 # brought up to date first.
-#   bench/rebuild_cost.sh [-j jobs] [header...]
+#   bench/rebuild_cost.sh [-j jobs] [header...]   (3 jobs unless told)
 # Without headers it measures platform/ui.h and engine/engine_tables.h.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
 jobs=3
-if [ "${1:-}" = "-j" ]; then jobs=$2; shift 2; fi
+case "${1:-}" in
+  -j) jobs=$2; shift 2 ;;
+  -j*) jobs=${1#-j}; shift ;;
+esac
 headers=("$@")
 [ ${#headers[@]} -eq 0 ] && headers=(platform/ui.h engine/engine_tables.h)
 export CCACHE_DISABLE=1
