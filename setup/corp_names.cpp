@@ -1,6 +1,7 @@
 #include "setup/corp_names.h"
 
 #include "platform/ui.h"
+#include "shell/file_problem.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -23,14 +24,23 @@ int32_t StoreNameLine(GameState& g, const std::string& line) {
   return n;
 }
 
-void ReadNames(GameState& g, const std::string& path) {
+// Where the reader is, for the notice when the file turns out damaged: the
+// number and the text of the line being read.
+struct NamesPlace {
+  int32_t number = 0;
+  std::string line;
+};
+
+void ReadNames(GameState& g, const std::string& path, NamesPlace& at) {
   const auto first = g.files().ReadLines(path);
   if (!first.empty() && text::Instr(first.front(), "@DUMMY") > 0 && g.OSWord != "XP")
     g.files().Delete(path);
   for (const std::string& line : g.files().ReadLines(path)) {
+    at = {at.number + 1, line};
     if (text::Instr(line, "@END") > 0) return;
     if (StoreNameLine(g, line) == kMaxEntity) return;
   }
+  at.line.clear();
   // A file without its end mark and last entity has been cut off.
   Raise(kErrPastEnd, "company-name file ends before \"@END\"");
 }
@@ -44,11 +54,16 @@ void GetCorpNames(GameState& g) {
                        g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop});
     return;
   }
-  Trap("GetCorpNames ... exiting program", [&] { ReadNames(g, path); },
-       [&g](const ErrorReport& r) {
+  NamesPlace at;
+  Trap("GetCorpNames ... exiting program", [&] { ReadNames(g, path, at); },
+       [&](const ErrorReport& r) {
          g.NoGame = "Y";
          // A file that cannot be deleted ends the routine without a word.
-         if (r.number != kErrPermission && g.report_error) g.report_error(g, r);
+         if (r.number == kErrPermission || !g.report_error) return;
+         ErrorReport report = r;
+         report.diagnostic = FileProblem(std::string("the company-name file ") + kNamesFile,
+                                         r.number, FileLine(at.number, at.line));
+         g.report_error(g, report);
        });
 }
 

@@ -6,6 +6,7 @@
 #include "setup/save_io.h"
 #include "shell/clock.h"
 #include "shell/main_ids.h"
+#include "shell/file_problem.h"
 #include "text/numbers.h"
 #include "trading/futures.h"
 #include "trading/short_positions.h"
@@ -117,7 +118,7 @@ bool WriteAll(GameState& g, const std::string& file) {
       [&] { return io.counter; });
 }
 
-bool ReadAll(GameState& g, const std::string& file) {
+bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as) {
   PauseTicker(g, 15.0);
   text::RecordReader reader{std::string()};
   RecordIo io(reader);
@@ -134,10 +135,10 @@ bool ReadAll(GameState& g, const std::string& file) {
         if (accepted) names = ReadBody(g, io);
       },
       [&](const ErrorReport& r) {
+        // The player knows the game by its slot, not by the work file.
         ErrorReport report = r;
-        report.diagnostic = r.number == kErrPastEnd || r.number == kErrOutOfRange
-                                ? io.label
-                                : "  Unable to read file " + file + " from disk in Main";
+        report.diagnostic =
+            FileProblem("the saved game " + (shown_as.empty() ? file : shown_as), r.number, io.label);
         report.entity = io.counter;
         if (g.report_error) g.report_error(g, report);
       });

@@ -19,10 +19,11 @@ inline constexpr const char* kLastGameFile = "LASTGAME.DAT";
 bool WriteAll(GameState& g, const std::string& file);
 
 // Reads the game from PathSpec + file into the game state. A file of a
-// version below 1 is refused with a box; any other failure is reported.
+// version below 1 is refused with a box; any other failure is reported,
+// naming the file as `shown_as` (the slot the player chose) when given.
 // Either way NoGame becomes "Y", the main window is closed and the result is
 // false; cells read before the failure keep what was read.
-bool ReadAll(GameState& g, const std::string& file);
+bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as = {});
 
 // Writes one record with GameNum into LASTGAME.DAT.
 void WriteLastGame(GameState& g);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "setup/save_io.h"
+#include "shell/settings.h"
 #include "text/numbers.h"
 #include "trading/gold.h"
 
@@ -138,10 +139,11 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.OneText(g.LongBondDue);
   io.One(g.LongBondYield, kSgl);
   io.OneText(g.TickerText);
-  // A speed already set by the settings file wins over the saved one.
+  // A speed already set by the settings file wins over the saved one, which
+  // is kept within the ticker's range like the settings file's.
   int32_t speed = g.TickerSpeed;
   io.One(speed, k32);
-  if (io.reading() && g.TickerSpeed == 0) g.TickerSpeed = speed;
+  if (io.reading() && g.TickerSpeed == 0) g.TickerSpeed = UsableTickerSpeed(speed);
   io.OneCount(g.BargainCorp, k32, 0, kMaxEntity);
   io.One(g.CorpTaxRate, k32);
   io.Ignored(0);  // 105

@@ -36,8 +36,9 @@ void ShowMesg(GameState& g, std::string& text) {
 
 std::string ErrorDescription(int32_t number) {
   static const std::map<int32_t, std::string> kDescriptions = {
-      {5, "(Illegal function call)"},   {7, "(Out of memory)"},
-      {9, "(Out of range)"},            {52, "(Bad file name or number)"},
+      {5, "(Illegal function call)"},   {6, "(Overflow)"},
+      {7, "(Out of memory)"},           {9, "(Out of range)"},
+      {13, "(Type mismatch)"},          {52, "(Bad file name or number)"},
       {53, "(File not found)"},         {55, "(File already open)"},
       {61, "(Disk full)"},              {62, "(Input past end of file)"},
       {70, "(Permission denied)"},      {72, "(Disk media error)"},

@@ -1,11 +1,13 @@
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "platform/processes.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
+#include "shell/file_problem.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -22,6 +24,14 @@ std::array<int32_t*, 15> NumberFields(GameState& g) {
           &g.ChartSize,           &g.AutoAddSetting,      &g.AutoSweepSetting,
           &g.NewsSetting,         &g.SuppressCashSetting, &g.SingleScreenPref};
 }
+
+// What each of those settings is, for the notice about a damaged file.
+const std::array<const char*, 15> kFieldNames = {
+    "the ticker speed",        "the number of players",    "the starting money",
+    "the game length",         "the difficulty",           "the pop-up setting",
+    "the earnings-report setting", "the auto-save setting", "the option-exercise setting",
+    "the chart size",          "the watch-list setting",   "the cash-sweep setting",
+    "the tutorial reminder",   "the cash-warning setting", "the edition setting"};
 
 // The names that fill empty set-up slots; slot 2 invites the player.
 const std::array<const char*, 10> kDefaultNames = {
@@ -49,6 +59,9 @@ void SetDefaults(GameState& g) {
   g.GameStartMoney = 100000;
 }
 
+// The settings file as the notices name it.
+std::string SettingsFileName() { return std::string("the settings file ") + kConfigFile; }
+
 // Shows a stop box captioned with the program title.
 void StopBox(GameState& g, const std::string& text) {
   g.ui().MessageBox({text, g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop});
@@ -74,6 +87,25 @@ bool RequiredFilesPresent(GameState& g) {
   return false;
 }
 
+// Reads fields 2 to `fields` of line 1 into their cells. A number too large
+// for a cell reads as 0; the result names those settings, for the notice.
+std::string ReadNumberFields(GameState& g, const std::string& line, long fields) {
+  const auto cells = NumberFields(g);
+  std::string too_large;
+  for (long f = 2; f <= fields; ++f) {
+    const auto i = static_cast<std::size_t>(f - 2);
+    const std::string field = text::ParseField(line, "|", f);
+    try {
+      *cells[i] = text::CInt(text::Val(field));
+    } catch (const RuntimeError&) {
+      *cells[i] = 0;
+      too_large += (too_large.empty() ? "" : ", ") + std::string(kFieldNames[i]) + " (field " +
+                   std::to_string(f) + ", \"" + text::Left(text::Trim(field), 24) + "\")";
+    }
+  }
+  return too_large;
+}
+
 // Takes the settings and names from the file's two lines when they have the
 // right shape; otherwise leaves every cell as it is.
 void ReadConfigLines(GameState& g, const std::vector<std::string>& lines) {
@@ -83,9 +115,16 @@ void ReadConfigLines(GameState& g, const std::vector<std::string>& lines) {
   for (long i = 1; i <= kMaxPlayers; ++i) g.SetupName(i) = text::ParseField(lines[1], "|", i);
   g.CurrencyCode = text::ParseField(lines[0], "|", 1);
   g.NextCurrency = g.CurrencyCode;
-  const auto cells = NumberFields(g);
-  for (long f = 2; f <= fields; ++f)
-    *cells[static_cast<std::size_t>(f - 2)] = text::CInt(text::Val(text::ParseField(lines[0], "|", f)));
+  const std::string too_large = ReadNumberFields(g, lines[0], fields);
+  // A speed outside the ticker's range would have it sleep for hours, or
+  // overflow the pause it computes.
+  g.TickerSpeed = UsableTickerSpeed(g.TickerSpeed);
+  if (too_large.empty() || !g.report_error) return;
+  g.report_error(g, {kErrOverflow, "LoadConfig",
+                     FileProblem(SettingsFileName(), kErrOverflow, {},
+                                 "a number too large for " + too_large +
+                                     ", which the program reads as 0"),
+                     0});
 }
 
 std::string ConfigLine1(GameState& g, const std::string& currency) {
@@ -106,19 +145,33 @@ void ReplaceZero(int32_t& cell, int32_t value) {
 
 }  // namespace
 
+int32_t UsableTickerSpeed(int32_t speed) {
+  if (speed == 0) return 50;
+  return std::clamp(speed, 1, 100);
+}
+
 void CheckDataFile(GameState& g, const std::string& name, std::string& missing) {
   if (FileExists(g, g.PathSpec + platform::ProgramFileName(name)) == 0) missing += name + "  ";
 }
 
 void LoadConfig(GameState& g) {
-  Trap(g, "LoadConfig", [&] {
-    if (!RequiredFilesPresent(g)) return;
-    if (FileExists(g, g.PathSpec + kConfigFile) == 0) {
-      SetDefaults(g);
-      return;
-    }
-    ReadConfigLines(g, g.files().ReadLines(g.PathSpec + kConfigFile));
-  });
+  bool reading = false;
+  Trap(
+      "LoadConfig",
+      [&] {
+        if (!RequiredFilesPresent(g)) return;
+        if (FileExists(g, g.PathSpec + kConfigFile) == 0) {
+          SetDefaults(g);
+          return;
+        }
+        reading = true;
+        ReadConfigLines(g, g.files().ReadLines(g.PathSpec + kConfigFile));
+      },
+      [&](const ErrorReport& r) {
+        ErrorReport report = r;
+        if (reading) report.diagnostic = FileProblem(SettingsFileName(), r.number);
+        if (g.report_error) g.report_error(g, report);
+      });
 }
 
 void SaveConfig(GameState& g, const std::string& currency) {

@@ -13,8 +13,15 @@ namespace tess {
 
 // Checks the required files (notices and NoGame "Y" when one is missing),
 // then reads cfig.klv into the settings cells, or sets the defaults when
-// there is no such file. A file of the wrong shape is ignored.
+// there is no such file. A file of the wrong shape is ignored. A number too
+// large for its setting reads as 0, as text that is no number does, and a
+// notice names the file and the settings; the ticker speed is kept within
+// 1..100.
 void LoadConfig(GameState& g);
+
+// A ticker speed the ticker can run at: 0 (no setting) is the middle speed
+// 50, anything else is kept within 1 (slowest) to 100 (fastest).
+int32_t UsableTickerSpeed(int32_t speed);
 
 // Tests one file of the program folder; a missing one is appended to
 // `missing`, followed by two blanks.

@@ -106,7 +106,8 @@ TEST_F(CorpNames, FileCutOffBeforeItsEndIsAnError) {
     ASSERT_EQ(errors.size(), 1u) << lines.size();
     EXPECT_EQ(errors[0].number, kErrPastEnd);
     EXPECT_EQ(errors[0].routine, "GetCorpNames ... exiting program");
-    EXPECT_EQ(errors[0].diagnostic, "");
+    EXPECT_EQ(errors[0].diagnostic,
+              "the company-name file CORPNAME.DAT is damaged: it ends too early");
     EXPECT_EQ(errors[0].entity, 0);
     EXPECT_EQ(g.NoGame, "Y");
     if (!lines.empty()) {
@@ -126,6 +127,9 @@ TEST_F(CorpNames, LineNamingNoEntityStopsTheReading) {
     EXPECT_EQ(g.Sym(132), "") << "nothing is read after the bad line";
     ASSERT_EQ(errors.size(), 1u) << bad;
     EXPECT_EQ(errors[0].number, kErrOutOfRange);
+    EXPECT_EQ(errors[0].diagnostic,
+              "the company-name file CORPNAME.DAT is damaged: a number in it is outside what "
+              "the game allows (line 2: " + bad + ")");
     EXPECT_EQ(g.NoGame, "Y");
   }
 }

@@ -147,18 +147,21 @@ TEST_F(SaveFileTest, HeaderKeepsYearsAsOffsetsAndIgnoresItsSpareRecords) {
   EXPECT_EQ(fresh->FileVersion, "4.11");
 }
 
+// The saved speed is taken only when the program has none, and then kept
+// within the ticker's 1..100 as the settings file's is.
 TEST_F(SaveFileTest, TickerSpeedFromTheFileOnlyWhenTheProgramHasNone) {
   Generate();
-  g.TickerSpeed = 3;
-  Save();
   const struct {
-    int32_t own, after;
-  } cases[] = {{0, 3}, {5, 5}};
+    int32_t saved, own, after;
+  } cases[] = {{3, 0, 3},        {3, 5, 5},     {-1000000, 0, 1},
+               {2147483647, 0, 100}, {0, 0, 50}, {-1000000, 7, 7}};
   for (const auto& c : cases) {
+    g.TickerSpeed = c.saved;
+    Save();
     auto fresh = Fresh();
     fresh->TickerSpeed = c.own;
     ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
-    EXPECT_EQ(fresh->TickerSpeed, c.after) << c.own;
+    EXPECT_EQ(fresh->TickerSpeed, c.after) << c.saved << " " << c.own;
   }
 }
 
@@ -323,7 +326,8 @@ TEST_F(SaveFileTest, ADoubleQuoteInANameIsSavedAsAnApostrophe) {
   EXPECT_NEAR(fresh->MktValue(n), g.MktValue(n), 1e-9);
 }
 
-// Every kind of bad file ends in one report under ReadAll, with NoGame "Y".
+// Every kind of bad file ends in one report under ReadAll, with NoGame "Y";
+// the diagnostic says which file and what is wrong, and where the reading was.
 TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
   Generate();
   Enrich();
@@ -337,14 +341,19 @@ TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
     int number;
     std::string diagnostic;
   } cases[] = {
-      {"truncated", [&](auto& l) { l.resize(futures + 1); }, kErrPastEnd, "Step 3"},
-      {"names cut", [](auto& l) { l.pop_back(); }, kErrPastEnd, "NewNames%"},
-      {"players", [&](auto& l) { l[players] = "11"; }, kErrOutOfRange, ""},
-      {"ledger count", [&](auto& l) { l[futures - 1] = "\"1001\""; }, kErrOutOfRange, "Step 3"},
+      {"truncated", [&](auto& l) { l.resize(futures + 1); }, kErrPastEnd,
+       "it ends too early (Step 3)"},
+      {"names cut", [](auto& l) { l.pop_back(); }, kErrPastEnd, "it ends too early (NewNames%)"},
+      {"players", [&](auto& l) { l[players] = "11"; }, kErrOutOfRange,
+       "a number in it is outside what the game allows"},
+      {"ledger count", [&](auto& l) { l[futures - 1] = "\"1001\""; }, kErrOutOfRange,
+       "a number in it is outside what the game allows (Step 3)"},
       {"futures holder", [&](auto& l) { l[futures] = "\"GOLD|0|5|1900\""; }, kErrOutOfRange,
-       "Step 3"},
+       "a number in it is outside what the game allows (Step 3)"},
       {"not a number", [&](auto& l) { l[22] = "1E+300"; }, kErrOverflow,
-       "  Unable to read file OLDGAME.DAT from disk in Main"},
+       "a number in it is too large"},
+      {"text for a number", [&](auto& l) { l[22] = "\"11\""; }, kErrTypeMismatch,
+       "an entry in it is not in the form the game writes"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -357,7 +366,7 @@ TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].routine, "ReadAll");
     EXPECT_EQ(errors[0].number, c.number);
-    EXPECT_EQ(errors[0].diagnostic, c.diagnostic);
+    EXPECT_EQ(errors[0].diagnostic, "the saved game OLDGAME.DAT is damaged: " + c.diagnostic);
     EXPECT_EQ(fresh->NoGame, "Y");
   }
   errors.clear();
@@ -366,7 +375,7 @@ TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
   EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, kErrFileNotFound);
-  EXPECT_EQ(errors[0].diagnostic, "  Unable to read file OLDGAME.DAT from disk in Main");
+  EXPECT_EQ(errors[0].diagnostic, "the saved game OLDGAME.DAT cannot be used: it is missing");
 }
 
 TEST_F(SaveFileTest, WriteFailureIsReportedAndLeavesLastGameAlone) {

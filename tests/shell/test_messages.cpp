@@ -105,6 +105,12 @@ TEST_F(Messages, ErrorNotices) {
       {9, "ReadAll", "", 1612,
        "Error number 9 (Out of range) detected in subprogram or function ReadAll....  "
        "Company or Player # 1612 COCNT = 0  Continuing momentarily...."},
+      {6, "LoadConfig", "", 0,
+       "Error number 6 (Overflow) detected in subprogram or function LoadConfig.... COCNT = 0  "
+       "Continuing momentarily...."},
+      {13, "ReadAll", "", 0,
+       "Error number 13 (Type mismatch) detected in subprogram or function ReadAll.... "
+       "COCNT = 0  Continuing momentarily...."},
       {53, "", "", -3,
        "Error number 53 (File not found) detected in subprogram or function .... COCNT = 0  "
        "Continuing momentarily...."},

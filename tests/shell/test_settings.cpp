@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/ui.h"
@@ -136,22 +137,66 @@ TEST_F(Settings, WrongShapesLoadNothingNotEvenDefaults) {
 TEST_F(Settings, TextFieldsReadZeroAndOnlySomeAreReplacedOnSave) {
   dir.Write("cfig.klv", "JAP|x|x|x|x|x|x|x|x|x|x|x|x|x|x|x\r\n" + kNames + "\r\n");
   LoadConfig(*g);
-  EXPECT_EQ(g->TickerSpeed, 0);
+  EXPECT_EQ(g->TickerSpeed, 50);  // no speed is the middle speed
   EXPECT_EQ(g->ExerciseSetting, 0);
   SaveConfig(*g, g->NextCurrency);
   EXPECT_EQ(Line(1), "JAP| 50| 10| 100000| 3| 2| 0| 0| 0| 0| 2| 0| 0| 0| 0| 0");
 }
 
-TEST_F(Settings, OutOfRangeValuesAreKeptAsRead) {
+TEST_F(Settings, OutOfRangeValuesAreKeptAsReadButTheTickerSpeed) {
   dir.Write("cfig.klv", "USA| 500| 99| -5| 0| 7| 2| 0| 0| 1| 9| 1| 1| 0| 0| 3.6\r\n" + kNames + "\r\n");
   LoadConfig(*g);
-  EXPECT_EQ(g->TickerSpeed, 500);
+  EXPECT_EQ(g->TickerSpeed, 100);
   EXPECT_EQ(g->NumPlayers, 99);
   EXPECT_EQ(g->StartMoney, -5);
   EXPECT_EQ(g->ChartSize, 9);
   EXPECT_EQ(g->SingleScreenPref, 4);  // rounded
   SaveConfig(*g, "USA");
-  EXPECT_EQ(Line(1), "USA| 500| 99|-5| 3| 7| 2| 0| 0| 1| 9| 1| 1| 0| 0| 4");
+  EXPECT_EQ(Line(1), "USA| 100| 99|-5| 3| 7| 2| 0| 0| 1| 9| 1| 1| 0| 0| 4");
+}
+
+// The ticker sleeps (100 - speed) x 2 ms a step: a speed from the file is
+// kept where that pause is one the ticker can take.
+TEST_F(Settings, TickerSpeedFromTheFileIsKeptWithinOneToAHundred) {
+  const struct {
+    std::string field;
+    int32_t speed;
+  } cases[] = {
+      {" 1", 1},           {" 100", 100},         {" 0", 50},
+      {"-1000000", 1},     {" 2147483647", 100},  {"-2147483647", 1},
+      {"-2147483648", 1},  {" 101", 100},         {"NaN", 50},
+      {" 37.5", 38},
+  };
+  for (const auto& c : cases) {
+    dir.Write("cfig.klv",
+              "USA|" + c.field + "| 4| 100000| 3| 2| 0| 0| 0| 1| 2| 1| 1| 0| 0| 0\r\n" + kNames + "\r\n");
+    g->TickerSpeed = 0;
+    LoadConfig(*g);
+    EXPECT_EQ(g->TickerSpeed, c.speed) << c.field;
+  }
+}
+
+// A number no setting can hold reads as 0, as text that is no number does,
+// and the notice names the file and the settings that were damaged; the
+// other settings are read.
+TEST_F(Settings, NumbersTooLargeForASettingReadZeroWithANoticeNamingTheFile) {
+  std::vector<ErrorReport> errors;
+  g->report_error = [&](GameState&, const ErrorReport& r) { errors.push_back(r); };
+  dir.Write("cfig.klv",
+            "USA| 1E+300| 4| 99999999999| 5| 2| 0| 0| 0| 1| 2| 1| 1| 0| 0| 0\r\n" + kNames + "\r\n");
+  LoadConfig(*g);
+  EXPECT_EQ(g->TickerSpeed, 50);
+  EXPECT_EQ(g->StartMoney, 0);
+  EXPECT_EQ(g->NumPlayers, 4);
+  EXPECT_EQ(g->GameYears, 5);
+  EXPECT_EQ(g->SetupName(10), "Jo");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].number, kErrOverflow);
+  EXPECT_EQ(errors[0].routine, "LoadConfig");
+  EXPECT_EQ(errors[0].diagnostic,
+            "the settings file cfig.klv is damaged: a number too large for the ticker speed "
+            "(field 2, \"1E+300\"), the starting money (field 4, \"99999999999\"), which the "
+            "program reads as 0");
 }
 
 TEST_F(Settings, CurrencyOfTheSave) {
