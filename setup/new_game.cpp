@@ -10,6 +10,7 @@
 #include "setup/initial_financials.h"
 #include "setup/setup_dialog.h"
 #include "setup/world_data.h"
+#include "shell/file_problem.h"
 #include "shell/main_ids.h"
 #include "shell/play/main_refresh.h"
 #include "shell/play/menu_state.h"
@@ -189,6 +190,15 @@ void BuildWorld(GameState& g, WorldReader& reader) {
   FinishWorld(g);
 }
 
+// The diagnostic of an error of the set-up: what is wrong with the world
+// data file and where, when reading it failed; else the file's place.
+std::string GetdataDiagnostic(const GameState& g, const WorldReader& reader, int number) {
+  if (reader.problem.empty())
+    return " Path\\FileName=" + g.PathSpec + kWorldDataFile + "  Filenum=" + Str(kWorldFileNumber);
+  return FileProblem(std::string("the world data file ") + kWorldDataFile, number,
+                     FileLine(reader.line_number, reader.line), reader.problem);
+}
+
 }  // namespace
 
 std::vector<int32_t> ComputerSeats(int32_t players, int32_t humans) {
@@ -256,12 +266,16 @@ void Getdata(GameState& g) {
   ResetWorld(g);
   WorldReader reader;
   Trap(
-      g, "Getdata", [&] { BuildWorld(g, reader); },
-      [&] {
-        return " Path\\FileName=" + g.PathSpec + kWorldDataFile + "  Filenum=" +
-               Str(kWorldFileNumber);
+      "Getdata", [&] { BuildWorld(g, reader); },
+      [&](const ErrorReport& r) {
+        ErrorReport report = r;
+        report.diagnostic = GetdataDiagnostic(g, reader, r.number);
+        if (g.report_error) g.report_error(g, report);
       },
-      [&] { return reader.n; });
+      {}, [&] { return reader.n; });
+  // A set-up that stopped, or a world file that failed part-way, leaves no
+  // half-built world: no game is no company either.
+  if (g.GameLoaded != 1) ResetWorld(g);
 }
 
 void FirstPlayer(GameState& g) {

@@ -5,6 +5,7 @@
 #include "core/industry_codes.h"
 #include "platform/lines.h"
 #include "platform/ui.h"
+#include "text/number_length.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -32,8 +33,8 @@ void LineNotice(GameState& g, const WorldReader& r, const std::string& text) {
 // new game as a run-time error rather than reach memory.
 void CheckIndex(long v, long lo, long hi, const std::string& what) {
   if (v < lo || v > hi)
-    Raise(kErrOutOfRange, what + " " + std::to_string(v) + " outside " + std::to_string(lo) +
-                              ".." + std::to_string(hi));
+    Raise(kErrOutOfRange, "the " + what + " number " + std::to_string(v) + " is not between " +
+                              std::to_string(lo) + " and " + std::to_string(hi));
 }
 
 bool Has(std::string_view line, std::string_view part) {
@@ -162,6 +163,23 @@ void AddBondCash(GameState& g, int32_t n) {
   if (g.JBOS(n) > 0) g.Cash(n) += g.JBOS(n);
 }
 
+// Handles one trimmed line by its kind; false when reading stops (a
+// company line without "ST=", or the end line, which sets `ended`).
+bool ReadLine(GameState& g, WorldReader& r, bool& ended) {
+  if (text::Left(r.line, 3) == "REM" || r.line.empty()) return true;
+  if (Has(r.line, "**IND")) {
+    IndustryLine(g, r);
+  } else if (Has(r.line, "@END")) {
+    ended = r.line == "@END";
+    return !ended;
+  } else if (Has(r.line, "#")) {
+    return CompanyLine(g, r);
+  } else {
+    HoldingLine(g, r);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> KeyValue(std::string_view line, std::string_view key, size_t width) {
@@ -171,9 +189,15 @@ std::optional<std::string> KeyValue(std::string_view line, std::string_view key,
 }
 
 std::optional<double> KeyNumber(std::string_view line, std::string_view key, size_t width) {
-  const auto v = KeyValue(line, key, width);
-  if (!v) return std::nullopt;
-  return Val(*v);
+  const size_t at = line.find(key);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string_view value = line.substr(at + key.size());
+  // Cutting a wider number to its field would read another number than the
+  // file holds (" 99999" as 9, "-9E+307" as -9000).
+  if (text::NumberLength(value) > width)
+    Raise(kErrOverflow, "the number after \"" + std::string(key) + "\" is wider than its " +
+                            std::to_string(width) + " places");
+  return Val(value.substr(0, width));
 }
 
 double SizeBase(int32_t mag) {
@@ -188,22 +212,19 @@ bool ReadWorldData(GameState& g, WorldReader& r) {
   bool ended = false;
   const bool read_through = platform::EachLine(bytes, [&](std::string_view raw) {
     r.line = Trim(raw);
-    if (text::Left(r.line, 3) == "REM" || r.line.empty()) return true;
-    if (Has(r.line, "**IND")) {
-      IndustryLine(g, r);
-    } else if (Has(r.line, "@END")) {
-      ended = r.line == "@END";
-      return !ended;
-    } else if (Has(r.line, "#")) {
-      return CompanyLine(g, r);
-    } else {
-      HoldingLine(g, r);
+    ++r.line_number;
+    try {
+      return ReadLine(g, r, ended);
+    } catch (const RuntimeError& e) {
+      r.problem = e.what();
+      throw;
     }
-    return true;
   });
   if (ended) return true;
   if (!read_through) return false;
-  Raise(kErrPastEnd, "the world data file has no @END line");
+  r.line.clear();
+  r.problem = "it has no \"@END\" line";
+  Raise(kErrPastEnd, r.problem);
 }
 
 void IndustryLine(GameState& g, WorldReader& r) {

@@ -28,13 +28,19 @@ struct WorldReader {
   int32_t k = 0;           // holding slots used under it
   std::string rating;      // carried across lines, never cleared
   double S = 0;            // size base of the current company, millions
+  // For the notice when the file turns out damaged: the number of the line
+  // read last, and what is wrong, in the player's words.
+  int32_t line_number = 0;
+  std::string problem;
 };
 
 // The `width` characters right after the first `key` in `line` (fewer at its
 // end; all the rest when width is npos), or nullopt when the key is absent.
 std::optional<std::string> KeyValue(std::string_view line, std::string_view key,
                                     size_t width = std::string_view::npos);
-// The number at the start of the key's value, as Val reads it.
+// The number at the start of the key's value, as Val reads it. A number
+// that runs on past the value's width raises Overflow (6): it is refused
+// rather than cut.
 std::optional<double> KeyNumber(std::string_view line, std::string_view key, size_t width);
 
 // Size base S of a size class: 300 for none or 0, up to 550000 from 12 on.
@@ -42,9 +48,10 @@ double SizeBase(int32_t mag);
 
 // Reads the world data file of the program folder to its "@END" line.
 // Returns false when a company line without "ST=" stops the new game. A file
-// without "@END", more than 15 holdings under one company, or an entity or
-// industry number outside its table raise a run-time error, with r.n the
-// entity being read.
+// without "@END", more than 15 holdings under one company, an entity or
+// industry number outside its table, or a number wider than its field raise
+// a run-time error, with r.n the entity being read and r.problem what is
+// wrong.
 bool ReadWorldData(GameState& g, WorldReader& r);
 
 // The steps of the reader, each on r.line and the reader's state.

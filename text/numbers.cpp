@@ -1,4 +1,5 @@
 #include "text/numbers.h"
+#include "text/number_length.h"
 
 #include <cerrno>
 #include <cmath>
@@ -98,10 +99,24 @@ locale_t CLocale() {
 
 }  // namespace
 
-double Val(std::string_view text) {
+namespace {
+
+size_t LeadingBlanks(std::string_view text) {
   size_t start = 0;
   while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-  text.remove_prefix(start);
+  return start;
+}
+
+}  // namespace
+
+size_t NumberLength(std::string_view text) {
+  const size_t blanks = LeadingBlanks(text);
+  const size_t length = NumberPrefix(text.substr(blanks));
+  return length == 0 ? 0 : blanks + length;
+}
+
+double Val(std::string_view text) {
+  text.remove_prefix(LeadingBlanks(text));
   const size_t length = NumberPrefix(text);
   if (length == 0) return 0.0;
   if (double whole; WholeNumber(text.substr(0, length), whole)) return whole;

@@ -274,33 +274,57 @@ TEST_F(NewGameTest, WorldFileWithoutEndIsReportedUnderGetdata) {
   const std::string& notice = Notices()[0];
   EXPECT_NE(notice.find("Error number 62"), std::string::npos) << notice;
   EXPECT_NE(notice.find("detected in subprogram or function Getdata"), std::string::npos);
-  EXPECT_NE(notice.find("(Diagnostic:   Path\\FileName=" + dir.path() + "ZEP101.DAT  Filenum= 1)"),
+  EXPECT_NE(notice.find("(Diagnostic:  the world data file ZEP101.DAT is damaged: it has no "
+                        "\"@END\" line)"),
             std::string::npos)
       << notice;
   EXPECT_NE(notice.find("Company or Player # 300"), std::string::npos) << notice;
   EXPECT_FALSE(BoxShown("Ready to start new game # 1...."));
 }
 
+// A world file that stops the new game part-way leaves no half-built world
+// behind: no active company, no players, no calendar; the notice says what
+// is wrong with the file and on which line.
 TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
-  std::vector<std::string> sixteen = {"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X",
-                                      "# 300 ST=1 CR=BBB BA%=12"};
+  const std::string industry = "**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X";
+  std::vector<std::string> sixteen = {industry, "# 300 ST=1 CR=BBB BA%=12"};
   for (int i = 0; i < 16; ++i) sixteen.push_back(std::to_string(400 + i) + ">5%");
   sixteen.push_back("@END");
   const struct {
     std::vector<std::string> lines;
     int error;  // 0: stopped without an error report
+    std::string problem;
   } cases[] = {
-      {sixteen, kErrOutOfRange},
-      {{"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "#1601 ST=1", "@END"}, kErrOutOfRange},
-      {{"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "# 300 CR=A BA%=12", "@END"}, 0},
+      {sixteen, kErrOutOfRange,
+       "the holding slot number 16 is not between 1 and 15 (line 18: 415>5%)"},
+      {{industry, "# 300 ST=1 BA%=12", "#1601 ST=1", "@END"}, kErrOutOfRange,
+       "the entity number 1601 is not between 1 and 1600 (line 3: #1601 ST=1)"},
+      {{industry, "# 300 CR=A BA%=12", "@END"}, 0, ""},
+      // Numbers wider than their fields are refused, not cut to them.
+      {{industry, "# 300 ST=1 BA%=12", "**IND= 99999 INDNAM=Y", "@END"}, kErrOverflow,
+       "the number after \"**IND=\" is wider than its 2 places (line 3: **IND= 99999 INDNAM=Y)"},
+      {{industry, "# 300 ST=1 BA%=12 CASH=-9E+307", "@END"}, kErrOverflow,
+       "the number after \"CASH=\" is wider than its 5 places (line 2: # 300 ST=1 BA%=12 "
+       "CASH=-9E+307)"},
+      {{industry, "# 300 ST=1 BA%=12", "#13000 ST=1 BA%=12", "@END"}, kErrOverflow,
+       "the number after \"#\" is wider than its 4 places (line 3: #13000 ST=1 BA%=12)"},
+      {{industry, "# 300 ST=1 BA%=12 GR%=-15", "@END"}, kErrOverflow,
+       "the number after \"GR%=\" is wider than its 2 places (line 2: # 300 ST=1 BA%=12 GR%=-15)"},
+      {{industry, "# 300 ST=1 BA%=12 PL1=1234.5", "@END"}, kErrOverflow,
+       "the number after \"PL1=\" is wider than its 5 places (line 2: # 300 ST=1 BA%=12 "
+       "PL1=1234.5)"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines[c.lines.size() - 2]);
     errors.clear();
-    g.GameLoaded = 0;
     World(c.lines);
     Script(2, 0);
     Getdata(g);
     EXPECT_EQ(g.GameLoaded, 0);
+    for (int32_t n = 1; n <= kMaxEntity; ++n) ASSERT_EQ(g.ST(n), 0) << n;
+    EXPECT_EQ(g.IndNum(300), 0);
+    EXPECT_EQ(g.Year, 0);
+    EXPECT_EQ(g.IsComputer(1), 0);
     if (c.error == 0) {
       EXPECT_TRUE(errors.empty());
       EXPECT_TRUE(BoxShown("ERROR:  ST= NOT FOUND"));
@@ -308,8 +332,22 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
       ASSERT_EQ(errors.size(), 1u);
       EXPECT_EQ(errors[0].number, c.error);
       EXPECT_EQ(errors[0].routine, "Getdata");
+      EXPECT_EQ(errors[0].diagnostic, "the world data file ZEP101.DAT is damaged: " + c.problem);
     }
   }
+}
+
+// Values that fill their fields exactly, or stop short of them, read whole.
+TEST_F(NewGameTest, ValuesThatFitTheirFieldsRead) {
+  World({"**IND=38 IDGRO%=-5 IDVOL%=12 INDNAM=X", "#0300 ST=1 BA%=12 CASH=99999 GR%=9 PL1=-1234",
+         "# 301 ST=1 BA%=12 CASH=1E+4 GR%=5 DV%=7 PL1=12.5", "@END"});
+  Script(2, 0);
+  Getdata(g);
+  ASSERT_EQ(g.GameLoaded, 1);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(g.IDGRO(38), -5);
+  EXPECT_EQ(g.GR(300), 9);
+  EXPECT_EQ(g.GR(301), 5);
 }
 
 TEST_F(NewGameTest, SecondAttemptStartsFromAFreshWorld) {
@@ -317,10 +355,11 @@ TEST_F(NewGameTest, SecondAttemptStartsFromAFreshWorld) {
          "302>10%", "# 310 ST=1 CR=D  BA%=12", "# 305 CR=A BA%=12", "@END"});
   Script(3, 1);
   Getdata(g);
+  // The stopped set-up leaves nothing of its world.
   ASSERT_EQ(g.GameLoaded, 0);
-  ASSERT_EQ(g.ST(300), 1);
-  ASSERT_EQ(g.IsComputer(3), 1);
-  ASSERT_GT(g.Loan(310), 0);
+  EXPECT_EQ(g.ST(300), 0);
+  EXPECT_EQ(g.IsComputer(3), 0);
+  EXPECT_EQ(g.Loan(310), 0);
 
   World(kSmallWorld);
   g.GameNum = 7;
