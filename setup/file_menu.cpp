@@ -277,11 +277,17 @@ void FixHeadlineSigns(GameState& g) {
     }
 }
 
-// What a load that failed leaves: the state the program had without a game,
-// and no work file.
+// What a load that failed leaves: the game in memory before it, whole, or
+// else the state the program had without a game; and no work file.
 // The main window closes, so that the main loop builds it anew.
-void DropFailedLoad(GameState& g, const CellsBefore& before) {
-  AbandonGame(g, &before);
+void DropFailedLoad(GameState& g, const CellsBefore& before, const std::optional<GameCopy>& game) {
+  if (game) {
+    game->PutBack(g);
+    g.NoGame = "N";
+    if (g.hForm1 != 0 && g.ui().IsOpen(g.hForm1)) g.ui().EndForm(g.hForm1, 0);
+  } else {
+    AbandonGame(g, &before);
+  }
   Trap(g, "OpenFile_Select", [&] { g.files().DeleteIfExists(g.PathSpec + kWorkFile); });
 }
 
@@ -296,19 +302,28 @@ void SettleLoadedGame(GameState& g) {
   ChartHint(g);
 }
 
-// Reads the work file and settles the loaded game; false when that failed
-// and the state went back to the one without a game. The cells a read could
-// not check for sense are checked when the settling runs into them.
-bool LoadWorkFile(GameState& g) {
+// Reads the work file of `slot` and settles the loaded game; false when
+// that failed and the state went back to the one before. The cells a read
+// could not check for sense are checked when the settling runs into them.
+// The game is read into a fresh world, as a new game is built in one: what
+// the file does not reach (free slots, ledger records past their counts,
+// cells the file does not hold) is what a freshly started program has, not
+// what an earlier game left.
+bool LoadWorkFile(GameState& g, const std::string& slot) {
+  // The Open command is greyed while a game is in memory; should one be
+  // there all the same, a load that fails must not cost it.
+  std::optional<GameCopy> game;
+  if (g.GameLoaded == 1) game.emplace(g);
   const CellsBefore before(g);
-  if (!ReadAll(g, kWorkFile)) {
-    DropFailedLoad(g, before);
+  ResetWorld(g);
+  if (!ReadAll(g, kWorkFile, slot)) {
+    DropFailedLoad(g, before, game);
     return false;
   }
   try {
     SettleLoadedGame(g);
   } catch (...) {
-    DropFailedLoad(g, before);
+    DropFailedLoad(g, before, game);
     throw;
   }
   return true;
@@ -373,7 +388,7 @@ void OpenGame(GameState& g) {
   int32_t mode = 1;
   MailGame(g, mode, SlotFileName(n));
   if (!g.files().Exists(g.PathSpec + kWorkFile)) return;
-  if (!LoadWorkFile(g)) return;
+  if (!LoadWorkFile(g, SlotFileName(n))) return;
   g.GameNum = n;
   g.GameLoaded = 1;
   ETFUpgrade(g);

@@ -220,35 +220,15 @@ void MarkSubsidiaries(GameState& g) {
   }
 }
 
-// Sets one folder's tables back to their fresh form by copying a fresh set
-// kept for the purpose: the copy reuses the tables' storage, where new tables
-// would be allocated and cleared again on every failed load.
-namespace {
-
-template <typename Tables>
-void Refresh(GameState& g) {
-  static const Tables fresh{};
-  static_cast<Tables&>(g) = fresh;
-}
-
-}  // namespace
-
 void ResetWorld(GameState& g) {
   // The caller has chosen the slot and the index's opening level already.
   const int32_t game_num = g.GameNum;
   const int32_t index_start = g.IndexStart;
-  // Every table of the game; the program's own cells stay.
-  Refresh<ShellTables>(g);
-  Refresh<SingleTables>(g);
-  Refresh<EntityTables>(g);
-  Refresh<MarketTables>(g);
-  Refresh<ValuationTables>(g);
-  Refresh<EarningsTables>(g);
-  Refresh<EconomyTables>(g);
-  Refresh<SetupTables>(g);
-  Refresh<EngineTables>(g);
-  Refresh<TradingTables>(g);
-  Refresh<ReportsTables>(g);
+  // Every table of the game, copied from a fresh set kept for the purpose
+  // (the copy reuses the tables' storage, where new tables would be
+  // allocated and cleared again every time); the program's own cells stay.
+  static const GameTables fresh{};
+  fresh.Into(g);
   g.GameNum = game_num;
   g.IndexStart = index_start;
   // The companies' names, symbols and countries come from the company-name

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "shell/game_state.h"
@@ -17,6 +18,33 @@ void Getdata(GameState& g);
 
 // Draws who plays first; a computer player drawn first plays its turn at once.
 void FirstPlayer(GameState& g);
+
+// A set of the state's table folders, copied out of a state and back in.
+template <typename... T>
+struct TableSet {
+  std::tuple<T...> tables;
+  static TableSet Of(const GameState& g) { return {std::tuple<T...>(static_cast<const T&>(g)...)}; }
+  void Into(GameState& g) const { ((static_cast<T&>(g) = std::get<T>(tables)), ...); }
+};
+
+// Every table of one game: the whole state but the program's own cells.
+using GameTables = TableSet<ShellTables, SingleTables, EntityTables, MarketTables, ValuationTables,
+                            EarningsTables, EconomyTables, SetupTables, EngineTables,
+                            TradingTables, ReportsTables>;
+
+// The game in memory copied aside whole, with the program's own cells and
+// the random generator: what a load that fails puts back.
+struct GameCopy {
+  explicit GameCopy(const GameState& g) : tables(GameTables::Of(g)), program(g), rng(g.rng) {}
+  void PutBack(GameState& g) const {
+    tables.Into(g);
+    static_cast<ProgramTables&>(g) = program;
+    g.rng = rng;
+  }
+  GameTables tables;
+  ProgramTables program;
+  Rng rng;
+};
 
 // Sets every table and cell of the game back to the form a freshly started
 // program has, keeping the program's own cells (settings, paths, fonts,

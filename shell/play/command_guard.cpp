@@ -40,7 +40,6 @@ void AbandonGame(GameState& g, const CellsBefore* before) {
   ResetWorld(g);
   if (before) {
     static_cast<ProgramTables&>(g) = before->program;
-    static_cast<ShellTables&>(g) = before->shell;
   } else {
     g.NumPlayers = 0;
   }

@@ -20,18 +20,17 @@ bool Guarded(GameState& g, const std::string& routine, const std::function<void(
 // are within their ranges; always true without a game.
 bool GameCountersSound(const GameState& g);
 
-// The program's and the shell's cells as they were before a game came in. A
-// saved game carries some of the program's cells too (the number of players,
-// the currency, the ticker's speed), so a load that fails puts both back.
+// The program's own cells as they were before a game came in. A saved game
+// carries some of them too (the number of players, the currency, the
+// ticker's speed), so a load that fails puts them back.
 struct CellsBefore {
-  explicit CellsBefore(const GameState& g) : program(g), shell(g) {}
+  explicit CellsBefore(const GameState& g) : program(g) {}
   ProgramTables program;
-  ShellTables shell;
 };
 
 // Drops the game in memory: every table of the game goes back to its fresh
-// form and the program's and shell's cells to `before`, when given (as they
-// were before the game came in), or else the number of players to 0;
+// form and the program's cells to `before`, when given (as they were before
+// the game came in), or else the number of players to 0;
 // GameLoaded becomes 0 and the main window is closed so that the main loop
 // builds it anew.
 void AbandonGame(GameState& g, const CellsBefore* before = nullptr);

@@ -78,6 +78,27 @@ class BadSavedGameTest : public testing::SavedGameTest {
     EXPECT_FALSE(g.files().Exists(kLastGameFile));
   }
 
+  // Opens slot 1 holding `slot_bytes` in the state `s` as it stands, with a
+  // main window of its own (a failed read closes the window).
+  void OpenOver(GameState& s, const std::string& slot_bytes) {
+    dir.Write("GAME01.DAT", slot_bytes);
+    g.files().DeleteIfExists(kLastGameFile);
+    s.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
+    for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
+                   kTickerButton})
+      hp.ui.AddControl(s.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
+    hp.ui.AnswerInput("Enter number of game", "1");
+    errors.clear();
+    OpenFile_Select(s);
+  }
+
+  // The record file of the game in memory, written with the same toggle.
+  std::string Written(GameState& s) {
+    s.SaveToggle = 0;
+    EXPECT_TRUE(WriteAll(s, "WRITTEN.DAT"));
+    return g.files().ReadAll("WRITTEN.DAT");
+  }
+
   WorkLines good;
 };
 
@@ -177,6 +198,58 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
       ExpectNoGame(*s);
     }
   }
+}
+
+// A damaged file opened while a game is in memory leaves that game whole:
+// still loaded, with its slot, players, counter and year, and every table
+// as it was.
+TEST_F(BadSavedGameTest, AFailedLoadOverALoadedGameLeavesThatGameWhole) {
+  auto s = Open(AsSlot(good));
+  ASSERT_EQ(s->GameLoaded, 1);
+  const std::string before = Written(*s);
+  const int32_t players = s->NumPlayers, counter = s->COCNT, year = s->Year;
+  const auto set = [&](size_t at, const std::string& v) {
+    WorkLines l = good;
+    l[at] = v;
+    return AsSlot(l);
+  };
+  const struct {
+    std::string name, slot;
+  } cases[] = {
+      {"cut in the middle", AsSlot(WorkLines(good.begin(), good.begin() + good.size() / 2))},
+      {"record file of an old version", set(Record(7), "\"0.9\"")},
+      {"player count beyond ten", set(Record(69), "11")},
+      {"huge whole number", set(Record(23), "1E+300")},
+      {"records after the end", [&] {
+         WorkLines l = good;
+         l.push_back("0");
+         return AsSlot(l);
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenOver(*s, c.slot);
+    EXPECT_EQ(s->GameLoaded, 1);
+    EXPECT_EQ(s->GameNum, 1);
+    EXPECT_EQ(s->NoGame, "N");  // the main loop builds the window again
+    EXPECT_EQ(s->NumPlayers, players);
+    EXPECT_EQ(s->COCNT, counter);
+    EXPECT_EQ(s->Year, year);
+    EXPECT_TRUE(Written(*s) == before);
+    EXPECT_FALSE(g.files().Exists(kWorkFile));
+  }
+}
+
+// The notice of a damaged saved game names the slot the player chose, not
+// the work file it was read through, and says what is wrong.
+TEST_F(BadSavedGameTest, TheNoticeNamesTheSlotAndWhatIsWrong) {
+  auto s = Open(AsSlot(WorkLines(good.begin(), good.begin() + 50)));
+  ExpectNoGame(*s);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].routine, "ReadAll");
+  EXPECT_EQ(errors[0].number, kErrPastEnd);
+  EXPECT_EQ(errors[0].diagnostic, "the saved game GAME01.DAT is damaged: it ends too early");
+  for (const auto& e : errors) EXPECT_EQ(e.diagnostic.find(kWorkFile), std::string::npos);
 }
 
 // An entity number in a holding slot out of its table is refused as it is
