@@ -27,13 +27,17 @@ void ShippedGame::Prepare(GameState& s, const std::string& folder) {
   s.CurrencyCode = s.NextCurrency = "USA";
 }
 
-ShippedGame::ShippedGame(const std::string& data_dir, const GameSpec& spec) : ShippedGame() {
+ShippedGame::ShippedGame(const std::string& data_dir) : ShippedGame() {
   for (const char* name : {"ZEP101.DAT", "CORPNAME.DAT", "MSCNEWS.DAT"})
     std::filesystem::copy_file(data_dir + name, dir.path() + name);
   // The news items of the game come up in the report window; a player
   // reads each and closes it.
   hp.ui.OnEveryForm("FORM4", [](FormDriver& f) { f.Close(); });
   GetCorpNames(*g);
+}
+
+ShippedGame::ShippedGame(const std::string& data_dir, const GameSpec& spec)
+    : ShippedGame(data_dir) {
   Generate(spec);
 }
 

@@ -31,6 +31,10 @@ class ShippedGame {
   // whether it began. Every report window that comes up is closed.
   ShippedGame(const std::string& data_dir, const GameSpec& spec);
 
+  // A program started afresh in a folder with those files: the company
+  // names read as start-up reads them, and no game yet.
+  explicit ShippedGame(const std::string& data_dir);
+
   // The program folder of this game, a state that has not started a game in
   // it yet, and what a freshly started program has in its own cells.
   ShippedGame();

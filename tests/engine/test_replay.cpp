@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "setup/file_menu.h"
 #include "setup/slot_files.h"
+#include "shell/play/command_guard.h"
 #include "soak/shipped_game.h"
 
 namespace tess {
@@ -45,19 +47,50 @@ std::string PlayAYear() {
   return SavedBytes(game);
 }
 
-// The saved game opened through the File menu in a program folder of its
-// own, played one more quarter and saved again.
+// The year's save, played once for every test that resumes it.
+const std::string& SavedYear() {
+  static const std::string saved = PlayAYear();
+  return saved;
+}
+
+// The saved game opened through the File menu in `program`'s folder, played
+// one more quarter from the seed and saved again.
+std::string ResumeAQuarter(soak::ShippedGame& program, const std::string& slot_bytes) {
+  GameState& s = *program.g;
+  program.dir.Write(SlotFileName(1), slot_bytes);
+  program.dir.Write("LASTGAME.DAT", "1\r\n");
+  program.hp.ui.AnswerBox("continue the last game", platform::Answer::kYes);
+  program.hp.ui.AcceptAllBoxes();
+  s.rng.Fix(kSeed);
+  OpenFile_Select(s);
+  EXPECT_EQ(s.GameLoaded, 1);
+  program.AllComputer();
+  program.FastForward(kQuarterTicks);
+  return SavedBytes(program);
+}
+
+// The same in a program started afresh in a folder of its own, with the
+// data files a program folder holds.
 std::string ResumeAQuarter(const std::string& slot_bytes) {
-  soak::ShippedGame game;
-  game.dir.Write(SlotFileName(1), slot_bytes);
-  game.dir.Write("LASTGAME.DAT", "1\r\n");
-  game.hp.ui.AnswerBox("continue the last game", platform::Answer::kYes);
-  game.hp.ui.AcceptAllBoxes();
-  OpenFile_Select(*game.g);
-  EXPECT_EQ(game.g->GameLoaded, 1);
-  game.AllComputer();
-  game.FastForward(kQuarterTicks);
-  return SavedBytes(game);
+  soak::ShippedGame fresh(DataDir());
+  return ResumeAQuarter(fresh, slot_bytes);
+}
+
+// A program that has played three quarters and a half of another game.
+std::unique_ptr<soak::ShippedGame> PlayedProgram() {
+  auto used = std::make_unique<soak::ShippedGame>(DataDir(), soak::GameSpec{10, 1, 5, kSeed + 9});
+  EXPECT_TRUE(used->generated());
+  used->AllComputer();
+  for (int quarter = 0; quarter < 3; ++quarter) used->FastForward(kQuarterTicks);
+  used->FastForward(kQuarterTicks / 2);
+  GameState& s = *used->g;
+  // The computer players' purchase stamps live for the whole program run by
+  // design; whether the played quarters left one depends on their course.
+  for (int32_t p = 1; p <= kMaxPlayers; ++p) s.AutoBuyStamp(p) = 0;
+  // The played game's notices held the clock; the resumed game posts the
+  // time of day it resumed at.
+  used->hp.clock.Set(platform::VirtualClock().Now());
+  return used;
 }
 
 TEST(Replay, OneSeedPlaysOneYearByteForByte) {
@@ -69,13 +102,40 @@ TEST(Replay, OneSeedPlaysOneYearByteForByte) {
 }
 
 TEST(Replay, OneSaveResumesIntoOneQuarterByteForByte) {
-  const std::string saved = PlayAYear();
+  const std::string& saved = SavedYear();
   const std::string first = ResumeAQuarter(saved);
   const std::string second = ResumeAQuarter(saved);
   ASSERT_GT(first.size(), 100000u);
   EXPECT_FALSE(first == saved) << "the resumed quarter changed nothing";
   EXPECT_TRUE(first == second) << "two runs resumed from one save saved different games from "
                                << FirstDifference(first, second);
+}
+
+// A saved game opened in a program that has played another game goes on
+// exactly as in a program started afresh: what the file does not hold (free
+// entity slots, ledger records past their counts, cells no save carries)
+// is what a fresh program has, not what the other game left.
+TEST(Replay, ASaveResumesAlikeInAFreshProgramAndAfterAnotherGame) {
+  const std::string& saved = SavedYear();
+  const std::string in_fresh = ResumeAQuarter(saved);
+  ASSERT_GT(in_fresh.size(), 100000u);
+  const struct {
+    std::string name;
+    bool abandoned;
+  } cases[] = {
+      {"over the other game, still in memory", false},
+      {"after the other game was abandoned mid-turn", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto used = PlayedProgram();
+    if (c.abandoned) AbandonGame(*used->g);
+    const std::string in_used = ResumeAQuarter(*used, saved);
+    EXPECT_TRUE(in_used == in_fresh) << "the save resumed differently from "
+                                     << FirstDifference(in_used, in_fresh) << " ("
+                                     << in_used.size() << " against " << in_fresh.size()
+                                     << " bytes)";
+  }
 }
 
 // A game started in a program that has just played one begins exactly as
