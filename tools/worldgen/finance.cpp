@@ -99,7 +99,7 @@ void SizeByTiers(World& world, const std::vector<int>& slots,
 
 int Round10(double x) { return static_cast<int>(std::lround(x / 10.0)) * 10; }
 
-int Base(const Entity& e) { return kSizeBase[std::clamp(e.size, 0, 12)]; }
+int Base(const Entity& e) { return SizeBase(e); }
 
 int RatingIndex(const std::string& rating) {
   for (size_t i = 0; i < kRatings.size(); ++i) {
@@ -109,9 +109,15 @@ int RatingIndex(const std::string& rating) {
 }
 
 // Net margin of last year's profit on the size base by rating, per mille.
+// The game's first valuation prices a company on this profit, and its first
+// earnings draw then replaces it with what the company's working capital
+// earns, about 2 to 5 percent of the size base whatever the rating. Margins
+// far above that priced the blue chips at several times what they fell to
+// a moment later, and the banks, insurers and holding companies that hold
+// them started with bond issues sized on stakes worth a fraction of that.
 int MarginPerMille(const Entity& e, tess::Rng& rng) {
-  static constexpr int kLow[10] = {100, 80, 60, 40, 20, 0, -30, -50, -80, -100};
-  static constexpr int kHigh[10] = {160, 140, 120, 100, 70, 50, 20, 0, -20, -40};
+  static constexpr int kLow[10] = {40, 35, 30, 25, 15, 0, -30, -50, -80, -100};
+  static constexpr int kHigh[10] = {70, 65, 60, 55, 45, 30, 20, 0, -20, -40};
   const int r = RatingIndex(e.rating);
   return static_cast<int>(rng.Range(kLow[r], kHigh[r]));
 }
@@ -183,6 +189,8 @@ std::vector<CountryWeight> BanksOf(const World& world, int country) {
 }
 
 }  // namespace
+
+int SizeBase(const Entity& e) { return kSizeBase[std::clamp(e.size, 0, 12)]; }
 
 void ChooseSizes(World& world, tess::Rng& rng) {
   SizeOperating(world, rng);

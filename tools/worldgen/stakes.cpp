@@ -138,6 +138,36 @@ void Network::CorporateStakes() {
   }
 }
 
+// The game values a stake at the held company's market value, which its
+// first earnings draw can cut to a fraction, and issues bonds on the
+// holder's net worth before that. A bank or insurer keeps each portfolio
+// stake to what it can lose: a bank a twentieth of its cash, an insurer a
+// fiftieth of its size base (measured on the held company's size base).
+constexpr double kBankStakeShare = 0.05;
+constexpr double kInsurerStakeShare = 0.02;
+// A holding company keeps this share of its stakes' size bases in cash.
+constexpr double kHoldingCashShare = 0.8;
+
+void TrimPortfolio(World& world, Entity& holder, double capacity) {
+  std::erase_if(holder.stakes, [&](Stake& s) {
+    const double most = 100 * capacity / SizeBase(world[s.held]);
+    s.pct = std::min(s.pct, static_cast<int>(most));
+    return s.pct < 2;
+  });
+}
+
+void SettleHolders(World& world) {
+  for (Entity& e : world.all()) {
+    if (!e.active || e.stakes.empty()) continue;
+    if (e.industry == kBankIndustry) TrimPortfolio(world, e, kBankStakeShare * e.cash);
+    if (e.industry == kInsurerIndustry) TrimPortfolio(world, e, kInsurerStakeShare * SizeBase(e));
+    if (e.industry != kHoldingIndustry) continue;
+    double held = 0;
+    for (const Stake& s : e.stakes) held += 0.01 * s.pct * SizeBase(world[s.held]);
+    e.cash = std::max(e.cash, std::min(static_cast<int>(kHoldingCashShare * held / 10) * 10, 99990));
+  }
+}
+
 }  // namespace
 
 void ChooseStakes(World& world, tess::Rng& rng) {
@@ -148,6 +178,7 @@ void ChooseStakes(World& world, tess::Rng& rng) {
   network.Portfolios(kFirstInsurer, kLastInsurer, 0.75, 10, 9);  // insurers
   network.Portfolios(kFirstBank, kLastBank, 0.35, 4, 6);    // banks
   network.CorporateStakes();
+  SettleHolders(world);
 }
 
 }  // namespace worldgen

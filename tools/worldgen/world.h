@@ -72,6 +72,8 @@ std::string LargestCompaniesReport(const World& world);
 
 // Small helpers shared by the steps.
 bool IsOperating(int industry);
+// The size base of an entity's size class, millions of U.S. dollars.
+int SizeBase(const Entity& e);
 int PickWeighted(std::span<const CountryWeight> pool, tess::Rng& rng);
 template <typename T>
 void Shuffle(std::vector<T>& items, tess::Rng& rng) {

@@ -76,9 +76,11 @@ inline constexpr std::array<double, 13> kSizeShares{
 inline constexpr std::array<std::string_view, 10> kRatings{
     "AAA", "AA", "A", "BBB", "BB", "B", "CCC", "CC", "C", "D"};
 // Target share of each rating among the active operating companies: most are
-// investment grade (BBB or better), with a tail of junk.
+// investment grade (BBB or better), with a tail of junk. None starts at "D":
+// the game lends a "D" company more than all its assets, so it would open
+// the game insolvent.
 inline constexpr std::array<double, 10> kRatingShares{
-    0.02, 0.06, 0.20, 0.32, 0.20, 0.12, 0.04, 0.02, 0.01, 0.01};
+    0.02, 0.06, 0.20, 0.32, 0.20, 0.12, 0.04, 0.02, 0.02, 0.0};
 
 // How far a generated share may stray from its target (absolute).
 inline constexpr double kShareTolerance = 0.02;
