@@ -1,9 +1,10 @@
 // soak: plays seeded all-computer games on the shipped world, silently, and
 // checks the state after every quarter (see soak_checks.h). One line per
 // game, then a summary; the exit status is 1 when anything was found, 2 on
-// bad arguments.
+// bad arguments. With --pe the summary adds the spread of price-to-earnings
+// ratios of the listed corporations at every quarter's end.
 //
-//   soak [--games N] [--years Y] [--seed S]
+//   soak [--games N] [--years Y] [--seed S] [--pe]
 //
 // Game i is played from seed S + i - 1 (S is 1 unless given), so a fault
 // reported for a seed reproduces with `soak --seed <seed>`.
@@ -14,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "soak/earnings_multiples.h"
 #include "soak/soak_checks.h"
 #include "soak/shipped_game.h"
 
@@ -25,11 +27,16 @@ struct Options {
   int games = 1;
   int years = 1;
   long seed = 1;
+  bool multiples = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
+    if (word == "--pe") {
+      o.multiples = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     char* end = nullptr;
     const long value = std::strtol(argv[++i], &end, 10);
@@ -57,12 +64,13 @@ struct Tally {
   long ticks = 0;
   double seconds = 0;
   std::map<std::string, long> faults;  // by kind
+  tess::soak::Multiples multiples;     // sampled with --pe only
 };
 
 class GameRun {
  public:
-  GameRun(uint32_t seed, int years, Tally& tally)
-      : seed_(seed), game_(ProgramFolder(), {10, 1, years, seed}), tally_(tally) {}
+  GameRun(uint32_t seed, const Options& o, Tally& tally)
+      : seed_(seed), sample_(o.multiples), game_(ProgramFolder(), {10, 1, o.years, seed}), tally_(tally) {}
 
   // Plays the game to its last year; returns the faults found.
   long Play() {
@@ -82,6 +90,7 @@ class GameRun {
       tally_.quarters += 1;
       quarters_ += 1;
       Check();
+      if (sample_) tess::soak::SampleMultiples(g, tally_.multiples);
     }
     return found_;
   }
@@ -117,6 +126,7 @@ class GameRun {
   }
 
   uint32_t seed_;
+  bool sample_;
   tess::soak::ShippedGame game_;
   Tally& tally_;
   std::size_t boxes_seen_ = 0;
@@ -130,6 +140,7 @@ void PrintSummary(const Options& o, const Tally& t) {
   for (const auto& [kind, count] : t.faults) std::printf(" %s %ld,", kind.c_str(), count);
   const double rate = t.seconds > 0 ? static_cast<double>(t.ticks) / t.seconds : 0;
   std::printf(" %.0f ticks per second\n", rate);
+  if (o.multiples) std::printf("price-to-earnings, %s\n", tess::soak::DescribeMultiples(t.multiples).c_str());
 }
 
 }  // namespace
@@ -137,14 +148,14 @@ void PrintSummary(const Options& o, const Tally& t) {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: soak [--games N] [--years Y (1 to 30)] [--seed S]\n");
+    std::fprintf(stderr, "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe]\n");
     return 2;
   }
   Tally tally;
   long faults = 0;
   for (int i = 0; i < o.games; ++i) {
     const auto seed = static_cast<uint32_t>(o.seed + i);
-    GameRun run(seed, o.years, tally);
+    GameRun run(seed, o, tally);
     const long found = run.Play();
     faults += found;
     std::printf("game %d seed %u: %ld quarters, %ld faults\n", i + 1, seed, run.quarters(), found);
