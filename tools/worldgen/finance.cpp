@@ -119,6 +119,9 @@ int MarginPerMille(const Entity& e, tess::Rng& rng) {
   static constexpr int kLow[10] = {40, 35, 30, 25, 15, 0, -30, -50, -80, -100};
   static constexpr int kHigh[10] = {70, 65, 60, 55, 45, 30, 20, 0, -20, -40};
   const int r = RatingIndex(e.rating);
+  // The special slots are the market's blue chips, priced to their targets
+  // on a rich profit.
+  if (SpecialSize(e.slot) >= 0) return static_cast<int>(rng.Range(kLow[r] + 60, kHigh[r] + 90));
   return static_cast<int>(rng.Range(kLow[r], kHigh[r]));
 }
 
