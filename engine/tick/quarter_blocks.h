@@ -24,6 +24,9 @@ void SpendLevelBlock(GameState& g, TickContext& t);
 void TurnaroundNews(GameState& g, TickContext& t);
 
 // Spending, market share and growth.
+// Whether the central bank is easing (MonetaryState 0) or buying bonds
+// (-1): while it does, growth is neither held to targets nor cut.
+bool MoneyEased(const GameState& g);
 void SpendingBlock(GameState& g, TickContext& t);
 // The growth response of company N to its margin (a fraction), industry and
 // market share (%).

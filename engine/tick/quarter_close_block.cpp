@@ -22,7 +22,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kEasing = 1;         // FedPolicy while money is eased
 constexpr int16_t kLowestGrowth = -10;
 
 bool OperatingIndustry(int32_t ind) { return ind > kInsurerIndustry && ind < kHoldingIndustry; }
@@ -69,7 +68,7 @@ void GrowthResponse(GameState& g, TickContext& t, int32_t m) {
   const bool thin = m < g.rng.Range(0, 7) + 5;
   const bool large = t.MSHARE > g.rng.Range(0, 10) + 5;
   const bool fast = gr > g.IndGrowth(g.IndNum(n)) - 3 + g.rng.Range(0, 5);
-  if (!(thin && large && fast && g.FedPolicy != kEasing)) return;
+  if (!(thin && large && fast && !MoneyEased(g))) return;
   gr = Rounded(gr - 5);
   if (gr > 8 && 3 * g.rng.Rnd() > g.GDPRate) gr = Rounded(gr * 0.8_sgl);
   gr = std::max(gr, kLowestGrowth);

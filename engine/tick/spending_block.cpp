@@ -18,9 +18,6 @@
 namespace tess {
 namespace {
 
-// While the central bank eases, growth targets are not applied.
-bool Easing(const GameState& g) { return g.MonetaryState <= 0; }
-
 bool InList(int32_t i, std::initializer_list<int32_t> list) {
   return std::find(list.begin(), list.end(), i) != list.end();
 }
@@ -205,6 +202,8 @@ void ReturnCheck(GameState& g, const TickContext& t, int32_t N) {
 
 }  // namespace
 
+bool MoneyEased(const GameState& g) { return g.MonetaryState <= 0; }
+
 void SpendingBlock(GameState& g, TickContext& t) {
   t.LABEL = "25800";
   const int32_t N = t.N;
@@ -220,7 +219,7 @@ void SpendingBlock(GameState& g, TickContext& t) {
   if (t.Margin > 0.4_sgl && g.MktValue(N) < 5 * (g.EndYear - g.StartYear) + 95 && g.GR(N) < 10) g.BargainCorp = N;
   const double profit = text::Val(t.MARGINTXT) * 0.01_sgl * 0.05_sgl * g.WorkingCapital(N);
   if (t.MSHARE < 25 * g.rng.Rnd() + 30) SpendingDecision(g, t, N, I);
-  if (Easing(g)) {
+  if (MoneyEased(g)) {
     if (g.GR(N) < t.GrowthAtStart + 3) SetGR(g, N, t.GrowthAtStart - g.rng.Range(1, 3));
   } else {
     ApplyGrowthTarget(g, t, N, I);

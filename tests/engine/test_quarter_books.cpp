@@ -245,17 +245,20 @@ TEST_F(QuarterBooksTest, ThinMarginCompaniesRespondWithGrowthInstead) {
   }
   EXPECT_GT(pushed, 0);
   // No margin and a large share: growth above the industry's is cut, unless
-  // money is being eased.
+  // money is being eased (MonetaryState 0) or bonds are bought (-1). The
+  // year's monetary settings number has no say.
   g.IndGrowth(7) = -20;
   g.GDPRate = 5;  // no further cut by a fifth
   const struct {
-    int32_t fed, gr, after;
-  } cases[] = {{0, 30, 25}, {1, 30, 30}, {0, -6, -10}};
+    int32_t state, fed, gr, after;
+  } cases[] = {{2, 1, 30, 25}, {1, 1, 30, 25}, {1, 0, 30, 25}, {0, 1, 30, 30},
+               {0, 50, 30, 30}, {-1, 1, 30, 30}, {1, 1, -6, -10}};
   for (const auto& c : cases) {
+    g.MonetaryState = c.state;
     g.FedPolicy = c.fed;
     g.GR(500) = static_cast<int16_t>(c.gr);
     close(0, 50);
-    EXPECT_EQ(g.GR(500), c.after) << c.fed << " " << c.gr;
+    EXPECT_EQ(g.GR(500), c.after) << c.state << " " << c.fed << " " << c.gr;
   }
 }
 
