@@ -30,6 +30,9 @@ struct TradingTables {
   float CornTarget = 0, CornFloor = 0, CornCeiling = 0;
   Table<int16_t> CommodCarry{1, 10};  // futures carry per commodity, %
   std::string CommodDeskMode;         // the futures desk's mode word
+  // The commodity the futures orders act on ("OIL", "GOLD", ..., "STOCKS"),
+  // empty when none is chosen; the caller of an order sets it. Not saved.
+  std::string CommodSel;
   // Cryptocurrency targets, whole dollars, and the state of a ban.
   int32_t BitcoinTarget = 0;
   int32_t EthereumTarget = 0;

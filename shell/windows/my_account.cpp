@@ -146,6 +146,7 @@ void CloseOutFutures(GameState& g, int32_t n) {
   const bool listed = n >= 1 && n <= count && n <= g.FuturesLedger.Hi();
   if (listed && text::Val(text::ParseField(g.FuturesLedger(n), "|", 2)) == g.PLAYER) {
     const std::string& record = g.FuturesLedger(n);
+    g.CommodSel = text::Trim(text::ParseField(record, "|", 1));
     if (text::Val(text::ParseField(record, "|", 3)) < 0) {
       FrontBuyCommod(g, 2, g.PLAYER, n);
     } else {

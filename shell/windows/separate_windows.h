@@ -32,9 +32,9 @@ void RefreshMenuCaptions(GameState& g);
 // The account window's futures entry: lists the player's futures and, while
 // the game runs, closes out the position picked.
 void MyFuturesBtn(GameState& g);
-// Closes out the player's futures position in FuturesLedger record n: a
-// short one is bought back, a long one sold (the commodity named in the
-// record's first field). A record beyond the ledger's
+// Closes out the player's futures position in FuturesLedger record n: the
+// record's commodity (its first field) becomes CommodSel, and a short
+// position is bought back, a long one sold. A record beyond the ledger's
 // count or of another holder is left alone.
 void CloseOutFutures(GameState& g, int32_t n);
 

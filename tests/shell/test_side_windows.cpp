@@ -280,26 +280,30 @@ TEST(AccountWindowTest, PickingAStockFromThePortfolioClosesTheWindow) {
 }
 
 // Only the player's own position within the ledger's count is closed out:
-// a short one bought back, a long one sold.
+// a short one bought back, a long one sold, each for the commodity of the
+// record picked, which the orders read from CommodSel.
 TEST(AccountWindowTest, FuturesPicksCloseOutOnlyThePlayersOwnPosition) {
   struct Case {
     int32_t pick;
     const char* notice;
+    const char* commodity;
   };
-  const Case cases[] = {{1, "Buying futures is not in this version of the game yet."},
-                        {2, "Selling futures is not in this version of the game yet."},
-                        {3, ""},
-                        {4, ""},
-                        {0, ""}};
+  const Case cases[] = {{1, "Buying futures is not in this version of the game yet.", "OIL"},
+                        {2, "Selling futures is not in this version of the game yet.", "GOLD"},
+                        {3, "", "SILVER"},
+                        {4, "", "SILVER"},
+                        {0, "", "SILVER"}};
   for (const Case& c : cases) {
     WindowsWorld w;
+    w.g.CommodSel = "SILVER";  // the desk's last choice
     w.g.FuturesLedger(0) = "3";
-    w.g.FuturesLedger(1) = " OIL|1|-5|100";
+    w.g.FuturesLedger(1) = " OIL |1|-5|100";
     w.g.FuturesLedger(2) = "GOLD|1|3|100";
     w.g.FuturesLedger(3) = "CORN|2|-5|100";
     w.g.FuturesLedger(4) = "WHEAT|1|-5|100";  // beyond the count
     CloseOutFutures(w.g, c.pick);
     EXPECT_EQ(w.LastNotice(), c.notice) << c.pick;
+    EXPECT_EQ(w.g.CommodSel, c.commodity) << c.pick;
   }
 }
 
