@@ -30,6 +30,7 @@ inline constexpr int32_t kBitcoinTrust = 1579;
 inline constexpr int32_t kEthereumTrust = 1580;
 inline constexpr int kMaxEntity = 1600;
 inline constexpr int32_t kFirstSeries = 1601;  // the prime rate
+inline constexpr int32_t kStockIndexSeries = 1605;
 inline constexpr int32_t kBitcoinSeries = 1611;
 inline constexpr int32_t kEthereumSeries = 1612;
 inline constexpr int32_t kLastSeries = 1612;

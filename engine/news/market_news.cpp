@@ -21,7 +21,6 @@ namespace {
 constexpr int32_t kLongYield = 1602;
 constexpr int32_t kShortYield = 1603;
 constexpr int32_t kGrowth = 1604;
-constexpr int32_t kStockIndex = 1605;
 constexpr int32_t kCrudeOil = 1606;
 constexpr int32_t kGold = 1607;
 constexpr int32_t kSilver = 1608;
@@ -205,7 +204,7 @@ std::string EconomyState(GameState& g, int32_t t) {
 void NextRescueState(GameState& g, int32_t& state) { state = state == 0 ? g.Quarter : -1; }
 
 bool StockRescueDue(GameState& g) {
-  return TrendRun(g, kStockIndex) < -5 && g.ChinaRescueState >= 0 && g.Quarter != g.ChinaRescueState;
+  return TrendRun(g, kStockIndexSeries) < -5 && g.ChinaRescueState >= 0 && g.Quarter != g.ChinaRescueState;
 }
 
 bool DepositSeizureDue(GameState& g) {

@@ -16,7 +16,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kStockIndex = 1605;
 constexpr int32_t kIndexCommodity = 6;
 constexpr double kMinPrice = 4.8;  // cheaper stocks stay out of the market's moves
 constexpr int32_t kLastScheduled = 1585;
@@ -60,7 +59,7 @@ std::string RiseHeadline(GameState& g, int32_t t) {
   std::string h = "Bargain hunters halt market decline, as stocks soar, on no news";
   if (OneIn(g, 2)) {
     Swap(h, "on no news", "in a technical bounce");
-    if (PctChange(g, kStockIndex, 5) < -5) Swap(h, "technical", "'dead cat'");
+    if (PctChange(g, kStockIndexSeries, 5) < -5) Swap(h, "technical", "'dead cat'");
   }
   if (g.GDPRate > 3.5f) h = "Stocks mount major rally, on continuing flow of good economic news";
   const int32_t k = g.Seed % 5;
@@ -124,7 +123,7 @@ void MarketReversal(GameState& g, int32_t tick) {
     return;
   }
   g.ReversalTick = 0;
-  const int32_t t = TrendRun(g, kStockIndex);
+  const int32_t t = TrendRun(g, kStockIndexSeries);
   if (t == 0 || g.rng.Range(1, 60) < 60 - 3 * std::abs(t)) return;
   double m = 0.06 + 0.08 * U(g);
   if (m > 0.1 && std::abs(t) < 5) m *= 0.75;

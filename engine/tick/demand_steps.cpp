@@ -211,12 +211,14 @@ void RebaseIndex(GameState& g) {
   g.StockIndex = 5000;
   const platform::FormHandle prices = g.ui().FindForm("FORM28");
   if (prices != 0) g.ui().SetText(prices, kIndexLabel, "   5,000.00");
-  g.SP_LAST(0, 0) = 3;
-  for (int32_t m = 1; m <= 2; ++m) g.SP_LAST(m, 0) = 5000 + 50 * g.rng.Rnd();
-  g.SP_LAST(3, 0) = 5000;
+  // The index's history starts again around 5000, this month in slot 3.
+  constexpr int32_t s = kStockIndexSeries;
+  g.SP_LAST(0, s) = 3;
+  for (int32_t m = 1; m <= 2; ++m) g.SP_LAST(m, s) = 5000 + 50 * g.rng.Rnd();
+  g.SP_LAST(3, s) = 5000;
   for (int32_t m = 1; m <= 3; ++m) {
-    g.HistHigh(m, 0) = 5060 + 40 * g.rng.Rnd();
-    g.HistLow(m, 0) = 4990 - 100 * g.rng.Rnd();
+    g.HistHigh(m, s) = 5060 + 40 * g.rng.Rnd();
+    g.HistLow(m, s) = 4990 - 100 * g.rng.Rnd();
   }
   std::string notice = "Adjusting the Stock Index divisor... Futures trading markets will be open shortly";
   ShowMesg(g, notice);

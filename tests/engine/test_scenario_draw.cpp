@@ -335,16 +335,32 @@ TEST(IndexRebaseTest, AnIndexFarFrom5000IsRebased) {
     w.hp.ui.AddControl(prices, {platform::ControlKind::kLabel, 114, "   5,200.00", 0, 0, 50, 10});
     g.StockIndex = index;
     g.IndexRatio = 2;
+    for (const int32_t subject : {0, 1605}) {
+      g.SP_LAST(0, subject) = 7;
+      for (int32_t m = 1; m <= 60; ++m) g.SP_LAST(m, subject) = g.HistHigh(m, subject) = g.HistLow(m, subject) = 5200;
+    }
     IndexDivisorNotice(g);
+    EXPECT_EQ(g.SP_LAST(0, 0), 7);  // no subject's history but the index's
+    EXPECT_EQ(g.SP_LAST(3, 0), 5200);
     if (index == 5100) {
       EXPECT_EQ(g.IndexRatio, 2);
+      EXPECT_EQ(g.SP_LAST(0, 1605), 7);
       EXPECT_TRUE(w.hp.ui.BoxTexts().empty());
       continue;
     }
     EXPECT_DOUBLE_EQ(g.IndexRatio, 2 * 5200.0 / 5000);
     EXPECT_EQ(w.hp.ui.GetText(prices, 114), "   5,000.00");
-    EXPECT_EQ(g.SP_LAST(0, 0), 3);
-    EXPECT_EQ(g.SP_LAST(3, 0), 5000);
+    // The index's history starts again at 5000 in month 3.
+    EXPECT_EQ(g.SP_LAST(0, 1605), 3);
+    EXPECT_EQ(g.SP_LAST(3, 1605), 5000);
+    for (int32_t m = 1; m <= 3; ++m) {
+      EXPECT_GE(g.SP_LAST(m, 1605), 5000) << m;
+      EXPECT_LT(g.SP_LAST(m, 1605), 5050) << m;
+      EXPECT_GE(g.HistHigh(m, 1605), 5060) << m;
+      EXPECT_LT(g.HistHigh(m, 1605), 5100) << m;
+      EXPECT_GT(g.HistLow(m, 1605), 4890) << m;
+      EXPECT_LE(g.HistLow(m, 1605), 4990) << m;
+    }
     EXPECT_NE(w.hp.platform.files.ReadAll("TMP_TAVRIN.DAT").find("Adjusting the Stock Index divisor... Futures trading markets will be open shortly"),
               std::string::npos);
   }
