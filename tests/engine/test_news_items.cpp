@@ -309,6 +309,26 @@ TEST(FutureTextTest, FillerItemsAndTheYearsOfTheShiftedItems) {
   }
 }
 
+// The trade war's first stage passes the growth figure it expects ("3.6"),
+// the later stages a public figure's surname: each shipped item reads as a
+// sentence with what it is given.
+TEST(FutureTextTest, TheTradeWarItemsReadWellWithWhatTheyAreGiven) {
+  const struct {
+    int32_t item;
+    const char* text;
+    const char* phrase;
+  } cases[] = {{55, "3.6", "by 3.6 percent this year"},
+               {56, "Pendleford", "and Pendleford said"},
+               {60, "Marchetti", "Marchetti said that"}};
+  for (const auto& c : cases) {
+    NewsWorld w;
+    w.Shipped();
+    w.Capture();
+    FutureText(w.g, c.item, c.text);
+    EXPECT_NE(w.Text().find(c.phrase), std::string::npos) << c.item << "\n" << w.Text();
+  }
+}
+
 TEST(FutureTextTest, AnItemTheFileLacksOpensAnEmptyWindow) {
   NewsWorld w;
   w.Items({"@IT001", "one", "@END"});
