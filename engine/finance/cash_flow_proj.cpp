@@ -103,10 +103,13 @@ void CompanyResult(Projection& p) {
   f.WC = p.Round((g.BusinessAssets(n) - AssetReturnRate(g, n) * (base + f.G)) * factor);
 }
 
+// An insurer earns its underwriting result; only a company has a profit
+// rate, tax credits, capital spending and working capital to release.
 void OperatingIncome(Projection& p) {
   if (p.g.IndNum(p.n) > kUtilityIndustry) return;
   if (IsInsurer(p.n)) InsurerResult(p);
-  if (IsCompany(p.n)) ProfitRate(p);
+  if (!IsCompany(p.n)) return;
+  ProfitRate(p);
   CompanyResult(p);
 }
 

@@ -214,6 +214,37 @@ TEST_F(CashFlowProjTest, TheProfitRateComesFromTheRecordOrTheIndustry) {
   ExpectNoErrors();
 }
 
+// Tax credits, planned capital spending and the working capital released
+// belong to an operating company; an insurer with the same figures has its
+// underwriting result and reserve change instead.
+TEST_F(CashFlowProjTest, OnlyCompaniesSpendCapitalAndUseCredits) {
+  constexpr int32_t kInsurer = 100;
+  Corp(kInsurer, 2, "INS", 100);
+  const struct {
+    int32_t n;
+    bool company;
+  } cases[] = {{kC, true}, {kInsurer, false}};
+  for (const auto& c : cases) {
+    g.Cash(c.n) = 10000;
+    g.CDRate = 4;  // 100 of interest: a tax to set credits against
+    g.GR(c.n) = 10;
+    g.WorkingCapital(c.n) = 1000;
+    g.BusinessAssets(c.n) = 800;
+    g.PolicyReserves(c.n) = 400;
+    g.TaxCred(c.n) = 5;
+    const ReportCapture r = Report(c.n);
+    const auto shown = [&](const std::string& start) {
+      return !r.Find([&](const std::string& l) { return l.starts_with(start); }).empty();
+    };
+    for (const char* line : {"   Less: Planned Capital Expenditures:  ", "   Adjust: Change in Working Capital:   ",
+                             "   Less: Usable Tax Credits:            "})
+      EXPECT_EQ(shown(line), c.company) << c.n << " " << line;
+    for (const char* line : {"   Underwriting Profit or Loss:         ", "   Adjust: Change in Insurance Reserve: "})
+      EXPECT_EQ(shown(line), !c.company) << c.n << " " << line;
+  }
+  ExpectNoErrors();
+}
+
 std::vector<std::string> GoldenLines(const std::string& name) {
   std::ifstream in(std::string(TESS_SOURCE_DIR) + "/tests/engine/golden/" + name);
   std::vector<std::string> lines;
