@@ -198,8 +198,10 @@ void AsbestosDrift(GameState& g) {
   if (shell ? g.rng.Rnd() * 2 < 1 : g.rng.Rnd() * 40 < 1) g.AsbestosCorp = 0;
 }
 
+// A company that paid while a player was short of it may turn on the short
+// sellers, whether or not its claims have since moved on or lapsed.
 void ShortSellerBacklash(GameState& g, int32_t E, bool shorted) {
-  if (std::abs(g.AsbestosCorp) == E && shorted && g.rng.Rnd() * 3 < 1) {
+  if (shorted && g.rng.Rnd() * 3 < 1) {
     g.AsbestosCorp = 0;
     g.PricePremium(E) = 40;
     if (g.IndNum(E) < kHoldingIndustry && g.Difficulty > 1) g.MgmtQuality(E) += 8;

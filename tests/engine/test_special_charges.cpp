@@ -167,5 +167,40 @@ TEST_F(ChargesTest, TheAsbestosCompanyPaysInItsQuarter) {
       << Newest();
 }
 
+// The claims move on after the payment (Seed MOD 10 = 7); a company that
+// paid while a player was short of it still turns on the short sellers one
+// time in three, and otherwise its management loses a point.
+TEST_F(ChargesTest, ShortSellersFaceABacklashAfterTheClaimsMoveOn) {
+  Seat(2);
+  g.Difficulty = 2;
+  g.Quarter = (kCo + g.Year) % 4;
+  if (g.Quarter == 0) g.Year += 1, g.Quarter = (kCo + g.Year) % 4;
+  g.Seed = 17;
+  g.COCNT = kCo;
+  g.HoldCorp(1, 1) = kCo;
+  g.HoldShares(1, 1) = -1000;  // player 1 is short
+  g.HoldCorp(0, 1) = 1;
+  int backlashes = 0;
+  constexpr int kRuns = 90;
+  for (int run = 0; run < kRuns; ++run) {
+    g.rng.Fix(static_cast<uint32_t>(run));
+    g.Cash(kCo) = 30000;
+    g.WorkingCapital(kCo) = 100;
+    g.MgmtQuality(kCo) = 0;
+    g.PricePremium(kCo) = 0;
+    g.AsbestosCorp = kCo;
+    AsbestosPay(g);
+    ASSERT_NE(g.AsbestosCorp, kCo);  // the claims have left the company
+    if (g.PricePremium(kCo) == 40) {
+      ++backlashes;
+      EXPECT_EQ(g.MgmtQuality(kCo), 8);
+    } else {
+      EXPECT_EQ(g.MgmtQuality(kCo), -1);
+    }
+  }
+  EXPECT_GT(backlashes, kRuns / 6);
+  EXPECT_LT(backlashes, kRuns / 2);
+}
+
 }  // namespace
 }  // namespace tess::testing
