@@ -18,8 +18,11 @@ void ChartsInsert(GameState& g, int32_t n);
 void SubtractFromHistory(GameState& g, int32_t fund, double amount);
 
 // Multiplies the value, high and low of months 1..60 of subject n by
-// (100 + percent) / 100, so that its chart stays continuous across a change
-// in its share count; the current month (slot 0) is left alone.
+// `factor`. Slot 0 of SP_LAST holds the number of the current month's slot,
+// not a value, and is left alone.
+void RescaleHistory(GameState& g, int32_t n, long double factor);
+// RescaleHistory by (100 + percent) / 100, so that a company's chart stays
+// continuous across a change in its share count.
 void ScaleHistory(GameState& g, int32_t n, int32_t percent);
 
 // Closes the month of every history and opens the next.

@@ -49,13 +49,4 @@ void SubtractFromHistory(GameState& g, int32_t fund, double amount) {
   RecordCall(g, "SubtractFromHistory", fund, std::llround(amount));
 }
 
-void ScaleHistory(GameState& g, int32_t n, int32_t percent) {
-  const long double f = 0.01L * (100 + percent);
-  for (long m = 1; m <= 60; ++m) {
-    g.SP_LAST(m, n) *= f;
-    g.HistHigh(m, n) *= f;
-    g.HistLow(m, n) *= f;
-  }
-}
-
 }  // namespace tess

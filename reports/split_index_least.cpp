@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/entity_ranges.h"
+#include "reports/history.h"
 #include "reports/split_index.h"
 #include "shell/messages.h"
 #include "text/numbers.h"
@@ -11,16 +13,6 @@
 
 namespace tess {
 namespace {
-
-constexpr int32_t kIndexSeries = 1605;
-
-void ScaleHistory(GameState& g, long double factor) {
-  for (long m = 1; m <= 60; ++m) {
-    g.SP_LAST(m, kIndexSeries) *= factor;
-    g.HistHigh(m, kIndexSeries) *= factor;
-    g.HistLow(m, kIndexSeries) *= factor;
-  }
-}
 
 std::string Field(const std::string& record, long k) { return text::ParseField(record, "|", k); }
 
@@ -48,7 +40,7 @@ void SplitIndex(GameState& g) {
   if (!split && g.StockIndex >= 1000) return;
   const double f = split ? 0.2 : 5;  // the factor of every price in index points
   g.IndexRatio /= f;
-  ScaleHistory(g, f);
+  RescaleHistory(g, kStockIndexSeries, f);
   g.StockIndex *= f;
   g.IndexStart = text::CInt((g.IndexStart == 0 ? 5000 : g.IndexStart) * f);
   std::string notice =

@@ -16,6 +16,7 @@
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "market/stock_price.h"
+#include "reports/history.h"
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -271,14 +272,6 @@ void OwnWholeTarget(GameState& g, const Deal& d, const Former& former) {
   RecaptureTargetLoss(g, d);
 }
 
-void RescaleHistory(GameState& g, int32_t n, double r) {
-  for (int32_t m = 0; m <= 60; ++m) {
-    g.SP_LAST(m, n) /= r;
-    g.HistHigh(m, n) /= r;
-    g.HistLow(m, n) /= r;
-  }
-}
-
 // While the corporations hold more than all of A, the first largest stake
 // gives up a point; a stake used up is paid out at one point's value.
 void BalanceStakes(GameState& g, int32_t A) {
@@ -317,7 +310,7 @@ bool FoldsIn(GameState& g, const Deal& d) {
 void WindUp(GameState& g, Deal& d, double r, int32_t a) {
   g.MktValue(d.T) = d.mv0;
   AdjIndexDivisor(g, d.T, 100 - a);
-  RescaleHistory(g, d.A, r);
+  RescaleHistory(g, d.A, 1.0L / r);  // a share of A is now worth 1 / r of one before
   g.PriceMode = kDampedMove;
   StockPrice(g, d.T);
   BalanceStakes(g, d.A);

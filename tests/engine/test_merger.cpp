@@ -9,6 +9,7 @@
 
 #include "market/holdings.h"
 #include "platform/ui.h"
+#include "reports/history.h"
 #include "tests/engine/merger_world.h"
 
 namespace tess::testing {
@@ -186,7 +187,8 @@ TEST_F(MergerTest, CompletionExchangesEveryHoldingAndKeepsTheTargetAsSubsidiary)
   PlayerHoldsTarget(5000000);
   Vote(Answer::kYes);
   g.PL1(kT) = 7;
-  for (int m = 0; m <= 60; ++m) g.SP_LAST(m, kA) = 10;
+  g.SP_LAST(0, kA) = 5;  // this month's slot
+  for (int m = 1; m <= 60; ++m) g.SP_LAST(m, kA) = 10;
   const auto [A, T] = Merge(kA, kT, 40);
   EXPECT_EQ(A, kA);
   EXPECT_EQ(T, kT);
@@ -196,6 +198,11 @@ TEST_F(MergerTest, CompletionExchangesEveryHoldingAndKeepsTheTargetAsSubsidiary)
   EXPECT_NEAR(g.MktValue(kA), 156, 1e-9);
   EXPECT_NEAR(g.PL1(kA), 7, 1e-9);
   EXPECT_NEAR(static_cast<double>(g.SP_LAST(12, kA)), 10 / r, 1e-9);
+  // Only the months are rescaled: A's price is recorded in this month.
+  EXPECT_EQ(g.SP_LAST(0, kA), 5);
+  ChartsInsert(g, kA);
+  EXPECT_NEAR(static_cast<double>(g.SP_LAST(5, kA)), 156, 1e-9);
+  EXPECT_TRUE(errors.empty());
   EXPECT_EQ(Pct(700, kA), 4);
   EXPECT_EQ(Pct(700, kT), 0);
   EXPECT_EQ(Pct(710, kA) + Pct(710, kT), 0);
