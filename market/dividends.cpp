@@ -96,7 +96,7 @@ void CompanyRules(Decision& s) {
   if (s.Cash() > s.Fx(75000) && s.P < 90 + 25 * s.U() && s.Y < 9) s.d = 1;
 }
 
-// The rules of N's class, then the ones every class shares.
+// The dividend tests of N's class, then the ones every class shares.
 void ClassRules(Decision& s) {
   switch (s.Type()) {
     case kBankIndustry: BankRules(s); break;

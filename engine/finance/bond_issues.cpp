@@ -54,7 +54,7 @@ int32_t StraightDue(GameState& g, const Terms& t) {
 }
 
 // Whether the market would rather take a convertible issue: the flag is set
-// and cleared by the rules below, in this order.
+// and cleared by the tests below, in this order.
 bool WantsConvertible(GameState& g, const Terms& t) {
   const int32_t n = t.n;
   const bool fund = g.IndNum(n) == kFundIndustry;
