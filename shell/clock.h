@@ -1,5 +1,5 @@
-// The game clock below the rules: the ticker's pause deadline and the month
-// a turn has reached. The ticks themselves are the game's (shell/play/ticker.h).
+// The game clock's shared part: the ticker's pause deadline and the month a
+// turn has reached. The ticks, which run the game, are in shell/play/ticker.h.
 #pragma once
 
 #include <cstdint>

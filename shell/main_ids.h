@@ -1,10 +1,10 @@
 // The ids of the main window's controls and menu items.
 //
-// The game's rules write to the main window through these ids: the ticker
+// The game's routines write to the main window through these ids: the ticker
 // line, the date, the selected stock's lines, the news list, the File and
 // Settings menus. Whichever edition runs makes its main window the state's
 // hForm1 and gives these ids to the controls and menu items that show those
-// things, so the rules never include a window of either edition.
+// things, so the game's routines never include a window of either edition.
 #pragma once
 
 namespace tess {
