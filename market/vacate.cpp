@@ -5,7 +5,7 @@
 #include <string>
 
 #include "market/model_utils.h"
-#include "reports/charts.h"
+#include "reports/history.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/funds.h"

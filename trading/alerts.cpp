@@ -169,8 +169,4 @@ void AdjustAlertsForSplit(GameState& g, int32_t company, long double amount, dou
   });
 }
 
-void ScaleIndexAlerts(GameState& g, double factor) {
-  RewriteTargets(g, kIndexAlert, [&](double target) { return text::Val(Num("* ###.00", target * factor)); });
-}
-
 }  // namespace tess

@@ -35,8 +35,5 @@ void ExpireAlerts(GameState& g);
 // share count: times (100 + percent) / 100, or, with percent 0, plus
 // amount / 100.
 void AdjustAlertsForSplit(GameState& g, int32_t company, long double amount, double percent);
-// Multiplies the targets of the stock-index alerts by `factor`, to the cent,
-// after the index divisor has changed.
-void ScaleIndexAlerts(GameState& g, double factor);
 
 }  // namespace tess

@@ -7,7 +7,7 @@
 #include "engine/deals/bankruptcy.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
-#include "reports/charts.h"
+#include "reports/history.h"
 #include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"

@@ -5,6 +5,7 @@
 #include "platform/bstr.h"
 #include "platform/ui.h"
 #include "reports/charts.h"
+#include "reports/history.h"
 #include "setup/corp_names.h"
 #include "setup/currency.h"
 #include "shell/calendar.h"

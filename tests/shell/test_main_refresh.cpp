@@ -143,9 +143,24 @@ TEST(UpdateAllTest, IndexOutOfRangeIsReportedAndSplit) {
   const double ratio = w.g.IndexRatio;
   UpdateAll(w.g);
   EXPECT_EQ(w.hp.ui.Boxes().size(), 1u);
-  EXPECT_TRUE(w.Called("SplitIndex"));
   EXPECT_NEAR(w.g.StockIndex, 1000, 1e-6);
   EXPECT_NEAR(w.g.IndexRatio, ratio * 0.2, 1e-12);
+  ASSERT_FALSE(w.Notices().empty());
+  EXPECT_EQ(w.Notices().back().rfind("Because the Global Stock Index has reached a very low level", 0), 0u);
+}
+
+TEST(UpdateAllTest, WithAGameTheRefreshRecordsPlayersAndMarketSeries) {
+  Market w;
+  w.Index(5000, 5000);
+  w.g.PrimeRate = 7.25f;
+  w.g.GoldPrice = 1900;
+  UpdateAll(w.g);
+  EXPECT_EQ(w.g.SP_LAST(0, 1), 1);
+  EXPECT_NE(w.g.SP_LAST(1, 1), 0);
+  EXPECT_EQ(w.g.SP_LAST(1, 1601), 7.25);
+  EXPECT_EQ(w.g.SP_LAST(1, 1605), w.g.StockIndex);
+  EXPECT_NE(w.g.SP_LAST(1, 1607), 0);
+  EXPECT_EQ(w.g.SP_LAST(0, 4), 0);  // out of the game
 }
 
 TEST(UpdateAllTest, WithoutAGameOnlyTheFiguresAreRefreshed) {

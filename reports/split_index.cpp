@@ -1,0 +1,105 @@
+// The split of the Global Stock Index: when the index leaves its readable
+// band the divisor changes five-fold, and everything held in index points
+// follows: the index's history, the open index futures and the index alerts.
+#include "reports/split_index.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/entity_ranges.h"
+#include "reports/history.h"
+#include "shell/messages.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/alert_list.h"
+
+namespace tess {
+namespace {
+
+// What one direction of the change multiplies.
+struct IndexChange {
+  double divisor;     // IndexRatio
+  int32_t percent;    // the index history, as ScaleHistory takes it
+  double points;      // the index, its base level, prices in index points
+  double contracts;   // the contracts of an index futures position
+  const char* notice;
+};
+
+const IndexChange kSplit = {
+    5, -80, 0.2, 5,
+    "Because the Global Stock Index has reached a very high level of over 90,000, the index divisor "
+    "has been changed by a factor of 5, splitting the index to 1/5 of its former level."};
+const IndexChange kReverseSplit = {
+    0.2, 400, 5, 0.2,
+    "Because the Global Stock Index has reached a very low level, below 1,000, the index divisor "
+    "has been changed by a factor of 5, reverse splitting the index to 5 times its former level."};
+
+// Both ledgers' records hold seven fields; a shorter one is left alone.
+constexpr long kRecordFields = 7;
+
+bool Complete(const std::string& record) { return text::ParseCount(record, "|") >= kRecordFields; }
+
+std::string Field(const std::string& record, long k) { return text::ParseField(record, "|", k); }
+
+double Number(const std::string& record, long k) { return text::Val(Field(record, k)); }
+
+std::string Whole(double v) { return text::NumberText(text::RoundHalfEven(v)); }
+
+// The contracts of a position after the change. A live position keeps at
+// least one contract on its side: a count of 0 would leave a record that
+// still holds its notional amount but no position.
+double NewContracts(double contracts, double factor) {
+  const double n = text::RoundHalfEven(contracts * factor);
+  if (n == 0 && contracts != 0) return contracts > 0 ? 1 : -1;
+  return n;
+}
+
+std::string IndexFuturesRecord(const std::string& r, const IndexChange& c) {
+  const double unit = text::RoundHalfEven(Number(r, 7) * c.points * 100) / 100;
+  return "STOCKS|" + Whole(Number(r, 2)) + "|" + text::NumberText(NewContracts(Number(r, 3), c.contracts)) + "|" +
+         Whole(Number(r, 4)) + "|" + Whole(Number(r, 5)) + "|" + text::NumberText(Number(r, 6)) + "|" +
+         text::NumberText(unit);
+}
+
+void ScaleIndexFutures(GameState& g, const IndexChange& c) {
+  for (long i = 1; i <= g.FuturesLedger.Hi(); ++i) {
+    std::string& r = g.FuturesLedger(i);
+    if (r.empty() || text::Instr(r, "STOCKS") == 0 || !Complete(r)) continue;
+    r = IndexFuturesRecord(r, c);
+  }
+}
+
+std::string IndexAlertRecord(const std::string& r, const IndexChange& c) {
+  const std::string target = text::Trim(text::Using("* ###.00", Number(r, 4) * c.points));
+  return "3009|" + Field(r, 2) + "|" + Field(r, 3) + "|" + target + "|" + Field(r, 5) + "|" + Field(r, 6) + "|" +
+         Field(r, 7);
+}
+
+void ScaleIndexAlerts(GameState& g, const IndexChange& c) {
+  for (int32_t i = 1; i <= kAlertSlots; ++i) {
+    std::string& r = g.Alerts(i);
+    if (r.empty() || Number(r, 1) != kIndexAlert || !Complete(r)) continue;
+    r = IndexAlertRecord(r, c);
+  }
+}
+
+}  // namespace
+
+void SplitIndex(GameState& g) {
+  if (g.StockIndex == 0) return;
+  const IndexChange* c = nullptr;
+  if (g.StockIndex > 90000) c = &kSplit;
+  if (g.StockIndex < 1000) c = &kReverseSplit;
+  if (c == nullptr) return;
+  g.IndexRatio *= c->divisor;
+  ScaleHistory(g, kStockIndexSeries, c->percent);
+  g.StockIndex *= c->points;
+  g.IndexStart = text::CInt((g.IndexStart == 0 ? 5000 : g.IndexStart) * c->points);
+  std::string notice = c->notice;
+  ShowMesg(g, notice);
+  ScaleIndexFutures(g, *c);
+  ScaleIndexAlerts(g, *c);
+}
+
+}  // namespace tess
