@@ -51,6 +51,17 @@ class RecordIo {
 
   template <typename T>
   void Num(T& cell, Kind kind) {
+    if constexpr (std::is_same_v<T, long double>) {
+      // An extended cell goes to the file and back without losing a bit.
+      if (kind == Kind::kExtended) {
+        if (reader_) {
+          cell = reader_->ReadExtended();
+        } else {
+          writer_->WriteExtended(cell);
+        }
+        return;
+      }
+    }
     if (reader_) {
       Store(cell, Read(kind));
     } else {

@@ -87,8 +87,12 @@ void Months(GameState& g, RecordIo& io, int32_t n) {
   for (int32_t m = 1; m <= 60; ++m) io.Rec(kExt, g.HistHigh(m, n), g.SP_LAST(m, n), g.HistLow(m, n));
 }
 
+// The slot of the current month, 0 for no history: the histories index
+// their months by it.
+void CurrentMonth(GameState& g, RecordIo& io, int32_t n) { io.OneCount(g.SP_LAST(0, n), kExt, 0, 60); }
+
 void FullHistory(GameState& g, RecordIo& io, int32_t n) {
-  io.One(g.SP_LAST(0, n), kExt);
+  CurrentMonth(g, io, n);
   Months(g, io, n);
 }
 
@@ -294,7 +298,7 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
   LedgerSection(io, g.OptionLedger);
   ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.One(g.OptListed(n), k32); });
   ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.One(g.SP_LAST(0, n), kExt);
+    CurrentMonth(g, io, n);
     if (g.SP_LAST(0, n) != 0) Months(g, io, n);
   });
   ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {

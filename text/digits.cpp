@@ -43,6 +43,12 @@ Digits ShortestDigits(float v) {
   return Split(buf, r.ptr);
 }
 
+Digits ShortestDigits(long double v) {
+  char buf[96];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  return Split(buf, r.ptr);
+}
+
 std::string LayoutDigits(const Digits& d, int max_digits) {
   const int k = static_cast<int>(d.digits.size());
   const int e = d.exponent;

@@ -19,8 +19,10 @@ struct Digits {
 Digits ScientificDigits(double v, int significant);
 Digits ScientificDigits(float v, int significant);
 
-// The fewest digits that read back as exactly the same single.
+// The fewest digits that read back as exactly the same single, or extended
+// value.
 Digits ShortestDigits(float v);
+Digits ShortestDigits(long double v);
 
 // Plain form when it needs at most `max_digits` digits, else "d.dddE+NN".
 std::string LayoutDigits(const Digits& d, int max_digits);

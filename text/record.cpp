@@ -1,10 +1,13 @@
 #include "text/record.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/errors.h"
+#include "text/digits.h"
+#include "text/number_length.h"
 #include "text/numbers.h"
 
 namespace tess::text {
@@ -14,6 +17,26 @@ namespace {
 constexpr int kDigits = 15;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The number at the start of a field, as Val takes it, to the nearest
+// extended value.
+long double ExtendedValue(std::string_view field) {
+  std::string_view number = field.substr(0, NumberLength(field));
+  while (!number.empty() && IsBlank(number.front())) number.remove_prefix(1);
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  long double v = 0;
+  const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+  // Beyond the extended range Val tells too large (an error) from too small.
+  if (r.ec == std::errc::result_out_of_range) return Val(number);
+  return v;
+}
+
+// The shortest text that reads back as exactly the same extended value,
+// laid out as NumberText lays out its digits.
+std::string ExtendedText(long double v) {
+  if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
+  return LayoutDigits(ShortestDigits(v), 21);
+}
 
 size_t SignificantDigits(std::string_view exact) {
   size_t count = 0;
@@ -75,6 +98,11 @@ RecordWriter& RecordWriter::WriteDouble(double v) {
 
 RecordWriter& RecordWriter::WriteSingle(float v) {
   Field(SingleText(v));
+  return *this;
+}
+
+RecordWriter& RecordWriter::WriteExtended(long double v) {
+  Field(ExtendedText(v));
   return *this;
 }
 
@@ -164,11 +192,21 @@ std::string RecordReader::ReadText() {
   return text;
 }
 
-double RecordReader::ReadDouble() {
+std::string_view RecordReader::NumberField() {
   const std::string_view field = NextField();
   if (strict_ && (last_quoted_ || !IsNumber(field)))
     Raise(kErrTypeMismatch, "text where a number was due");
-  const double v = Val(field);
+  return field;
+}
+
+double RecordReader::ReadDouble() {
+  const double v = Val(NumberField());
+  if (strict_ && !std::isfinite(v)) Raise(kErrOverflow, "number out of range");
+  return v;
+}
+
+long double RecordReader::ReadExtended() {
+  const long double v = ExtendedValue(NumberField());
   if (strict_ && !std::isfinite(v)) Raise(kErrOverflow, "number out of range");
   return v;
 }

@@ -2,7 +2,8 @@
 // separated by ",", each line ended by CR LF. A text is written between
 // double quotes without escaping; a number as plain decimal text with at
 // most 15 significant digits, in exponent form ("1.5E+20") only when it
-// needs more. The reader takes the fields one after another: a line end
+// needs more. An extended (80-bit) cell takes as many digits as it needs
+// to read back exactly, up to 21. The reader takes the fields one after another: a line end
 // separates two fields just as a comma does.
 #pragma once
 
@@ -27,6 +28,9 @@ class RecordWriter {
   RecordWriter& WriteDouble(double v);
   // The shortest text that reads back as the same single.
   RecordWriter& WriteSingle(float v);
+  // The shortest text that reads back as the same extended value: a value
+  // a short decimal gives is written as that, others with up to 21 digits.
+  RecordWriter& WriteExtended(long double v);
   // Whole-number cells of any width: plain digits ("5000", "-3").
   RecordWriter& WriteInt(int64_t v);
   // The exact four-decimal amount ("12.5", "1234.5678").
@@ -60,6 +64,8 @@ class RecordReader {
   // The field's number, read as Val reads it (no number gives 0).
   double ReadDouble();
   float ReadSingle();
+  // The field's number to the nearest extended value.
+  long double ReadExtended();
   // Stored into whole-number cells: halves to even, Overflow (6) when out
   // of range.
   int16_t ReadInt16();
@@ -90,6 +96,8 @@ class RecordReader {
 
  private:
   std::string_view NextField();
+  // The next field, which strict reading requires to be a number.
+  std::string_view NumberField();
   bool AtSeparator() const;
   void SkipSeparator();
   void NeedMore() const;

@@ -121,6 +121,32 @@ TEST_F(FileMenuTest, OpenContinuesTheLastGame) {
   EXPECT_EQ(h.ExerciseOpts(1), 1);
 }
 
+// A game saved in its first quarter has its companies' first months drawn
+// when they are first charted: the load marks every active company with
+// profits in the two years before the last.
+TEST_F(FileMenuTest, OpenInTheFirstQuarterMarksHistoriesForSynthesis) {
+  Generate();
+  const int32_t with = ActiveIn(131, 1578);
+  const int32_t without = ActiveIn(with + 1, 1578);
+  g.PL2(with) = 0;
+  g.PL3(with) = 4.5;
+  g.PL2(without) = g.PL3(without) = 0;
+  for (int32_t quarter : {1, 2}) {
+    SCOPED_TRACE(quarter);
+    g.Quarter = quarter;
+    ASSERT_EQ(g.Year, g.StartYear);
+    SaveInto(12);
+    auto fresh = Fresh();
+    GameState& h = *fresh;
+    MainWindow(h);
+    hp.ui.AnswerBox("continue the last game", Answer::kYes);
+    OpenFile_Select(h);
+    ASSERT_EQ(h.GameLoaded, 1);
+    EXPECT_EQ(h.HistHigh(0, with), quarter == 1 ? -1 : 0);
+    EXPECT_EQ(h.HistHigh(0, without), 0);
+  }
+}
+
 TEST_F(FileMenuTest, OpenWithoutTheLastGameAsksForANumber) {
   Generate();
   SaveInto(12);

@@ -283,6 +283,53 @@ TEST_F(SaveFileTest, GoneCompanyKeepsOnlyItsLenderAndIndustry) {
   EXPECT_EQ(Save().size(), active - 6 - 7 - 8);
 }
 
+// Values that a double cannot hold, as the histories compute them at
+// extended precision, come back to the last bit.
+TEST_F(SaveFileTest, HistoriesRoundTripAtExtendedPrecision) {
+  Generate();
+  const int32_t subjects[] = {1, 2, 3, ActiveIn(11, 85), ActiveIn(131, 1578), 1601, 1604, 1605, 1610, 1611, 1612};
+  for (int32_t n : subjects) {
+    ASSERT_GT(n, 0);
+    g.SP_LAST(0, n) = 1 + n % 60;
+    for (int m = 1; m <= 60; ++m) {
+      g.SP_LAST(m, n) = (n + m) / 3.0L + 1e-17L * m;
+      g.HistHigh(m, n) = 1e9L / (7 * m + n);
+      g.HistLow(m, n) = -0.1L / (m + 3);
+    }
+  }
+  g.HistLow(7, 1605) = 0;
+  ASSERT_TRUE(WriteAll(g, kWorkFile));
+  auto fresh = Fresh();
+  GameState& h = *fresh;
+  ASSERT_TRUE(ReadAll(h, kWorkFile));
+  ASSERT_TRUE(errors.empty()) << errors[0].routine << " " << errors[0].diagnostic;
+  // Every subject the file carries: the active players and corporations and
+  // the market series.
+  for (int32_t n = 1; n <= kLastSeries; ++n) {
+    if (n <= kMaxEntity && g.ST(n) != 1) continue;
+    SCOPED_TRACE(n);
+    ASSERT_EQ(h.SP_LAST(0, n), g.SP_LAST(0, n));
+    for (int m = 1; m <= 60; ++m) {
+      ASSERT_EQ(h.SP_LAST(m, n), g.SP_LAST(m, n)) << m;
+      ASSERT_EQ(h.HistHigh(m, n), g.HistHigh(m, n)) << m;
+      ASSERT_EQ(h.HistLow(m, n), g.HistLow(m, n)) << m;
+    }
+  }
+}
+
+// The current month's slot indexes the months: a file that puts it outside
+// 0..60 is refused instead of loaded.
+TEST_F(SaveFileTest, ACurrentMonthOutsideTheFiveYearsIsRefused) {
+  Generate();
+  const int32_t n = ActiveIn(131, 1578);
+  g.SP_LAST(0, n) = 61;
+  ASSERT_TRUE(WriteAll(g, kWorkFile));
+  auto fresh = Fresh();
+  EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors[0].number, kErrOutOfRange);
+}
+
 TEST_F(SaveFileTest, NamesTableLinesAndTheCompanyNameFileInstead) {
   g.Country(1600) = 0;
   g.Sym(1600) = "ABCDEFG";

@@ -92,5 +92,40 @@ TEST(Record, EveryValueReadsBack) {
   EXPECT_TRUE(r.AtEnd());
 }
 
+// Extended cells come back to the last bit; a value that a short decimal
+// gives keeps that short text.
+TEST(Record, ExtendedValuesReadBackExactly) {
+  const struct {
+    long double value;
+    const char* text;  // the text written, or nullptr when only the round trip counts
+  } cases[] = {
+      {5000, "5000"},
+      {0.1L, "0.1"},
+      {-0.25L, "-0.25"},
+      {1e25L, "1E+25"},
+      {1.0L / 3.0L, "0.33333333333333333334"},
+      {static_cast<long double>(0.1), nullptr},  // a double's 0.1 is not the extended 0.1
+      {95000.0L * 0.2L, nullptr},
+      {-7e-30L / 3, nullptr},
+      {1e-320L, nullptr},
+  };
+  RecordWriter w;
+  for (const auto& c : cases) w.WriteExtended(c.value);
+  w.EndLine();
+  RecordReader r(w.Bytes());
+  r.SetStrict(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.value));
+    EXPECT_EQ(r.ReadExtended(), c.value);
+    if (c.text != nullptr) {
+      RecordWriter one;
+      one.WriteExtended(c.value);
+      EXPECT_EQ(one.Bytes(), c.text);
+    }
+  }
+  r.EndRecord();
+  EXPECT_TRUE(r.AtEnd());
+}
+
 }  // namespace
 }  // namespace tess::text
