@@ -90,8 +90,8 @@ TEST_F(OptionPremiumTest, DividendTermIsCutUntilItFitsTheCallPremium) {
   EXPECT_EQ(CallPremiumLessDividend(1e-200, 1.0), 1e-200);
 }
 
-// The price range moves the premium by sqrt(range / 100) - 1, at most 35 %;
-// without two years of history it is left alone.
+// The price range moves the premium by sqrt(range / 100) - 1, at most 35 %
+// (in single precision); without two years of history it is left alone.
 TEST_F(OptionPremiumTest, PriceRangeScalesThePremium) {
   const double neutral = Call(100);
   History(C, 20, 600, 1200);
@@ -99,9 +99,9 @@ TEST_F(OptionPremiumTest, PriceRangeScalesThePremium) {
   EXPECT_DOUBLE_EQ(Call(100), neutral);
   History(C, 24, 500, 2500);  // 400 %: sqrt(4) - 1 = 1, capped at 0.35
   EXPECT_EQ(TwoYearPriceRange(g, C, 0), 400);
-  EXPECT_NEAR(Call(100), neutral * (1 + 0.35_sgl), 1e-9);
+  EXPECT_NEAR(Call(100), neutral * static_cast<double>(1 + 0.35f), 1e-9);
   History(C, 24, 800, 1000);  // 25 %: sqrt(0.25) - 1 = -0.5, capped at -0.35
-  EXPECT_NEAR(Call(100), neutral * (1 - 0.35_sgl), 1e-9);
+  EXPECT_NEAR(Call(100), neutral * static_cast<double>(1 - 0.35f), 1e-9);
 }
 
 TEST_F(OptionPremiumTest, TwoYearPriceRangeOverTheNewestMonths) {
