@@ -59,11 +59,11 @@ template <typename F>
 void LedgerSection(RecordIo& io, Ledger& t, F after, bool clip = false) {
   io.OneText(t(0));
   int32_t count = LedgerCount(t(0));
-  if (count > t.Hi()) {
-    if (!clip && io.reading())
-      Raise(kErrOutOfRange, "ledger count " + t(0) + " in " + io.label);
-    count = static_cast<int32_t>(t.Hi());
-  }
+  // A count outside 0..the table's size is a damaged file, never a reason to
+  // read past the table or to drop the records that follow.
+  if (!clip && io.reading() && (count > t.Hi() || text::Val(t(0)) < 0))
+    Raise(kErrOutOfRange, "ledger count " + t(0) + " in " + io.label);
+  count = std::min(count, static_cast<int32_t>(t.Hi()));
   ForRange(io, 1, count, [&](int32_t i) {
     io.OneText(t(i));
     after(t(i));

@@ -381,6 +381,7 @@ TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
   g.NamesChanged = 1;
   const auto good = Save();
   const long futures = Find(good, "\"GOLD|1|5|1900\"");
+  const long options = Find(good, "\"" + g.OptionLedger(1) + "\"");
   const long players = 68;  // record 69
   const struct {
     std::string name;
@@ -394,6 +395,10 @@ TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
       {"players", [&](auto& l) { l[players] = "11"; }, kErrOutOfRange,
        "a number in it is outside what the game allows"},
       {"ledger count", [&](auto& l) { l[futures - 1] = "\"1001\""; }, kErrOutOfRange,
+       "a number in it is outside what the game allows (Step 3)"},
+      {"option count", [&](auto& l) { l[options - 1] = "\"1001\""; }, kErrOutOfRange,
+       "a number in it is outside what the game allows (Step 3)"},
+      {"negative option count", [&](auto& l) { l[options - 1] = "\"-1\""; }, kErrOutOfRange,
        "a number in it is outside what the game allows (Step 3)"},
       {"futures holder", [&](auto& l) { l[futures] = "\"GOLD|0|5|1900\""; }, kErrOutOfRange,
        "a number in it is outside what the game allows (Step 3)"},

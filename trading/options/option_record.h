@@ -1,0 +1,41 @@
+// One record of the option ledger: eight numbers joined by "|" (company,
+// type, holder, contracts, strike, month, year, money). Writers put the
+// numbers either trimmed or with the leading blank of the plain number form,
+// so every field is read by its numeric value; a field that is missing or not
+// a number reads as 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/table.h"
+
+namespace tess {
+
+inline constexpr int32_t kCallOption = 1;
+inline constexpr int32_t kPutOption = 2;
+inline constexpr int kSharesPerContract = 100;
+
+struct OptionRecord {
+  double company = 0;
+  double type = 0;       // 1 call, 2 put
+  double holder = 0;
+  double contracts = 0;  // > 0 bought, < 0 written
+  double strike = 0;     // readers take its absolute value
+  double month = 0;
+  double year = 0;
+  double money = 0;      // paid for a bought record, received for a written one
+};
+
+// The fields of a record by value, field by field.
+OptionRecord ParseOptionRecord(std::string_view record);
+
+// The record text with every field in the plain number form (leading blank
+// for a number that is not negative), the form the merge writes.
+std::string OptionRecordText(const OptionRecord& r);
+
+// The number of records as entry 0 of a ledger states it.
+double LedgerStatedCount(const Ledger& ledger);
+
+}  // namespace tess
