@@ -231,6 +231,28 @@ TEST_F(BankFailureTest, DepositorsPaidInFullOrNot) {
   EXPECT_TRUE(errors.empty());
 }
 
+// Each pass over the deposits pays the depositors 1 % less, until 1 % of
+// the deposits a pass has lifted the net worth (cash less deposits) above
+// 1,000, or for at most 200 passes.
+TEST_F(BankFailureTest, EachPassOverTheDepositsPaysOnePercentLess) {
+  const struct {
+    double cash, cds;
+    const char* paid;
+  } cases[] = {
+      {100500, 100000, " 99"},       // one pass: 500 + 1,000
+      {100000, 100000, " 98"},       // two: 1,000 is not above 1,000
+      {1000, 100000, " only 13"},    // 200 passes: 100 x 0.99^200 = 13.4
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paid);
+    Failing(40, c.cash, c.cds);
+    File(40, 11);
+    EXPECT_EQ(g.Headline, std::string("FDIC pays off") + c.paid + "% of deposits in BNK40 bank closing.");
+    EXPECT_EQ(g.PendingNewsItem, 487);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(BankFailureTest, AForeignBankIsTakenOverByItsGovernment) {
   Failing(40, 1000, 100000);
   g.Country(40) = 3;

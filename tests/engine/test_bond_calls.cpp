@@ -38,7 +38,7 @@ TEST_F(BondCallTest, APartialCallRoundsWhatIsLeftAndPaysSmallHoldingsWhole) {
   const struct {
     double percent;
     int64_t left;  // of Ann's 3 bonds
-  } cases[] = {{50, 2}, {70, 0}, {30, 2}};
+  } cases[] = {{50, 2}, {70, 0}, {30, 2}, {66.66, 1}, {66.68, 0}};  // paid whole above two thirds
   for (const auto& c : cases) {
     CallWorld w;
     w.PlayerBonds(3);

@@ -41,6 +41,8 @@ TEST_F(DominanceTest, CombinedShareDecides) {
   } cases[] = {
       {30, 25, 45, 1},      // exactly 55 % combined is allowed
       {30, 30, 40, -kInd},  // 60 % combined is barred in the industry
+      {10, 49, 41, 1},      // 59 % combined with the acquirer alone at 10 %
+      {10, 50, 40, -kInd},  // 60 % combined bars even with the acquirer at 10 %
       {10, 48, 42, 1},      // 58 %: under 60 and the acquirer alone under 20
       {20, 38, 42, -kInd},  // 58 % with the acquirer at 20 % is barred
       {90, 0, 10, 1},       // the target's group owns nothing here

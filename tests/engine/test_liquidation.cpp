@@ -81,6 +81,32 @@ TEST_F(LiquidationTest, EverythingPassesToTheParentAndTheSlotIsGivenUp) {
   EXPECT_TRUE(Posted("SUBS Corp (SUBS) has been liquidated into PRNT."));
 }
 
+// The parent's management becomes the size-weighted blend of the two, the
+// smaller business (the parent's of two equal ones) credited 3 points first.
+TEST_F(LiquidationTest, ManagementIsBlendedByTheSizeOfTheBusinesses) {
+  const struct {
+    double t_size, p_size;
+    int32_t t_mgmt, p_mgmt, blended;
+  } cases[] = {
+      {100, 300, 0, 0, 1},  // (100 x 3 + 300 x 0) / 400 = 0.75
+      {100, 100, 0, 3, 3},  // (100 x 0 + 100 x 6) / 200
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t_size);
+    Corp(kT, 6, "SUBS");
+    Holds(kP, 1, kT, 100, 30);
+    g.IndNum(kP) = 5;
+    g.WorkingCapital(kT) = c.t_size;
+    g.WorkingCapital(kP) = c.p_size;
+    g.MgmtQuality(kT) = c.t_mgmt;
+    g.MgmtQuality(kP) = c.p_mgmt;
+    Liquidate(g, kP, kT);
+    ASSERT_TRUE(Liquidated());
+    EXPECT_EQ(g.MgmtQuality(kP), c.blended);
+  }
+  ExpectNoErrors();
+}
+
 TEST_F(LiquidationTest, ARefusalLeavesBothCompaniesAsTheyWere) {
   Corp(20, 1, "BANK");
   const struct {

@@ -161,6 +161,46 @@ TEST_F(MakeOfferTest, ASoundSellerOffersOnlyStocksRatedSellAndKeepsSeventyFiveTo
   EXPECT_TRUE(Posts().empty());
 }
 
+// The block of a stock rated Strong Sell that a seller offers, by the
+// seller's rating and kind and the size of its holding.
+TEST_F(MakeOfferTest, TheBlockOfferedDependsOnTheSellerAndItsHolding) {
+  constexpr int32_t kBank = 20;
+  Corp(kBank, 1, "BANK");
+  g.CredRating(kHeld) = 1;
+  ASSERT_EQ(StockRatingLine(g, kHeld), 5);
+  const struct {
+    int32_t seller, rating;
+    int64_t held, block;  // a block of 0: nothing is posted
+  } cases[] = {
+      {kSeller, 7, 85, 5},   // a sound seller keeps 80
+      {kSeller, 7, 80, 0},
+      {kSeller, 7, 75, 0},   // nor would it be left with 75 to 80
+      {kSeller, 7, 74, 31},  // 0.2 x 54 + 20
+      {kSeller, 7, 21, 20},
+      {kSeller, 7, 20, 20},  // a small holding goes whole
+      {kSeller, 3, 39, 39},  // a weak seller sells a holding below 40 whole
+      {kSeller, 3, 40, 20},  // and at least 20 of a larger one
+      {kBank, 5, 29, 29},    // a bank rated B sells below 30 whole,
+      {kBank, 5, 35, 21},    // 60 % below 40,
+      {kBank, 5, 30, 20},    // but at least 20
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seller) + " rated " + std::to_string(c.rating) + " holding " +
+                 std::to_string(c.held));
+    g.COCNT = c.seller;
+    g.CredRating(c.seller) = c.rating;
+    CorpHolds(c.seller, kHeld, c.held);
+    const auto posts = Posts();
+    if (c.block == 0) {
+      EXPECT_TRUE(posts.empty());
+      continue;
+    }
+    ASSERT_FALSE(posts.empty());
+    const std::string start = std::to_string(c.seller) + "|" + std::to_string(kHeld) + "|" + std::to_string(c.block) + "|S|";
+    for (const auto& rec : posts) EXPECT_EQ(rec.rfind(start, 0), 0u) << rec;
+  }
+}
+
 TEST_F(MakeOfferTest, AWeakSellerOffersPartOfItsBusiness) {
   g.HoldCorp(0, kSeller) = 0;
   g.HoldCorp(1, kSeller) = 0;

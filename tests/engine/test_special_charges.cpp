@@ -8,6 +8,7 @@
 #include "engine/finance/corporate_finance.h"
 #include "engine/finance/corporate_issues.h"
 #include "tests/engine/event_world.h"
+#include "text/numbers.h"
 
 namespace tess::testing {
 namespace {
@@ -165,6 +166,35 @@ TEST_F(ChargesTest, TheAsbestosCompanyPaysInItsQuarter) {
   EXPECT_TRUE(Newest().rfind("GWL must pay $", 0) == 0 ||
               Newest() == "GWL has finally settled all asbestos liability claims.")
       << Newest();
+}
+
+// The after-tax payment is taken 85 % from a contingency reserve that holds
+// at least 90 % of it; a smaller reserve is used up whole.
+TEST_F(ChargesTest, TheContingencyReserveCarriesMostOfTheAfterTaxPayment) {
+  const struct {
+    double reserve;
+    bool ample;
+  } cases[] = {{1e6, true}, {5, false}};
+  g.CorpTaxRate = 20;
+  g.Quarter = (kCo + g.Year) % 4;
+  if (g.Quarter == 0) g.Year += 1, g.Quarter = (kCo + g.Year) % 4;
+  g.COCNT = kCo;
+  g.Seed = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reserve);
+    g.Cash(kCo) = 30000;
+    g.WorkingCapital(kCo) = 100;
+    g.EQN(kCo) = 0;
+    g.ContingencyReserve(kCo) = c.reserve;
+    g.AsbestosCorp = kCo;
+    AsbestosPay(g);
+    const double paid = 30000 - g.Cash(kCo);
+    ASSERT_GT(paid, 0);
+    const double after_tax = text::RoundHalfEven(paid - paid * 20 / 100);
+    const double drawn = c.ample ? 0.85 * after_tax : c.reserve;
+    EXPECT_NEAR(g.EQN(kCo), drawn, 1e-6);
+    EXPECT_NEAR(g.ContingencyReserve(kCo), c.reserve - drawn, 1e-6);
+  }
 }
 
 // The claims move on after the payment (Seed MOD 10 = 7); a company that

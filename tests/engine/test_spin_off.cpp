@@ -97,6 +97,23 @@ TEST_F(SpinOffDealTest, OwnStockReceivedBackIsRetired) {
   EXPECT_NEAR(g.Shares(kS), 1.8, 1e-9);
 }
 
+// A distribution worth more than 15 % of the parent takes 20 points off
+// the parent's price premium. PRNT is worth 300 and a point of SUBS 1.
+TEST_F(SpinOffDealTest, ASpinOffOfMoreThanFifteenPercentCutsTheParentsPremium) {
+  const struct {
+    int32_t D;
+    int32_t premium;
+  } cases[] = {{46, 0}, {47, -20}};  // 15 % and 16 % of the parent, rounded
+  for (const auto& c : cases) {
+    g.MktValue(kP) = 3;
+    g.MktValue(kS) = 1;
+    g.PricePremium(kP) = 0;
+    Holds(kP, 1, kS, 100, 50);
+    ASSERT_EQ(SpinOff(g, kP, kS, c.D), 1) << c.D;
+    EXPECT_EQ(g.PricePremium(kP), c.premium) << c.D;
+  }
+}
+
 TEST_F(SpinOffDealTest, ConsolidatedParentWaitsForTheYearAfterTheClockStarted) {
   std::string record;
   for (int k = 1; k <= 41; ++k) record += std::to_string(k) + "|";

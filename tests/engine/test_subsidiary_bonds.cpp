@@ -116,6 +116,33 @@ TEST_F(SubsidiaryBondsTest, PublicIssuesPricedWithinAFifthAreCombinedAtPar) {
   EXPECT_TRUE(Headline("ACME bondholders receive PARN bonds in corporate reorg."));
 }
 
+// The combination at par needs T's price below P's and above four fifths
+// of it; just under four fifths the bondholders block.
+TEST_F(SubsidiaryBondsTest, IssuesAreCombinedOnlyWithinAFifthOfTheParentsPrice) {
+  const struct {
+    const char* t_bcoup;
+    bool combined;
+  } cases[] = {{"2045@04.88", true}, {"2045@04.75", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t_bcoup);
+    SubsidiaryWorld w, twin;
+    for (SubsidiaryWorld* x : {&w, &twin}) {
+      x->BothIssue(c.t_bcoup, "2045@07.00");
+      x->Broke();
+    }
+    // The prices the resolution's own valuations find, in the same order.
+    const double t = twin.PriceOf(T), p = twin.PriceOf(Par);
+    ASSERT_LT(t, p);
+    ASSERT_NEAR(t / p, 0.8, 0.01);
+    ASSERT_EQ(c.combined, t > 0.8 * p);
+    EXPECT_EQ(ResolveSubsidiaryBonds(w.g, Par, T), c.combined);
+    w.ExpectNoErrors();
+    EXPECT_EQ(w.g.JBOS(Par), c.combined ? 200 : 100);
+    EXPECT_EQ(w.g.JBOS(T), c.combined ? 0 : 100);
+    EXPECT_EQ(w.Headline("ACME bondholders receive PARN bonds in corporate reorg."), c.combined);
+  }
+}
+
 TEST_F(SubsidiaryBondsTest, WhenNoRouteWorksTheBondholdersBlockTheLiquidation) {
   BothIssue("2045@03.00", "2045@07.00");  // far apart in price
   Broke();

@@ -91,6 +91,29 @@ TEST_F(TaxableLiquidationTest, EveryHolderIsPaidItsShareAndTheSlotIsGivenUp) {
   EXPECT_EQ(g.ActiveCorps, 9);
 }
 
+// The final return taxes 35 % of the dividends from large holdings (DV1)
+// and half of the others (DV2); the rest of the cash is paid out.
+TEST_F(TaxableLiquidationTest, TheFinalReturnTaxesPartOfTheDividendIncome) {
+  const struct {
+    double dv1, dv2;
+    const char* tax;
+    double per_share;
+  } cases[] = {
+      {200, 0, "$14.70", 1.85},  // 70 taxed: 185.30 left
+      {0, 200, "$21.00", 1.79},  // 100 taxed: 179 left
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tax);
+    Reset();
+    g.PL(kShell) = 0;
+    g.DV1(kShell) = c.dv1;
+    g.DV2(kShell) = c.dv2;
+    Liquidate2(g, kShell);
+    EXPECT_TRUE(Posted(std::string("Final payment of accrued taxes by EMPT was ") + c.tax + " M."));
+    EXPECT_NEAR(g.Cash(1), 100000 + 1000 * c.per_share, 1e-6);
+  }
+}
+
 TEST_F(TaxableLiquidationTest, WithoutATaxNoteTheCompletionIsLeftPending) {
   g.PL(kShell) = 0;
   Liquidate2(g, kShell);
