@@ -103,13 +103,16 @@ class DeskOnScreen : public ::testing::Test {
   }
 
   // Shows the desk and runs `steps` inside its modal run once it is on
-  // screen; the desk's close box ends the run afterwards.
+  // screen; the desk's close box ends the run afterwards, with Yes to the
+  // question it asks while a game runs.
   void OnDesk(const std::function<void()>& steps) {
     bool ran = false;
     Later([&] {
       OnScreen(Ui().FormWindow(desk()));
       steps();
       ran = true;
+      wxString quit;
+      if (g().GameLoaded == 1 && g().NoGame != "Y") AnswerNextBox(quit, wxID_YES);
       Ui().FormWindow(desk())->Close();
     });
     ShowMainWindow(g(), 0);
