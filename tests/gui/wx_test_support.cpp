@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -49,7 +50,9 @@ void PumpFor(std::chrono::milliseconds span) {
 
 void OnScreen(wxWindow* window) {
   EXPECT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
-  PumpFor(std::chrono::milliseconds(300));
+  // A form takes the mouse's clicks only once it has been shown a moment.
+  PumpFor(std::max(std::chrono::milliseconds(300),
+                   platform::wx::WxUi::kSettle + std::chrono::milliseconds(50)));
 }
 
 void Later(std::function<void()> action) { wxTheApp->CallAfter(std::move(action)); }

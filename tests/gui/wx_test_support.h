@@ -33,7 +33,7 @@ void Settle();
 // Pumps for that long.
 void PumpFor(std::chrono::milliseconds span);
 // Pumps until a window shown is mapped and drawn, which takes the display
-// server some time of its own.
+// server some time of its own, and takes the mouse's clicks.
 void OnScreen(wxWindow* window);
 // Runs `action` once the toolkit is idle, from inside whatever loop runs
 // then (a modal form's or a box's).
