@@ -137,20 +137,21 @@ void WxUi::PutOnScreen(Form& form) {
   form.frame->Show();
 }
 
+bool WxUi::TakesClicks(const wxWindow* window) const {
+  const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
+  for (const auto& [handle, form] : forms_)
+    if (top && form->frame == top) return std::chrono::steady_clock::now() - form->shown_at >= kSettle;
+  return true;
+}
+
 bool WxUi::SwallowClick(const wxEvent& event) {
   const wxEventType type = event.GetEventType();
   const bool press = type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
   if (!press && type != wxEVT_LEFT_UP) return false;
   if (type == wxEVT_LEFT_UP && std::exchange(swallowing_press_, false)) return true;
-  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-  const wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
-  for (const auto& [handle, form] : forms_) {
-    if (!top || form->frame != top) continue;
-    const bool fresh = std::chrono::steady_clock::now() - form->shown_at < kSettle;
-    if (press) swallowing_press_ = fresh;
-    return fresh;
-  }
-  return false;
+  const bool fresh = !TakesClicks(dynamic_cast<wxWindow*>(event.GetEventObject()));
+  if (press) swallowing_press_ = fresh;
+  return fresh;
 }
 
 // ---- Forms ------------------------------------------------------------------

@@ -97,6 +97,8 @@ class WxUi : public Ui {
   // second click of a double click that opened it, or of one that closed
   // the window over it, lands within this and is not meant for it.
   static constexpr std::chrono::milliseconds kSettle{400};
+  // Whether the mouse's buttons reach this window of a form now.
+  bool TakesClicks(const wxWindow* window) const;
 
   // The toolkit's windows behind a form and a control (null when there is
   // none), for tools and tests that look at what is drawn.

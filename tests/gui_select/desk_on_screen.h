@@ -51,10 +51,12 @@ inline void TypeInto(wxWindow* window, const std::string& typed) {
   ASSERT_TRUE(SendKeys(top, {{"type", typed}}));
 }
 
-// A click on a framed label that reports clicks, as the mouse gives it.
+// A click on a framed label that reports clicks, as the mouse gives it,
+// once its window takes clicks (a window just shown ignores them a moment).
 inline void ClickLabel(wxWindow* label) {
   ASSERT_NE(label, nullptr);
   ASSERT_TRUE(label->IsEnabled());
+  ASSERT_TRUE(PumpUntil([&] { return Ui().TakesClicks(label); }, 1 << 20));
   Mouse(label, wxEVT_LEFT_DOWN);
   Mouse(label, wxEVT_LEFT_UP);
 }
