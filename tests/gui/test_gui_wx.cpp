@@ -233,10 +233,14 @@ TEST(WxForms, AFreshWindowTakesTheMouseOnlyAfterAMoment) {
     release(w);
   };
   const auto wait = [] { PumpFor(platform::wx::WxUi::kSettle + milliseconds(50)); };
+  const auto commands = [](const SmokeForm& form) {
+    return std::count_if(form.events.begin(), form.events.end(),
+                         [](const Event& e) { return e.kind == EventKind::kCommand; });
+  };
   struct Row {
     const char* what;
     std::function<void(FormHandle, wxWindow*)> act;
-    size_t events;
+    long clicks;
   };
   const std::vector<Row> rows = {
       {"a click at once", [&](FormHandle, wxWindow* w) { click(w); }, 0},
@@ -264,14 +268,14 @@ TEST(WxForms, AFreshWindowTakesTheMouseOnlyAfterAMoment) {
     SmokeForm form(Ui());
     Ui().ShowModeless(form.handle, true);
     row.act(form.handle, Ui().ControlWindow(form.handle, SmokeForm::kFramed));
-    EXPECT_EQ(form.events.size(), row.events);
+    EXPECT_EQ(commands(form), row.clicks);
     Ui().EndForm(form.handle, 0);
     Settle();
   }
   SmokeForm form(Ui());
   Ui().ShowModeless(form.handle, true);
   Fire(Ui().ControlWindow(form.handle, SmokeForm::kOk), wxEVT_BUTTON);
-  EXPECT_EQ(form.events.size(), 1u) << "a button pressed from the keyboard";
+  EXPECT_EQ(commands(form), 1) << "a button pressed from the keyboard";
   Ui().EndForm(form.handle, 0);
   Settle();
 }

@@ -126,6 +126,15 @@ void AnswerNextBox(wxString& text, int button) {
   });
 }
 
+void AnswerIfAsked(wxString& text, int button) {
+  Later([&text, button] {
+    if (auto* box = OpenDialog<platform::wx::MessageBoxDialog>()) {
+      text = box->GetMessage();
+      box->EndModal(button);
+    }
+  });
+}
+
 bool ShowsWhole(wxWindow* edit_box, const wxString& text) {
   auto* edit = dynamic_cast<wxTextCtrl*>(edit_box);
   EXPECT_NE(edit, nullptr);

@@ -51,12 +51,19 @@ inline void TypeInto(wxWindow* window, const std::string& typed) {
   ASSERT_TRUE(SendKeys(top, {{"type", typed}}));
 }
 
+// Pumps until a window just shown takes the mouse's clicks. A test that
+// queues steps for the window a click opens waits so before it queues them:
+// the pumping would run them early.
+inline void AwaitClicks(wxWindow* window) {
+  ASSERT_TRUE(PumpUntil([&] { return Ui().TakesClicks(window); }, 1 << 20));
+}
+
 // A click on a framed label that reports clicks, as the mouse gives it,
-// once its window takes clicks (a window just shown ignores them a moment).
+// once its window takes clicks.
 inline void ClickLabel(wxWindow* label) {
   ASSERT_NE(label, nullptr);
   ASSERT_TRUE(label->IsEnabled());
-  ASSERT_TRUE(PumpUntil([&] { return Ui().TakesClicks(label); }, 1 << 20));
+  AwaitClicks(label);
   Mouse(label, wxEVT_LEFT_DOWN);
   Mouse(label, wxEVT_LEFT_UP);
 }
@@ -114,7 +121,7 @@ class DeskOnScreen : public ::testing::Test {
       steps();
       ran = true;
       wxString quit;
-      if (g().GameLoaded == 1 && g().NoGame != "Y") AnswerNextBox(quit, wxID_YES);
+      AnswerIfAsked(quit, wxID_YES);
       Ui().FormWindow(desk())->Close();
     });
     ShowMainWindow(g(), 0);

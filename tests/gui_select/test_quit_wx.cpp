@@ -13,20 +13,8 @@ namespace tess::testing {
 namespace {
 
 using platform::FormHandle;
-using platform::wx::MessageBoxDialog;
 
 const wxString kQuitQuestion = "Are you sure you want to quit?";
-
-// Answers a message box that comes up with `button` and notes its text;
-// nothing when none comes up.
-void AnswerIfAsked(wxString& text, int button) {
-  Later([&text, button] {
-    if (auto* box = OpenDialog<MessageBoxDialog>()) {
-      text = box->GetMessage();
-      box->EndModal(button);
-    }
-  });
-}
 
 // The close box of a form, or File > Exit of the desk; nothing once the
 // form has gone.
