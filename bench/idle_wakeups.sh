@@ -7,6 +7,10 @@
 # The program folder defaults to build/program; the span to 30 s. With a
 # third word, a screenshot of each state measured lands there. Needs Xvfb,
 # xdotool and ImageMagick (scripts/install-deps.sh installs them).
+# While the ticker runs, whatever comes up over the desk (a notice, a box, a
+# report) is answered with its default button at once, as a player who
+# keeps the ticker going answers it; the row is refused when the desk's date
+# did not move meanwhile, for then it measured a stopped clock.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source_folder="${1:-$here/../build/program}"
@@ -17,7 +21,9 @@ caption="TESSARINE: The Stock Trading Simulation v. 4.11 -- Trading Desk"
 folder=$(mktemp -d)
 xvfb_pid=""
 pid=""
+answerer=""
 cleanup() {
+  [ -n "$answerer" ] && kill "$answerer" 2>/dev/null || true
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$folder"
@@ -88,12 +94,53 @@ measure() {
 
 keys() { xdotool windowfocus --sync "$window" key --delay 120 "$@"; sleep 1; }
 
+# Answers every window shown over the desk with its default button; false
+# when there was none.
+answer_shown() {
+  local w answered=1
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$w" = "$window" ] && continue
+    xdotool windowfocus --sync "$w" key Return 2>/dev/null || true
+    answered=0
+  done
+  return "$answered"
+}
+# Answers what comes up until nothing has for two seconds (a minute at most).
+answer_until_quiet() {
+  local quiet=0 tries=0
+  while [ "$quiet" -lt 4 ] && [ "$tries" -lt 120 ]; do
+    if answer_shown; then quiet=0; else quiet=$((quiet + 1)); fi
+    tries=$((tries + 1))
+    sleep 0.5
+  done
+}
+# Answers what comes up, twice a second, until killed.
+answer_popups() {
+  while :; do
+    answer_shown || true
+    sleep 0.5
+  done
+}
+
+# The yellow labels of the desk's left half (the date, the stock, the
+# player, the selected-company frame) as drawn, reduced to yellow and black:
+# they change when the game date does.
+date_picture() {
+  import -window "$window" "$folder/now.png"
+  local width
+  width=$(identify -format '%w' "$folder/now.png")
+  convert "$folder/now.png" -crop "$((width / 2))x+0+0" +repage -fill black +opaque '#FFFF00' \
+      -trim +repage rgb:- | md5sum
+}
+
 measure "no game loaded"
 
-# File > Open Saved Game; Yes, continue the last game.
+# File > Open Saved Game; Yes, continue the last game; the notices of the
+# loaded game answered.
 keys alt+f o
 keys Return
 sleep 2
+answer_until_quiet
 measure "game loaded, clock stopped"
 
 # Settings > Ticker Speed: 50; then a click on START TICKER, found by its
@@ -106,5 +153,15 @@ convert "$folder/desk.png" "$folder/desk.txt"
 at=$(grep -m 1 -i '#00FF00' "$folder/desk.txt" | cut -d: -f1)
 [ -n "$at" ] || { echo "START TICKER not found on the desk"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
+date_before=$(date_picture)
+answer_popups &
+answerer=$!
 xdotool mousemove $((X + ${at%,*} + 6)) $((Y + ${at#*,} + 6)) click 1
 measure "ticker running at speed 50"
+kill "$answerer" 2>/dev/null || true
+answerer=""
+answer_until_quiet
+if [ "$(date_picture)" = "$date_before" ]; then
+  echo "the desk's date did not move: the row above measured a stopped clock"
+  exit 1
+fi

@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -27,15 +29,38 @@ const std::array<std::pair<const char*, const char*>, 9> kProgramFiles = {{
     {"GLIMMER.EXE", "glimmer"},
 }};
 
+std::string_view VariableName(std::string_view word) { return word.substr(0, word.find('=')); }
+
+// This program's environment with `words` in place of the variables they name.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& words) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string_view name = VariableName(*e);
+    const bool replaced = std::any_of(words.begin(), words.end(),
+                                      [name](const std::string& w) { return VariableName(w) == name; });
+    if (!replaced) env.emplace_back(*e);
+  }
+  env.insert(env.end(), words.begin(), words.end());
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+  std::vector<char*> pointers;
+  for (auto& w : words) pointers.push_back(w.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 bool Spawn(const std::string& path, const std::vector<std::string>& args, pid_t* pid,
-           bool search_path) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(path.c_str()));
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+           bool search_path, const std::vector<std::string>& env_words = {}) {
+  std::vector<std::string> words = {path};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv = Pointers(words);
+  std::vector<std::string> env = EnvironmentWith(env_words);
+  std::vector<char*> envp = Pointers(env);
   const int rc = search_path
-                     ? ::posix_spawnp(pid, path.c_str(), nullptr, nullptr, argv.data(), environ)
-                     : ::posix_spawn(pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
+                     ? ::posix_spawnp(pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data())
+                     : ::posix_spawn(pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data());
   return rc == 0;
 }
 
@@ -64,7 +89,8 @@ bool PosixProcesses::Start(const std::string& path, const std::vector<std::strin
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(path.c_str(), X_OK) != 0)
     return false;
   pid_t pid = 0;
-  if (!Spawn(path, args, &pid, false)) return false;
+  if (!Spawn(path, args, &pid, false, environment_ ? environment_(wait) : std::vector<std::string>{}))
+    return false;
   if (!wait) return true;
   bool ended = false;
   if (waiter_) waiter_([&] { return ended = ended || Collected(pid, WNOHANG); });

@@ -37,8 +37,14 @@ class PosixProcesses : public Processes {
   // drawn meanwhile, without letting the player use them.
   using Waiter = std::function<void(const std::function<bool()>& ended)>;
 
+  // Words "NAME=value" that a program about to start gets in its
+  // environment in place of this program's values, by whether the caller
+  // waits for it.
+  using Environment = std::function<std::vector<std::string>(bool wait)>;
+
   // Without a waiter, waiting blocks until the program has ended.
-  explicit PosixProcesses(Waiter waiter = {}) : waiter_(std::move(waiter)) {}
+  explicit PosixProcesses(Waiter waiter = {}, Environment environment = {})
+      : waiter_(std::move(waiter)), environment_(std::move(environment)) {}
 
   bool Start(const std::string& path, const std::vector<std::string>& args,
              bool wait) override;
@@ -46,6 +52,7 @@ class PosixProcesses : public Processes {
 
  private:
   Waiter waiter_;
+  Environment environment_;
 };
 
 }  // namespace tess::platform

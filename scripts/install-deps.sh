@@ -7,7 +7,7 @@ packages=(
   libwxgtk3.2-dev libcups2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils imagemagick
-  xdotool xclip libx11-dev
+  xdotool xclip libx11-dev openbox
   clang libclang-rt-14-dev
 )
 

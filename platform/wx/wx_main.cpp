@@ -85,7 +85,8 @@ int RunInitialised(const Platform& base, const std::function<int(Platform&)>& ma
   wxEventLoopActivator active(&loop);
   RealClock clock;
   WxUi ui(base.files.Folder());
-  PosixProcesses processes([&ui](const std::function<bool()>& ended) { ui.AwaitProgram(ended); });
+  PosixProcesses processes([&ui](const std::function<bool()>& ended) { ui.AwaitProgram(ended); },
+                           [&ui](bool wait) { return ui.ProgramEnvironment(wait); });
   WxPrinter printer;
   Platform platform = base;
   platform.clock = &clock;

@@ -57,9 +57,12 @@ int MessageBoxDialog::MaxTextHeight(const wxRect& display) {
   return std::max(display.height - 200, display.height / 2);
 }
 
-MessageBoxDialog::MessageBoxDialog(const MessageBoxSpec& box)
-    : wxDialog(nullptr, wxID_ANY, ToWx(box.caption), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | (box.system_modal ? wxSTAY_ON_TOP : 0)),
+// Without a parent the box is nobody's: the toolkit would pick a window of
+// its own choice for it.
+MessageBoxDialog::MessageBoxDialog(const MessageBoxSpec& box, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, ToWx(box.caption), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | (box.system_modal ? wxSTAY_ON_TOP : 0) |
+                   (parent ? 0 : wxDIALOG_NO_PARENT)),
       message_(ToWxLines(box.text)) {
   const wxRect display = DisplayArea();
   auto* column = new wxBoxSizer(wxVERTICAL);

@@ -14,7 +14,8 @@ namespace tess::platform::wx {
 
 class MessageBoxDialog : public wxDialog {
  public:
-  explicit MessageBoxDialog(const MessageBoxSpec& box);
+  // parent: the window the box belongs to, or null.
+  explicit MessageBoxDialog(const MessageBoxSpec& box, wxWindow* parent = nullptr);
 
   // The text as given, with the toolkit's line breaks and none added.
   const wxString& GetMessage() const { return message_; }

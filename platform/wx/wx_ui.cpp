@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -17,6 +18,7 @@
 #include "platform/palette.h"
 #include "platform/wx/wx_controls.h"
 #include "platform/wx/wx_message_box.h"
+#include "platform/wx/wx_owner.h"
 #include "platform/wx/wx_text.h"
 
 namespace tess::platform::wx {
@@ -62,9 +64,25 @@ const WxUi::Control* WxUi::Form::Find(int id) const {
   return const_cast<Form*>(this)->Find(id);
 }
 
-WxUi::WxUi(const std::string& program_folder) : folder_(program_folder) {}
+// Sees every event the toolkit handles before any window does.
+class WxUi::ClickFilter : public wxEventFilter {
+ public:
+  explicit ClickFilter(WxUi& ui) : ui_(ui) {}
+  int FilterEvent(wxEvent& event) override { return ui_.SwallowClick(event) ? Event_Processed : Event_Skip; }
+
+ private:
+  WxUi& ui_;
+};
+
+WxUi::WxUi(const std::string& program_folder)
+    : folder_(program_folder),
+      inherited_owner_(InheritedOwner()),
+      click_filter_(std::make_unique<ClickFilter>(*this)) {
+  wxEvtHandler::AddFilter(click_filter_.get());
+}
 
 WxUi::~WxUi() {
+  wxEvtHandler::RemoveFilter(click_filter_.get());
   *alive_ = false;
   for (auto& [handle, form] : forms_)
     if (form->frame) form->frame->Destroy();
@@ -73,15 +91,67 @@ WxUi::~WxUi() {
 // ---- Boxes ------------------------------------------------------------------
 
 Answer WxUi::MessageBox(const MessageBoxSpec& box) {
-  MessageBoxDialog dialog(box);
+  const Owner owner = ActiveOwner();
+  MessageBoxDialog dialog(box, owner.window);
+  SetDisplayOwner(&dialog, owner.id);
   return AnswerFor(box.buttons, dialog.ShowModal());
 }
 
 std::string WxUi::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& default_text) {
-  wxTextEntryDialog dialog(nullptr, ToWxLines(prompt), ToWx(title), ToWx(default_text),
+  const Owner owner = ActiveOwner();
+  wxTextEntryDialog dialog(owner.window, ToWxLines(prompt), ToWx(title), ToWx(default_text),
                            wxOK | wxCANCEL | wxCENTRE);
+  SetDisplayOwner(&dialog, owner.id);
   return dialog.ShowModal() == wxID_OK ? FromWx(dialog.GetValue()) : std::string();
+}
+
+// ---- Owners and fresh windows -----------------------------------------------
+
+// The form the player is at (the one with the input focus), else the
+// innermost form in its modal run that is on screen, else the window of the
+// program that started this one.
+WxUi::Owner WxUi::ActiveOwner(FormHandle except) const {
+  const auto usable = [except](const Form* f) {
+    return f && f->handle != except && !f->ended && f->frame && f->frame->IsShown();
+  };
+  for (const auto& [handle, form] : forms_)
+    if (usable(form.get()) && form->frame->IsActive())
+      return {form->frame, DisplayWindowId(form->frame)};
+  for (const FormHandle handle : std::views::reverse(modal_runs_))
+    if (const Form* f = Live(handle); usable(f)) return {f->frame, DisplayWindowId(f->frame)};
+  return {nullptr, inherited_owner_};
+}
+
+std::vector<std::string> WxUi::ProgramEnvironment(bool waited_for) const {
+  const unsigned long owner = waited_for ? ActiveOwner().id : 0;
+  return {std::string(kOwnerVariable) + "=" + std::to_string(owner)};
+}
+
+// A form about to show belongs to the window the player is at, and takes
+// no clicks for a moment.
+void WxUi::PutOnScreen(Form& form) {
+  if (!form.frame || form.frame->IsShown()) return;
+  SetDisplayOwner(form.frame, ActiveOwner(form.handle).id);
+  form.shown_at = std::chrono::steady_clock::now();
+  form.frame->Show();
+}
+
+bool WxUi::TakesClicks(const wxWindow* window) const {
+  const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
+  for (const auto& [handle, form] : forms_)
+    if (top && form->frame == top) return std::chrono::steady_clock::now() - form->shown_at >= kSettle;
+  return true;
+}
+
+bool WxUi::SwallowClick(const wxEvent& event) {
+  const wxEventType type = event.GetEventType();
+  const bool press = type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
+  if (!press && type != wxEVT_LEFT_UP) return false;
+  if (type == wxEVT_LEFT_UP && std::exchange(swallowing_press_, false)) return true;
+  const bool fresh = !TakesClicks(dynamic_cast<wxWindow*>(event.GetEventObject()));
+  if (press) swallowing_press_ = fresh;
+  return fresh;
 }
 
 // ---- Forms ------------------------------------------------------------------
@@ -222,16 +292,21 @@ int WxUi::ShowModal(FormHandle form) {
   f = Live(form);
   if (f && !f->ended && f->frame) {
     f->shown = true;
-    f->frame->Show();
+    PutOnScreen(*f);
     f->frame->Raise();
     const std::vector<FormHandle> disabled = DisableOthers(form);
+    modal_runs_.push_back(form);
+    const auto restore = [&] {
+      std::erase(modal_runs_, form);
+      Reenable(disabled);
+    };
     try {
       while ((f = Live(form)) && !f->ended) Pump(Wait::kForEvent);
     } catch (...) {
-      Reenable(disabled);
+      restore();
       throw;
     }
-    Reenable(disabled);
+    restore();
   }
   return Finish(form);
 }
@@ -246,7 +321,10 @@ void WxUi::ShowModeless(FormHandle form, bool visible) {
     f = Live(form);
     if (!f || f->ended) return;
   }
-  if (f->frame) f->frame->Show(visible);
+  if (visible)
+    PutOnScreen(*f);
+  else if (f->frame)
+    f->frame->Hide();
 }
 
 void WxUi::EndForm(FormHandle form, int result) {

@@ -8,6 +8,7 @@
 // starts a timer or the toolkit's main loop.
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <map>
@@ -87,6 +88,18 @@ class WxUi : public Ui {
   // the game started. The windows repaint meanwhile but take no input.
   void AwaitProgram(const std::function<bool()>& ended);
 
+  // What a program the game starts learns of the window it is started from
+  // ("NAME=value" words of its environment): the windows of a program the
+  // game waits for then belong to that window, as the game's own boxes do.
+  std::vector<std::string> ProgramEnvironment(bool waited_for) const;
+
+  // How long a form's window ignores the mouse's buttons once shown: the
+  // second click of a double click that opened it, or of one that closed
+  // the window over it, lands within this and is not meant for it.
+  static constexpr std::chrono::milliseconds kSettle{400};
+  // Whether the mouse's buttons reach this window of a form now.
+  bool TakesClicks(const wxWindow* window) const;
+
   // The toolkit's windows behind a form and a control (null when there is
   // none), for tools and tests that look at what is drawn.
   wxFrame* FormWindow(FormHandle form) const;
@@ -111,6 +124,7 @@ class WxUi : public Ui {
     MenuHandle menu_bar = 0;
     bool shown = false, modal = false, ended = false, finishing = false;
     int result = 0;
+    std::chrono::steady_clock::time_point shown_at;  // last put on screen
 
     Control* Find(int id);
     const Control* Find(int id) const;
@@ -122,6 +136,17 @@ class WxUi : public Ui {
     bool separator = false;
     MenuHandle popup = 0;
   };
+
+  // The window that what opens now belongs to, and its display id (which is
+  // the inherited owner's when the program has no window for it).
+  struct Owner {
+    wxTopLevelWindow* window = nullptr;
+    unsigned long id = 0;
+  };
+  Owner ActiveOwner(FormHandle except = 0) const;
+  void PutOnScreen(Form& form);
+  class ClickFilter;
+  bool SwallowClick(const wxEvent& event);
 
   enum class Wait { kBriefly, kForEvent };
   void Pump(Wait wait);
@@ -155,6 +180,11 @@ class WxUi : public Ui {
   std::vector<std::pair<FormHandle, wxFrame*>> doomed_;
   void DestroyDoomed();
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Forms in their modal runs, innermost last.
+  std::vector<FormHandle> modal_runs_;
+  unsigned long inherited_owner_ = 0;
+  std::unique_ptr<ClickFilter> click_filter_;
+  bool swallowing_press_ = false;  // a button press was ignored; so is its release
 };
 
 }  // namespace tess::platform::wx

@@ -95,8 +95,12 @@ MenuItemState WxUi::MenuItem(FormHandle form, int id) const {
 // ---- Window state -------------------------------------------------------------
 
 void WxUi::ShowForm(FormHandle form, bool visible) {
-  const Form* f = Live(form);
-  if (f && !f->ended && f->frame) f->frame->Show(visible);
+  Form* f = Live(form);
+  if (!f || f->ended || !f->frame) return;
+  if (visible)
+    PutOnScreen(*f);
+  else
+    f->frame->Hide();
 }
 
 bool WxUi::IsFormVisible(FormHandle form) const {

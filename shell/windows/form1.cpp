@@ -245,13 +245,16 @@ void CloseForm(GameState& g, const std::string& name) {
   if (const FormHandle f = g.ui().FindForm(name)) g.ui().Close(f);
 }
 
-// The close box: the program ends, every other window goes with it.
+// The close box: the program ends, every other window goes with it. A game
+// running is not lost to it unasked: the box asks what File > Exit asks.
 void CloseRequested(GameState& g, FormHandle form) {
+  if (!ConfirmQuit(g)) return;
   if (g.OSWord == "XP" || g.CmdWord == "INSTALL") DeleteStartStamp(g);
   for (const char* name : {"FORM17", "FORM27", "FORM28"}) CloseForm(g, name);
   g.TickerHeld = "Y";
   g.NoGame = "Y";
   for (int n = 2; n <= 99; ++n) CloseForm(g, "FORM" + std::to_string(n));
+  CloseOtherWindows(g);
   g.ChartEntity = 0;
   g.ui().EndForm(form, 0);
 }

@@ -10,6 +10,7 @@
 #include "setup/currency.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
+#include "shell/form_utils.h"
 #include "shell/messages.h"
 #include "shell/play/ticker.h"
 #include "shell/settings.h"
@@ -73,21 +74,11 @@ bool Unchartable(GameState& g) {
 
 }  // namespace
 
-void ExitGame(GameState& g) {
-  Answer answer = Answer::kYes;
-  if (GameRunning(g)) {
-    g.TickerHeld = "Y";
-    g.ui().SetText(g.hForm1, kTickerButton, "START TICKER");
-    answer = Ask(g, "Are you sure you want to quit?", g.ProgTitle, Buttons::kYesNo);
-  }
-  if (answer == Answer::kYes) {
-    g.NoGame = "Y";
-    CloseAllPopups(g, 1);
-    StopTicker(g);
-    g.ChartEntity = 0;
-    EndMainWindow(g);
-    return;
-  }
+bool ConfirmQuit(GameState& g) {
+  if (!GameRunning(g)) return true;
+  g.TickerHeld = "Y";
+  g.ui().SetText(g.hForm1, kTickerButton, "START TICKER");
+  if (Ask(g, "Are you sure you want to quit?", g.ProgTitle, Buttons::kYesNo) == Answer::kYes) return true;
   if (g.TickerState == "RUN") {
     g.TickerState = "STOP";
     g.TickerOn = 0;
@@ -96,6 +87,23 @@ void ExitGame(GameState& g) {
   g.TickerHeld = "N";
   TickBurst(g, 0);
   g.ui().SetText(g.hForm1, kTickerButton, "START TICKER");
+  return false;
+}
+
+void CloseOtherWindows(GameState& g) {
+  for (int n = 2; n <= 99; ++n) DestroyWindow(g, ("FORM" + std::to_string(n)).c_str());
+}
+
+void ExitGame(GameState& g) {
+  if (!ConfirmQuit(g)) return;
+  g.NoGame = "Y";
+  CloseAllPopups(g, 1);
+  StopTicker(g);
+  // The watch list, the market prices and the menu windows run loops of
+  // their own above the main window's: each must end for the program to.
+  CloseOtherWindows(g);
+  g.ChartEntity = 0;
+  EndMainWindow(g);
 }
 
 void SwitchEdition(GameState& g) {

@@ -11,6 +11,13 @@
 
 namespace tess {
 
+// While a game runs, asks whether the player wants to quit; a No leaves the
+// game running with the ticker stopped. True when the program is to end:
+// the answer was Yes, or no game is running.
+bool ConfirmQuit(GameState& g);
+// Ends every window of the program but the main window, whatever loop runs
+// it, without asking the windows.
+void CloseOtherWindows(GameState& g);
 void ExitGame(GameState& g);
 void ShowHighScore(GameState& g);
 void RunTailorix(GameState& g);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "platform/wx/wx_ui.h"
 #include "tests/gui/smoke_form.h"
 #include "tests/gui/wx_test_support.h"
+#include "tools/tavrin/notice_text.h"
 
 namespace tess::testing {
 namespace {
@@ -56,7 +58,7 @@ struct ShownSmokeForm : SmokeForm {
   ShownSmokeForm() : SmokeForm(Ui()) {
     Ui().ShowModeless(handle, true);
     EXPECT_TRUE(PumpUntil([this] { return Ui().FormWindow(handle)->IsShown(); }));
-    Settle();
+    OnScreen(Ui().FormWindow(handle));
   }
   ~ShownSmokeForm() {
     Ui().EndForm(handle, 0);
@@ -219,6 +221,65 @@ TEST(WxForms, ControlsReportWhatThePlayerDid) {
 
 // Option buttons start with none checked, so that the first one too reports
 // the player's choice; unchecking one leaves all clear.
+// A window opened by a click (or uncovered by one) is not pressed by the
+// second click of a double click: the mouse's buttons reach its controls
+// only once it has been on screen a moment. Keys reach them at once.
+TEST(WxForms, AFreshWindowTakesTheMouseOnlyAfterAMoment) {
+  using std::chrono::milliseconds;
+  const auto press = [](wxWindow* w) { Mouse(w, wxEVT_LEFT_DOWN); };
+  const auto release = [](wxWindow* w) { Mouse(w, wxEVT_LEFT_UP); };
+  const auto click = [&](wxWindow* w) {
+    press(w);
+    release(w);
+  };
+  const auto wait = [] { PumpFor(platform::wx::WxUi::kSettle + milliseconds(50)); };
+  const auto commands = [](const SmokeForm& form) {
+    return std::count_if(form.events.begin(), form.events.end(),
+                         [](const Event& e) { return e.kind == EventKind::kCommand; });
+  };
+  struct Row {
+    const char* what;
+    std::function<void(FormHandle, wxWindow*)> act;
+    long clicks;
+  };
+  const std::vector<Row> rows = {
+      {"a click at once", [&](FormHandle, wxWindow* w) { click(w); }, 0},
+      {"a double click at once",
+       [&](FormHandle, wxWindow* w) {
+         click(w);
+         Mouse(w, wxEVT_LEFT_DCLICK);
+         release(w);
+       },
+       0},
+      {"a click after the moment", [&](FormHandle, wxWindow* w) { wait(), click(w); }, 1},
+      {"a press at once, its release after the moment",
+       [&](FormHandle, wxWindow* w) { press(w), wait(), release(w); }, 0},
+      {"a click at once after being hidden and shown again",
+       [&](FormHandle f, wxWindow* w) {
+         wait();
+         Ui().ShowForm(f, false);
+         Ui().ShowForm(f, true);
+         click(w);
+       },
+       0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    SmokeForm form(Ui());
+    Ui().ShowModeless(form.handle, true);
+    row.act(form.handle, Ui().ControlWindow(form.handle, SmokeForm::kFramed));
+    EXPECT_EQ(commands(form), row.clicks);
+    Ui().EndForm(form.handle, 0);
+    Settle();
+  }
+  SmokeForm form(Ui());
+  Ui().ShowModeless(form.handle, true);
+  Fire(Ui().ControlWindow(form.handle, SmokeForm::kOk), wxEVT_BUTTON);
+  EXPECT_EQ(commands(form), 1) << "a button pressed from the keyboard";
+  Ui().EndForm(form.handle, 0);
+  Settle();
+}
+
 TEST(WxControls, OptionButtonsStartClearAndTheFirstReportsItsChoice) {
   const FormHandle f = Ui().NewForm(0, FormSpec{"OPTIONS", "Options", 0, 0, 120, 70});
   for (int id : {31, 32, 33}) Ui().AddControl(f, {ControlKind::kOptionButton, id, "Option", 10, 10 * id - 300, 90, 10});
@@ -684,6 +745,50 @@ TEST(WxBoxes, AShortTextShowsWholeWithoutScrolling) {
                                            Buttons::kYesNo}),
             Answer::kYes);
   EXPECT_TRUE(looked);
+}
+
+// The pop-up program's notice: a box as large as its text, which reads as
+// text and holds no text cursor.
+TEST(WxBoxes, ANoticeIsABoxSizedToItsText) {
+  struct Shown {
+    wxSize size;
+    wxSize text;
+    bool cursor = false;
+    wxString message;
+  };
+  const auto show = [](const std::string& coded) {
+    Shown shown;
+    Later([&] {
+      auto* dialog = OpenDialog<platform::wx::MessageBoxDialog>();
+      ASSERT_NE(dialog, nullptr);
+      OnScreen(dialog);
+      shown.size = dialog->GetSize();
+      shown.text = dialog->TextArea()->GetClientSize();
+      shown.message = dialog->GetMessage();
+      std::function<bool(wxWindow*)> has_cursor = [&](wxWindow* w) {
+        if (dynamic_cast<wxTextCtrl*>(w)) return true;
+        for (wxWindow* child : w->GetChildren())
+          if (has_cursor(child)) return true;
+        return false;
+      };
+      shown.cursor = has_cursor(dialog);
+      dialog->EndModal(wxID_OK);
+    });
+    tavrin::ShowNotice(Ui(), coded);
+    return shown;
+  };
+  const Shown short_notice = show("Done.");
+  std::string letter = "Dear Sir:@@";
+  for (int i = 1; i <= 12; ++i) letter += "Paragraph " + std::to_string(i) + " of a longer letter.##";
+  const Shown long_notice = show(letter);
+  EXPECT_EQ(short_notice.message, "Done.");
+  EXPECT_TRUE(long_notice.message.StartsWith("Dear Sir:\n\nParagraph 1 of a longer letter.\n"));
+  EXPECT_FALSE(short_notice.cursor);
+  EXPECT_FALSE(long_notice.cursor);
+  EXPECT_LT(short_notice.size.x, long_notice.size.x);
+  EXPECT_LT(short_notice.size.y, long_notice.size.y);
+  // The short text takes a line: the box is hardly taller than its buttons.
+  EXPECT_LT(short_notice.text.y, 3 * wxNORMAL_FONT->GetPixelSize().y + 10);
 }
 
 TEST(WxBoxes, InputBoxShowsPromptTitleAndDefaultAndReturnsEmptyOnCancel) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -49,7 +50,9 @@ void PumpFor(std::chrono::milliseconds span) {
 
 void OnScreen(wxWindow* window) {
   EXPECT_TRUE(PumpUntil([&] { return window->IsShownOnScreen(); }));
-  PumpFor(std::chrono::milliseconds(300));
+  // A form takes the mouse's clicks only once it has been shown a moment.
+  PumpFor(std::max(std::chrono::milliseconds(300),
+                   platform::wx::WxUi::kSettle + std::chrono::milliseconds(50)));
 }
 
 void Later(std::function<void()> action) { wxTheApp->CallAfter(std::move(action)); }
@@ -120,6 +123,15 @@ void AnswerNextBox(wxString& text, int button) {
     ASSERT_NE(box, nullptr) << "no message box came up";
     text = box->GetMessage();
     box->EndModal(button);
+  });
+}
+
+void AnswerIfAsked(wxString& text, int button) {
+  Later([&text, button] {
+    if (auto* box = OpenDialog<platform::wx::MessageBoxDialog>()) {
+      text = box->GetMessage();
+      box->EndModal(button);
+    }
   });
 }
 

@@ -33,7 +33,7 @@ void Settle();
 // Pumps for that long.
 void PumpFor(std::chrono::milliseconds span);
 // Pumps until a window shown is mapped and drawn, which takes the display
-// server some time of its own.
+// server some time of its own, and takes the mouse's clicks.
 void OnScreen(wxWindow* window);
 // Runs `action` once the toolkit is idle, from inside whatever loop runs
 // then (a modal form's or a box's).
@@ -58,6 +58,9 @@ bool ShowsWhole(wxWindow* edit_box, const wxString& text);
 // Answers the next message box that comes up with the button `button` and
 // keeps its text in `text` (which must outlive the box).
 void AnswerNextBox(wxString& text, int button = wxID_OK);
+// The same for a box that may or may not come up (or be answered by another
+// watcher first): `text` stays as it is when none is up.
+void AnswerIfAsked(wxString& text, int button = wxID_OK);
 
 // The modal dialog of that class that is up, or null.
 template <typename Dialog>

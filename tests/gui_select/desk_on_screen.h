@@ -51,10 +51,19 @@ inline void TypeInto(wxWindow* window, const std::string& typed) {
   ASSERT_TRUE(SendKeys(top, {{"type", typed}}));
 }
 
-// A click on a framed label that reports clicks, as the mouse gives it.
+// Pumps until a window just shown takes the mouse's clicks. A test that
+// queues steps for the window a click opens waits so before it queues them:
+// the pumping would run them early.
+inline void AwaitClicks(wxWindow* window) {
+  ASSERT_TRUE(PumpUntil([&] { return Ui().TakesClicks(window); }, 1 << 20));
+}
+
+// A click on a framed label that reports clicks, as the mouse gives it,
+// once its window takes clicks.
 inline void ClickLabel(wxWindow* label) {
   ASSERT_NE(label, nullptr);
   ASSERT_TRUE(label->IsEnabled());
+  AwaitClicks(label);
   Mouse(label, wxEVT_LEFT_DOWN);
   Mouse(label, wxEVT_LEFT_UP);
 }
@@ -103,13 +112,16 @@ class DeskOnScreen : public ::testing::Test {
   }
 
   // Shows the desk and runs `steps` inside its modal run once it is on
-  // screen; the desk's close box ends the run afterwards.
+  // screen; the desk's close box ends the run afterwards, with Yes to the
+  // question it asks while a game runs.
   void OnDesk(const std::function<void()>& steps) {
     bool ran = false;
     Later([&] {
       OnScreen(Ui().FormWindow(desk()));
       steps();
       ran = true;
+      wxString quit;
+      AnswerIfAsked(quit, wxID_YES);
       Ui().FormWindow(desk())->Close();
     });
     ShowMainWindow(g(), 0);

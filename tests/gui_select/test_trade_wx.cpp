@@ -132,6 +132,7 @@ class TradeOnScreen : public DeskOnScreen {
   // TRADE MENU, then the label `id` of the trading window; the window's
   // CLOSE afterwards when the trade left it open.
   void TradeThroughTheMenu(int id, const std::string& shot_name, const std::string& sym) {
+    AwaitClicks(Control(kTradeMenuButton));
     bool played = false;
     Later([&] {
       const FormHandle f = Ui().FindForm("FORM25");
@@ -157,6 +158,7 @@ class TradeOnScreen : public DeskOnScreen {
   // My Account's stock portfolio, as its report window lists it.
   std::vector<std::string> PortfolioOnScreen(const std::string& shot_name) {
     std::vector<std::string> listed;
+    AwaitClicks(Control(kMyFinInfoButton));
     Later([&] {
       const FormHandle f = Ui().FindForm("FORM29");
       ASSERT_NE(f, 0);
@@ -243,6 +245,7 @@ TEST_F(TradeOnScreen, BuyAGovernmentBondOnTheBondDesk) {
     const int64_t before = g().ShortBondFace(p);
     DeskAnswers answers("1");
     bool played = false;
+    AwaitClicks(Control(kTradeMenuButton));
     Later([&] {
       const FormHandle f = Ui().FindForm("FORM25");
       ASSERT_NE(f, 0);

@@ -128,6 +128,36 @@ TEST_F(MainWindow, CloseBoxEndsTheProgramAndClosesOtherWindows) {
   EXPECT_FALSE(pf.Has("GTIME.DAT"));
 }
 
+// The close box loses no running game unasked: it asks what File > Exit
+// asks (No is played on the desk drawn by the toolkit, with a real game).
+TEST_F(MainWindow, CloseBoxAsksWhileAGameRuns) {
+  const struct {
+    const char* what;
+    int32_t loaded;
+    const char* no_game;
+    bool asks;
+  } cases[] = {
+      {"running game", 1, "N", true},
+      {"game over", 1, "Y", false},
+      {"no game", 0, "N", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t boxes_before = pf.hp.ui.Boxes().size();
+    pf.hp.ui.OnForm("FORM1", [&](FormDriver& f) {
+      g->GameLoaded = c.loaded;
+      g->NoGame = c.no_game;
+      if (c.asks) pf.hp.ui.AnswerBox("Are you sure you want to quit?", platform::Answer::kYes);
+      f.Close();
+    });
+    g->GameLoaded = 0;
+    ShowMainWindow(*g, 0);
+    EXPECT_EQ(pf.hp.ui.Boxes().size() - boxes_before, c.asks ? 1u : 0u);
+    EXPECT_EQ(g->NoGame, "Y");
+    EXPECT_FALSE(pf.hp.ui.IsOpen(g->hForm1));
+  }
+}
+
 TEST_F(MainWindow, StampStaysWhereTheVersionWordIsNotXP) {
   pf.dir.Write("GTIME.DAT", "14:23:4\r\n");
   Show([](FormDriver&) {});
@@ -157,6 +187,8 @@ TEST_F(MainWindow, FileMenuFollowsTheGame) {
       EXPECT_EQ(f.MenuItem(620).enabled, c.save);
       EXPECT_EQ(f.MenuItem(668).enabled, c.autosave);
       EXPECT_EQ(f.MenuItem(672).enabled, c.loaded == 1);
+      if (c.loaded == 1 && c.no_game == "N")
+        pf.hp.ui.AnswerBox("Are you sure you want to quit?", platform::Answer::kYes);
       f.Close();
     });
     g->GameLoaded = 0;

@@ -3,39 +3,68 @@
 # display number itself (-displayfd) and reports it once it accepts
 # connections, so tests started at the same time, from one CTest run or from
 # several, never share a display or race for one.
-#   on_xvfb.sh [--screen WIDTHxHEIGHTxDEPTH] COMMAND [ARGUMENT...]
+# With --window-manager a window manager (openbox) has taken the display
+# before the command starts, for tests of what a manager does with the
+# program's windows: which comes up in front of which.
+#   on_xvfb.sh [--screen WIDTHxHEIGHTxDEPTH] [--window-manager] COMMAND [ARGUMENT...]
 set -eu
 screen=1280x1024x24
 if [ "${1:-}" = "--screen" ]; then
   screen=$2
   shift 2
 fi
+with_manager=
+if [ "${1:-}" = "--window-manager" ]; then
+  with_manager=yes
+  shift
+fi
 work=$(mktemp -d)
 server=
-finish() {
-  if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
+manager=
+stop() {
+  if [ -n "$1" ]; then
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
   fi
+}
+finish() {
+  stop "$manager"
+  stop "$server"
   rm -rf "$work"
 }
 trap finish EXIT
 trap 'exit 130' INT TERM
+# Waits until a check (the words after the first four) passes, in tenths of
+# a second, while the process started for it lives; gives up with its log.
+#   await WHAT PID LOG TENTHS CHECK...
+await() {
+  what=$1 pid=$2 log=$3 limit=$4
+  shift 4
+  tries=0
+  until "$@"; do
+    if ! kill -0 "$pid" 2>/dev/null || [ "$tries" -ge "$limit" ]; then
+      echo "on_xvfb.sh: $what did not start" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    tries=$((tries + 1))
+    sleep 0.1
+  done
+}
+display_known() { grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; }
+manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/log" &
 server=$!
-tries=0
-until grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; do
-  if ! kill -0 "$server" 2>/dev/null || [ "$tries" -ge 300 ]; then
-    echo "on_xvfb.sh: the X server did not start" >&2
-    cat "$work/log" >&2
-    exit 1
-  fi
-  tries=$((tries + 1))
-  sleep 0.1
-done
+await "the X server" "$server" "$work/log" 300 display_known
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset XAUTHORITY
+if [ -n "$with_manager" ]; then
+  # A home of its own, so that no settings of the user's change what it does.
+  HOME="$work" openbox --sm-disable >"$work/manager.log" 2>&1 &
+  manager=$!
+  await "the window manager" "$manager" "$work/manager.log" 100 manager_running
+fi
 status=0
 "$@" || status=$?
 exit "$status"

@@ -19,4 +19,8 @@ std::string DecodeLineBreaks(const std::string& coded) {
   return text;
 }
 
+void ShowNotice(platform::Ui& ui, const std::string& coded) {
+  ui.MessageBox({DecodeLineBreaks(coded), "Notice", platform::Buttons::kOk, platform::Icon::kNone});
+}
+
 }  // namespace tess::tavrin
