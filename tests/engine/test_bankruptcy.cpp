@@ -163,6 +163,7 @@ TEST_F(BankruptcyTest, AnInactiveEntityIsAnErrorAndNothingChanges) {
   g.ST(kCo) = 2;
   g.Loan(kCo) = 400;
   File(kCo, 7);
+  errors.Expect("Bankruptcy", 99);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, 99);
   EXPECT_EQ(errors[0].routine, "Bankruptcy");

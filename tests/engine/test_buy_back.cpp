@@ -111,6 +111,7 @@ TEST_F(BuyBackTest, AWholeCompanyBlockIsRefusedBeforeAnyMoneyMoves) {
   g.Cash(kC) = 0;
   g.WorkingCapital(kC) = 100000;
   Buy(100);
+  errors.Expect("GreenmailLBO", kErrDivideByZero);
   ASSERT_EQ(errors.size(), 1U);
   EXPECT_EQ(errors[0].routine, "GreenmailLBO");
   EXPECT_EQ(errors[0].number, 151);

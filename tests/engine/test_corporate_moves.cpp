@@ -66,6 +66,10 @@ TEST_F(MovesTest, AnInactiveSlotGetsOnlyTheStepsBeforeTheStatusTest) {
 
 TEST_F(MovesTest, TheScheduledManagementChangesFollowTheLongBondPrice) {
   g.LongBondPrice = 97.8f;
+  // At 5.8 % prime the long bond (5 % to 2050) trades at 97.3 in 2030 when
+  // valuing a company prices it again.
+  g.PrimeTarget = 5.8f;
+  g.GDPRate = 0;
   g.Quarter = 2;
   for (const int32_t n : {497, 1197, 498}) {
     g.MgmtChangeText = "0123/0456/0789/";

@@ -84,6 +84,7 @@ TEST_F(EarningsStepTest, ACompanyWithoutSharesShowsZeroEarningsPerShare) {
   EXPECT_TRUE(FullSummary(g, 500));
   // The dividend to the players cannot be shared out and is reported on its
   // own; the tick goes on.
+  errors.Expect("PlayerDivs", kErrDivideByZero);
   for (const auto& e : errors) EXPECT_EQ(e.routine, "PlayerDivs");
   EXPECT_EQ(g.Headline, "SEVN (Q3) earnings of 0.00 per share unchanged from prior year.");
 }

@@ -247,6 +247,9 @@ TEST_F(EconomyTest, AnErrorInOneEntityIsReportedAndTheOthersGoOn) {
   g.Cash(20) = -100;
   Quiet(500, 1000, "12.0");
   Economy(291);
+  // Both read the lender that is not there.
+  errors.Expect("CorpInfoItems", kErrOutOfRange);
+  errors.Expect("InterimCalcs", kErrOutOfRange);
   std::vector<ErrorReport> interim;
   for (const ErrorReport& e : errors)
     if (e.routine == "InterimCalcs") interim.push_back(e);

@@ -223,6 +223,7 @@ TEST_F(LiquidationTest, ACircularWholeHoldingIsReportedBeforeAnythingMoves) {
   Holds(kT, 1, kP, 9, 5);
   Holds(kP, 2, kP, 91, 0);
   Liquidate(g, kP, kT);
+  errors.Expect("Liquidate", kErrDivideByZero);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, 151);
   EXPECT_EQ(errors[0].routine, "Liquidate");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,10 @@ TEST_F(NewYearTest, TheEconomyMultiplierMovesAtMostAFifth) {
 }
 
 TEST_F(NewYearTest, WhileAPandemicRunsOnlyTheEpidemicFollows) {
+  // The epidemic's news item is read from the shipped file, as in a game;
+  // the player closes its window.
+  std::filesystem::copy_file(std::string(TESS_SOURCE_DIR) + "/data/MSCNEWS.DAT", dir.path() + "MSCNEWS.DAT");
+  hp.ui.OnEveryForm("FORM4", [](platform::headless::FormDriver& f) { f.Close(); });
   const struct {
     int32_t pandemic;
     bool runs;

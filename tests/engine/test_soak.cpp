@@ -120,7 +120,7 @@ TEST_F(SoakTest, SixPassesStayFiniteAndReportNoErrors) {
   EXPECT_EQ(g.Year, start_year + 1);
   EXPECT_EQ(g.Quarter, 3);
   EXPECT_TRUE(CheckState(g).empty()) << Describe(CheckState(g));
-  const std::vector<Fault> reported = CheckReports(errors, hp.ui.BoxTexts());
+  const std::vector<Fault> reported = CheckReports(errors.reports(), hp.ui.BoxTexts());
   EXPECT_TRUE(reported.empty()) << Describe(reported);
 }
 

@@ -205,6 +205,7 @@ TEST_F(TickStepTest, AnErrorInABlockEndsTheTickWithOneReportAndTheNextEntityFoll
   g.IndGrowth(5) = 100;
   Corp(292, 5, "NEXT");
   TickAt(291);
+  errors.Expect("BigLoop", kErrOverflow);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, kErrOverflow);
   EXPECT_EQ(errors[0].routine, "BigLoop");

@@ -25,6 +25,8 @@ class ControlTest : public MarketTest {
   ControlTest() {
     Activate(N);
     g.Sym(N) = "TGT";
+    g.Shares(N) = 100;  // priced at 10 a share, as a listed company is
+    g.MktValue(N) = 1000;
     g.Year = 2031;
   }
   // Gives each holder its stake in N in the holder's first free slot.
@@ -237,6 +239,7 @@ TEST_F(ControlTest, ZeroEntityIsReportedAndChangesNothing) {
   g.Controller = 77;
   g.InputText = "KEEP";
   CorpControl(g, 0);
+  errors.Expect("CorpControl", kErrIllegalCall);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "CorpControl");
   EXPECT_EQ(errors[0].diagnostic, "Zero value in CorpControl");

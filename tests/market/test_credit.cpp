@@ -201,6 +201,7 @@ TEST_F(CreditTest, InactiveCorporationIsLeftAloneAndErrorsAreReported) {
 
   g.NetWorth = 5;
   GetCredRating(g, 1700);
+  errors.Expect("GetCredRating", kErrOutOfRange);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "GetCredRating");
   EXPECT_EQ(errors[0].diagnostic, " Industry= 0 BK##= 5");

@@ -39,6 +39,9 @@ class EconomyTest : public MarketTest {
     g.EconFactor = 1;
     g.CurrencySym = "$ ";
     g.MillionWord = "m";
+    // The news items of the shipped game, which the taxes' and the
+    // depression's news items are read from, as in a real game.
+    std::filesystem::copy_file(std::string(TESS_SOURCE_DIR) + "/data/MSCNEWS.DAT", dir.path() + "MSCNEWS.DAT");
   }
 
   // An oil company whose turn it is, earning 45 % on its working capital.
@@ -50,9 +53,10 @@ class EconomyTest : public MarketTest {
     g.CorpSummary(kOilCompany) = summary + "45|0";
   }
 
-  // The news items of the shipped game in the program folder.
-  void ShippedNewsItems() {
-    std::filesystem::copy_file(std::string(TESS_SOURCE_DIR) + "/data/MSCNEWS.DAT", dir.path() + "MSCNEWS.DAT");
+  // A news item read from the shipped file comes up in the report window;
+  // the player reads it and closes it.
+  void CloseNewsWindows() {
+    hp.ui.OnEveryForm("FORM4", [](platform::headless::FormDriver& f) { f.Close(); });
   }
 
   void ClearHeadlines() {
@@ -82,7 +86,6 @@ TEST_F(EconomyTest, FirstCallOfARunStampsTheTaxYearsAndCoolDownsCountDown) {
 }
 
 TEST_F(EconomyTest, BelowTheHighestDifficultyEveryTaxIsRuledOutSilently) {
-  ShippedNewsItems();  // a news window would fail the script
   for (int32_t difficulty : {1, 2}) {
     SCOPED_TRACE(difficulty);
     g.Difficulty = difficulty;
@@ -112,7 +115,6 @@ TEST_F(EconomyTest, BelowTheHighestDifficultyEveryTaxIsRuledOutSilently) {
 }
 
 TEST_F(EconomyTest, EnactmentsPostTheirHeadlineAndShowTheirNewsItem) {
-  ShippedNewsItems();
   const struct {
     const char* tax;
     std::function<void()> setup;
@@ -165,6 +167,7 @@ TEST_F(EconomyTest, EnactmentsPostTheirHeadlineAndShowTheirNewsItem) {
 }
 
 TEST_F(EconomyTest, HealthTaxEnactmentTellsTheNewsItemTheAmount) {
+  CloseNewsWindows();
   g.GDPRate = -1;
   MoveToTarget(g);
   EXPECT_EQ(g.HumorText, "$1 m");
@@ -174,6 +177,7 @@ TEST_F(EconomyTest, HealthTaxEnactmentTellsTheNewsItemTheAmount) {
 }
 
 TEST_F(EconomyTest, OilTaxHitsTheActiveOilCompanies) {
+  CloseNewsWindows();
   OilCompanysTurn();
   Activate(201, 63);
   Activate(202, 9);
@@ -345,6 +349,7 @@ TEST_F(EconomyTest, OilTaxRepealedWhenCrudeSinks) {
 }
 
 TEST_F(EconomyTest, GrowthIsCutBeforeItIsLimited) {
+  CloseNewsWindows();
   bool high = false, low = false;
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);
@@ -366,6 +371,7 @@ TEST_F(EconomyTest, GrowthIsCutBeforeItIsLimited) {
 }
 
 TEST_F(EconomyTest, GrowthMovesOnlyThreeTimesAQuarterAndStaysAboveItsFloor) {
+  CloseNewsWindows();
   for (int32_t counter : {494, 496, 989, 1484, 1486}) {
     g.COCNT = counter;
     g.GDPRate = -25;
@@ -414,6 +420,7 @@ TEST_F(EconomyTest, SentimentFades) {
 }
 
 TEST_F(EconomyTest, DepressionSparesSomeIndustries) {
+  CloseNewsWindows();
   const struct {
     int32_t k;
     int16_t crisis;
@@ -459,6 +466,7 @@ TEST_F(EconomyTest, ErrorIsReportedWithTheYear) {
   g.COCNT = 495;
   g.GDPTarget = std::numeric_limits<float>::quiet_NaN();
   MoveToTarget(g);
+  errors.Expect("MoveToTarget", kErrOverflow);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "MoveToTarget");
   EXPECT_EQ(errors[0].diagnostic, " Year = 2030");

@@ -154,6 +154,7 @@ TEST_F(IndustryReportTest, EachOperatingIndustryIsBalancedTwice) {
 TEST_F(IndustryReportTest, AnIndustryWithoutDemandEndsTheReportWithAnError) {
   g.IndDemand(9) = 0;
   AllIndustriesProjections(g);  // no report window is scripted: none may open
+  errors.Expect("All Industries Projections", kErrDivideByZero);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, kErrDivideByZero);
   EXPECT_EQ(errors[0].routine, "All Industries Projections");
@@ -194,6 +195,7 @@ TEST_F(IndustryReportTest, TheFundsGetTheFundStrategiesReport) {
 
 TEST_F(IndustryReportTest, AnIndustryOutOfRangeIsAnError) {
   SingleIndustryProjections(g, 72);
+  errors.Expect("Single Industry Projections", kErrOutOfRange);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "Single Industry Projections");
   EXPECT_EQ(errors[0].entity, 0);

@@ -265,6 +265,7 @@ TEST_F(IndustryTargetsTest, ErrorNamesTheIndustryBeingRevised) {
   g.GDPRate = 5;
   g.IndDemand(10) = 9000000000000000000;  // 7 % more does not fit
   GetNewTargRate(g);
+  errors.Expect("GetNewTargRate", kErrOverflow);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "GetNewTargRate");
   EXPECT_EQ(errors[0].diagnostic, "");

@@ -82,6 +82,9 @@ TEST_F(LoanTradingTest, ABankBorrowerNeverEarnsTheBonus) {
 
 TEST_F(LoanTradingTest, APriceErrorIsReportedAndPricesAtZero) {
   EXPECT_EQ(GetLoanPrice(g, 1700), 0);
+  // The company table is read first, and fails first.
+  errors.Expect("CorpInfoItems", kErrOutOfRange);
+  errors.Expect("GetLoanPrice", kErrOutOfRange);
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors.back().routine, "GetLoanPrice");
   EXPECT_EQ(errors.back().diagnostic, "TGT= 1700");

@@ -97,6 +97,7 @@ TEST_F(ModelUtilsTest, IndexDivisorWithoutOtherMembersOrWithBadEntity) {
   g.MktValue(200) = 1000;
   AdjIndexDivisor(g, 1700, 100);
   EXPECT_EQ(g.IndexRatio, 10);
+  errors.Expect("AdjIndexDivisor", kErrOutOfRange);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, 9);
   EXPECT_EQ(errors[0].routine, "AdjIndexDivisor");
@@ -338,6 +339,7 @@ TEST_F(ModelUtilsTest, PolicyScore) {
   EXPECT_TRUE(errors.empty());
   g.GDPRate = -1e30f;
   EXPECT_EQ(PolicyScore(g, 0, 0), 0);
+  errors.Expect("PolicyScore", kErrOverflow);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "PolicyScore");
   EXPECT_EQ(errors[0].number, 6);

@@ -204,6 +204,7 @@ TEST_F(PrimeRateTest, ErrorIsReportedWithThePrimeTargetAndStopsTheStep) {
   g.EconFactor = 1.6;
   Rates(7.5f, 7.5f);
   ChangePrime(g);
+  errors.Expect("ChangePrime", kErrOverflow);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, kErrOverflow);
   EXPECT_EQ(errors[0].routine, "ChangePrime");

@@ -138,6 +138,7 @@ TEST_F(ProjectionTest, NothingForPlayersFundsAndInactive) {
   }
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(EquityEarnings(g, 1700), 0);
+  errors.Expect("EquityEarnings", kErrOutOfRange);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "EquityEarnings");
   EXPECT_EQ(errors[0].number, 9);

@@ -56,6 +56,7 @@ TEST_F(StockPriceTest, ModeIsOneAfterEveryReturn) {
     EXPECT_EQ(g.PriceMode, 1);
   }
   EXPECT_EQ(g.MktValue(600), 7);
+  errors.Expect("StockPrice", kErrOutOfRange, 5);
   ASSERT_EQ(errors.size(), 5u);
   EXPECT_EQ(errors[0].routine, "StockPrice");
   EXPECT_EQ(errors[0].diagnostic, "");

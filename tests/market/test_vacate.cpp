@@ -228,6 +228,7 @@ TEST_F(VacateTest, APlayerNumberChangesNothing) {
 
 TEST_F(VacateTest, AnErrorIsReportedUnderItsName) {
   CleanCo(g, 1700);
+  errors.Expect("CleanCo", kErrOutOfRange);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, kErrOutOfRange);
   EXPECT_EQ(errors[0].routine, "CleanCo");

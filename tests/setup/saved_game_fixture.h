@@ -34,7 +34,7 @@ class SavedGameTest : public SetupTest {
     s.ProgTitle = kTitle;
     s.PathSpec = dir.path();
     s.NoGame = "N";
-    s.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+    errors.Watch(s);
   }
 
   // A second state over the same program folder, as a new run of the
@@ -87,7 +87,7 @@ class SavedGameTest : public SetupTest {
       FAIL() << f.message;
     }
     ASSERT_EQ(g.GameLoaded, 1);
-    errors.clear();
+    errors.Check();
   }
 
   // The first active company of a range.

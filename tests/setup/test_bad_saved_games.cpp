@@ -57,7 +57,7 @@ class BadSavedGameTest : public testing::SavedGameTest {
     s->TickerSpeed = 100;
     hp.ui.AcceptAllBoxes();
     hp.ui.AnswerInput("Enter number of game", "1");
-    errors.clear();
+    errors.Check();
     OpenFile_Select(*s);
     return s;
   }
@@ -88,7 +88,7 @@ class BadSavedGameTest : public testing::SavedGameTest {
                    kTickerButton})
       hp.ui.AddControl(s.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
     hp.ui.AnswerInput("Enter number of game", "1");
-    errors.clear();
+    errors.Check();
     OpenFile_Select(s);
   }
 
@@ -144,45 +144,46 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
     std::string name;
     std::function<std::string()> slot;
     bool loads;
+    int error;  // the read error reported; 0: refused before it is read, or loaded
   } cases[] = {
-      {"empty file", [] { return std::string(); }, false},
-      {"version line alone", [] { return std::string("@EC4.11\r\n"); }, false},
-      {"cut in the header", lines([](WorkLines& l) { l.resize(50); }), false},
-      {"cut in the middle", lines([&](WorkLines& l) { l.resize(middle); }), false},
-      {"last line missing", lines([](WorkLines& l) { l.pop_back(); }), false},
+      {"empty file", [] { return std::string(); }, false, 0},
+      {"version line alone", [] { return std::string("@EC4.11\r\n"); }, false, 62},
+      {"cut in the header", lines([](WorkLines& l) { l.resize(50); }), false, 62},
+      {"cut in the middle", lines([&](WorkLines& l) { l.resize(middle); }), false, 62},
+      {"last line missing", lines([](WorkLines& l) { l.pop_back(); }), false, 62},
       {"last line cut in half",
-       lines([](WorkLines& l) { l.back().resize(l.back().size() / 2); }), false},
-      {"random bytes", [&] { return random_bytes(AsSlot(good).size()); }, false},
+       lines([](WorkLines& l) { l.back().resize(l.back().size() / 2); }), false, 62},
+      {"random bytes", [&] { return random_bytes(AsSlot(good).size()); }, false, 0},
       {"random bytes after the version",
-       [&] { return "@EC4.11\r\n" + random_bytes(60000); }, false},
-      {"binary", [&] { return "@EC4.11\r\n" + binary; }, false},
-      {"slot of an old version", [&] { return AsSlot(good, "@EC0.5"); }, false},
-      {"record file of an old version", set(Record(7), "\"0.9\""), false},
-      {"no version line", [&] { return AsSlot(good).substr(9); }, false},
-      {"header missing", lines([](WorkLines& l) { l.erase(l.begin(), l.begin() + 110); }), false},
+       [&] { return "@EC4.11\r\n" + random_bytes(60000); }, false, 0},
+      {"binary", [&] { return "@EC4.11\r\n" + binary; }, false, 0},
+      {"slot of an old version", [&] { return AsSlot(good, "@EC0.5"); }, false, 0},
+      {"record file of an old version", set(Record(7), "\"0.9\""), false, 0},
+      {"no version line", [&] { return AsSlot(good).substr(9); }, false, 0},
+      {"header missing", lines([](WorkLines& l) { l.erase(l.begin(), l.begin() + 110); }), false, 13},
       {"100 records gone from the middle",
-       lines([&](WorkLines& l) { l.erase(l.begin() + middle, l.begin() + middle + 100); }), false},
+       lines([&](WorkLines& l) { l.erase(l.begin() + middle, l.begin() + middle + 100); }), false, 13},
       {"a record twice", lines([&](WorkLines& l) { l.insert(l.begin() + middle, l[middle]); }),
-       false},
+       false, 13},
       {"an early record twice", lines([](WorkLines& l) { l.insert(l.begin() + 200, l[200]); }),
-       false},
-      {"huge whole number", set(Record(23), "1E+300"), false},
-      {"huge single", set(Record(27), "1E+300"), false},
-      {"negative counter", set(Record(23), "-5"), false},
-      {"NaN", set(Record(15), "NaN"), false},
-      {"inf", set(Record(15), "inf"), false},
-      {"extra field", set(Record(1), "0,0"), false},
+       false, 13},
+      {"huge whole number", set(Record(23), "1E+300"), false, 6},
+      {"huge single", set(Record(27), "1E+300"), false, 6},
+      {"negative counter", set(Record(23), "-5"), false, 9},
+      {"NaN", set(Record(15), "NaN"), false, 13},
+      {"inf", set(Record(15), "inf"), false, 13},
+      {"extra field", set(Record(1), "0,0"), false, 13},
       {"missing field",
-       lines([](WorkLines& l) { l[110] = l[110].substr(0, l[110].rfind(',')); }), false},
-      {"unterminated quote", set(Record(9), "\"SELLS UNIT"), false},
-      {"text where a number is due", set(Record(23), "\"11\""), false},
-      {"counter far beyond the pass", set(Record(23), "99999"), false},
-      {"player count beyond ten", set(Record(69), "11"), false},
-      {"player beyond the players", set(Record(67), "4"), false},
-      {"ledger count beyond its table", set(futures, "\"1001\""), false},
-      {"records after the end", lines([](WorkLines& l) { l.push_back("0"); }), false},
-      {"a 10 MB text", set(Record(9), "\"" + ten_mb + "\""), true},
-      {"blank lines after the end", lines([](WorkLines& l) { l.insert(l.end(), 3, ""); }), true},
+       lines([](WorkLines& l) { l[110] = l[110].substr(0, l[110].rfind(',')); }), false, 13},
+      {"unterminated quote", set(Record(9), "\"SELLS UNIT"), false, 13},
+      {"text where a number is due", set(Record(23), "\"11\""), false, 13},
+      {"counter far beyond the pass", set(Record(23), "99999"), false, 9},
+      {"player count beyond ten", set(Record(69), "11"), false, 9},
+      {"player beyond the players", set(Record(67), "4"), false, 9},
+      {"ledger count beyond its table", set(futures, "\"1001\""), false, 9},
+      {"records after the end", lines([](WorkLines& l) { l.push_back("0"); }), false, 13},
+      {"a 10 MB text", set(Record(9), "\"" + ten_mb + "\""), true, 0},
+      {"blank lines after the end", lines([](WorkLines& l) { l.insert(l.end(), 3, ""); }), true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,6 +197,7 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
       }
     } else {
       ExpectNoGame(*s);
+      if (c.error != 0) errors.Expect("ReadAll", c.error);
     }
   }
 }
@@ -215,20 +217,22 @@ TEST_F(BadSavedGameTest, AFailedLoadOverALoadedGameLeavesThatGameWhole) {
   };
   const struct {
     std::string name, slot;
+    int error;  // the read error reported; 0: refused before it is read
   } cases[] = {
-      {"cut in the middle", AsSlot(WorkLines(good.begin(), good.begin() + good.size() / 2))},
-      {"record file of an old version", set(Record(7), "\"0.9\"")},
-      {"player count beyond ten", set(Record(69), "11")},
-      {"huge whole number", set(Record(23), "1E+300")},
+      {"cut in the middle", AsSlot(WorkLines(good.begin(), good.begin() + good.size() / 2)), kErrPastEnd},
+      {"record file of an old version", set(Record(7), "\"0.9\""), 0},
+      {"player count beyond ten", set(Record(69), "11"), kErrOutOfRange},
+      {"huge whole number", set(Record(23), "1E+300"), kErrOverflow},
       {"records after the end", [&] {
          WorkLines l = good;
          l.push_back("0");
          return AsSlot(l);
-       }()},
+       }(), kErrTypeMismatch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OpenOver(*s, c.slot);
+    if (c.error != 0) errors.Expect("ReadAll", c.error);
     EXPECT_EQ(s->GameLoaded, 1);
     EXPECT_EQ(s->GameNum, 1);
     EXPECT_EQ(s->NoGame, "N");  // the main loop builds the window again
@@ -245,6 +249,7 @@ TEST_F(BadSavedGameTest, AFailedLoadOverALoadedGameLeavesThatGameWhole) {
 TEST_F(BadSavedGameTest, TheNoticeNamesTheSlotAndWhatIsWrong) {
   auto s = Open(AsSlot(WorkLines(good.begin(), good.begin() + 50)));
   ExpectNoGame(*s);
+  errors.Expect("ReadAll", kErrPastEnd);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "ReadAll");
   EXPECT_EQ(errors[0].number, kErrPastEnd);
@@ -269,6 +274,7 @@ TEST_F(BadSavedGameTest, EntityNumbersOutOfTheirTablesAreReadErrors) {
       continue;
     }
     ExpectNoGame(*s);
+    errors.Expect("ReadAll", kErrOutOfRange);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors[0].routine, "ReadAll");
     EXPECT_EQ(errors[0].number, kErrOutOfRange);
@@ -291,6 +297,7 @@ TEST_F(BadSavedGameTest, ASlotThatCannotBeReadLeavesNoGame) {
   OpenFile_Select(*s);
   if (root) setfsuid(0);
   std::filesystem::permissions(dir.path() + "GAME01.DAT", std::filesystem::perms::owner_all);
+  errors.Expect("MailGame", kErrPermission);
   EXPECT_FALSE(errors.empty());
   EXPECT_EQ(s->GameLoaded, 0);
   EXPECT_EQ(s->GameNum, kGameBefore);

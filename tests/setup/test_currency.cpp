@@ -180,11 +180,12 @@ TEST_F(CurrencyTest, PickerWithoutACurrencyStartsFromTheDollar) {
 TEST_F(CurrencyTest, NoUsableChoiceKeepsTheNextCurrencyAndIsReported) {
   const std::string records[] = {"", "\"EU|R\"\r\n", "\"E\x01R\"\r\n"};
   for (const auto& record : records) {
-    errors.clear();
+    errors.Check();
     g.NextCurrency = "UK";
     Picker(record);
     PickCurrency(g, 0);
     EXPECT_EQ(g.NextCurrency, "UK") << record;
+    errors.Expect("ShowDialog 9");
     ASSERT_EQ(errors.size(), 1u) << record;
     EXPECT_EQ(errors[0].routine, "ShowDialog 9");
     EXPECT_EQ(errors[0].diagnostic, "");

@@ -189,6 +189,7 @@ TEST_F(FileMenuTest, FailedLoadResetsTheGameState) {
   MainWindow(h);
   hp.ui.AnswerInput("Enter number of game", "5");
   OpenFile_Select(h);
+  errors.Expect("ReadAll", kErrPastEnd);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "ReadAll");
   EXPECT_EQ(h.NoGame, "N");
@@ -242,6 +243,7 @@ TEST_F(FileMenuTest, FailedWriteKeepsTheSlotAndSaysNothingOfASave) {
   EXPECT_EQ(g.files().ReadAll("GAME07.DAT"), slot);
   EXPECT_EQ(g.files().ReadLines(kLastGameFile), std::vector<std::string>{"9"});
   EXPECT_EQ(hp.ui.Boxes().size(), boxes);
+  errors.Expect("WriteAll", kErrMedia);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "WriteAll");
 }

@@ -316,7 +316,7 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines[c.lines.size() - 2]);
-    errors.clear();
+    errors.Check();
     World(c.lines);
     Script(2, 0);
     Getdata(g);
@@ -329,6 +329,7 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
       EXPECT_TRUE(errors.empty());
       EXPECT_TRUE(BoxShown("ERROR:  ST= NOT FOUND"));
     } else {
+      errors.Expect("Getdata", c.error);
       ASSERT_EQ(errors.size(), 1u);
       EXPECT_EQ(errors[0].number, c.error);
       EXPECT_EQ(errors[0].routine, "Getdata");

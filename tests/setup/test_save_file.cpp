@@ -412,19 +412,21 @@ TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
     auto lines = good;
     c.spoil(lines);
     Put(lines);
-    errors.clear();
+    errors.Check();
     auto fresh = Fresh();
     EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
+    errors.Expect("ReadAll", c.number);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].routine, "ReadAll");
     EXPECT_EQ(errors[0].number, c.number);
     EXPECT_EQ(errors[0].diagnostic, "the saved game OLDGAME.DAT is damaged: " + c.diagnostic);
     EXPECT_EQ(fresh->NoGame, "Y");
   }
-  errors.clear();
+  errors.Check();
   g.files().Delete(kWorkFile);
   auto fresh = Fresh();
   EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
+  errors.Expect("ReadAll", kErrFileNotFound);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].number, kErrFileNotFound);
   EXPECT_EQ(errors[0].diagnostic, "the saved game OLDGAME.DAT cannot be used: it is missing");
@@ -435,6 +437,7 @@ TEST_F(SaveFileTest, WriteFailureIsReportedAndLeavesLastGameAlone) {
   g.files().WriteLines(kLastGameFile, {"7"});
   std::filesystem::create_directory(dir.path() + kWorkFile);
   EXPECT_FALSE(WriteAll(g, kWorkFile));
+  errors.Expect("WriteAll", kErrMedia);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "WriteAll");
   EXPECT_EQ(errors[0].diagnostic, "  Unable to write file OLDGAME.DAT in Main OK at Step 5");

@@ -101,6 +101,7 @@ TEST_F(PlayerDivsTest, ACompanyWithoutSharesIsReported) {
   Holds(1, 1000);
   g.Shares(500) = 0;
   PlayerDivs(g, 500, 20, kOrdinaryDividend);
+  errors.Expect("PlayerDivs", kErrDivideByZero);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "PlayerDivs");
   EXPECT_EQ(errors[0].diagnostic, "Dividend from SEVN Corp");
