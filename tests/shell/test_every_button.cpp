@@ -67,16 +67,20 @@ struct EveryButton : WindowsWorld {
     hp.ui.AcceptAllBoxes();
     for (int i = 0; i < 40; ++i) hp.ui.AnswerInput("", "");
     for (const char* name : kModalWindows) hp.ui.OnEveryForm(name, CloseModal);
-    // Game Options and Help, beside the stand-in's Settings menu.
+    // The stand-in's Settings menu, with File, Game Options and Help beside it.
     const platform::MenuHandle bar = hp.ui.NewMenu();
+    const platform::MenuHandle settings = hp.ui.NewMenu();
+    for (int id : kSettingsEntries) hp.ui.AppendItem(settings, id, "");
     const platform::MenuHandle other = hp.ui.NewMenu();
     for (int id : kOtherMenuEntries) hp.ui.AppendItem(other, id, "");
+    hp.ui.AppendPopup(bar, settings, "&Settings");
     hp.ui.AppendPopup(bar, other, "&Other");
     hp.ui.AttachMenuBar(g.hForm1, bar);
   }
 
   // The File, Game Options and Help entries (Tailorix and Single Screen are
   // greyed or missing without their programs in the folder).
+  static constexpr int kSettingsEntries[] = {650, 651, 664, 665, 667, 668, 669, 670, 671, 672, 673};
   static constexpr int kOtherMenuEntries[] = {kMenuNewGame, kMenuOpenGame, kMenuSaveGame, kMenuSaveGameAs,
                                               kMenuExit,    kMenuHighScore, kMenuUpdates, kMenuHelp,
                                               kMenuAbout};
@@ -93,7 +97,7 @@ struct EveryButton : WindowsWorld {
       for (const auto& c : f.controls)
         out << c.spec.id << "=" << c.text << c.enabled << c.visible << c.checked << c.items.size() << "\n";
     }
-    for (int id : {650, 651, 664, 665, 667, 668, 669, 670, 671, 672, 673}) out << MenuText(id) << "\n";
+    for (int id : kSettingsEntries) out << MenuText(id) << "\n";
     out << g.Selected << " " << g.LastCorp << " " << g.TickerOn << g.TickerState << " " << g.NoGame;
     for (int k = 1; k <= 15; ++k) out << " " << g.WatchCorp(k, 1);
     s.windows = out.str();
@@ -217,7 +221,7 @@ TEST(EveryButtonTest, EachButtonAndMenuEntryOfTheMainWindowAnswers) {
     EXPECT_TRUE(world.Press(desk, id)) << "button " << id << " did nothing";
   }
   std::vector<int> entries(std::begin(EveryButton::kOtherMenuEntries), std::end(EveryButton::kOtherMenuEntries));
-  for (int id : {650, 651, 664, 665, 667, 668, 669, 670, 671, 672, 673}) entries.push_back(id);
+  entries.insert(entries.end(), std::begin(EveryButton::kSettingsEntries), std::end(EveryButton::kSettingsEntries));
   for (int id : entries) {
     EveryButton world;
     const Seen before = world.Look();
