@@ -1,17 +1,21 @@
-// Least versions until the analysis texts are built: they record their
-// calls; a player's notes hold only the trading status heading and the net
-// worth.
+// Least versions until the analysis texts are built: the list of the
+// player's companies says it is not in this version yet; a player's notes
+// hold only the trading status heading and the net worth.
 #include <string>
 
 #include "market/valuation.h"
 #include "reports/analysis.h"
+#include "shell/not_built.h"
 #include "shell/play/main_refresh.h"
 #include "text/mask.h"
 #include "text/strings.h"
 
 namespace tess {
 
-void MyCorps(GameState& g) { RecordCall(g, "My Corps", g.PickWhat); }
+void MyCorps(GameState& g) {
+  RecordCall(g, "My Corps", g.PickWhat);
+  NotInThisVersion(g, "The list of your companies");
+}
 
 void GetForm2Txt(GameState& g, int32_t entity) {
   RecordCall(g, "GetForm2Txt", entity);

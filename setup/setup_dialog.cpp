@@ -23,9 +23,6 @@ namespace {
 // The rows of seats 1 to 10.
 constexpr int kSeatRow[] = {15, 30, 44, 59, 74, 89, 104, 119, 134, 149};
 
-// The default of seat 1 when a computer plays it: the settings file's first
-// set-up name.
-constexpr char kSeatOneDefault[] = "Morgan Hale";
 // Defaults of seats 6 to 10; seat 7 is the phrase plus the player count.
 constexpr const char* kLateSeatDefaults[] = {"Ivy Marchetti", nullptr, "Rafael Quint",
                                              "Greta Holloway", "Desmond Achebe"};
@@ -78,7 +75,8 @@ ControlSpec NumberBox(int id, const std::string& text, int y) {
 }
 
 // The name a seat's box starts with; empty names of seats 6 to 10 get their
-// defaults in SetupName itself.
+// defaults in SetupName itself. A computer seat of 1 to 5 left empty shows
+// the settings file's name for it, so no computer waits to be named.
 std::string SeatName(GameState& g, int seat) {
   if (seat >= 6 && g.SetupName(seat).empty()) {
     if (seat == 7) {
@@ -89,7 +87,7 @@ std::string SeatName(GameState& g, int seat) {
       g.SetupName(seat) = kLateSeatDefaults[seat - 6];
     }
   }
-  if (seat == 1 && g.IsComputer(1) == 1 && g.SetupName(1).empty()) return kSeatOneDefault;
+  if (g.IsComputer(seat) == 1 && g.SetupName(seat).empty()) return DefaultSetupName(seat);
   return g.SetupName(seat);
 }
 
@@ -139,7 +137,7 @@ void AddLowerBlock(GameState& g, FormHandle f) {
   ControlSpec ok{ControlKind::kButton, kSetupOk, "&OK", 181, b + 153, 35, 15};
   ok.style.default_button = true;
   g.ui().AddControl(f, ok);
-  g.ui().SetTooltip(f, kSetupOk, "Control -  %FORM6_OKBUTTON");
+  g.ui().SetTooltip(f, kSetupOk, "Start the game with the names and choices above");
 }
 
 // Explains a refused entry and puts the keyboard on its box (0 = leave it).

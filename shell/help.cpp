@@ -1,11 +1,15 @@
 #include "shell/help.h"
 
 #include "platform/processes.h"
+#include "shell/not_built.h"
 #include "text/strings.h"
 
 namespace tess {
 
-void ShowHelp(GameState& g) { g.plat->StartProgram("ORVOHELP.EXE", {g.PathSpec}, false); }
+void ShowHelp(GameState& g) {
+  // Without the viewer in the program folder the help key would do nothing.
+  if (!g.plat->StartProgram("ORVOHELP.EXE", {g.PathSpec}, false)) NotInThisVersion(g, "The help viewer");
+}
 
 void OpenDocument(GameState& g, const std::string& target) {
   constexpr long kLongest = 1024;

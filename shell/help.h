@@ -8,7 +8,8 @@
 
 namespace tess {
 
-// Starts the help viewer on its contents without waiting.
+// Starts the help viewer on its contents without waiting; tells the player
+// when the viewer is not in the program folder.
 void ShowHelp(GameState& g);
 
 // Opens a document or web address with the desktop's own program for it; an

@@ -174,6 +174,11 @@ void LoadConfig(GameState& g) {
       });
 }
 
+std::string DefaultSetupName(int32_t slot) {
+  if (slot < 1 || slot > kMaxPlayers) return "";
+  return kDefaultNames[static_cast<std::size_t>(slot - 1)];
+}
+
 void SaveConfig(GameState& g, const std::string& currency) {
   ReplaceZero(g.NumPlayers, 10);
   ReplaceZero(g.StartMoney, 100000);

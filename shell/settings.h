@@ -31,4 +31,7 @@ void CheckDataFile(GameState& g, const std::string& name, std::string& missing);
 // as the currency code; fills the zero settings and the empty names first.
 void SaveConfig(GameState& g, const std::string& currency);
 
+// The name the settings file gives an empty set-up slot (1..10).
+std::string DefaultSetupName(int32_t slot);
+
 }  // namespace tess

@@ -22,7 +22,7 @@ std::string BondFace(GameState& g) { return text::Trim(g.CurrencySym) + "1,000" 
 std::string CommissionText(GameState& g, const char* mask) { return Amount(g, mask, kCommission); }
 
 int64_t AskBonds(GameState& g, const std::string& prompt, const std::string& title, int64_t suggested) {
-  return desk::AskShares(g, prompt, title, suggested);
+  return AskOrderCount(g, prompt, title, Num("* ####,", static_cast<double>(suggested)), suggested, "bonds");
 }
 
 platform::Answer Review(GameState& g, const std::string& text, const std::string& caption) {

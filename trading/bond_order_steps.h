@@ -54,7 +54,8 @@ Quoted QuotePrice(double price, const char* mask);
 std::string BondFace(GameState& g);
 // The commission as the texts show it.
 std::string CommissionText(GameState& g, const char* mask = "* ###.00");
-// The number of bonds the player types; 0 for text, nothing or Cancel.
+// The number of bonds the player types; 0 for Cancel, and for text or a
+// count below 1 after a notice (AskOrderCount).
 int64_t AskBonds(GameState& g, const std::string& prompt, const std::string& title, int64_t suggested);
 // A box of the order with the question icon and Yes, No and Cancel.
 platform::Answer Review(GameState& g, const std::string& text, const std::string& caption);

@@ -29,4 +29,15 @@ double TypedNumber(const std::string& answer) {
   return text::Val(text::Replace(s, ",", ""));
 }
 
+int64_t AskOrderCount(GameState& g, const std::string& prompt, const std::string& title,
+                      const std::string& default_text, int64_t most, const std::string& unit) {
+  const std::string answer = g.ui().InputBox(prompt, title, default_text);
+  if (text::Trim(answer).empty()) return 0;
+  const auto n = static_cast<int64_t>(text::RoundHalfEven(TypedNumber(answer)));
+  if (n >= 1) return n;
+  std::string range = most >= 1 ? " from 1 to " + Num("* ####,", static_cast<double>(most)) : " above 0";
+  Notice(g, "Please enter a whole number of " + unit + range + ". No order was placed.");
+  return 0;
+}
+
 }  // namespace tess

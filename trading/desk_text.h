@@ -31,4 +31,12 @@ platform::Answer AskBox(GameState& g, const std::string& text, const std::string
 // and ","; anything that is not a number reads 0, and so does Cancel.
 double TypedNumber(const std::string& answer);
 
+// Asks for a count of `unit` ("shares", "bonds") in an input box that offers
+// `default_text`. Cancel gives 0 without a word. Letters, 0 or a negative
+// number give 0 as well, after a notice that says what the box accepts: a
+// whole number from 1 to `most`. A number above `most` comes back as typed,
+// for the desk's own answer.
+int64_t AskOrderCount(GameState& g, const std::string& prompt, const std::string& title,
+                      const std::string& default_text, int64_t most, const std::string& unit);
+
 }  // namespace tess

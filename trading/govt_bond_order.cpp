@@ -114,7 +114,10 @@ int64_t AskCount(GameState& g, const GovtOrder& o) {
   for (;;) {
     const int64_t n = AskBonds(g, prompt, title, o.max);
     if (n <= 0) return 0;
-    if (o.buy && n > o.max) continue;
+    if (o.buy && n > o.max) {
+      Notice(g, "TOO MANY...!  You can only afford " + max_text + " of these bonds.");
+      continue;
+    }
     if (!o.buy && n > *o.face) {
       Notice(g, g.CurPlayerName + " only owns " + Num("* ####,", static_cast<double>(*o.face)) +
                     " (1,000 face value each) of that issue of government bonds.");

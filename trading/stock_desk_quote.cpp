@@ -82,8 +82,7 @@ bool Quote(GameState& g, StockOrder& o) {
 }
 
 int64_t AskShares(GameState& g, const std::string& prompt, const std::string& title, int64_t suggested) {
-  const std::string answer = g.ui().InputBox(prompt, title, Num("* ####,", static_cast<double>(suggested)));
-  return static_cast<int64_t>(text::RoundHalfEven(TypedNumber(answer)));
+  return AskOrderCount(g, prompt, title, Num("* ####,", static_cast<double>(suggested)), suggested, "shares");
 }
 
 bool PriceBlock(GameState& g, StockOrder& o, double& quote, std::string& quote_text) {

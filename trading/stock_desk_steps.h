@@ -46,7 +46,8 @@ bool Quote(GameState& g, StockOrder& o);
 Next Purchase(GameState& g, StockOrder& o);
 Next Sale(GameState& g, StockOrder& o);
 
-// The share count typed into an input box, rounded to a whole share.
+// The share count typed into an input box, rounded to a whole share; 0 for
+// Cancel, and for a count below 1 after a notice (AskOrderCount).
 int64_t AskShares(GameState& g, const std::string& prompt, const std::string& title, int64_t suggested);
 // Prices a block of n shares at `quote` when the company is marked for it:
 // false when the player declines. Sets block, impact and the quote's value

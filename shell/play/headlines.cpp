@@ -89,6 +89,9 @@ void InitNewsLines(GameState& g) {
       " that game.) Click on Game Options / Single Screen to change screen size."};
   const std::string code = g.NextCurrency.empty() ? g.CurrencyCode : g.NextCurrency;
   for (int i = 0; i < 4; ++i) g.Headlines(57 + i) = text::Replace(kStartLines[i], "XXX", code);
+  // The Single Screen entry is there only with the other edition in the
+  // program folder; the start text names no entry the menu lacks.
+  if (!g.plat->ProgramExists("ZAVEZE.EXE")) g.Headlines(60) = " that game.)";
 }
 
 int32_t HeadlineListed(GameState& g, const std::string& text) {

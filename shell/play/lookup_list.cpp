@@ -41,8 +41,8 @@ void BuildLookup(GameState& g, FormHandle parent) {
   ui.SetFont(f, kList, g.FontTable(1));
   ui.AddControl(f, {ControlKind::kButton, kOk, "&OK", 61, 145, 45, 15});
   ui.AddControl(f, {ControlKind::kButton, kCancel, "&CANCEL", 117, 145, 45, 15});
-  ui.SetTooltip(f, kOk, "Control -  %FORM7_OKBUTTON7");
-  ui.SetTooltip(f, kCancel, "Control -  %FORM7_CANCELBUTTON7");
+  ui.SetTooltip(f, kOk, "Select the company chosen in the list");
+  ui.SetTooltip(f, kCancel, "Close the list without selecting a company");
 }
 
 void FillLookup(GameState& g) {

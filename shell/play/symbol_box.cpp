@@ -170,9 +170,9 @@ void AddControls(GameState& g, FormHandle f) {
   ui.AddControl(f, Button(kInBoxOk, "&OK", 160, 21, true));
   ui.AddControl(f, Button(kInBoxCancel, "&Cancel", 189, 53, false));
   ui.AddControl(f, Button(kInBoxLookUp, "&Look Up", 248, 53, false));
-  ui.SetTooltip(f, kInBoxOk, "Control -  %FORM5_OKBUTTON");
-  ui.SetTooltip(f, kInBoxCancel, "Control -  %FORM5_CANCELBUTTON");
-  ui.SetTooltip(f, kInBoxLookUp, "Control -  %FORM5_INBXLOOKUPBUTTON");
+  ui.SetTooltip(f, kInBoxOk, "Accept what is in the box");
+  ui.SetTooltip(f, kInBoxCancel, "Close the box and change nothing");
+  ui.SetTooltip(f, kInBoxLookUp, "Find a company's symbol in the list of company names");
 }
 
 void CloseForm5(GameState& g) {

@@ -80,7 +80,9 @@ std::vector<MainControlSpec> MainControls(GameState& g) {
   ControlSpec worth = Centred(Label(kNetWorthFigure, "100,000.00", 210, 123, 78, 10));
   worth.style.sunken = true;
   worth.style.notify = true;
-  ControlSpec symbol{ControlKind::kEdit, kSymbolBox, SymbolBoxText(g), 72, 98, 30, 12};
+  // 33 units wide, up to the Go button, so that a symbol of five wide
+  // capitals ("WORSU") shows whole in the toolkit's bold system font.
+  ControlSpec symbol{ControlKind::kEdit, kSymbolBox, SymbolBoxText(g), 72, 98, 33, 12};
   symbol.style.upper_case = true;
   symbol.style.sunken = true;
   symbol.style.disabled = true;

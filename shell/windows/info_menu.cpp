@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
 #include "core/industry_codes.h"
 #include "market/control.h"
@@ -42,6 +44,44 @@ const std::vector<std::string> kEconomyCaptions = {
     "&Economic Statistics", "&Interest Rates",        "&View News",           "&Who's Ahead?",
     "Most C&ash",         "Largest Ta&x Losses",      "&Largest Market Cap",  "&Database Search",
     "W&ho Owns What?"};
+
+// What each report button does, by its caption, for its tooltip.
+const std::map<std::string, std::string>& ButtonTips() {
+  static const std::map<std::string, std::string> kTips = {
+      {"&Research Report", "The analysts' research report on this company"},
+      {"&Financial Profile", "This company's balance sheet and financial ratios"},
+      {"&Earnings Report", "This company's latest earnings report"},
+      {"List S&hareholders", "Who holds this company's stock"},
+      {"&List Portfolio", "The stocks and bonds this company holds"},
+      {"&Diagram of Holdings", "A diagram of the companies this one holds stakes in"},
+      {"Credit I&nfo", "This company's credit rating and how much it can still borrow"},
+      {"Industry &Summary", "The companies of this industry side by side"},
+      {"Ind&ustry Projection", "The industry's companies ranked by projected market share"},
+      {"Ta&x Basis Info", "What was paid for the holdings, for their taxes"},
+      {"List Futures Contr&acts", "The futures contracts held"},
+      {"Ph&ysical Commodities", "The physical commodities held in storage"},
+      {"List Cr&yptocurrencies", "The cryptocurrencies the trust holds"},
+      {"Cash Flo&w Projection", "Where this company's cash is heading over the next three months"},
+      {"List &Bank Loans", "The loans on this bank's books"},
+      {"&Market Share", "The companies with a large share of their industry's market"},
+      {"Industrial &Growth Rates", "The growth projections of every industry"},
+      {"F&und Investment Strategy", "How each fund invests"},
+      {"&Economic Statistics", "The economy's main figures"},
+      {"&Interest Rates", "The prime rate, the bond yields and the borrowing rates"},
+      {"&View News", "The latest headlines of the news ticker"},
+      {"&Who's Ahead?", "The players ranked by net worth"},
+      {"Most C&ash", "The companies holding the most cash"},
+      {"Largest Ta&x Losses", "The companies with the largest tax losses to carry forward"},
+      {"&Largest Market Cap", "The companies with the largest market value"},
+      {"&Database Search", "Search the companies for the figures you choose"},
+      {"W&ho Owns What?", "Who holds stakes in whom"}};
+  return kTips;
+}
+
+std::string ButtonTip(const std::string& caption) {
+  const auto it = ButtonTips().find(caption);
+  return it == ButtonTips().end() ? std::string() : it->second;
+}
 
 // Everything one showing of the window needs to know.
 struct Submenu {
@@ -138,7 +178,7 @@ void AddButtons(GameState& g, FormHandle f, const std::vector<std::string>& capt
   for (std::size_t k = 0; k < captions.size(); ++k) {
     const int id = kReportIds[k];
     ui.AddControl(f, {ControlKind::kButton, id, captions[k], 208, 7 + 20 * static_cast<int>(k), 117, 15});
-    ui.SetTooltip(f, id, "Control -  %FORM2_BUTTON" + std::to_string(k + 1));
+    ui.SetTooltip(f, id, ButtonTip(captions[k]));
   }
   const bool last = IsCorp(g.LastCorp);
   ui.AddControl(f, {ControlKind::kButton, kSelectLast, "Selec&t " + (last ? g.Sym(g.LastCorp) : "Last"), 11,
@@ -147,7 +187,7 @@ void AddButtons(GameState& g, FormHandle f, const std::vector<std::string>& capt
   ControlSpec close{ControlKind::kButton, kClose, "CL&OSE", 144, geo.bottom, 53, 15};
   close.style.default_button = true;
   ui.AddControl(f, close);
-  ui.SetTooltip(f, kClose, "Control -  %FORM2_CLOSEBUTTON");
+  ui.SetTooltip(f, kClose, "Close this menu");
 }
 
 FormHandle BuildSubmenu(GameState& g, FormHandle parent, int32_t kind) {

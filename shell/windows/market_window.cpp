@@ -95,7 +95,7 @@ FormHandle BuildPricesWindow(GameState& g) {
   const FormHandle f = NewToolWindow(g, "FORM28", "Commodities/Indexes/Interest Rates", 1, 1, 270, 138);
   AddTitleFrame(g, f, kPricesFrame, "Streaming Commodity Prices/Indexes/Rates:", 3, 7, 264, 104);
   for (const Figure& fig : kFigures) AddFigure(g, f, fig);
-  AddCloseButton(g, f, 106, 120, 40, 14, "FORM28_CLOSEINDEXBUTTON");
+  AddCloseButton(g, f, 106, 120, 40, 14);
   g.ui().SetCallback(f, SeparateWindowProc(g, [&g, f](int id) { return PricesClick(g, f, id); }));
   return f;
 }

@@ -12,6 +12,7 @@
 #include "shell/clock.h"
 #include "shell/form_utils.h"
 #include "shell/messages.h"
+#include "shell/not_built.h"
 #include "shell/play/ticker.h"
 #include "shell/settings.h"
 #include "shell/windows/buttons.h"
@@ -26,8 +27,6 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
-// Where the updates page lives; the command only hands it to the desktop.
-constexpr const char* kUpdatesPage = "https://tessarine.example/updates";
 // Results of the record query up to this mean that the library showed no record.
 constexpr int32_t kNoRecordShown = 100;
 
@@ -217,9 +216,11 @@ void ShowAbout(GameState& g, int32_t /*mode*/) {
   g.ui().MessageBox({"\r\n          Release " + g.Version + "\r\n", "About the Software"});
 }
 
+// The game has no updates page yet: the command says so rather than hand the
+// desktop an address that leads nowhere.
 void OpenUpdatesPage(GameState& g) {
   if (g.TickerOn == 1) StopTicker(g);
-  OpenDocument(g, kUpdatesPage);
+  NotInThisVersion(g, "The updates page");
 }
 
 

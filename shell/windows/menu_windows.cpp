@@ -75,12 +75,12 @@ void AddMenuLabel(GameState& g, FormHandle f, int id, const std::string& text, i
   g.ui().SetColours(f, id, kBlack, kCyan);
 }
 
-void AddCloseButton(GameState& g, FormHandle f, int x, int y, int w, int h, const std::string& tooltip_name) {
+void AddCloseButton(GameState& g, FormHandle f, int x, int y, int w, int h) {
   platform::ControlSpec button{ControlKind::kButton, 1, "CL&OSE", x, y, w, h};
   button.style.default_button = true;
   g.ui().AddControl(f, button);
   g.ui().SetFont(f, 1, g.FontTable(0));
-  g.ui().SetTooltip(f, 1, "Control -  %" + tooltip_name);
+  g.ui().SetTooltip(f, 1, "Close this window and go back to the trading desk");
 }
 
 void RunSeparateWindow(GameState& g, FormHandle f) {

@@ -40,8 +40,7 @@ void AddTitleFrame(GameState& g, platform::FormHandle f, int id, const std::stri
 void AddMenuLabel(GameState& g, platform::FormHandle f, int id, const std::string& text, int x, int y,
                   int w, int h, int font = 0);
 // The default push button 1 "CL&OSE" with its tooltip.
-void AddCloseButton(GameState& g, platform::FormHandle f, int x, int y, int w, int h,
-                    const std::string& tooltip_name);
+void AddCloseButton(GameState& g, platform::FormHandle f, int x, int y, int w, int h);
 
 // Shows the window and pumps messages for every window of the program until
 // it has been destroyed. Nothing else is disabled meanwhile.

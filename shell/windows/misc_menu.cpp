@@ -81,7 +81,7 @@ FormHandle BuildMiscWindow(GameState& g) {
                       {kHeadlinesLabel, 66, "View Recent Headlines"}, {kPricesLabel, 88, "Commodity Prices, Etc."},
                       {kWatchLabel, 110, "Streaming Quotes List"},   {kAlertLabel, 132, "Set Price or Rate Alert"}};
   for (const Row& r : rows) AddMenuLabel(g, f, r.id, r.caption, 20, r.y, 134, 14, 5);
-  AddCloseButton(g, f, 60, 164, 44, 18, "FORM26_CLOSEBUTTON");
+  AddCloseButton(g, f, 60, 164, 44, 18);
   g.ui().SetCallback(f, SeparateWindowProc(g, [&g, f](int id) { return MiscClick(g, f, id); }));
   return f;
 }

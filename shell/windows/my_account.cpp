@@ -127,7 +127,7 @@ FormHandle BuildAccountWindow(GameState& g) {
                            {kCashFlowEntry, 92, 88, "My Annual Cash Flow"},
                            {kEarningsEntry, 168, 88, "My Company Earnings"}};
   for (const Entry& e : entries) AddMenuLabel(g, f, e.id, e.caption, e.x, e.y, 70, 26, 0);
-  AddCloseButton(g, f, 107, 132, 42, 20, "FORM29_CLOSE_MY_ACCT");
+  AddCloseButton(g, f, 107, 132, 42, 20);
   g.ui().SetCallback(f, SeparateWindowProc(g, [&g, f](int id) { return AccountClick(g, f, id); }));
   g.ui().SetFocus(f, kSummaryEntry);
   return f;

@@ -160,8 +160,8 @@ FormHandle BuildResearchWindow(GameState& g) {
   for (const Row& r : rows) AddMenuLabel(g, f, r.id, r.caption, 18, r.y, 152, 14, r.font);
   g.ui().AddControl(f, {platform::ControlKind::kButton, kChangeCorpButton, "&Change Selected Corp.", 66,
                         212, 106, 16});
-  g.ui().SetTooltip(f, kChangeCorpButton, "Control -  %FORM24_RSCH_SELECT_CORP");
-  AddCloseButton(g, f, 16, 212, 40, 16, "FORM24_CLOSEBUTTON_24");
+  g.ui().SetTooltip(f, kChangeCorpButton, "Choose another company to research");
+  AddCloseButton(g, f, 16, 212, 40, 16);
   g.ui().SetCallback(f, SeparateWindowProc(g, [&g, f](int id) { return ResearchClick(g, f, id); }));
   g.ui().SetFocus(f, kCompanyInfoLabel);
   return f;

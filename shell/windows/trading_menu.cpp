@@ -190,7 +190,7 @@ FormHandle BuildTradingWindow(GameState& g) {
     AddMenuLabel(g, f, id, caption, 20, y, 124, 14, 5);
     y += 20;
   }
-  AddCloseButton(g, f, 56, 140, 40, 14, "FORM25_CLOSEBUTTON_TRAD");
+  AddCloseButton(g, f, 56, 140, 40, 14);
   g.ui().SetCallback(f, SeparateWindowProc(g, [&g, f](int id) { return TradingClick(g, f, id); }));
   g.ui().SetFocus(f, kBuyLabel);
   return f;

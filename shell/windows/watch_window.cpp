@@ -81,7 +81,7 @@ FormHandle BuildWatchWindow(GameState& g) {
   AddCommand(g, f, kSelectLabel, "Select", 63, 35, 15, 3);
   AddCommand(g, f, kClearLabel, "Clear", 106, 35, 15, 6);
   AddCommand(g, f, kFillLabel, "Fill", 149, 35, 0, 15);
-  AddCloseButton(g, f, 72, 264, 40, 12, "FORM27_WATCHCLOSEBUTTON");
+  AddCloseButton(g, f, 72, 264, 40, 12);
   g.ui().SetCallback(f, SeparateWindowProc(g, [&g, f](int id) { return WatchClick(g, f, id); }));
   BuildWatchListRows(g, 2);
   ColourWatchRows(g);

@@ -791,6 +791,23 @@ TEST(WxBoxes, ANoticeIsABoxSizedToItsText) {
   EXPECT_LT(short_notice.text.y, 3 * wxNORMAL_FONT->GetPixelSize().y + 10);
 }
 
+// The About box's text is shorter than its caption: the box grows so that the
+// title bar has room for the whole caption.
+TEST(WxBoxes, ABoxIsWideEnoughForItsWholeCaption) {
+  bool looked = false;
+  Later([&] {
+    auto* dialog = OpenDialog<platform::wx::MessageBoxDialog>();
+    ASSERT_NE(dialog, nullptr);
+    OnScreen(dialog);
+    EXPECT_GE(dialog->GetSize().x, platform::wx::WxUi::CaptionWidth(*dialog, "About the Software"));
+    EXPECT_EQ(dialog->GetTitle(), "About the Software");
+    looked = true;
+    dialog->EndModal(wxID_OK);
+  });
+  Ui().MessageBox(MessageBoxSpec{"\r\n          Release 4.11\r\n", "About the Software"});
+  EXPECT_TRUE(looked);
+}
+
 TEST(WxBoxes, InputBoxShowsPromptTitleAndDefaultAndReturnsEmptyOnCancel) {
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok);

@@ -31,7 +31,7 @@ using DeskFieldsOnScreen = DeskOnScreen;
 TEST_F(DeskFieldsOnScreen, FiveLetterSymbolsShowWholeInBothSymbolBoxes) {
   OnDesk([&] {
     OpenLastGame();
-    for (const char* symbol : {"CHIOF", "MINCO"}) {
+    for (const char* symbol : {"CHIOF", "MINCO", "WORSU"}) {
       SCOPED_TRACE(symbol);
       ShowsWhole(Control(kSymbolBox), symbol);
     }
@@ -39,7 +39,7 @@ TEST_F(DeskFieldsOnScreen, FiveLetterSymbolsShowWholeInBothSymbolBoxes) {
     Later([&] {
       const platform::FormHandle box = Ui().FindForm("FORM5");
       ASSERT_NE(box, 0);
-      for (const char* symbol : {"CHIOF", "MINCO"})
+      for (const char* symbol : {"CHIOF", "MINCO", "WORSU"})
         ShowsWhole(Ui().ControlWindow(box, kInBoxEntry), symbol);
       looked = true;
       Ui().Close(box);

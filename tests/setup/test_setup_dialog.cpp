@@ -185,7 +185,7 @@ TEST_F(SetupDialogTest, BoxesStartFromTheLastSetUpAndTheDefaults) {
     EXPECT_EQ(f.Text(kSetupLengthBox), "30");
     EXPECT_EQ(f.Text(kSetupLevelBox), "2");
     EXPECT_EQ(f.Caption(), "Enter startup choices for this game:");
-    EXPECT_EQ(f.Tooltip(kSetupOk), "Control -  %FORM6_OKBUTTON");
+    EXPECT_EQ(f.Tooltip(kSetupOk), "Start the game with the names and choices above");
     EXPECT_EQ(f.Colours(kSetupHint), std::make_pair(0, 14));
     EXPECT_EQ(f.Colours(kSetupSeatLabel1), std::make_pair(15, 0));
     EXPECT_EQ(f.Colours(kSetupLevelNote), std::make_pair(14, 0));
@@ -214,6 +214,25 @@ TEST_F(SetupDialogTest, SeatOneDefaultIsTheSettingsFilesFirstName) {
     NameSeats(f, 3);
     f.Click(kSetupOk);
   });
+}
+
+// The player names only the human seats: every computer seat without a name
+// of its own starts with the settings file's name for that seat.
+TEST_F(SetupDialogTest, ComputerSeatsNeedNoNameTyped) {
+  SaveConfig(g, "USA");
+  const std::string names = g.files().ReadLines("cfig.klv").at(1);
+  for (int i = 1; i <= 10; ++i) g.SetupName(i) = "";
+  g.NumPlayers = 5;
+  g.ComputerPlayers = "Y";
+  for (int seat : {1, 3, 5}) g.IsComputer(seat) = 1;
+  Run([&](FormDriver& f) {
+    f.Type(kSetupNameBox1 + 1, "Human Two");
+    f.Type(kSetupNameBox1 + 3, "Human Four");
+    f.Click(kSetupOk);
+  });
+  EXPECT_TRUE(Notices().empty()) << Notices().front();
+  for (int seat : {1, 3, 5}) EXPECT_EQ(g.CorpName(seat), text::ParseField(names, "|", seat)) << seat;
+  EXPECT_EQ(g.CorpName(4), "Human Four");
 }
 
 TEST_F(SetupDialogTest, CloseRequestDoesNotEndTheDialog) {

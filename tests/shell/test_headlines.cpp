@@ -119,9 +119,22 @@ TEST(NewsListTest, StartLinesAndRefresh) {
   RefreshNewsList(w.g);
   const std::vector<std::string> expected = {
       " BEFORE you start a new game, click on Settings / Currency to change the",
-      " selected currency (USA). (Saved games use the currency that was selected for",
-      " that game.) Click on Game Options / Single Screen to change screen size.", "Fresh."};
+      " selected currency (USA). (Saved games use the currency that was selected for", " that game.)",
+      "Fresh."};
   EXPECT_EQ(w.hp.ui.Driver(w.g.hForm1).Items(kNewsList), expected);
+}
+
+// The last start line sends the player to the Single Screen entry only when
+// the menu has it, with the other edition in the program folder.
+TEST(NewsListTest, StartLinesNameTheSingleScreenEntryOnlyWhenItExists) {
+  for (const bool other_edition : {false, true}) {
+    News w;
+    if (other_edition) w.dir.Write("trader");
+    InitNewsLines(w.g);
+    EXPECT_EQ(w.g.Headlines(60),
+              other_edition ? " that game.) Click on Game Options / Single Screen to change screen size."
+                            : " that game.)");
+  }
 }
 
 TEST(HeadlineListedTest, FindsAPartUntilItScrollsOut) {

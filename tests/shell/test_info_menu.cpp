@@ -60,11 +60,14 @@ TEST_F(InfoMenuTest, CompanyKindsDecideTheButtonsAndTheGeometry) {
     std::size_t buttons;
     int height, top, bottom;
     const char* ninth;
+    const char* ninth_tip;
   };
-  const Case cases[] = {{1, 10, 217, 229, 201, "List &Bank Loans"},
-                        {2, 11, 234, 212, 218, "Ta&x Basis Info"},
-                        {70, 12, 251, 195, 235, "Ta&x Basis Info"},
-                        {5, 13, 272, 178, 252, "Ind&ustry Projection"}};
+  const char* const kTaxTip = "What was paid for the holdings, for their taxes";
+  const Case cases[] = {{1, 10, 217, 229, 201, "List &Bank Loans", "The loans on this bank's books"},
+                        {2, 11, 234, 212, 218, "Ta&x Basis Info", kTaxTip},
+                        {70, 12, 251, 195, 235, "Ta&x Basis Info", kTaxTip},
+                        {5, 13, 272, 178, 252, "Ind&ustry Projection",
+                         "The industry's companies ranked by projected market share"}};
   for (const Case& c : cases) {
     DeskWorld w;
     w.StartGame({{"A"}});
@@ -89,8 +92,9 @@ TEST_F(InfoMenuTest, CompanyKindsDecideTheButtonsAndTheGeometry) {
               c.type == 1 ? "Ta&x Basis Info" : "Cash Flo&w Projection");
     EXPECT_EQ(f.caption, "Company Information Submenu (for ACME INC)");
     EXPECT_EQ(f.Find(kNotesTitle)->text, "COMPANY AND INDUSTRY NOTES:");
-    EXPECT_EQ(f.Find(kReportIds[0])->tooltip, "Control -  %FORM2_BUTTON1");
-    EXPECT_EQ(f.Find(kClose)->tooltip, "Control -  %FORM2_CLOSEBUTTON");
+    EXPECT_EQ(f.Find(kReportIds[0])->tooltip, "The analysts' research report on this company");
+    EXPECT_EQ(f.Find(kReportIds[8])->tooltip, c.ninth_tip) << c.type;
+    EXPECT_EQ(f.Find(kClose)->tooltip, "Close this menu");
   }
 }
 

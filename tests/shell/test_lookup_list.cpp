@@ -49,8 +49,8 @@ TEST_F(LookupTest, ListsActiveEntitiesByNameAfterThePrompt) {
     open = g.Form7Open;
     EXPECT_EQ(f.Selection(kList), 0);
     EXPECT_EQ(f.Caption(), "Alphabetical Listing of Companies, by Name:");
-    EXPECT_EQ(f.Tooltip(kOk), "Control -  %FORM7_OKBUTTON7");
-    EXPECT_EQ(f.Tooltip(kCancel), "Control -  %FORM7_CANCELBUTTON7");
+    EXPECT_EQ(f.Tooltip(kOk), "Select the company chosen in the list");
+    EXPECT_EQ(f.Tooltip(kCancel), "Close the list without selecting a company");
     f.Click(kCancel);
   });
   EXPECT_EQ(items, (std::vector<std::string>{"...Select Company from List...", "ACME (SMALL) INC (AMI)",

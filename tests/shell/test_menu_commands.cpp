@@ -251,7 +251,8 @@ TEST_F(MenuTest, StockChartOfThePlayerChartsTheLastCompanyOrAsksForOne) {
   g.ChartSize = 2;
   StockChartCmd(g, player);
   EXPECT_TRUE(Called("ChartWindow 0 500"));
-  EXPECT_EQ(Notices().size(), 1u);
+  ASSERT_EQ(Notices().size(), 2u);
+  EXPECT_EQ(Notices().back(), "The five-year chart is not in this version of the game yet.");
 }
 
 TEST_F(MenuTest, StockChartOfSomethingGoneDrawsNothing) {
@@ -346,21 +347,31 @@ TEST_F(MenuTest, TailorixKeepsTheNamesOfALoadedGameAndIsSkippedWhenMissing) {
   EXPECT_EQ(g.CorpName(12), "FIRST BANK");
 }
 
-TEST_F(MenuTest, HelpStartsTheViewerWithoutWaitingAndUpdatesOpenThePage) {
+TEST_F(MenuTest, HelpStartsTheViewerWithoutWaiting) {
   hp.processes.Register("Orvohelp", [](const std::vector<std::string>&) { return 0; });
   ShowHelp(g);
   ASSERT_EQ(hp.processes.Started().size(), 1u);
   EXPECT_EQ(hp.processes.Started()[0].name, "Orvohelp");
   EXPECT_EQ(hp.processes.Started()[0].args, std::vector<std::string>{g.PathSpec});
   EXPECT_FALSE(hp.processes.Started()[0].wait);
+  EXPECT_TRUE(Notices().empty());
+}
+
+// Without the viewer in the program folder, or without an updates page, the
+// command still answers.
+TEST_F(MenuTest, HelpWithoutTheViewerAndUpdatesSayTheyAreNotInThisVersion) {
+  ShowHelp(g);
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0], "The help viewer is not in this version of the game yet.");
 
   g.TickerOn = 1;
   g.TickerState = "RUN";
   OpenUpdatesPage(g);
   EXPECT_EQ(g.TickerOn, 0);
   EXPECT_EQ(g.TickerState, "STOP");
-  ASSERT_EQ(hp.processes.Opened().size(), 1u);
-  EXPECT_EQ(hp.processes.Opened()[0].rfind("https://", 0), 0u);
+  EXPECT_TRUE(hp.processes.Opened().empty());
+  ASSERT_EQ(Notices().size(), 2u);
+  EXPECT_EQ(Notices()[1], "The updates page is not in this version of the game yet.");
 }
 
 TEST_F(MenuTest, AboutShowsTheRelease) {

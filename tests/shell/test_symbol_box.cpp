@@ -96,7 +96,7 @@ TEST(InBoxTest, SymbolBoxTextsAndLookUp) {
                                        "Click on 'LOOKUP'",
                                        0),
               0u);
-    EXPECT_EQ(f.Tooltip(kInBoxLookUp), "Control -  %FORM5_INBXLOOKUPBUTTON");
+    EXPECT_EQ(f.Tooltip(kInBoxLookUp), "Find a company's symbol in the list of company names");
     f.Click(kInBoxLookUp);
   });
   w.hp.ui.OnForm("FORM7", [](FormDriver& f) {

@@ -1,6 +1,7 @@
 #include "trading/bonds.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
@@ -100,7 +101,9 @@ TEST_F(CorpBondTest, APurchaseBeyondTheCashIsFinancedOrDropped) {
   }
 }
 
-TEST_F(CorpBondTest, TooManyAsksAgainAndBadAnswersEndSilently) {
+// Too many asks again; Cancel ends the order without a word, and a count
+// that is no whole number above 0 ends it with a notice of what is accepted.
+TEST_F(CorpBondTest, TooManyAsksAgainAndBadAnswersEndTheOrder) {
   g.BondHoldIssuer(0, 2) = 1;
   g.BondHoldIssuer(15, 2) = C;
   g.BondHoldFace(15, 2) = 100000 - 5;  // Bo holds all but five
@@ -108,13 +111,16 @@ TEST_F(CorpBondTest, TooManyAsksAgainAndBadAnswersEndSilently) {
   hp.ui.AnswerInput("Bond Purchase", "6");
   hp.ui.AnswerInput("Bond Purchase", "abc");
   FrontTradeBonds(g, 1);
-  EXPECT_EQ(LastNotice(), "TOO MANY...!  You can only buy 5 of the $1,000 (face amount) bonds of ACME.");
+  EXPECT_EQ(Notices(), (std::vector<std::string>{
+                           "TOO MANY...!  You can only buy 5 of the $1,000 (face amount) bonds of ACME.",
+                           "Please enter a whole number of bonds from 1 to 5. No order was placed."}));
   EXPECT_TRUE(Has(hp.ui.Inputs()[0].prompt, "(Number of ACME $1,000 bonds available for sale is limited to 5 bonds.)"));
   for (const char* answer : {"", "0", "-3", "abc"}) {
     BondWorld w;
     w.hp.ui.AnswerBox("ACME Bond Quotation", Answer::kOk);
     w.hp.ui.AnswerInput("Bond Purchase", answer);
     FrontTradeBonds(w.g, 1);
+    EXPECT_EQ(w.Notices().size(), *answer ? 1u : 0u) << answer;
     EXPECT_FALSE(w.Shown("Review Terms")) << answer;
     EXPECT_EQ(w.g.Cash(P), 100000) << answer;
     EXPECT_EQ(w.g.TurnTrades, 0) << answer;
@@ -376,13 +382,18 @@ TEST_F(GovtBondTest, RefusalsAndUnansweredOrders) {
       EXPECT_EQ(w.Error(), c.caption) << c.what;
     }
   }
-  // A purchase above the maximum is asked again without a word; 0 ends it.
+  // A purchase above the maximum says how many the player can afford and is
+  // asked again; 0 ends it with the counts the box accepts.
   hp.ui.AnswerBox("Government Bond Quotation", Answer::kOk);
   hp.ui.AnswerInput("BUY GOVERNMENT 'LONG' BONDS", "105");
   hp.ui.AnswerInput("BUY GOVERNMENT 'LONG' BONDS", "0");
   FrontTradeGovtBonds(g, 1);
-  EXPECT_EQ(hp.ui.Inputs().size(), 2u);
-  EXPECT_TRUE(Notices().empty());
+  ASSERT_EQ(hp.ui.Inputs().size(), 2u);
+  const std::string prompt = hp.ui.Inputs()[0].prompt;
+  const std::string most = prompt.substr(prompt.rfind(' ') + 1);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{
+                           "TOO MANY...!  You can only afford " + most + " of these bonds.",
+                           "Please enter a whole number of bonds from 1 to " + most + ". No order was placed."}));
   EXPECT_EQ(g.LongBondFace(P), 0);
 }
 

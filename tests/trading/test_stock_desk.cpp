@@ -195,13 +195,17 @@ TEST_F(StockDeskTest, PresetCountSkipsTheInputBox) {
   EXPECT_EQ(g.HoldShares(1, P), 20);
 }
 
+// Cancel ends the order without a word; letters, a negative number or 0 end
+// it with a notice that says which counts the box takes.
 TEST_F(StockDeskTest, ShareAnswersAreReadWithoutDollarsBlanksAndCommas) {
   struct Case {
     const char* answer;
-    const char* count;  // in the review; empty when the order ends silently
+    const char* count;  // in the review; empty when the order ends
+    bool refused;       // a notice says what the box accepts
   };
-  const Case cases[] = {{"$1,000", "1,000"}, {" 1 000 ", "1,000"}, {"12.5", "12"},  {"13.5", "14"},
-                        {"abc", ""},         {"", ""},             {"-5", ""},      {"0", ""}};
+  const Case cases[] = {{"$1,000", "1,000", false}, {" 1 000 ", "1,000", false}, {"12.5", "12", false},
+                        {"13.5", "14", false},      {"abc", "", true},           {"", "", false},
+                        {"-5", "", true},           {"0", "", true}};
   for (const Case& c : cases) {
     DeskWorld t;
     t.QuoteAndCount(c.answer);
@@ -211,7 +215,11 @@ TEST_F(StockDeskTest, ShareAnswersAreReadWithoutDollarsBlanksAndCommas) {
     if (*c.count) {
       EXPECT_TRUE(Has(t.Box("Review Terms").text, std::string("buying ") + c.count + " share")) << c.answer;
     }
-    EXPECT_TRUE(t.Notices().empty()) << c.answer;
+    ASSERT_EQ(t.Notices().size(), c.refused ? 1u : 0u) << c.answer;
+    if (c.refused) {
+      EXPECT_TRUE(t.Notices()[0].starts_with("Please enter a whole number of shares from 1 to ")) << t.Notices()[0];
+      EXPECT_TRUE(t.Notices()[0].ends_with(". No order was placed.")) << t.Notices()[0];
+    }
     EXPECT_EQ(t.g.HoldShares(1, P), 0) << c.answer;
     EXPECT_EQ(t.g.TurnTrades, 0) << c.answer;
   }
