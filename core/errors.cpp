@@ -1,11 +1,27 @@
 #include "core/errors.h"
 
+#include <exception>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "core/table.h"
 
 namespace tess {
+
+int ErrorNumberOf(const std::exception_ptr& e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const RuntimeError& e) {
+    return e.number();
+  } catch (const std::bad_alloc&) {
+    return kErrOutOfMemory;
+  } catch (const std::out_of_range&) {
+    return kErrOutOfRange;
+  } catch (const std::exception&) {
+    return kErrIllegalCall;
+  }
+}
 
 bool Trap(const std::string& routine, const std::function<void()>& body,
           const ErrorHook& report, const std::function<std::string()>& diagnostic,
@@ -14,14 +30,8 @@ bool Trap(const std::string& routine, const std::function<void()>& body,
   try {
     body();
     return true;
-  } catch (const RuntimeError& e) {
-    number = e.number();
-  } catch (const std::bad_alloc&) {
-    number = kErrOutOfMemory;
-  } catch (const std::out_of_range&) {
-    number = kErrOutOfRange;
-  } catch (const std::exception&) {
-    number = kErrIllegalCall;
+  } catch (...) {
+    number = ErrorNumberOf(std::current_exception());
   }
   ErrorReport r;
   r.number = number;

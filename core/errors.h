@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -88,6 +89,11 @@ struct ErrorReport {
 };
 
 using ErrorHook = std::function<void(const ErrorReport&)>;
+
+// The error number of an exception as a trap reports it: a RuntimeError its
+// own number, std::bad_alloc 7, std::out_of_range 9, any other
+// std::exception 5. An exception of any other kind is thrown again from here.
+int ErrorNumberOf(const std::exception_ptr& e);
 
 // Runs `body` under an error trap. A RuntimeError is handed to `report` with
 // the routine's name, the diagnostic that `diagnostic` builds at the moment of

@@ -98,6 +98,79 @@ class Table2 {
   std::vector<T> cells_;
 };
 
+// A two-dimensional table that notes which columns (second index) were
+// reached through its writable accessor, so that a list derived from it (who
+// holds a company, say) follows its changes by looking at those columns
+// only. Reads through a const table note nothing. Sizing, clearing and
+// copying note every column. It is not a Table2, so that no routine can write
+// to it through a plain table reference unnoticed.
+template <typename T>
+class WatchedTable2 {
+ public:
+  WatchedTable2(long lo1, long hi1, long lo2, long hi2) { Redim(lo1, hi1, lo2, hi2); }
+  WatchedTable2(const WatchedTable2& o) : cells_(o.cells_) { NoteAll(); }
+  WatchedTable2& operator=(const WatchedTable2& o) {
+    cells_ = o.cells_;
+    NoteAll();
+    return *this;
+  }
+
+  void Redim(long lo1, long hi1, long lo2, long hi2) {
+    cells_.Redim(lo1, hi1, lo2, hi2);
+    NoteAll();
+  }
+  void Clear() {
+    cells_.Clear();
+    NoteAll();
+  }
+
+  long Lo1() const { return cells_.Lo1(); }
+  long Hi1() const { return cells_.Hi1(); }
+  long Lo2() const { return cells_.Lo2(); }
+  long Hi2() const { return cells_.Hi2(); }
+
+  T& operator()(long i, long j) {
+    T& cell = cells_(i, j);
+    Note(j);
+    return cell;
+  }
+  const T& operator()(long i, long j) const { return cells_(i, j); }
+  const T* Row(long i) const { return cells_.Row(i); }
+
+  // Hands over the columns noted since the last call, in the order first
+  // noted, and forgets them. Returns false (and no columns) when every column
+  // must be taken as changed.
+  bool TakeNoted(std::vector<long>& columns) {
+    columns.clear();
+    if (all_) {
+      all_ = false;
+      return false;
+    }
+    for (const long j : noted_) marked_[static_cast<std::size_t>(j - cells_.Lo2())] = 0;
+    columns.swap(noted_);
+    return true;
+  }
+
+ private:
+  void Note(long j) {
+    if (all_) return;
+    char& mark = marked_[static_cast<std::size_t>(j - cells_.Lo2())];
+    if (mark) return;
+    mark = 1;
+    noted_.push_back(j);
+  }
+  void NoteAll() {
+    all_ = true;
+    noted_.clear();
+    marked_.assign(static_cast<std::size_t>(cells_.Hi2() - cells_.Lo2() + 1), 0);
+  }
+
+  Table2<T> cells_;
+  bool all_ = true;
+  std::vector<char> marked_;
+  std::vector<long> noted_;
+};
+
 // A text ledger: records 1..n of "|"-joined fields, with the number of
 // records kept as text in entry 0, as the game's ledgers store it.
 using Ledger = Table<std::string>;

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/entity_tables.h"
 #include "core/table.h"
@@ -73,7 +74,18 @@ struct EventRunTables {
   Table<int32_t> RecentCashAlerts{1, 3};
 };
 
+// A corporation's summary record read into numbers once (engine/tick/
+// corp_summary.h): the text it was read from, each field's value, and which
+// fields the number reading refuses (those are read again, to raise).
+struct ReadSummary {
+  bool read = false;
+  std::string text;
+  std::vector<double> values;
+  std::vector<char> refused;
+};
+
 struct EngineTables : EventRunTables {
+  Table<ReadSummary> CorpSummaryRead{1, kMaxEntity};  // CorpSummary as last read; not saved
   // Storyline and event cells that the stock valuation reads.
   int32_t IndAdjust = 0;        // 1 in a market correction, -1 in a recovery, else 0
   int32_t LastFraudCorp = 0;    // company under an accounting-fraud disclosure

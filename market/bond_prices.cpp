@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/industry_codes.h"
+#include "market/holder_lists.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -151,6 +152,7 @@ struct Issue {
   void NearMaturityC();
   void Convertible();
   void CountHolders();
+  void RaiseYieldWhileAbove(double step, Currency bound);
 };
 
 void Issue::Run() {
@@ -224,10 +226,15 @@ void Issue::CapPremium() {
     cap = P > Currency(candidate) ? candidate : P.ToDouble() - 0.5;
   }
   if (Currency(cap) >= P) cap = P.ToDouble() - 0.5;
-  while (P > Currency(cap) && trials < kMaxTrials) {
-    y += 0.1;
-    Evaluate();
-  }
+  RaiseYieldWhileAbove(0.1, Currency(cap));
+}
+
+void Issue::RaiseYieldWhileAbove(double step, Currency bound) {
+  if (trials >= kMaxTrials) return;
+  const YieldWalk w = tess::RaiseYieldWhileAbove(y, P, step, bound, terms.coupon, n, kMaxTrials - trials);
+  y = w.y;
+  P = w.price;
+  trials += w.steps;
 }
 
 void Issue::RecoveryValue() {
@@ -270,10 +277,7 @@ void Issue::NearMaturityC() {
   const int32_t j = N % 5;
   y += g.Quarter;
   trials = 0;
-  while (P > Currency(88 + j - n) && trials < kMaxTrials) {
-    y += 0.2;
-    Evaluate();
-  }
+  RaiseYieldWhileAbove(0.2, Currency(88 + j - n));
 }
 
 // Worth more as a convertible: priced so, with the yield that the straight
@@ -321,28 +325,24 @@ void Issue::Convertible() {
 }
 
 // The face held by banks, insurers and the two corporate-bond funds is not
-// in public hands. The slots are scanned one at a time across the holders,
-// the way the table lies in memory; among equal largest amounts the lowest
-// holder number wins, as in a scan holder by holder.
+// in public hands. Among equal largest amounts the lowest holder number wins.
 void Issue::CountHolders() {
   int64_t rest = g.JBOS(N);
   int64_t largest = 0;
   g.LargestBondHolder = 0;
-  const auto scan = [&](int32_t k, int32_t from, int32_t to) {
-    const int32_t* row = g.BondHoldIssuer.Row(k) - g.BondHoldIssuer.Lo2();
-    for (int32_t h = from; h <= to; ++h) {
-      if (row[h] != N || g.BondHoldIssuer(0, h) == 0) continue;
-      const int64_t f = g.BondHoldFace(k, h);
+  const GameState& c = g;
+  for (const int16_t h : BondHolders(g, N)) {
+    const bool counted = (h >= kFirstBank && h <= kLastInsurer) || h == 1582 || h == 1583;
+    if (!counted || c.BondHoldIssuer(0, h) == 0) continue;
+    for (int32_t k = 1; k <= kHoldSlots; ++k) {
+      if (c.BondHoldIssuer(k, h) != N) continue;
+      const int64_t f = c.BondHoldFace(k, h);
       rest -= f;
-      if (f > largest || (f == largest && largest > 0 && h < g.LargestBondHolder)) {
+      if (f > largest) {
         g.LargestBondHolder = h;
         largest = f;
       }
     }
-  };
-  for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    scan(k, kFirstBank, kLastInsurer);
-    scan(k, 1582, 1583);
   }
   g.BondFaceTotal = rest;
   if (rest < 0 && g.JBOS(N) > 0) ++g.JBOS(N);
@@ -356,6 +356,45 @@ Currency GetPresValue(double y, double c, double n) {
   if (r == 0) return 0.1 * (5 * c * n + 1000);
   const double d = std::pow(1 + r, -n);
   return 0.1 * (5 * c * (1 - d) / r + 1000 * d);
+}
+
+// The price falls as the yield rises, so the step where the walk stops is
+// found by doubling and then halving the number of steps, with far fewer
+// pricings than the walk's one a step.
+YieldWalk RaiseYieldWhileAbove(double y, Currency price, double step, Currency bound, double c, double n,
+                               int most) {
+  if (!(price > bound) || most <= 0) return {y, price, 0};
+  const auto yield_after = [&](int k) {
+    double v = y;
+    for (int i = 0; i < k; ++i) v += step;
+    return v;
+  };
+  Currency at_hi;  // the price after `hi` steps, once known
+  bool known = false;
+  const auto above = [&](int k) {
+    const Currency p = GetPresValue(yield_after(k), c, n);
+    if (p > bound) return true;
+    at_hi = p;
+    known = true;
+    return false;
+  };
+  // The walk goes on after `lo` steps and stops after `hi` at the latest.
+  int lo = 0;
+  int hi = 1;
+  while (hi < most && above(hi)) {
+    lo = hi;
+    hi = std::min(2 * hi, most);
+  }
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    if (above(mid)) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  const double end = yield_after(hi);
+  return {end, known ? at_hi : GetPresValue(end, c, n), hi};
 }
 
 BondTerms ReadBondTerms(const std::string& descriptor) {
@@ -380,12 +419,41 @@ const BondTerms& TermsOf(KnownTerms& known, const std::string& descriptor) {
 
 const BondTerms& IssueTerms(GameState& g, int32_t N) { return TermsOf(g.IssueTermsKnown(N), g.BCOUP(N)); }
 
+namespace {
+
+TreasuryQuote::Inputs TreasuryInputs(const GameState& g) {
+  return {g.LongBondDue, g.ShortBondDue, g.Year,         g.Quarter,
+          g.PrimeTarget, g.GDPRate,      g.MonetaryState, g.COCNT > 760,
+          g.COCNT > 1400};
+}
+
+// The yields and prices of the last pricing, when its inputs are the same.
+bool SameQuote(GameState& g) {
+  TreasuryQuote& q = g.LastTreasuryQuote;
+  if (!q.valid || !(q.inputs == TreasuryInputs(g))) return false;
+  g.LongBondYield = q.long_yield;
+  g.ShortBondYield = q.short_yield;
+  g.LongBondPrice = q.long_price;
+  g.ShortBondPrice = q.short_price;
+  return true;
+}
+
+void KeepQuote(GameState& g) {
+  g.LastTreasuryQuote = {true, TreasuryInputs(g), g.LongBondYield, g.ShortBondYield, g.LongBondPrice,
+                         g.ShortBondPrice};
+}
+
+}  // namespace
+
 void TreasBondPrice(GameState& g) {
   Trap(
       g, "TreasBondPrice",
       [&] {
+        if (SameQuote(g)) return;
+        g.LastTreasuryQuote.valid = false;
         PriceLongBond(g);
         PriceShortBond(g);
+        KeepQuote(g);
       },
       [&] { return "  Year =" + text::Str(g.Year); });
 }

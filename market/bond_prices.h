@@ -14,6 +14,19 @@ namespace tess {
 // coupon c in percent a year, n half-years to run; stored to four decimals.
 text::Currency GetPresValue(double y, double c, double n);
 
+// A yield search: the yield raised by `step` at a time while the price at
+// it stays above `bound`, the bond priced after each step, until `most`
+// steps were taken. Starts from `y` with `price` (not re-evaluated) and
+// returns where such a walk stops, with its price and the steps taken; each
+// yield is summed step by step, as the walk sums it.
+struct YieldWalk {
+  double y = 0;
+  text::Currency price;
+  int steps = 0;
+};
+YieldWalk RaiseYieldWhileAbove(double y, text::Currency price, double step, text::Currency bound,
+                               double c, double n, int most);
+
 // The terms a bond descriptor ("2031@07.25", "2031cv|125.50|@04.00") gives.
 BondTerms ReadBondTerms(const std::string& descriptor);
 

@@ -1,7 +1,6 @@
 #include "market/control.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include "core/industry_codes.h"
 #include "engine/finance/corporate.h"
+#include "market/holder_lists.h"
 #include "market/holdings.h"
 #include "shell/messages.h"
 #include "shell/play/headlines.h"
@@ -30,25 +30,17 @@ struct Stake {
   int64_t p = 0;
 };
 
-// Every active corporation holding N, in entity order. The slots are scanned
-// one at a time across all entities, the way the table lies in memory; going
-// from the last slot down leaves each holder's first slot holding N.
+// Every active corporation holding N, in entity order, with the amount in
+// the first of its slots that holds N.
 std::vector<Stake> ActiveHolders(GameState& g, int32_t N) {
   std::vector<Stake> holders;
   if (N < 0 || N > kMaxEntity) return holders;
-  // This runs for every company valued. Branch-free over a whole number of
-  // vector widths (entities 0..1599, then 1600 alone), so that the compiler
-  // makes it a few vector compares per slot.
-  const auto n = static_cast<int16_t>(N);
-  std::array<int16_t, kMaxEntity + 1> first{};
-  for (int16_t k = kHoldSlots; k >= 1; --k) {
-    const int16_t* row = g.HoldCorp.Row(k) - g.HoldCorp.Lo2();
-    for (size_t h = 0; h < kMaxEntity; ++h) first[h] = row[h] == n ? k : first[h];
-    if (row[kMaxEntity] == n) first[kMaxEntity] = k;
-  }
-  for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) {
-    const int32_t k = first[static_cast<size_t>(h)];
-    if (k > 0 && g.ST(h) == 1) holders.push_back({h, g.HoldShares(k, h)});
+  const GameState& c = g;
+  for (const int16_t h : StockHolders(g, N)) {
+    if (h < kFirstCorp || c.ST(h) != 1) continue;
+    int32_t k = 1;
+    while (c.HoldCorp(k, h) != N) ++k;
+    holders.push_back({h, c.HoldShares(k, h)});
   }
   return holders;
 }

@@ -31,8 +31,8 @@ int32_t Compact(int32_t n, Used used, Move move) {
 // Packs one entity's stock or bond table: ids, amounts and costs move
 // together, free slots end with amount and cost 0; `after_move`(s) runs for
 // each slot filled by a move.
-template <typename Id, typename IsUsed, typename AfterMove>
-int32_t CompactHoldings(Table2<Id>& ids, Table2<int64_t>& amounts, Table2<long double>& costs,
+template <typename Ids, typename Amounts, typename IsUsed, typename AfterMove>
+int32_t CompactHoldings(Ids& ids, Amounts& amounts, Table2<long double>& costs,
                         int32_t P, IsUsed is_used, AfterMove after_move) {
   auto used = [&](int32_t k) { return is_used(ids(k, P)); };
   for (int32_t k = 1; k <= kHoldSlots; ++k) {

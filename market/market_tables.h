@@ -3,8 +3,10 @@
 // code that keeps it, under the one name every routine uses for it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "core/table.h"
@@ -18,13 +20,57 @@ inline constexpr int kLedgerSize = 1000;
 inline constexpr int kOffersSize = 100;
 inline constexpr int kMaxIndustry = 71;
 
+// Who holds what, derived from the holdings tables: for each entity held
+// (1..kMaxEntity), the holders having it in any of slots 1..15, ascending,
+// each once. A lookup first brings the lists up to date from the columns the
+// tables noted as written since (core/table.h), so they are never stale. Not
+// saved: a loaded game rebuilds them on first use.
+struct HolderLists {
+  bool enabled = true;  // off, every lookup surveys the whole table (the reference for tests)
+  std::vector<std::vector<int16_t>> stock;                // by company held
+  std::vector<std::array<int16_t, kHoldSlots>> stock_seen;  // by holder: its slots as last listed
+  std::vector<std::vector<int16_t>> bonds;                // by issuer
+  std::vector<std::array<int32_t, kHoldSlots>> bonds_seen;
+  std::vector<long> noted;                                // scratch: columns to look at
+  std::vector<int16_t> surveyed;                          // the reference path's fresh list
+};
+
+// The corporations (by entity) with a slot of HoldShares above a whole
+// company, as last looked at, and how many; brought up to date from the
+// columns HoldShares noted as written since (engine/tick/tick_world.cpp).
+struct OversizedStakes {
+  std::vector<char> flags;
+  long count = 0;
+  std::vector<long> noted;  // scratch
+};
+
+// What the government bonds were last priced from, and the yields and
+// prices that gave: pricing them again from the same inputs gives the same.
+struct TreasuryQuote {
+  struct Inputs {
+    std::string long_due, short_due;
+    int32_t year = 0, quarter = 0;
+    float prime_target = 0, gdp_rate = 0;
+    int16_t monetary_state = 0;
+    bool past_760 = false, past_1400 = false;  // the entity counter's marks
+    bool operator==(const Inputs&) const = default;
+  };
+  bool valid = false;
+  Inputs inputs;
+  float long_yield = 0, short_yield = 0, long_price = 0, short_price = 0;
+};
+
 struct MarketTables {
   // Holdings, indexed (slot k, entity P): slot 0 holds the number of used
   // slots as the last compaction left it.
-  Table2<int16_t> HoldCorp{0, kHoldSlots, 0, kMaxEntity};       // entity held, 0 = free slot
-  Table2<int64_t> HoldShares{0, kHoldSlots, 0, kMaxEntity};     // shares (player) or whole % (corporation)
+  WatchedTable2<int16_t> HoldCorp{0, kHoldSlots, 0, kMaxEntity};   // entity held, 0 = free slot
+  WatchedTable2<int64_t> HoldShares{0, kHoldSlots, 0, kMaxEntity};  // shares (player) or whole % (corporation)
+  OversizedStakes Oversized;  // which corporations hold a stake above a whole company
   Table2<long double> HoldCost{0, kHoldSlots, 0, kMaxEntity};   // negative: an excess-loss account
-  Table2<int32_t> BondHoldIssuer{0, kHoldSlots, 0, kMaxEntity}; // used only when above 0
+  WatchedTable2<int32_t> BondHoldIssuer{0, kHoldSlots, 0, kMaxEntity};  // used only when above 0
+  // Who holds each company's stock and bonds, following the two tables
+  // above (market/holder_lists.h).
+  HolderLists Holders;
   Table2<int64_t> BondHoldFace{0, kHoldSlots, 0, kMaxEntity};
   Table2<long double> BondHoldCost{0, kHoldSlots, 0, kMaxEntity};
 
@@ -82,6 +128,7 @@ struct MarketTables {
   float ShortBondYield = 0;
   float LongBondPrice = 0;
   float ShortBondPrice = 0;
+  TreasuryQuote LastTreasuryQuote;  // the four above as last priced, and from what
 
   // Results of pricing one corporation's bonds.
   float YieldAux = 0;

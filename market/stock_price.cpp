@@ -59,9 +59,10 @@ void MoveToward(GameState& g, int32_t N, double O, const StockTarget& target) {
 }
 
 void Quote(GameState& g, int32_t N, bool evaluate_only) {
-  g.SharePrice = g.MktValue(N) / g.Shares(N);
-  g.PriceText = text::Trim(text::Using("############.00", g.SharePrice));
-  g.SharePrice = text::Val(g.PriceText);
+  const double price = g.MktValue(N) / g.Shares(N);
+  g.SharePrice = price;
+  g.PriceText = text::Trim(text::Using("############.00", price));
+  g.SharePrice = text::RoundUsing(price, 2);  // the text's value, without reading it
   if (g.SharePrice >= kCollapsePrice) return;
   g.SharePrice = kCollapsePrice;
   g.PriceText = "0.02";

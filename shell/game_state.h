@@ -13,9 +13,14 @@
 // services, below the game's rules and the windows that use it (layers.txt).
 #pragma once
 
+#include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "core/call_recorder.h"
 #include "core/entity_tables.h"
@@ -77,16 +82,54 @@ void RecordCall(GameState& g, std::string_view name, const Args&... args) {
   RecordCall(g.recorder, name, args...);
 }
 
-// Runs a routine's body under its error trap; errors go to the reporter.
-inline bool Trap(GameState& g, const std::string& routine, const std::function<void()>& body,
-                 const std::function<std::string()>& diagnostic = {},
-                 const std::function<int32_t()>& entity = {}) {
-  return Trap(
-      routine, body,
-      [&g](const ErrorReport& r) {
-        if (g.report_error) g.report_error(g, r);
-      },
-      diagnostic, entity);
+namespace trap {
+
+// Hands a trapped error to the state's reporter; out of line, as errors are rare.
+[[gnu::cold]] void Report(GameState& g, int number, std::string_view routine, std::string diagnostic,
+                          int32_t entity);
+
+template <typename T>
+struct IsFunction : std::false_type {};
+template <typename R, typename... A>
+struct IsFunction<std::function<R(A...)>> : std::true_type {};
+
+// What an optional callable gives: nothing when none was passed (nullptr,
+// or an empty std::function), else its result.
+template <typename R, typename F>
+R Call(F& f) {
+  using D = std::decay_t<F>;
+  if constexpr (std::is_null_pointer_v<D>) {
+    return R{};
+  } else if constexpr (IsFunction<D>::value) {
+    return f ? R(f()) : R{};
+  } else {
+    return R(f());
+  }
+}
+
+}  // namespace trap
+
+// Runs a routine's body under its error trap; errors go to the reporter. A
+// RuntimeError is reported with its number, std::bad_alloc as error 7,
+// std::out_of_range as 9 and any other std::exception as 5, with the
+// diagnostic and the entity that the optional callables give at that moment.
+// Returns true when the body finished without error. A template rather than
+// std::function parameters, so that routines called thousands of times a
+// quarter pay for no wrapper and allocate nothing.
+template <typename Body, typename Diagnostic = std::nullptr_t, typename Entity = std::nullptr_t>
+bool Trap(GameState& g, std::string_view routine, Body&& body, Diagnostic&& diagnostic = nullptr,
+          Entity&& entity = nullptr) {
+  int number = 0;
+  try {
+    body();
+    return true;
+  } catch (...) {
+    number = ErrorNumberOf(std::current_exception());  // other kinds propagate from there
+  }
+  std::string text = trap::Call<std::string>(diagnostic);
+  const auto n = trap::Call<int32_t>(entity);
+  trap::Report(g, number, routine, std::move(text), n);
+  return false;
 }
 
 }  // namespace tess

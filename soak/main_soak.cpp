@@ -1,10 +1,13 @@
 // soak: plays seeded all-computer games on the shipped world, silently, and
 // checks the state after every quarter (see soak_checks.h). One line per
 // game, then a summary; the exit status is 1 when anything was found, 2 on
-// bad arguments. With --pe the summary adds the spread of price-to-earnings
-// ratios of the listed corporations at every quarter's end.
+// bad arguments. The kept lists of who holds what are checked against a
+// survey of the holdings too. With --pe the summary adds the spread of price-to-earnings
+// ratios of the listed corporations at every quarter's end. With --digest
+// each game's line adds a digest of the game as saved at its end, so that
+// two builds can be shown to play the same games.
 //
-//   soak [--games N] [--years Y] [--seed S] [--pe]
+//   soak [--games N] [--years Y] [--seed S] [--pe] [--digest]
 //
 // Game i is played from seed S + i - 1 (S is 1 unless given), so a fault
 // reported for a seed reproduces with `soak --seed <seed>`.
@@ -15,6 +18,8 @@
 #include <map>
 #include <string>
 
+#include "market/holder_lists.h"
+#include "setup/save_file.h"
 #include "soak/earnings_multiples.h"
 #include "soak/soak_checks.h"
 #include "soak/shipped_game.h"
@@ -28,6 +33,7 @@ struct Options {
   int years = 1;
   long seed = 1;
   bool multiples = false;
+  bool digest = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -35,6 +41,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     const std::string word = argv[i];
     if (word == "--pe") {
       o.multiples = true;
+      continue;
+    }
+    if (word == "--digest") {
+      o.digest = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -97,6 +107,17 @@ class GameRun {
 
   long quarters() const { return quarters_; }
 
+  // A 64-bit FNV-1a digest of the game written as a saved game (which
+  // compacts the holdings, so only once the game is played).
+  uint64_t Digest() {
+    tess::GameState& g = *game_.g;
+    const std::string file = "DIGEST.DAT";
+    if (!tess::WriteAll(g, file)) return 0;
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : g.files().ReadAll(g.PathSpec + file)) h = (h ^ c) * 1099511628211ull;
+    return h;
+  }
+
  private:
   static constexpr int32_t kBurst = 400;
 
@@ -109,6 +130,8 @@ class GameRun {
 
   void Check() {
     for (const Fault& f : tess::soak::CheckState(*game_.g)) Report(f);
+    if (!tess::HolderListsMatch(*game_.g))
+      Report({"holder lists stale", 0, "the kept holders differ from a survey of the holdings; rebuilt"});
     const auto& boxes = game_.hp.ui.Boxes();
     std::vector<std::string> texts;
     for (std::size_t i = boxes_seen_; i < boxes.size(); ++i) texts.push_back(boxes[i].box.text);
@@ -148,7 +171,7 @@ void PrintSummary(const Options& o, const Tally& t) {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe]\n");
+    std::fprintf(stderr, "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest]\n");
     return 2;
   }
   Tally tally;
@@ -158,7 +181,9 @@ int main(int argc, char** argv) {
     GameRun run(seed, o, tally);
     const long found = run.Play();
     faults += found;
-    std::printf("game %d seed %u: %ld quarters, %ld faults\n", i + 1, seed, run.quarters(), found);
+    std::printf("game %d seed %u: %ld quarters, %ld faults", i + 1, seed, run.quarters(), found);
+    if (o.digest) std::printf(", digest %016llx", static_cast<unsigned long long>(run.Digest()));
+    std::printf("\n");
     std::fflush(stdout);
   }
   PrintSummary(o, tally);

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "text/digits.h"
+#include "text/numbers.h"
 
 namespace tess::text {
 
@@ -94,6 +95,32 @@ std::string Using(std::string_view mask, double value) {
   if (m.decimals > 0) out += "." + scaled.substr(scaled.size() - m.decimals);
   if (m.fill != '\0' && out.size() < m.width) out.insert(0, m.width - out.size(), m.fill);
   return out;
+}
+
+double RoundUsing(double value, int decimals) {
+  static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  if (decimals >= 0 && decimals <= 9 && std::isfinite(value)) {
+    const double scale = kScale[decimals];
+    const double a = std::fabs(value);
+    const double hi = a * scale;  // a * scale is exactly hi + lo
+    if (hi < 0x1p40) {
+      const double lo = std::fma(a, scale, -hi);
+      const double whole = std::floor(hi);
+      const double frac = (hi - whole) + lo;
+      // The 15-digit form moves the value by at most 5e-15 of itself: only
+      // a value that close to a tie can round otherwise than it lies.
+      if (std::fabs(frac - 0.5) > hi * 1e-14 + 1e-9) {
+        const double n = frac > 0.5 ? whole + 1 : whole;
+        if (n == 0) return 0;
+        // n and the scale are exact, so the quotient is the double nearest
+        // the decimal, as the text's reading gives it.
+        return value < 0 ? -(n / scale) : n / scale;
+      }
+    }
+  }
+  std::string mask = "#";
+  if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '#');
+  return Val(Using(mask, value));
 }
 
 }  // namespace tess::text

@@ -29,4 +29,12 @@ namespace tess::text {
 // Any other character in the mask raises Illegal function call (5).
 std::string Using(std::string_view mask, double value);
 
+// What Val reads back from Using(mask, value) for a mask of `decimals`
+// decimals (0..9) without thousands grouping ("* #############.00" gives 2):
+// the value rounded half away from zero on its 15-digit decimal form, so
+// 1.005 becomes 1.01. Arithmetic, except near a tie or for large values,
+// where it takes the text path itself; either way it returns exactly what
+// the text path returns.
+double RoundUsing(double value, int decimals);
+
 }  // namespace tess::text

@@ -20,12 +20,17 @@
 namespace tess::cashflow {
 
 Report::Report(bool shown, bool whole_units)
-    : shown_(shown),
-      mask_(whole_units ? "* ################" : "* #############.00"),
-      single_(std::string(40, ' ') + std::string(18, '-')),
-      double_(std::string(40, ' ') + std::string(18, '=')) {}
+    : shown_(shown), whole_units_(whole_units), mask_(whole_units ? "* ################" : "* #############.00") {}
 
-double Report::Round(double v) const { return text::Val(text::Using(mask_, v)); }
+double Report::Round(double v) const { return text::RoundUsing(v, whole_units_ ? 0 : 2); }
+
+// The rules under a column of amounts.
+void Report::Single() {
+  if (shown_) Text(std::string(40, ' ') + std::string(18, '-'));
+}
+void Report::Double() {
+  if (shown_) Text(std::string(40, ' ') + std::string(18, '='));
+}
 
 void Report::Line(std::string_view label, double v) {
   if (shown_) lines_.push_back(std::string(label) + text::Using(mask_, v));

@@ -31,6 +31,7 @@ constexpr int32_t kSubsidiaryPct = 80;
 constexpr int32_t kAdviserIndustry = 37;
 
 void Heading(Projection& p) {
+  if (!p.rep.Shown()) return;  // no text is built for a projection nobody reads
   GameState& g = p.g;
   const std::string& name = g.CorpName(p.n);
   p.rep.Text("     3-MONTH CASH FLOW PROJECTION FOR " + name);
@@ -350,7 +351,7 @@ void LossRelief(Projection& p) {
   const bool year_closing = g.Quarter == 4 && p.n - g.COCNT < 1000;
   if (g.TaxParent == 0 && carry > 0 && f.N2 < 0 && !year_closing) {
     const double refund = p.Round(f.N2 + carry < 0 ? -(0.01 * rate * carry) : 0.01 * rate * f.N2);
-    p.rep.Line("   Less: Refund of Prepaid" + text::Str(g.Year) + " Tax:    ", refund);
+    if (p.rep.Shown()) p.rep.Line("   Less: Refund of Prepaid" + text::Str(g.Year) + " Tax:    ", refund);
     f.Tax = p.Round(f.Tax + refund);
   } else if (g.TaxParent >= kFirstCorp && f.NI < 0) {
     const double reimbursed = p.Round(0.01 * f.NI * rate);
@@ -388,7 +389,7 @@ void IncomeTax(Projection& p) {
   p.rep.Double();
   p.rep.Blank();
   f.Tt = p.Round(std::max(0.0, g.CorpTaxRate * 0.01 * f.NI));
-  p.rep.Line("TENTATIVE NET INCOME TAX AT" + text::Str(g.CorpTaxRate) + "%:        ", f.Tt);
+  if (p.rep.Shown()) p.rep.Line("TENTATIVE NET INCOME TAX AT" + text::Str(g.CorpTaxRate) + "%:        ", f.Tt);
   f.Tax = f.Tt;
   f.N2 = f.NI;
   TaxAdjustments(p);

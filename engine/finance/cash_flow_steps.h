@@ -28,8 +28,8 @@ class Report {
   }
   void Text(std::string_view text);
   void Blank() { Text(""); }
-  void Single() { Text(single_); }
-  void Double() { Text(double_); }
+  void Single();
+  void Double();
   // Replaces the line written last.
   void ReplaceLast(std::string_view label, double v);
   const std::vector<std::string>& Lines() const { return lines_; }
@@ -37,8 +37,8 @@ class Report {
 
  private:
   bool shown_;
+  bool whole_units_;
   const char* mask_;
-  std::string single_, double_;
   std::vector<std::string> lines_;
 };
 

@@ -3,9 +3,11 @@
 // capital; paid to the players long the stock, charged to those short it,
 // and paid to and booked by the corporate holders.
 #include <algorithm>
+#include <vector>
 
 #include "core/industry_codes.h"
 #include "engine/tick/quarter_blocks.h"
+#include "market/holder_lists.h"
 #include "market/market_tables.h"
 #include "market/valuation.h"
 #include "reports/history.h"
@@ -139,7 +141,7 @@ void CovenantNews(GameState& g, const TickContext& t) {
   AddNews(g, 0, 0);
 }
 
-int32_t FirstSlotHolding(GameState& g, int32_t h, int32_t n) {
+int32_t FirstSlotHolding(const GameState& g, int32_t h, int32_t n) {
   for (int32_t k = 1; k <= kHoldSlots; ++k)
     if (g.HoldCorp(k, h) == n) return k;
   return 0;
@@ -185,8 +187,9 @@ void PayHolder(GameState& g, TickContext& t, int32_t h, int32_t k, bool same_con
 void CorporateHolders(GameState& g, TickContext& t) {
   const int32_t n = t.N;
   const bool paying = t.Distribution > 0 || t.CapitalGains > 0 || t.ReturnOfCapital > 0;
-  for (int32_t h = 11; h <= kMaxEntity; ++h) {
-    if (g.ST(h) != 1) continue;
+  const std::vector<int16_t> holders = StockHolders(g, n);  // a copy: paying changes the holdings
+  for (const int32_t h : holders) {
+    if (h < 11 || g.ST(h) != 1) continue;
     const int32_t k = FirstSlotHolding(g, h, n);
     if (k == 0) continue;
     const bool same_controller = g.Owner(h) != 0 && g.Owner(h) == g.Owner(n);

@@ -38,15 +38,34 @@ bool AcceptableTarget(GameState& g, int32_t n) {
   return g.Owner(n) >= kFirstCorp && g.Owner(n) != n;
 }
 
-// Whether any corporation's slot holds more than a whole company: a quick
-// pass over the plain rows, so that the usual tick costs one sweep.
-bool AnyOversizedStake(const GameState& g) {
-  bool found = false;
-  for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int64_t* row = &g.HoldShares(k, kFirstCorp);  // a slot's row lies side by side
-    for (int32_t i = 0; i <= kMaxEntity - kFirstCorp; ++i) found |= row[i] > kMaxStake;
+bool Oversized(const GameState& g, long n) {
+  for (int32_t k = 1; k <= kHoldSlots; ++k)
+    if (g.HoldShares(k, n) > kMaxStake) return true;
+  return false;
+}
+
+void Recheck(GameState& g, long n) {
+  OversizedStakes& o = g.Oversized;
+  const char now = Oversized(g, n) ? 1 : 0;
+  char& was = o.flags[static_cast<size_t>(n)];
+  o.count += now - was;
+  was = now;
+}
+
+// Whether any corporation's slot holds more than a whole company. Only the
+// holders whose stakes were written since the last look are looked at
+// again, so that the usual tick reads a few of them.
+bool AnyOversizedStake(GameState& g) {
+  OversizedStakes& o = g.Oversized;
+  if (!g.HoldShares.TakeNoted(o.noted) || o.flags.empty()) {
+    o.flags.assign(kMaxEntity + 1, 0);
+    o.count = 0;
+    for (long n = kFirstCorp; n <= kMaxEntity; ++n) Recheck(g, n);
+  } else {
+    for (const long n : o.noted)
+      if (n >= kFirstCorp) Recheck(g, n);
   }
-  return found;
+  return o.count > 0;
 }
 
 void CapStake(GameState& g, int32_t k, int32_t n) {

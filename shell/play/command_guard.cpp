@@ -1,8 +1,6 @@
 #include "shell/play/command_guard.h"
 
 #include <exception>
-#include <new>
-#include <stdexcept>
 
 #include "platform/ui.h"
 #include "setup/new_game.h"
@@ -10,20 +8,6 @@
 
 namespace tess {
 namespace {
-
-int ErrorNumberOf(const std::exception_ptr& e) {
-  try {
-    std::rethrow_exception(e);
-  } catch (const RuntimeError& r) {
-    return r.number();
-  } catch (const std::bad_alloc&) {
-    return kErrOutOfMemory;
-  } catch (const std::out_of_range&) {
-    return kErrOutOfRange;
-  } catch (const std::exception&) {
-    return kErrIllegalCall;
-  }
-}
 
 bool Within(long v, long lo, long hi) { return v >= lo && v <= hi; }
 

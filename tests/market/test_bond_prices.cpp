@@ -1,5 +1,6 @@
 #include "market/bond_prices.h"
 
+#include <random>
 #include <string>
 
 #include "tests/market/fixture.h"
@@ -18,6 +19,35 @@ TEST(BondMath, PresentValue) {
   for (const Case& k : {Case{5, 5, 40, 100}, {10, 5, 20, 68.8445}, {10, 6, 10.5, 83.9647},
                         {0, 6, 10, 130}, {0, 0, 4, 100}})
     EXPECT_EQ(GetPresValue(k.y, k.c, k.n), Currency(k.price)) << k.y << " " << k.n;
+}
+
+// The yield search stops where a walk of single steps stops: at the same
+// yield to the bit, the same price and after the same number of steps,
+// also when the steps run out first.
+TEST(BondMath, YieldSearchStopsWhereTheWalkStops) {
+  const auto walk = [](double y, Currency p, double step, Currency bound, double c, double n, int most) {
+    YieldWalk w{y, p, 0};
+    while (w.price > bound && w.steps < most) {
+      w.y += step;
+      w.price = GetPresValue(w.y, c, n);
+      ++w.steps;
+    }
+    return w;
+  };
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int i = 0; i < 20000; ++i) {
+    const double y = -1 + 30 * u(rng), c = 15 * u(rng), n = 0.5 + 60 * u(rng);
+    const double step = i % 2 == 0 ? 0.1 : 0.2;
+    const Currency p = GetPresValue(y, c, n);
+    const Currency bound = 60 + 50 * u(rng);
+    const int most = i % 50 == 0 ? 1 + static_cast<int>(40 * u(rng)) : 1000;
+    const YieldWalk fast = RaiseYieldWhileAbove(y, p, step, bound, c, n, most);
+    const YieldWalk slow = walk(y, p, step, bound, c, n, most);
+    ASSERT_EQ(fast.steps, slow.steps) << y << " " << c << " " << n << " " << bound.ToDouble();
+    ASSERT_EQ(fast.y, slow.y);
+    ASSERT_EQ(fast.price, slow.price);
+  }
 }
 
 TEST(BondMath, Descriptors) {

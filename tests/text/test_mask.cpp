@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
 #include "tests/text/raises.h"
 #include "text/mask.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace tess::text {
@@ -113,6 +121,67 @@ TEST(Mask, LastCharactersMakeAColumn) {
 TEST(Mask, OtherCharactersAreRefused) {
   for (const char* mask : {"", "*", "* ", "$###", "##%", "##.0,0", "0000/"})
     EXPECT_RAISES(kErrIllegalCall, Using(mask, 1));
+}
+
+// The arithmetic rounding gives, bit for bit, what reading back the
+// formatted text gives.
+std::string TextPathMask(int decimals) {
+  return decimals == 0 ? "* ################" : "* #############." + std::string(decimals, '0');
+}
+
+void ExpectLikeTextPath(double v, int decimals) {
+  const double text = Val(Using(TextPathMask(decimals), v));
+  const double fast = RoundUsing(v, decimals);
+  ASSERT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(text))
+      << v << " to " << decimals << " decimals: " << fast << " against " << text;
+}
+
+TEST(RoundUsing, MatchesTheTextPathOnARandomSample) {
+  std::mt19937_64 rng(2026);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> power(-6, 17);
+  std::uniform_int_distribution<uint64_t> bits;
+  for (int i = 0; i < 400000; ++i) {
+    const double v = mantissa(rng) * std::pow(10.0, power(rng));
+    for (int decimals : {0, 1, 2, 4}) ExpectLikeTextPath(v, decimals);
+    // Cents and whole amounts as money cells carry them, and arbitrary bits.
+    ExpectLikeTextPath(std::nearbyint(v * 100) / 100, 2);
+    ExpectLikeTextPath(std::nearbyint(v), 0);
+    const double any = std::bit_cast<double>(bits(rng));
+    if (std::isfinite(any)) ExpectLikeTextPath(any, 2);
+  }
+}
+
+TEST(RoundUsing, MatchesTheTextPathAtTies) {
+  struct Case {
+    double value;
+    int decimals;
+    double rounded;
+  };
+  // A tie on the 15-digit form rounds away from zero even where the binary
+  // value lies just below it.
+  for (const Case& c : {Case{1.005, 2, 1.01}, {2.675, 2, 2.68}, {-2.675, 2, -2.68}, {0.125, 2, 0.13},
+                        {0.5, 0, 1}, {-0.5, 0, -1}, {2.5, 0, 3}, {1234567.125, 2, 1234567.13},
+                        {0.004999, 2, 0}, {-0.004, 2, 0}, {0, 2, 0}}) {
+    EXPECT_EQ(RoundUsing(c.value, c.decimals), c.rounded) << c.value;
+    ExpectLikeTextPath(c.value, c.decimals);
+  }
+  EXPECT_FALSE(std::signbit(RoundUsing(-0.004, 2)));
+  // Every tie of cents and of whole units over a wide range, and their
+  // neighbours one unit in the last place away.
+  for (int64_t k = -2000000; k <= 2000000; k += 7) {
+    for (int decimals : {0, 2}) {
+      const double tie = (static_cast<double>(k) + 0.5) / (decimals == 0 ? 1 : 100);
+      for (double v : {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)}) ExpectLikeTextPath(v, decimals);
+    }
+  }
+  for (double big : {1e12 + 0.5, 4503599627370495.5, 1.5e300, -9.25e17})
+    for (int decimals : {0, 2}) ExpectLikeTextPath(big, decimals);
+}
+
+TEST(RoundUsing, RefusesWhatTheTextPathRefuses) {
+  EXPECT_RAISES(kErrOverflow, RoundUsing(std::numeric_limits<double>::infinity(), 2));
+  EXPECT_RAISES(kErrOverflow, RoundUsing(std::nan(""), 0));
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// The costs a profile of the quarter pass names, each on its own, so that a
+// regression in one shows in its own number. Each runs on a game generated on
+// the shipped world and played for a quarter by the computer, so that the
+// holdings, bond issues and summary records are those of a real game.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/tick/corp_summary.h"
+#include "engine/tick/tick_events.h"
+#include "market/bond_prices.h"
+#include "market/control.h"
+#include "market/holder_lists.h"
+#include "market/member_lists.h"
+#include "market/valuation.h"
+#include "shell/play/ticker.h"
+#include "shipped_game.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+
+namespace {
+
+using tess::GameState;
+
+// One played quarter of the shipped world, made once for all benchmarks.
+GameState& Played() {
+  static bench::ShippedGame* game = [] {
+    auto* s = new bench::ShippedGame(10, 1, 30);
+    s->g->TickerSpeed = 50;
+    for (int32_t done = 0; done < 1600; done += 25) tess::SilentFastForward(*s->g, 25);
+    return s;
+  }();
+  return *game->g;
+}
+
+std::vector<int32_t> Active(GameState& g, bool with_bonds = false) {
+  std::vector<int32_t> list;
+  for (int32_t n = tess::kFirstCorp; n <= tess::kMaxEntity; ++n)
+    if (g.ST(n) == 1 && (!with_bonds || g.JBOS(n) > 0)) list.push_back(n);
+  return list;
+}
+
+// Runs `routine` on each entity of `list` as one iteration.
+template <typename Routine>
+void EachOf(benchmark::State& state, GameState& g, const std::vector<int32_t>& list, Routine routine) {
+  for (auto _ : state)
+    for (int32_t n : list) routine(g, n);
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(list.size()));
+}
+
+// Who controls each active company: its holders' stakes summed by group.
+void BM_CorpControl(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), tess::CorpControl);
+}
+BENCHMARK(BM_CorpControl)->Unit(benchmark::kMillisecond);
+
+// Valuing each active company, its bond issue priced and its holders counted.
+void BM_CorpInfoItems(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), tess::CorpInfoItems);
+}
+BENCHMARK(BM_CorpInfoItems)->Unit(benchmark::kMillisecond);
+
+// Pricing each bond issue alone (the yield search and the holder count).
+void BM_JunkBondPrice(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g, true), tess::JunkBondPrice);
+}
+BENCHMARK(BM_JunkBondPrice)->Unit(benchmark::kMicrosecond);
+
+// The yield search of an issue priced far above its cap: 60 steps of 0.1.
+void BM_YieldSearch(benchmark::State& state) {
+  const tess::text::Currency start = tess::GetPresValue(1, 8, 40);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(tess::RaiseYieldWhileAbove(1, start, 0.1, tess::text::Currency(106.5), 8, 40, 1000));
+}
+BENCHMARK(BM_YieldSearch);
+
+// Rounding an amount as a cash-flow report shows it, against formatting it
+// and reading the text back.
+void BM_RoundUsing(benchmark::State& state) {
+  double v = 1234.5678;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tess::text::RoundUsing(v, 2));
+    v += 0.37;
+  }
+}
+BENCHMARK(BM_RoundUsing);
+
+void BM_RoundThroughText(benchmark::State& state) {
+  double v = 1234.5678;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tess::text::Val(tess::text::Using("* #############.00", v)));
+    v += 0.37;
+  }
+}
+BENCHMARK(BM_RoundThroughText);
+
+// Reading fields of the summary records, as the projections do.
+void BM_SummaryField(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), [](GameState& s, int32_t n) {
+    benchmark::DoNotOptimize(tess::SummaryField(s, n, 29) + tess::SummaryField(s, n, 30));
+  });
+}
+BENCHMARK(BM_SummaryField)->Unit(benchmark::kMicrosecond);
+
+// The per-tick check for corporate stakes above a whole company.
+void BM_CapCorporateStakes(benchmark::State& state) {
+  GameState& g = Played();
+  for (auto _ : state) tess::CapCorporateStakes(g);
+}
+BENCHMARK(BM_CapCorporateStakes);
+
+// The check for negative loans that every bank's loan book makes.
+void BM_ClearNegativeLoans(benchmark::State& state) {
+  GameState& g = Played();
+  for (auto _ : state) tess::ClearNegativeLoans(g, 0);
+}
+BENCHMARK(BM_ClearNegativeLoans);
+
+// The holders of every company looked up after one holding changed.
+void BM_StockHolders(benchmark::State& state) {
+  GameState& g = Played();
+  const auto list = Active(g);
+  for (auto _ : state) {
+    g.HoldCorp(1, 200) = g.HoldCorp(1, 200);
+    for (int32_t n : list) benchmark::DoNotOptimize(tess::StockHolders(g, n).size());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(list.size()));
+}
+BENCHMARK(BM_StockHolders)->Unit(benchmark::kMicrosecond);
+
+// An error trap around a routine that does nothing: what every trapped
+// routine pays on top of its work.
+void BM_Trap(benchmark::State& state) {
+  GameState& g = Played();
+  int32_t n = 0;
+  for (auto _ : state) {
+    tess::Trap(g, "Routine", [&] { benchmark::DoNotOptimize(++n); }, {}, [&] { return n; });
+  }
+}
+BENCHMARK(BM_Trap);
+
+}  // namespace
+
+BENCHMARK_MAIN();
