@@ -56,7 +56,6 @@ TEST_F(DistributionTest, DividendsBeyondTheMeansAreNotPaid) {
       {7, 0.40, 1000, 20, 0.40},
       {7, 0.4049, 1000, 2 * 0.4049 * 25, 0.40},  // the rate is rounded to cents
       {7, 40, 1000, 0, 20},                      // 2000 is beyond the net worth: halved
-      {1, 40, 1000, 0, 40},                      // a bank's rate stands
       {7, 0.01, 1000, 0, 0},                     // 0.50 is not worth paying: ended
       {7, 0, 1000, 0, 0},
   };
@@ -69,6 +68,18 @@ TEST_F(DistributionTest, DividendsBeyondTheMeansAreNotPaid) {
     EXPECT_NEAR(g.DV(500), c.dv_after, 1e-4) << c.industry << " " << c.dv;
     EXPECT_NEAR(g.Cash(500), c.cash - c.paid, 1e-4) << c.industry << " " << c.dv;
   }
+}
+
+// Banks are the corporations 11..85; a bank's rate stands beyond its means.
+TEST_F(DistributionTest, ABanksRateStandsBeyondItsMeans) {
+  Corp(40, 1, "BANK", 200);
+  g.Shares(40) = 2;
+  g.DV(40) = 40;
+  g.Cash(40) = 1000;
+  const TickContext t = Pay(40);
+  EXPECT_NEAR(t.Distribution, 0, 1e-4);
+  EXPECT_NEAR(g.DV(40), 40, 1e-4);
+  EXPECT_NEAR(g.Cash(40), 1000, 1e-4);
 }
 
 TEST_F(DistributionTest, CorporateHoldersBookByTheSizeOfTheirStake) {

@@ -605,7 +605,11 @@ TEST(ProfitabilityNewsTest, OnlyAChronicLossMakerInACalmEconomyQualifies) {
 
 class WelcomeTest : public TickTest {
  protected:
-  WelcomeTest() { Seat(2); }
+  // A listed company, so that the market opens as in a game.
+  WelcomeTest() {
+    Seat(2);
+    Corp(500, 7, "SEVN");
+  }
 
   // The notice shown by a burst of one tick at COCNT 250 in the game's
   // first quarter.

@@ -125,6 +125,7 @@ TEST_F(TickStepTest, APlayerKnockedOutInTheReviewRepeatsTheTick) {
 
 TEST_F(TickStepTest, PlayersTurnRunsForPlayersWhoAreOutToo) {
   Seat(3, 3);
+  Corp(500, 7, "SEVN");  // a listed company, so that the market opens as in a game
   g.PlayerStatus(2) = "...OUT...";
   g.Cash(1) = -100;
   g.Cash(2) = -100;
@@ -315,21 +316,22 @@ TEST_F(TickStepTest, SeedTakesTheSecondsUnitsDigitAndStaysSmall) {
 }
 
 TEST_F(TickStepTest, CashRichCorporationsAreNoted) {
+  // Banks are the corporations 11..85: the bank row takes a bank's number.
   const struct {
-    int32_t industry;
+    int32_t n, industry;
     double cash, working_capital;
     int32_t rating;
     bool noted;
-  } cases[] = {{5, 2000, 1000, 5, true},   {5, 1200, 1000, 5, false}, {5, 2000, 4000, 5, false},
-               {70, 1500, 0, 8, true},     {70, 1500, 0, 7, false},   {1, 2000, 0, 9, false}};
+  } cases[] = {{500, 5, 2000, 1000, 5, true}, {500, 5, 1200, 1000, 5, false}, {500, 5, 2000, 4000, 5, false},
+               {500, 70, 1500, 0, 8, true},   {500, 70, 1500, 0, 7, false},   {40, 1, 2000, 0, 9, false}};
   for (const auto& c : cases) {
-    Corp(500, c.industry, "RICH");
-    g.Cash(500) = c.cash;
-    g.WorkingCapital(500) = c.working_capital;
-    g.CredRating(500) = c.rating;
+    Corp(c.n, c.industry, "RICH");
+    g.Cash(c.n) = c.cash;
+    g.WorkingCapital(c.n) = c.working_capital;
+    g.CredRating(c.n) = c.rating;
     g.CashRichBuyer = 0;
-    TickAt(500);
-    EXPECT_EQ(g.CashRichBuyer, c.noted ? 500 : 0) << c.industry << " " << c.cash;
+    TickAt(c.n);
+    EXPECT_EQ(g.CashRichBuyer, c.noted ? c.n : 0) << c.industry << " " << c.cash;
   }
 }
 
