@@ -325,6 +325,7 @@ TEST_F(SaveFileTest, ACurrentMonthOutsideTheFiveYearsIsRefused) {
   g.SP_LAST(0, n) = 61;
   ASSERT_TRUE(WriteAll(g, kWorkFile));
   auto fresh = Fresh();
+  errors.Expect("ReadAll", kErrOutOfRange);
   EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors[0].number, kErrOutOfRange);

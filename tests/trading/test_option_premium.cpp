@@ -154,6 +154,8 @@ TEST_F(OptionPremiumTest, MoneynessFactorByDistance) {
 // A price or strike of 0 is a division by zero, reported and priced at 0.
 TEST_F(OptionPremiumTest, ZeroPriceOrStrikeIsReportedAsError151) {
   Company(C, 100);
+  errors.Expect("MoneynessFactor", kErrDivideByZero, 2);
+  errors.Expect("GetOptionPrice", kErrDivideByZero);
   EXPECT_EQ(MoneynessFactor(g, 1, C, 0), 0);
   g.MktValue(C) = 0;
   EXPECT_EQ(MoneynessFactor(g, 1, C, 100), 0);
