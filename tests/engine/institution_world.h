@@ -14,6 +14,7 @@
 #include "shell/game_state.h"
 #include "shell/play/headlines.h"
 #include "tests/market/quiet_economy.h"
+#include "tests/support/error_log.h"
 
 namespace tess::testing {
 
@@ -22,14 +23,14 @@ struct InstitutionWorld {
 
   platform::headless::TempFolder dir;
   platform::headless::HeadlessPlatform hp{dir.path()};
+  ErrorLog errors;  // outlives the game state that reports to it
   std::unique_ptr<GameState> g_ptr = MakeGameState(hp.platform);
   GameState& g = *g_ptr;
-  std::vector<ErrorReport> errors;
 
   InstitutionWorld() {
     g.rng.Seed(7);
     g.PathSpec = dir.path();
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+    errors.Watch(g);
     QuietEconomy(g);
     g.PrimeTarget = 7;  // dear money: no bond issue
     g.CorpTaxRate = 21;

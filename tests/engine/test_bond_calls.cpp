@@ -95,21 +95,21 @@ TEST_F(BondCallTest, LongBondsAndConvertiblesWorthMoreThanTheCallPriceStayOut) {
     const char* what;
     const char* bcoup;
     bool called;
+    int pricing_errors;  // the valuation's bond pricing reports a convertible without a value
   } cases[] = {
-      {"ten years to run", "2040@06.00", false},
-      {"nine years to run", "2039@06.00", true},
-      {"stock worth 125 % of par", "2034cv|400|@06.00", false},  // ACME is worth 500
-      {"stock worth 50 % of par", "2034cv|1000|@06.00", true},
-      {"no conversion value", "2034cv||@06.00", true},
-      {"an empty descriptor", "", true},
-      {"a convertible without the value field", "2034cv06.00", true},
+      {"ten years to run", "2040@06.00", false, 0},
+      {"nine years to run", "2039@06.00", true, 0},
+      {"stock worth 125 % of par", "2034cv|400|@06.00", false, 0},  // ACME is worth 500
+      {"stock worth 50 % of par", "2034cv|1000|@06.00", true, 0},
+      {"no conversion value", "2034cv||@06.00", true, 1},
+      {"an empty descriptor", "", true, 0},
+      {"a convertible without the value field", "2034cv06.00", true, 1},
   };
   for (const auto& c : cases) {
     CallWorld w;
     w.g.BCOUP(C) = c.bcoup;
+    if (c.pricing_errors > 0) w.errors.Expect("JunkBondPrice", kErrDivideByZero, c.pricing_errors);
     w.Call(100);
-    // (The bond pricing of the valuation reports a convertible without a
-    // conversion value on its own.)
     for (const auto& e : w.errors) EXPECT_NE(e.routine, "BondCall") << c.what;
     EXPECT_EQ(w.g.JBOS(C), c.called ? 0 : 100) << c.what;
   }

@@ -204,6 +204,7 @@ TEST_F(LawsuitHandoverTest, ABrokenReplyIsReportedAndNothingOfItIsApplied) {
     HandoverWorld w;
     ASSERT_NE(c.reply, good) << c.what;
     w.Module(c.reply);
+    w.errors.Expect("ATrustGoEXE");
     w.GoEXE();
     ASSERT_EQ(w.errors.size(), 1u) << c.what;
     EXPECT_EQ(w.errors[0].routine, "ATrustGoEXE");

@@ -20,6 +20,7 @@
 #include "text/news_cipher.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "tests/support/error_log.h"
 
 namespace tess::testing {
 namespace {
@@ -207,7 +208,7 @@ struct ShownNews {
 struct NewsWorld : ClockWorld {
   NewsWorld() {
     StartGame();
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+    errors.Watch(g);
     g.UnitLetter = "M";
     g.CorpName(200) = "Acme Widget Corp";
   }
@@ -226,7 +227,7 @@ struct NewsWorld : ClockWorld {
   std::string Text() const { return Join(news.lines); }
 
   ShownNews news;
-  std::vector<ErrorReport> errors;
+  ErrorLog errors;
 };
 
 TEST(FutureTextTest, ABankruptcyItemWithAmountAndCompany) {
@@ -359,6 +360,7 @@ TEST(FutureTextTest, AFileThatCannotBeReadIsReportedAndNothingShows) {
     c.file(w);
     w.g.PassVal1 = 5;
     w.g.PassVal2 = 200;
+    w.errors.Expect("FutureText", c.number);
     FutureText(w.g, 9, "");  // a form that came up would fail the script
     ASSERT_EQ(w.errors.size(), 1u) << c.what;
     EXPECT_EQ(w.errors[0].routine, "FutureText") << c.what;

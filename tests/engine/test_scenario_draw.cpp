@@ -2,6 +2,7 @@
 // year and the index rebase of the first quarter.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "shell/clock_fixture.h"
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
+#include "tests/support/error_log.h"
 
 namespace tess::testing {
 namespace {
@@ -34,7 +36,9 @@ struct DrawWorld : ClockWorld {
     // Taxes that neither help nor hurt the growth target.
     g.CorpTaxRate = 32;
     g.IndivTaxRate = 20;
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+    errors.Watch(g);
+    // The scenarios' news items come from the shipped file, as in a game.
+    std::filesystem::copy_file(std::string(TESS_SOURCE_DIR) + "/data/MSCNEWS.DAT", dir.path() + "MSCNEWS.DAT");
     // The reports of the scenarios drawn are read elsewhere; here they are closed.
     hp.ui.OnEveryForm("FORM4", [](FormDriver& f) { f.Close(); });
   }
@@ -42,7 +46,7 @@ struct DrawWorld : ClockWorld {
   void OnlyFree(int32_t n) {
     for (int32_t k = 1; k <= 103; ++k) g.ScenState(k) = k == n ? 0 : 9;
   }
-  std::vector<ErrorReport> errors;
+  ErrorLog errors;
 };
 
 TEST(ScenarioDrawTest, TheFirstNewYearOfAGameBringsNoScenario) {

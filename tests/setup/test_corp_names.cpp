@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "shell/game_state.h"
+#include "tests/support/error_log.h"
 
 namespace tess {
 namespace {
@@ -20,7 +21,7 @@ struct CorpNames : ::testing::Test {
     g.PathSpec = dir.path();
     g.ProgTitle = "Tessarine";
     g.NoGame = "N";
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+    errors.Watch(g);
   }
   void File(const std::vector<std::string>& lines) { hp.platform.files.WriteLines("CORPNAME.DAT", lines); }
 
@@ -28,7 +29,7 @@ struct CorpNames : ::testing::Test {
   HeadlessPlatform hp{dir.path()};
   std::unique_ptr<GameState> state = MakeGameState(hp.platform);
   GameState& g = *state;
-  std::vector<ErrorReport> errors;
+  tess::testing::ErrorLog errors;
 };
 
 TEST_F(CorpNames, FieldsOfEachLine) {
@@ -73,6 +74,7 @@ TEST_F(CorpNames, MissingFileIsToldAndTheTablesStay) {
 
 TEST_F(CorpNames, PlaceholderFileIsDeletedUnlessTheSystemIsXP) {
   File({"@DUMMY", "0131|05|ABC  |  ACME STEEL |"});
+  errors.Expect("GetCorpNames ... exiting program", kErrFileNotFound);
   GetCorpNames(g);
   EXPECT_FALSE(hp.platform.files.Exists("CORPNAME.DAT"));
   ASSERT_EQ(errors.size(), 1u);
@@ -82,7 +84,7 @@ TEST_F(CorpNames, PlaceholderFileIsDeletedUnlessTheSystemIsXP) {
   EXPECT_EQ(g.NoGame, "Y");
 
   g.NoGame = "N";
-  errors.clear();
+  errors.Check();
   g.OSWord = "XP";
   File({"0131|05|ABC  |  ACME STEEL @DUMMY|", "0132|05|DEF  |  Second |", "@END"});
   GetCorpNames(g);
@@ -99,7 +101,8 @@ TEST_F(CorpNames, FileCutOffBeforeItsEndIsAnError) {
       {"0131|05|ABC  |  ACME STEEL |", "0132|05|DE"},
       {}};
   for (const auto& lines : files) {
-    errors.clear();
+    errors.Check();
+    errors.Expect("GetCorpNames ... exiting program", kErrPastEnd);
     g.NoGame = "N";
     File(lines);
     GetCorpNames(g);
@@ -118,7 +121,8 @@ TEST_F(CorpNames, FileCutOffBeforeItsEndIsAnError) {
 
 TEST_F(CorpNames, LineNamingNoEntityStopsTheReading) {
   for (const std::string bad : {"0000|05|ZERO |  Nobody |", "1601|05|PRIME|  Prime Rate |"}) {
-    errors.clear();
+    errors.Check();
+    errors.Expect("GetCorpNames ... exiting program", kErrOutOfRange);
     g.NoGame = "N";
     g.Sym(132) = "";
     File({"0131|05|ABC  |  ACME STEEL |", bad, "0132|05|DEF  |  After |"});

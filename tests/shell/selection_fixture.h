@@ -11,6 +11,7 @@
 #include "platform/ui.h"
 #include "shell/form_utils.h"
 #include "shell/main_ids.h"
+#include "tests/support/error_log.h"
 
 namespace tess::testing {
 
@@ -29,7 +30,7 @@ struct SelectionWorld : ClockWorld {
       AddDisabled(id);
     for (int id : kMenuButtons) AddDisabled(id);
     hp.ui.Enable(g.hForm1, kSymbolBox, false);
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+    errors.Watch(g);
     StartGame();
     g.NumPlayers = 4;
     g.IsComputer(2) = 0;
@@ -73,7 +74,7 @@ struct SelectionWorld : ClockWorld {
   const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
   bool Enabled(int id) const { return hp.ui.IsEnabled(g.hForm1, id); }
 
-  std::vector<ErrorReport> errors;
+  ErrorLog errors;
 };
 
 }  // namespace tess::testing

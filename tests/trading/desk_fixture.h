@@ -16,6 +16,7 @@
 #include "shell/calendar.h"
 #include "shell/game_state.h"
 #include "tests/market/quiet_economy.h"
+#include "tests/support/error_log.h"
 
 namespace tess::testing {
 
@@ -29,16 +30,16 @@ struct TradingWorld {
 
   platform::headless::TempFolder dir;
   platform::headless::HeadlessPlatform hp{dir.path()};
+  ErrorLog errors;  // outlives the game state that reports to it
   std::unique_ptr<GameState> g_ptr = MakeGameState(hp.platform);
   GameState& g = *g_ptr;
-  std::vector<ErrorReport> errors;
   CallRecorder calls;
 
   TradingWorld() {
     g.recorder = &calls;
     g.rng.Seed(7);
     g.PathSpec = dir.path();
-    g.report_error = [this](GameState&, const ErrorReport& r) { errors.push_back(r); };
+    errors.Watch(g);
     QuietEconomy(g);
     InitMonthNames(g);
     g.ProgTitle = "Tessarine";

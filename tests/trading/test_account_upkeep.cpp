@@ -89,6 +89,7 @@ TEST(IncomeTaxTest, OrdinaryIncomeGainsAndTheLossAllowance) {
 
 TEST_F(UpkeepTest, IncomeTaxOfNoSuchPlayerIsReportedAndZero) {
   g.PassVal1 = 0;
+  errors.Expect("PlayerIncomeTax");
   EXPECT_EQ(PlayerIncomeTax(g, 11, 1), 0);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "PlayerIncomeTax");

@@ -95,6 +95,7 @@ TEST_F(StrategyTest, AnErrorInABlockIsReportedOnceAndEndsTheTurn) {
   for (int32_t f = 1581; f <= 1600; ++f) Fund(f, 10);
   for (int32_t f = 1581; f <= 1600; ++f) g.Shares(f) = 0;  // no price to buy at
   g.Loan(P) = 500;
+  errors.Expect("AutoPlay");
   Play(6);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "AutoPlay");

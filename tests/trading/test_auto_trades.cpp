@@ -203,6 +203,7 @@ TEST_F(AutoTradeTest, GoingPrivateCoversShortsAndCashesOutLongsUnderOneHeadline)
 TEST_F(AutoTradeTest, ErrorsAreReportedWithThePlayer) {
   g.Shares(C) = 0;  // no price
   Hold(P, 1, C, 100, 4000);
+  errors.Expect("AutoStockSale");
   EXPECT_EQ(AutoStockSale(g, P, C, 10), 0);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "AutoStockSale");
