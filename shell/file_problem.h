@@ -8,8 +8,8 @@
 
 namespace tess {
 
-// "the saved game GAME03.DAT is damaged: it ends too early (Step 3)", where
-// the bracketed words are the loader's progress label shown to the player.
+// "the company-name file CORPNAME.DAT is damaged: a number in it is outside
+// what the game allows (line 2: ...)": the bracketed words say where.
 // `file` names the file as the player knows it; `where` (may be empty) tells
 // where in the file; `problem`, when given, says what is wrong in place of
 // the error number's general words.

@@ -27,8 +27,9 @@ struct MonthRow {
   float k, q, x, q_out, x_out, c;
 };
 
-// Rows 0-2: under one whole month, by the fraction of the month (up to 0.3,
-// below 0.65, 0.65 and above); then one row for each of 1..24 whole months.
+// The first three entries are for less than one whole month, by the fraction
+// of the month (up to 0.3, below 0.65, 0.65 and above); then one entry for
+// each of 1..24 whole months.
 constexpr std::array<MonthRow, 27> kMonthRows{{
     {0.02436f, 0.83f, 0.1f, 0.78f, 0.12f, 0},
     {0.0286f, 0.86f, 0.05f, 0.81f, 0.1f, 0},
