@@ -72,7 +72,23 @@ MessageBoxDialog::MessageBoxDialog(const MessageBoxSpec& box, wxWindow* parent)
   column->Add(row, 1, wxEXPAND | wxALL, kMargin);
   AddButtons(column, box);
   SetSizerAndFit(column);
+  // A box with a short text would cut its caption in the title bar.
+  const int width = CaptionWidth(*this, GetTitle());
+  if (GetSize().x < width) {
+    SetSize(wxSize(width, GetSize().y));
+    Layout();
+  }
   CentreOnScreen();
+}
+
+int MessageBoxDialog::CaptionWidth(const wxWindow& window, const wxString& caption) {
+  wxFont bold = window.GetFont();
+  bold.MakeBold();
+  int width = 0;
+  int height = 0;
+  window.GetTextExtent(caption, &width, &height, nullptr, nullptr, &bold);
+  constexpr int kTitleButtons = 6;  // close, minimise and the bar's margins, in text heights
+  return width + kTitleButtons * height;
 }
 
 void MessageBoxDialog::AddIcon(wxSizer* row, Icon icon) {

@@ -32,6 +32,9 @@ class MessageBoxDialog : public wxDialog {
   // scrolls, on the display the box shows on.
   static int MaxTextWidth(const wxRect& display, int char_width);
   static int MaxTextHeight(const wxRect& display);
+  // The narrowest a window may be for the window manager to show its whole
+  // caption: the caption set in bold, and room for the title bar's buttons.
+  static int CaptionWidth(const wxWindow& window, const wxString& caption);
 
  private:
   void AddIcon(wxSizer* row, Icon icon);

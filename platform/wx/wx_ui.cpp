@@ -90,27 +90,10 @@ WxUi::~WxUi() {
 
 // ---- Boxes ------------------------------------------------------------------
 
-int WxUi::CaptionWidth(const wxWindow& window, const wxString& caption) {
-  wxFont bold = window.GetFont();
-  bold.MakeBold();
-  int width = 0;
-  int height = 0;
-  window.GetTextExtent(caption, &width, &height, nullptr, nullptr, &bold);
-  constexpr int kTitleButtons = 6;  // close, minimise and the bar's margins, in text heights
-  return width + kTitleButtons * height;
-}
-
 Answer WxUi::MessageBox(const MessageBoxSpec& box) {
   const Owner owner = ActiveOwner();
   MessageBoxDialog dialog(box, owner.window);
   SetDisplayOwner(&dialog, owner.id);
-  // A box with a short text would cut its caption in the title bar.
-  const int width = CaptionWidth(dialog, dialog.GetTitle());
-  if (dialog.GetSize().x < width) {
-    dialog.SetSize(wxSize(width, dialog.GetSize().y));
-    dialog.Layout();
-    dialog.Centre();
-  }
   return AnswerFor(box.buttons, dialog.ShowModal());
 }
 

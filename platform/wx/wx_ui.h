@@ -31,9 +31,6 @@ class WxUi : public Ui {
   ~WxUi() override;
 
   Answer MessageBox(const MessageBoxSpec& box) override;
-  // The narrowest a window may be for the window manager to show its whole
-  // caption: the caption set in bold, and room for the title bar's buttons.
-  static int CaptionWidth(const wxWindow& window, const wxString& caption);
   std::string InputBox(const std::string& prompt, const std::string& title,
                        const std::string& default_text) override;
 

@@ -799,7 +799,7 @@ TEST(WxBoxes, ABoxIsWideEnoughForItsWholeCaption) {
     auto* dialog = OpenDialog<platform::wx::MessageBoxDialog>();
     ASSERT_NE(dialog, nullptr);
     OnScreen(dialog);
-    EXPECT_GE(dialog->GetSize().x, platform::wx::WxUi::CaptionWidth(*dialog, "About the Software"));
+    EXPECT_GE(dialog->GetSize().x, platform::wx::MessageBoxDialog::CaptionWidth(*dialog, "About the Software"));
     EXPECT_EQ(dialog->GetTitle(), "About the Software");
     looked = true;
     dialog->EndModal(wxID_OK);
