@@ -10,6 +10,10 @@
 
 namespace tess {
 
-struct ReportsTables {};
+struct ReportsTables {
+  // The industry outlook last written; empty when the industry has no active
+  // company. Not saved.
+  std::string OutlookText;
+};
 
 }  // namespace tess

@@ -1,0 +1,239 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reports/industry_outlook.h"
+#include "reports/outlook_values.h"
+#include "reports/phrases.h"
+#include "tests/support/game_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr int16_t kSteel = 12;
+
+// One industry of one company whose capacity meets its demand exactly, in
+// the first quarter with a middling economy. Its profitability rating is the
+// company's management code less its spending, plus the shortfall of
+// capacity half a year ahead.
+class IndustryOutlookTest : public GameTest {
+ protected:
+  IndustryOutlookTest() {
+    g.Quarter = 1;
+    g.Year = g.StartYear = 2026;
+    g.COCNT = 300;
+    g.GDPRate = 2.5f;
+    g.OilPrice = 1.0f;
+    g.PrimeTarget = 6.0f;
+    g.GoldPrice = 1800;
+    g.IndName(kSteel) = "STEEL";
+    Industry(kSteel, 1000, 0);
+    Company(500, kSteel, 1000, 0, 15);
+  }
+
+  void Industry(int16_t ind, int64_t demand, int16_t growth) {
+    g.IndDemand(ind) = demand;
+    g.IndGrowth(ind) = growth;
+    g.TARG(ind) = growth;
+  }
+
+  void Company(int32_t n, int16_t ind, double capital, int16_t growth, int32_t rating) {
+    g.ST(n) = 1;
+    g.IndNum(n) = ind;
+    g.CorpName(n) = "Company " + std::to_string(n);
+    g.WorkingCapital(n) = capital;
+    g.GR(n) = growth;
+    g.MgmtQuality(n) = rating;
+    g.SpendRate(n) = 0;
+  }
+
+  std::string Outlook(int16_t ind = kSteel) {
+    IndOutLook(g, ind);
+    return g.OutlookText;
+  }
+};
+
+TEST_F(IndustryOutlookTest, AMiddlingIndustryWithUnchangedBalance) {
+  // Key 13: the short-term subject and "unchanged"; the negative factor of
+  // steel closes the paragraph after a blank line.
+  EXPECT_EQ(Outlook(),
+            " The short term industry forecast is for moderate profitability in the STEEL industry. The current "
+            "level of industry profitability is projected to remain relatively unchanged for at least the next "
+            "few months. \r\n\r\nNew, lighter high-tech materials such as graphite and nanotubes are displacing "
+            "steel. \r\n\r\n");
+  EXPECT_EQ(g.PassVal1, 0);
+  EXPECT_EQ(g.PassVal2, 0);
+  EXPECT_EQ(g.PassVal3, 0);
+}
+
+TEST_F(IndustryOutlookTest, NothingWithoutAnActiveCompany) {
+  g.ST(500) = 2;
+  EXPECT_EQ(Outlook(), "");
+  g.ST(500) = 1;
+  g.WorkingCapital(500) = 0;
+  EXPECT_EQ(Outlook(), "");
+  for (const int16_t ind : {0, -4, 72}) EXPECT_EQ(Outlook(ind), "") << ind;
+}
+
+// Without demand, or with the other companies' capital below nothing, the
+// gaps and the leader's share stay finite and the outlook is written.
+TEST_F(IndustryOutlookTest, NoDemandAndNoNetCapacity) {
+  g.IndDemand(kSteel) = 0;
+  EXPECT_THAT(Outlook(), HasSubstr("the STEEL industry"));
+  g.IndDemand(kSteel) = 1000;
+  Company(501, kSteel, -2000, 0, 0);
+  EXPECT_THAT(Outlook(), HasSubstr("the STEEL industry"));
+}
+
+TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
+  // Five companies of equal size whose ratings average exactly 19.4 or 10.4.
+  g.GDPRate = 3.0f;
+  g.IndName(3) = "AUTOMOBILES -- NORTH AMERICA";
+  Industry(3, 5000, 0);
+  struct Case {
+    int32_t ratings_total;
+    const char* verdict;
+    bool lagging;  // the middling-economy comment on a weak industry
+  };
+  const Case cases[] = {
+      {98, "near term is very ", false},
+      {97, "for moderate profitability in the AUTOMOBILES - NORTH AMERICA industry", false},
+      {52, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", false},
+      {51, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratings_total);
+    for (int32_t k = 0; k < 5; ++k) Company(600 + k, 3, 1000, 0, c.ratings_total / 5 + (k < c.ratings_total % 5));
+    const std::string text = Outlook(3);
+    EXPECT_THAT(text, HasSubstr(c.verdict));
+    EXPECT_EQ(text.find("Despite solid growth in the global economy") != std::string::npos, c.lagging);
+  }
+}
+
+TEST_F(IndustryOutlookTest, UnprofitableClasses) {
+  struct Case {
+    const char* what;
+    int16_t company_growth, demand_growth;
+    const char* reason;
+    int32_t seed_step;
+  };
+  const Case cases[] = {
+      {"capacity shrinks, demand stagnant", -10, 0,
+       ", as demand is stagnant, but companies are expected to reduce capacity, which should eventually aid "
+       "industry profitability. ",
+       0},
+      {"capacity grows ahead of flat demand", 10, 0, " for market share, despite weak demand. ", 1},
+      {"nothing changes", 0, 0, ", with the existing imbalance of supply and demand continuing", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Company(500, kSteel, 1000, c.company_growth, 0);
+    Industry(kSteel, 1000, c.demand_growth);
+    const int32_t seed = g.Seed;
+    const std::string text = Outlook();
+    EXPECT_THAT(text, HasSubstr(c.reason));
+    EXPECT_THAT(text, Not(HasSubstr(" even faster")));
+    EXPECT_EQ(g.Seed - seed, c.seed_step);
+  }
+}
+
+TEST_F(IndustryOutlookTest, SupplyAndDemandRunTwice) {
+  // Capacity covers half of demand: each run trims demand by 1 %.
+  g.WorkingCapital(500) = 500;
+  Outlook();
+  EXPECT_EQ(g.IndDemand(kSteel), 980);
+  EXPECT_EQ(g.PassVal1, 0);
+  EXPECT_EQ(g.PassVal2, 0);
+  EXPECT_EQ(g.PassVal3, 0);
+}
+
+TEST_F(IndustryOutlookTest, TheSubjectFollowsTheKey) {
+  const char* const subjects[] = {"The industry outlook for the near term is", " The short term industry forecast is",
+                                  "The six-month profit projection is", "The near-term prognosis is"};
+  for (int32_t q = 1; q <= 4; ++q) {
+    g.Quarter = q;
+    EXPECT_THAT(Outlook(), StartsWith(subjects[(kSteel + q) % 4])) << q;
+  }
+}
+
+TEST_F(IndustryOutlookTest, ABoomLeavesTheWeakIndustryBehind) {
+  // Demand grows while capacity shrinks: class 8 in a boom. On an odd key
+  // the paragraph says the industry lags, and the closing comment that would
+  // say so again is left out.
+  g.GDPRate = 5.0f;
+  g.IndName(16) = "AIRLINES";
+  Industry(16, 1000, 2);
+  Company(501, 16, 1000, -10, 2);
+  std::string text = Outlook(16);
+  EXPECT_THAT(text,
+              HasSubstr(" in the Airlines industry are lagging far behind those of most other industry sectors. "));
+  EXPECT_THAT(text, Not(HasSubstr("The sector continues to perform badly")));
+  g.Quarter = 2;
+  text = Outlook(16);
+  EXPECT_THAT(text, Not(HasSubstr("lagging")));
+  EXPECT_THAT(text, HasSubstr("\r\n\r\nThe sector continues to perform badly, generating minimal profits in the "
+                              "midst of an ongoing economic boom. \r\n\r\n"));
+}
+
+TEST_F(IndustryOutlookTest, DisplayNames) {
+  struct Case {
+    int16_t ind;
+    const char* name;
+    const char* shown;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {7, "OIL PRODUCTION & REFINING", "Oil Production and Refining", "oil production and refining"},
+      {3, "AUTOMOBILES -- NORTH AMERICA", "Automobiles - North America", "automobiles - north america"},
+      {68, "AUTOMOBILES--ASIA", "Automobiles - Asia", "automobiles - asia"},
+      {49, "WIND & POWER-PLANT EQUIPMENT", "Wind and Power-Plant Equipment", "wind and power-plant equipment"},
+      {65, "CABLE & SATELLITE", "Cable and Satellite TV", "cable and satellite TV"},
+      {69, "UTILITIES", "U.S. Electric and Gas Utilities", "u.s. electric and gas utilities"},
+      {32, "HOUSEHOLD & PERSONAL PROD.", "Household and Personal Products", "household and personal products"},
+  };
+  for (const Case& c : cases) {
+    g.IndName(c.ind) = c.name;
+    const std::string shown = IndustryDisplayName(g, c.ind);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(IndustryLower(shown, c.ind), c.lower);
+  }
+}
+
+TEST_F(IndustryOutlookTest, TheChoiceOfTheClosingComment) {
+  OutlookValues v;
+  v.IndNo = 16;
+  v.IndDisplayName = "Airlines";
+  v.OutlookClass = 1;
+  v.ProjRating = 25;
+  v.CurRating = 20;
+  g.GDPRate = 5.0f;
+  const std::string boom = "The strong economy is filling airline seats and improving the carriers' earnings. ";
+  EXPECT_EQ(OutlookComment(g, v, ""), boom);
+  v.EconRemarks = 1;  // the paragraph spoke of the economy itself
+  EXPECT_EQ(OutlookComment(g, v, ""), "");
+  // A weak industry in a boom: the fallback, unless the paragraph says it lags.
+  v.EconRemarks = 0;
+  v.ProjRating = v.CurRating = -2;
+  v.OutlookClass = 9;
+  EXPECT_EQ(OutlookComment(g, v, ""),
+            "The sector continues to perform badly, incurring heavy losses in the midst of an ongoing economic boom. ");
+  EXPECT_EQ(OutlookComment(g, v, "profits are lagging far behind"), "");
+  // A slump: the shipping sentence of the paragraph also holds back the
+  // extreme-economy comment.
+  g.GDPRate = 1.0f;
+  v.IndNo = 12;
+  v.IndDisplayName = "Steel";
+  v.ProjRating = v.CurRating = 5;
+  g.IndGrowth(12) = 3;
+  EXPECT_THAT(OutlookComment(g, v, ""), StartsWith("The slow economy is strongly"));
+  v.EconRemarks = 1;
+  EXPECT_EQ(OutlookComment(g, v, ""), "");
+}
+
+}  // namespace
+}  // namespace tess::testing
