@@ -84,8 +84,8 @@ TEST_F(EconomyCommentTest, OilProducersDoWellDespiteCheaperCrude) {
 TEST_F(EconomyCommentTest, TelecomGrowthIsWrittenAsAPlainNumber) {
   g.IndGrowth(30) = 9;
   EXPECT_THAT(Mediocre(61, 25, 25), EndsWith("growing at an annual rate of 9%. "));
-  g.IndGrowth(30) = 6;
-  EXPECT_EQ(Mediocre(61, 25, 25), "");
+  g.IndGrowth(30) = 6;  // no comment of the slow economy: the steady table's
+  EXPECT_THAT(Mediocre(61, 25, 25), StartsWith("The growing need for data storage"));
 }
 
 TEST_F(EconomyCommentTest, LaggingASolidEconomy) {
