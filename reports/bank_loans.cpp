@@ -26,7 +26,7 @@ std::string Rate(double rate) { return text::Right(text::Using("* ##.00", rate) 
 // The share of the whole portfolio T, `width` characters wide with `tail`
 // after the percent sign; "N/A" when the bank has no portfolio to share.
 std::string Share(double amount, double T, const char* tail, long width) {
-  if (T == 0) return text::Right("N/A" + std::string(tail), width);
+  if (T == 0) return text::Right(text::Space(width) + "N/A" + tail, width);
   return text::Right(text::Using("* ###.0", 100 * amount / T) + "%" + tail, width);
 }
 

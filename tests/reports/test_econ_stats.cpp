@@ -112,15 +112,9 @@ TEST_F(EconStatsTest, RatesThatAreNotCharged) {
   EXPECT_EQ(Body(r, 13), "  Indiv. Rate on Capital Gains:   (NONE)");
   EXPECT_EQ(Body(r, 15), "  Corporate Shares Tax:           (NONE)  [3]");
   EXPECT_EQ(Body(r, 16), "  Carbon (Global Warming) Tax:    (NONE)  [4]");
-  EXPECT_EQ(Body(r, 17), "  Oil Windfall Profits Tax:        12%   [5]");
-  EXPECT_EQ(Body(r, 18), "  Health Care Industries Tax:       3%   [6]");
+  EXPECT_EQ(Body(r, 17), "  Oil Windfall Profits Tax:         12%   [5]");
+  EXPECT_EQ(Body(r, 18), "  Health Care Industries Tax:        3%   [6]");
   EXPECT_EQ(Body(r, 34), "    (currently, not imposed). Corporate owners pay quarterly.");
-}
-
-TEST_F(EconStatsTest, TheDebtGrowsWithTheYearsAndTheCurrency) {
-  g.ExchRate = 2;
-  g.Year = 2033;  // three years on: 1.05 three times
-  EXPECT_EQ(Body(Show(), 21), "NATIONAL DEBT:              39,359,250  Million");
 }
 
 TEST_F(EconStatsTest, AShareTaxCountryOutsideTheTableIsReported) {

@@ -140,6 +140,7 @@ TEST_F(IndSummaryTest, PriceToNetWorthAndTheControlMark) {
 }
 
 TEST_F(IndSummaryTest, BondMarksAndTheirFootnotes) {
+  g.NoGame = "N";  // bond issues are priced only while a game runs
   Steel(200, "PLAIN");
   Steel(201, "CONVERTIBLE");
   Steel(202, "NO BONDS");
