@@ -95,7 +95,9 @@ TEST_F(EconStatsTest, FootnotesWithTheirBuiltLines) {
     const std::string& line = r.Line(i);
     ASSERT_GE(line.size(), 7u) << i;
     EXPECT_EQ(line.substr(0, 7), kIndent) << i;
-    if (i != 34) EXPECT_LE(line.size(), 7u + 65u) << i;
+    if (i != 34) {
+      EXPECT_LE(line.size(), 7u + 65u) << i;  // the notes keep within 65 columns
+    }
     EXPECT_EQ(line.find("@C"), std::string::npos) << i;
   }
 }
