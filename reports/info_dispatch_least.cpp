@@ -11,8 +11,12 @@
 #include "market/interest_report.h"
 #include "market/report_text.h"
 #include "platform/ui.h"
+#include "reports/bank_loans.h"
 #include "reports/earnings.h"
+#include "reports/econ_stats.h"
+#include "reports/industry_summary.h"
 #include "reports/info_dispatch.h"
+#include "reports/ranked_lists.h"
 #include "reports/research.h"
 #include "reports/search.h"
 #include "reports/standings.h"
@@ -92,11 +96,19 @@ void IndustryOrLoans(GameState& g) {
   if (n <= kMaxPlayers) return;
   const int32_t type = g.IndNum(n);
   if (type == kBankIndustry) {
-    NotInThisVersion(g, "The list of bank loans");
+    g.PickWhat = "ChangeCorp";
+    ListLoans(g, 0);
   } else if (type > kInsurerIndustry && type < kHoldingIndustry) {
     g.PickWhat = "ChangeCorp";
     SingleIndustryProjections(g, static_cast<int16_t>(type));
   }
+}
+
+// The summary of the Selected company's industry; a player's selection
+// shows the selected industry.
+void IndustrySummaryOfSelected(GameState& g) {
+  g.PickWhat = "ChangeCorp";
+  IndSummary(g, g.Selected <= kMaxPlayers ? g.SelectedInd : g.IndNum(g.Selected));
 }
 
 void CompanyReport(GameState& g, int32_t code) {
@@ -108,7 +120,7 @@ void CompanyReport(GameState& g, int32_t code) {
     case 5: NotInThisVersion(g, "The portfolio listing"); return;
     case 6: NotInThisVersion(g, "The diagram of holdings"); return;
     case 7: CreditInfo(g); return;
-    case 8: NotInThisVersion(g, "The industry summary"); return;
+    case 8: IndustrySummaryOfSelected(g); return;
     case 9: IndustryOrLoans(g); return;
     case 10: NotInThisVersion(g, "The tax basis listing"); return;
     case kFuturesCode: NotInThisVersion(g, "The list of futures contracts"); return;
@@ -131,17 +143,17 @@ void RecentHeadlines(GameState& g) {
 
 void EconomyReport(GameState& g, int32_t k) {
   switch (k) {
-    case 1: NotInThisVersion(g, "The market share list"); return;
+    case 1: DBLists(g, 1); return;
     case 2: g.PickWhat = "ChangeInd"; AllIndustriesProjections(g); return;
     case 3: g.PickWhat = "ChangeCorp"; SingleIndustryProjections(g, static_cast<int16_t>(g.SelectedInd)); return;
-    case 4: NotInThisVersion(g, "The industry summary"); return;
-    case 5: NotInThisVersion(g, "The economic statistics report"); return;
+    case 4: g.PickWhat = "ChangeCorp"; IndSummary(g, g.SelectedInd); return;
+    case 5: EconStats(g); return;
     case 6: g.PickWhat.clear(); ShowInterest(g); return;
     case 7: RecentHeadlines(g); return;
     case 8: WhosAhead(g); return;
-    case 9: NotInThisVersion(g, "The list of companies with the most cash"); return;
-    case 10: NotInThisVersion(g, "The list of the largest tax losses"); return;
-    case 11: NotInThisVersion(g, "The list of the largest companies"); return;
+    case 9: DBLists(g, 3); return;
+    case 10: DBLists(g, 2); return;
+    case 11: DBLists(g, 4); return;
     case 12: CloseAllPopups(g, 2); ShowDBSearch(g, 0); return;
     case 13: NotInThisVersion(g, "Who Owns What"); return;
     default: return;
