@@ -1,13 +1,17 @@
-// Commodity prices: the yearly economy steps of a tick.
+// Commodity prices: their bands and their movement.
 #pragma once
 
 #include "shell/game_state.h"
 
 namespace tess {
 
-// Keeps the commodity prices and their targets inside their bands.
+// Redraws the price bands of gold, silver, wheat and corn (those of a
+// shocked market stay) and keeps spot prices and targets inside sensible
+// limits; gold is left alone during a pandemic.
 void CommodBands(GameState& g);
-// Moves the commodity prices toward their targets; after CommodBands.
+// One step of the commodity market: each spot price toward its target, each
+// market's own rules, the futures carries, the month's histories of the
+// market series and the prices shown.
 void MoveCommodities(GameState& g);
 
 }  // namespace tess

@@ -6,10 +6,14 @@
 
 namespace tess {
 
-// Names the commodities, draws their opening prices at a new game and runs
-// the first price step.
+// Names the commodities; at a new game (any of the gold, silver, wheat and
+// corn prices 0) draws the opening carries, prices and targets, then runs
+// the bands and the first price step. A loaded game keeps its prices.
 void CommodSetup(GameState& g);
-// The price step of the two cryptocurrencies.
+// The price step of the two cryptocurrencies: each price walks toward its
+// target, and the targets are now and then drawn anew. Without targets it
+// draws targets and prices, unless the prices stand (a loaded game), which
+// then become the targets.
 void UpdateCrypto(GameState& g);
 // The rumour of a Bitcoin ban, which may mark a wealthy computer player's
 // large cryptocurrency position (CryptoBan -1), or ban it with flag 1.

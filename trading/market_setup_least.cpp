@@ -1,19 +1,10 @@
-// Least versions until futures, commodities and funds are built: they record
-// their calls, and the fund slots open as the initial financials expect them.
+// Least versions until commodity news and funds are built: they record their
+// calls, and the fund slots open as the initial financials expect them.
 #include "trading/market_setup.h"
 
 #include "core/industry_codes.h"
-#include "trading/commodities.h"
 
 namespace tess {
-
-void CommodSetup(GameState& g) {
-  RecordCall(g, "CommodSetup");
-  CommodBands(g);
-  MoveCommodities(g);
-}
-
-void UpdateCrypto(GameState& g) { RecordCall(g, "UpdateCrypto"); }
 
 void CryptoBanRumor(GameState& g, int32_t flag) { RecordCall(g, "CryptoBanRumor", flag); }
 

@@ -25,7 +25,9 @@ void CreateSwaps(GameState& g);
 void Check300Rule(GameState& g);
 // The commodity fund rebalances its contracts.
 void CommodFundBuys(GameState& g);
-// Commodity trends may turn.
+// Commodity trends may turn: a market whose monthly highs (lows) stayed well
+// above (below) its reference level for most of five years gets a new
+// target below (above) it.
 void TrendReversalCheck(GameState& g);
 // Index funds buy the stocks of their index.
 void ETFBuyStocks(GameState& g);

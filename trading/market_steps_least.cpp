@@ -20,8 +20,6 @@ void Check300Rule(GameState& g) { RecordCall(g, "Check300Rule"); }
 
 void CommodFundBuys(GameState& g) { RecordCall(g, "CommodFundBuys"); }
 
-void TrendReversalCheck(GameState& g) { RecordCall(g, "TrendReversalCheck"); }
-
 void ETFBuyStocks(GameState& g) { RecordCall(g, "ETFBuyStocks"); }
 
 void ReviveFunds(GameState& g) { RecordCall(g, "ReviveFunds"); }

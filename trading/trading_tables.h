@@ -29,6 +29,9 @@ struct TradingTables {
   float WheatTarget = 0, WheatFloor = 0, WheatCeiling = 0;
   float CornTarget = 0, CornFloor = 0, CornCeiling = 0;
   Table<int16_t> CommodCarry{1, 10};  // futures carry per commodity, %
+  // The commodity names, 1 "OIL" .. 8 "ETHEREUM"; rebuilt for every new and
+  // loaded game, never saved.
+  Table<std::string> CommodName{1, 10};
   std::string CommodDeskMode;         // the futures desk's mode word
   // The commodity the futures orders act on ("OIL", "GOLD", ..., "STOCKS"),
   // empty when none is chosen; the caller of an order sets it. Not saved.
@@ -38,6 +41,9 @@ struct TradingTables {
   int32_t EthereumTarget = 0;
   int32_t CryptoPeakYear = 0;
   int32_t CryptoBan = 0;
+  // Price updates since each coin's target was drawn, 1..20; not saved.
+  int16_t BitcoinTargetAge = 0;
+  int16_t EthereumTargetAge = 0;
 
   // ---- Player accounts ----
   std::string BrokerName;

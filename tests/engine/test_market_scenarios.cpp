@@ -473,6 +473,7 @@ TEST(MarketScenarioTest, TheBanCutsBitcoinTo15PercentWithItsTargetAt9) {
       g.CryptoBan = -1;
       g.BitcoinPrice = 100000;
       g.EthereumPrice = 4001;
+      g.OilPrice = 0.05f;  // the price display's floor redraws it
       g.Seed = c.seed;
       const ScenarioRun s = w.Play(102);
       EXPECT_EQ(g.ScenState(102), 9);
@@ -490,7 +491,7 @@ TEST(MarketScenarioTest, TheBanCutsBitcoinTo15PercentWithItsTargetAt9) {
       EXPECT_EQ(g.EthereumPrice, 560);
       EXPECT_EQ(w.Newest(), c.headline);
       EXPECT_EQ(w.Text(139), c.text);
-      EXPECT_EQ(w.calls.Count("ShowCommodPrices"), 1u);
+      EXPECT_GE(g.OilPrice, 0.1f) << "the prices were shown";
     }
     EXPECT_GE(never, 1);
     EXPECT_LT(never, 15);

@@ -164,13 +164,17 @@ TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   EXPECT_EQ(g.SelectedName, g.ActivePlayerName);
   EXPECT_EQ(Label(kPlayerLabel), " Player:  " + g.CurPlayerName);
 
-  // The neighbours run in the order the new game needs them.
-  // The first rate step moves the cryptocurrencies before the commodities
-  // open; they move again after them.
-  std::vector<std::string> order;
-  for (const std::string& call : calls.calls)
-    if (call == "UpdateCrypto" || call == "CommodSetup" || call == "ETFSetup") order.push_back(call);
-  EXPECT_EQ(order, (std::vector<std::string>{"UpdateCrypto", "CommodSetup", "UpdateCrypto", "ETFSetup"}));
+  // The markets opened: the commodities with their names, prices and
+  // bands, the two coins with their prices and targets.
+  EXPECT_EQ(g.CommodName(2), "GOLD");
+  EXPECT_EQ(g.CommodName(8), "ETHEREUM");
+  for (float price : {g.GoldPrice, g.SilverPrice, g.WheatPrice, g.CornPrice}) EXPECT_GT(price, 0);
+  EXPECT_GT(g.GoldFloor, 300);
+  EXPECT_GT(g.BitcoinPrice, 0);
+  EXPECT_GT(g.BitcoinTarget, 0);
+  EXPECT_GT(g.EthereumPrice, 0);
+  EXPECT_GT(g.EthereumTarget, 0);
+  EXPECT_EQ(calls.Count("ETFSetup"), 1);
   // The world's finances were built.
   EXPECT_EQ(g.SetupFlag, 1);
   EXPECT_EQ(g.CurrencyLocked, 1);

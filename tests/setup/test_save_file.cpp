@@ -6,6 +6,7 @@
 #include "saved_game_fixture.h"
 #include "setup/save_io.h"
 #include "setup/slot_files.h"
+#include "trading/gold.h"
 #include "trading/short_positions.h"
 
 namespace tess {
@@ -178,6 +179,49 @@ TEST_F(SaveFileTest, PoundAndYenSignsFollowTheCurrencyCode) {
     ASSERT_TRUE(ReadAll(*fresh, kWorkFile));
     EXPECT_EQ(fresh->CurrencySym, c.sym) << c.code;
   }
+}
+
+// The commodity market and the coins come back exactly as saved.
+TEST_F(SaveFileTest, CommodityAndCryptoStateRoundTrip) {
+  Generate();
+  g.Year = g.StartYear + 5;
+  g.Quarter = 3;
+  (void)GoldBasePrice(g);  // the drift of the game's age
+  ASSERT_GT(g.GoldDrift, 0);
+  float v = 1000.25f;
+  for (float* cell : {&g.GoldPrice, &g.GoldTarget, &g.GoldFloor, &g.GoldCeiling, &g.SilverPrice,
+                      &g.SilverTarget, &g.SilverFloor, &g.SilverCeiling, &g.WheatPrice, &g.WheatTarget,
+                      &g.WheatFloor, &g.WheatCeiling, &g.CornPrice, &g.CornTarget, &g.CornFloor,
+                      &g.CornCeiling}) {
+    *cell = v;
+    v = v / 2 + 0.125f;
+  }
+  for (int32_t n = 1; n <= 10; ++n) g.CommodCarry(n) = static_cast<int16_t>(-30 + 23 * n);
+  g.BitcoinPrice = 87654;
+  g.EthereumPrice = 4321;
+  g.EthereumTarget = 4400;
+  g.CryptoBan = -1;
+  g.CryptoPeakYear = 18;
+  Save();
+  auto fresh = Fresh();
+  GameState& h = *fresh;
+  ASSERT_TRUE(ReadAll(h, kWorkFile));
+  EXPECT_EQ(h.GoldDrift, g.GoldDrift);
+  const float loaded[] = {h.GoldPrice,  h.GoldTarget,  h.GoldFloor,  h.GoldCeiling,
+                          h.SilverPrice, h.SilverTarget, h.SilverFloor, h.SilverCeiling,
+                          h.WheatPrice, h.WheatTarget, h.WheatFloor, h.WheatCeiling,
+                          h.CornPrice,  h.CornTarget,  h.CornFloor,  h.CornCeiling};
+  v = 1000.25f;
+  for (float x : loaded) {
+    EXPECT_EQ(x, v);
+    v = v / 2 + 0.125f;
+  }
+  for (int32_t n = 1; n <= 10; ++n) EXPECT_EQ(h.CommodCarry(n), g.CommodCarry(n)) << n;
+  EXPECT_EQ(h.BitcoinPrice, 87654);
+  EXPECT_EQ(h.EthereumPrice, 4321);
+  EXPECT_EQ(h.EthereumTarget, 4400);
+  EXPECT_EQ(h.CryptoBan, -1);
+  EXPECT_EQ(h.CryptoPeakYear, 18);
 }
 
 TEST_F(SaveFileTest, EverySaveFlipsTheToggle) {

@@ -88,22 +88,26 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   w.g.COCNT = 130;  // BigLoop moves it to 131: demand is cut from here on
   w.g.PhaseCount = 23;
   w.g.FedPolicy = 0;
+  // A gold shock that the new year ends, and gold at its target.
+  w.g.GoldCrisis = 1;
+  w.g.GoldPrice = w.g.GoldTarget = 1000;
+  w.g.CommodCarry(2) = 40;
   TickBurst(w.g, 2);
   // The event dispatcher shows by the futures hedging it starts, the
   // entity's turn by the futures review of its corporate moves,
-  // which every turn from 86 up runs.
-  std::vector<std::string> expected = {"HedgeFutures", "CashInFutures 131 3 0"};
-  // The new year (which chose the year's monetary settings) is followed by
-  // the commodity steps; the prime-rate step follows, a real routine that
-  // leaves no record.
-  for (const char* s : {"CommodBands", "MoveCommodities"}) expected.push_back(s);
-  // The new year reset the phase.
-  for (const char* s : {"HedgeFutures", "CashInFutures 132 3 0"}) expected.push_back(s);
+  // which every turn from 86 up runs; the new year reset the phase.
+  const std::vector<std::string> expected = {"HedgeFutures", "CashInFutures 131 3 0", "HedgeFutures",
+                                             "CashInFutures 132 3 0"};
   std::vector<std::string> steps;
   for (const std::string& call : w.calls.calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) steps.push_back(call);
   EXPECT_GT(w.g.FedPolicy, 0);
   EXPECT_EQ(steps, expected);
+  // The commodity steps followed the new year: the bands were drawn once the
+  // new year had ended the shock, and the move updated the gold carry.
+  EXPECT_EQ(w.g.GoldCrisis, 0);
+  EXPECT_GT(w.g.GoldFloor, 300);
+  EXPECT_NE(w.g.CommodCarry(2), 40);
 }
 
 // The item is shown after the entity's turn (which moved the counter on),

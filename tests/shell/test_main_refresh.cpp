@@ -7,6 +7,7 @@
 #include "shell/play/headlines.h"
 #include "shell/play/main_refresh.h"
 #include "text/mask.h"
+#include "text/strings.h"
 
 namespace tess::testing {
 namespace {
@@ -170,13 +171,14 @@ TEST(UpdateAllTest, WithoutAGameOnlyTheFiguresAreRefreshed) {
   w.g.TickerText = "";
   w.g.BitcoinPrice = 60000;
   w.g.PrimeRate = 7.25f;
+  w.g.OilPrice = 0.12f;  // the commodity figures' own floor would redraw it
   const auto prices = w.PricesWindow();
   UpdateAll(w.g);
   EXPECT_EQ(w.g.StockIndex, 5000);
   EXPECT_EQ(w.g.TickerText, "");
   EXPECT_EQ(w.g.ShownBitcoin, 0);
   for (int32_t n : {12, 131, 200}) EXPECT_EQ(w.g.MktValue(n), 1000);
-  EXPECT_FALSE(w.Called("ShowCommodPrices"));
+  EXPECT_FLOAT_EQ(w.g.OilPrice, 0.12f);
   EXPECT_EQ(w.g.SP_LAST(0, 1), 0) << "no history recorded";
   EXPECT_EQ(w.Label(kTransactionsLabel), "Transactions Remaining:  5");
   EXPECT_EQ(w.hp.ui.GetText(prices, 152), "  7.25%");
@@ -186,7 +188,7 @@ TEST(UpdateAllTest, WithoutAGameOnlyTheFiguresAreRefreshed) {
 TEST(UpdateAllTest, MarketPricesWindowFigures) {
   Market w;
   w.Index(5000, 5000);
-  w.g.OilPrice = 0.05f;  // raised to the floor of 0.1
+  w.g.OilPrice = 0.05f;  // raised to 0.1, then redrawn to $10..$13
   w.g.GoldPrice = -1234.5f;
   w.g.SilverPrice = 20;
   w.g.WheatPrice = 5;
@@ -194,18 +196,19 @@ TEST(UpdateAllTest, MarketPricesWindowFigures) {
   w.g.GDPRate = 2.46f;
   const auto prices = w.PricesWindow();
   UpdateAll(w.g);
-  EXPECT_FLOAT_EQ(w.g.OilPrice, 0.1f);
+  EXPECT_GE(w.g.OilPrice, 0.1f);
+  EXPECT_LT(w.g.OilPrice, 0.13f);
   EXPECT_FLOAT_EQ(w.g.GoldPrice, 1234.5f);
   EXPECT_FLOAT_EQ(w.g.GDPRate, 2.5f);
   const std::pair<int, std::string> shown[] = {
-      {114, "   5,000.00"}, {153, "     2.5%"}, {154, "    10.00"}, {159, " 1,234.50"},
+      {114, "   5,000.00"}, {153, "     2.5%"}, {154, text::Right(text::Using("* #####.00", 100.0 * w.g.OilPrice), 9)},
+      {159, " 1,234.50"},
       {161, "  20.00"},     {163, "   5.00"},   {165, "   4.50"}};
   for (const auto& [id, text] : shown) EXPECT_EQ(w.hp.ui.GetText(prices, id), text) << id;
   // The bond yields as the valuations left them: nine and seven characters.
   EXPECT_EQ(w.hp.ui.GetText(prices, 157).size(), 9u);
   EXPECT_EQ(w.hp.ui.GetText(prices, 158).back(), '%');
   EXPECT_EQ(w.hp.ui.GetText(prices, 158).size(), 7u);
-  EXPECT_TRUE(w.Called("ShowCommodPrices"));
 }
 
 TEST(UpdateAllTest, OneCryptocurrencyQuoteOnTheTicker) {

@@ -7,6 +7,10 @@
 
 #include "platform/ui.h"
 #include "shell/windows_fixture.h"
+#include "text/mask.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/commodities.h"
 
 namespace tess {
 namespace {
@@ -172,12 +176,37 @@ TEST(MarketWindowTest, AfterTheGameTheFiguresShowWithoutTheCommodityRefresh) {
   for (const char* over : {"N", "Y"}) {
     WindowsWorld w;
     w.g.NoGame = over;
-    w.g.OilPrice = 0.05f;  // below the floor the refresh applies
+    w.g.OilPrice = 0.05f;  // below the floor the refresh applies: $10..$13
     std::string crude;
     w.InWindow("FORM28", [&](FormDriver& f) { crude = f.Text(154); });
     ShowMarketPrices(w.g, 0);
-    EXPECT_EQ(crude, std::string(over) == "Y" ? "     5.00" : "    10.00") << over;
+    if (std::string(over) == "Y") {
+      EXPECT_EQ(crude, "     5.00");
+    } else {
+      EXPECT_GE(text::Val(crude), 10) << crude;
+      EXPECT_LT(text::Val(crude), 13) << crude;
+    }
   }
+}
+
+// A commodity step while the window is open refreshes its figures.
+TEST(MarketWindowTest, ACommodityStepRefreshesTheOpenWindow) {
+  WindowsWorld w;
+  w.g.GoldPrice = w.g.GoldTarget = 1500;
+  std::string gold_before, gold_after;
+  w.InWindow("FORM28", [&](FormDriver& f) {
+    gold_before = f.Text(159);
+    w.g.GoldPrice = w.g.GoldTarget = w.g.GoldFloor = w.g.GoldCeiling = 123456.78f;
+    w.g.GoldCrisis = 1;  // no band or rate rule moves it
+    w.g.PANDEMIC = 0;
+    MoveCommodities(w.g);
+    gold_after = f.Text(159);
+  });
+  ShowMarketPrices(w.g, 0);
+  EXPECT_EQ(gold_before, " 1,500.00");
+  // The step left the price at its target; the label keeps nine characters.
+  EXPECT_EQ(gold_after, text::Right(text::Using("* #####,.00", w.g.GoldPrice), 9));
+  EXPECT_EQ(gold_after, "23,456.78");
 }
 
 TEST(MarketWindowTest, AClickOnAFigureChartsItsSeries) {
