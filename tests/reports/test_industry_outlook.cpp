@@ -142,6 +142,38 @@ TEST_F(IndustryOutlookTest, UnprofitableClasses) {
   }
 }
 
+// The leading company in the reason, with its share as a plain number or in
+// words, each after one blank.
+TEST_F(IndustryOutlookTest, TheLeaderInTheReason) {
+  struct Case {
+    const char* what;
+    int16_t leader_growth, demand_growth;
+    int32_t rating;
+    bool rival;  // a second company of the same size that shrinks
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"profitable, the selected leader holds back", 2, 10, 20, false,
+       ", as analysts expect demand to outstrip growth in capacity, while industry leader Company 500 is "
+       "aggressively raising prices, rather than rapid growth. "},
+      {"unprofitable, the leader expands", 10, 0, 0, false,
+       "Company 500, the dominant company in the industry, with a 100% market share, is continuing to sell below "
+       "cost in order to take market share, a source of alarm for smaller "},
+      {"demand collapses", 4, -20, 0, true,
+       ", as Company 500, the dominant company in the industry with a fifty percent market share, continues to "
+       "expand in the face of collapsing demand. "},
+  };
+  g.Selected = 500;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Company(500, kSteel, 1000, c.leader_growth, c.rating);
+    Company(501, kSteel, 1000, -20, 0);
+    g.ST(501) = c.rival ? 1 : 0;
+    Industry(kSteel, c.rival ? 2000 : 1000, c.demand_growth);
+    EXPECT_THAT(Outlook(), HasSubstr(c.reason));
+  }
+}
+
 TEST_F(IndustryOutlookTest, SupplyAndDemandRunTwice) {
   // Capacity covers half of demand: each run trims demand by 1 %.
   g.WorkingCapital(500) = 500;
