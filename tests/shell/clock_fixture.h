@@ -50,7 +50,7 @@ struct ClockWorld {
     g.PlayerStatus(2) = "Bot";
     g.IsComputer(2) = 1;
     g.Quarter = 1;
-    g.StartYear = g.Year = 2026;
+    g.Year = 2026;
     g.EndYear = 2029;
     g.COCNT = 11;
   }
