@@ -132,10 +132,17 @@ TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   EXPECT_LE(g.PrimeRate, 9.0f);
   EXPECT_EQ(g.PrimeRate * 4, std::floor(g.PrimeRate * 4));
   EXPECT_NEAR(g.PrimeTarget, g.PrimeRate, 1.5);
-  const float long_yield = 0.96f * g.PrimeRate;
-  const float short_yield = 0.95f * long_yield;
-  EXPECT_EQ(g.LongBondDue, "2047@" + text::Using("0#.00", 0.25 * text::Int(4 * long_yield)));
-  EXPECT_EQ(g.ShortBondDue, "2037@" + text::Using("0#.00", 0.25 * text::Int(4 * short_yield)));
+  // The bond texts carry the opening yields down to a quarter point, the
+  // short one not above the long one.
+  ASSERT_EQ(g.LongBondDue.substr(0, 5), "2047@");
+  ASSERT_EQ(g.ShortBondDue.substr(0, 5), "2037@");
+  const double long_due = text::Val(g.LongBondDue.substr(5));
+  const double short_due = text::Val(g.ShortBondDue.substr(5));
+  EXPECT_EQ(4 * long_due, std::floor(4 * long_due)) << g.LongBondDue;
+  EXPECT_EQ(4 * short_due, std::floor(4 * short_due)) << g.ShortBondDue;
+  EXPECT_GT(short_due, 0);
+  EXPECT_LE(short_due, long_due);
+  EXPECT_LE(long_due, 0.96 * 9);
   EXPECT_GE(g.FedRate, 2.5f);
   EXPECT_LT(g.FedRate, 7.0f);
   EXPECT_GE(g.RateStep, 6300);

@@ -269,6 +269,9 @@ TEST(TickBurstTest, AnEmptyTickerLineIsRefilledAndTheBurstRuns) {
 TEST(TickBurstTest, PeriodicRefreshCounter) {
   Burst w;
   w.Silent();
+  // A game in its third year: the commodity step at tick 116 finds no gold
+  // drift to apply, so no notice pauses the ticker.
+  w.g.StartYear = w.g.Year - 2;
   for (int i = 0; i < 39; ++i) TickBurst(w.g, 1);
   EXPECT_EQ(w.g.UpdateCounter, 39);
   TickBurst(w.g, 1);

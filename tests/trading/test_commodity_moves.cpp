@@ -124,7 +124,7 @@ TEST_F(CommodityMoveTest, CarryOfCrisesAndCarryLimits) {
 }
 
 TEST_F(CommodityMoveTest, BackwardationHeadlineOnlyLateInTheQuarter) {
-  const std::string headline = "Unusual 'backwardation' noted in stock index futures pricing";
+  const std::string headline = "Unusual 'backwardation' noted in stock index futures pricing.";
   int posted = 0;
   for (int32_t cocnt : {1350, 1351}) {
     for (int32_t run = 0; run < 40; ++run) {
@@ -133,7 +133,7 @@ TEST_F(CommodityMoveTest, BackwardationHeadlineOnlyLateInTheQuarter) {
       for (int32_t n = 1; n <= 5; ++n) g.CommodCarry(n) = 100;
       g.CommodCarry(6) = -10;
       g.COCNT = cocnt;
-      g.Headlines(60).clear();
+      for (int i = 1; i <= 60; ++i) g.Headlines(i).clear();
       MoveCommodities(g);
       if (cocnt == 1350) {
         ASSERT_EQ(HeadlineListed(g, "backwardation"), 0) << run;
