@@ -2,7 +2,8 @@
 # What touching one header costs an incremental build: the files compiled
 # again, and the CPU and wall seconds of the rebuild, with the compiler cache
 # off. The build folder must be configured (scripts/build.sh does that); it is
-# brought up to date first.
+# brought up to date first, at the same number of jobs. A precompiled header
+# built again counts as a file.
 #   bench/rebuild_cost.sh [-j jobs] [header...]   (3 jobs unless told)
 # Without headers it measures platform/ui.h and engine/engine_tables.h.
 set -euo pipefail
@@ -16,7 +17,7 @@ esac
 headers=("$@")
 [ ${#headers[@]} -eq 0 ] && headers=(platform/ui.h engine/engine_tables.h)
 export CCACHE_DISABLE=1
-cmake --build "$build" >/dev/null
+cmake --build "$build" -j "$jobs" >/dev/null
 for header in "${headers[@]}"; do
   touch "$root/$header"
   files=$(ninja -C "$build" -n | grep -c 'Building CXX object' || true)

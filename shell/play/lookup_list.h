@@ -1,7 +1,7 @@
 // The alphabetical look-up list of companies (FORM7).
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/ui_handles.h"
 #include "shell/game_state.h"
 
 namespace tess {

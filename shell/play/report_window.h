@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui.h"
+#include "platform/ui_handles.h"
 #include "shell/game_state.h"
 
 namespace tess {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/ui.h"
+#include "platform/ui_handles.h"
 #include "shell/clock.h"
 #include "shell/game_state.h"
 

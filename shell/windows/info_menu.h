@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui.h"
+#include "platform/ui_handles.h"
 #include "shell/game_state.h"
 
 namespace tess {

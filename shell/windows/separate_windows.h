@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/ui.h"
+#include "platform/ui_handles.h"
 #include "shell/game_state.h"
 
 namespace tess {
