@@ -4,6 +4,7 @@
 // holdings, bond issues and summary records are those of a real game.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -78,6 +79,50 @@ void BM_YieldSearch(benchmark::State& state) {
     benchmark::DoNotOptimize(tess::RaiseYieldWhileAbove(1, start, 0.1, tess::text::Currency(106.5), 8, 40, 1000));
 }
 BENCHMARK(BM_YieldSearch);
+
+// A convertible's yield search, round by round as before against the
+// search that skips the rounds of a run: for a value the straight formula
+// reaches (a few dozen rounds) and one above any yield's price (a thousand).
+tess::ConvertibleSearch RoundByRound(double y, tess::text::Currency p, tess::text::Currency v, double c, double n) {
+  tess::ConvertibleSearch s{y, 0};
+  double d;
+  do {
+    d = (p - v).ToDouble();
+    p = tess::GetPresValue(s.y, c, n);
+    ++s.rounds;
+    const double a = std::abs(d);
+    const double f = a > 100 ? 0.02 : a > 20 ? 0.01 : a > 5 ? 0.005 : 0;
+    if (f > 0) {
+      s.y *= d < 0 ? 1 - f : 1 + f;
+    } else if (d != 0) {
+      s.y += d > 0 ? 0.02 : -0.018;
+    }
+  } while (std::abs(d) >= 0.005 && s.rounds < 1001 && s.y > 0);
+  return s;
+}
+
+template <typename Search>
+void ConvertibleSearchOf(benchmark::State& state, Search search) {
+  const double value = state.range(0);
+  const tess::text::Currency p = tess::GetPresValue(8, 6, 20);
+  int rounds = 0;
+  for (auto _ : state) {
+    const tess::ConvertibleSearch s = search(7, p, tess::text::Currency(value), 6, 20);
+    rounds = s.rounds;
+    benchmark::DoNotOptimize(s.y);
+  }
+  state.counters["rounds"] = rounds;
+}
+
+void BM_ConvertibleSearch(benchmark::State& state) {
+  ConvertibleSearchOf(state, [](double y, tess::text::Currency p, tess::text::Currency v, double c, double n) {
+    return tess::ConvertibleYield(y, p, v, c, n, 1001);
+  });
+}
+BENCHMARK(BM_ConvertibleSearch)->Arg(104)->Arg(160);
+
+void BM_ConvertibleRoundByRound(benchmark::State& state) { ConvertibleSearchOf(state, RoundByRound); }
+BENCHMARK(BM_ConvertibleRoundByRound)->Arg(104)->Arg(160);
 
 // Rounding an amount as a cash-flow report shows it, against formatting it
 // and reading the text back.

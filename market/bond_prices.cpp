@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "core/industry_codes.h"
 #include "market/holder_lists.h"
@@ -286,33 +288,11 @@ void Issue::Convertible() {
   const Currency v = ConvBondValue(g, N, P);
   if (v <= P) return;
   g.BondPrice(N) = v;
-  y = g.YieldAux - 1;
-  trials = 0;
-  double d;
-  do {
-    d = (P - v).ToDouble();
-    Evaluate();
-    if (d < -100) {
-      y *= 0.98;
-    } else if (d > 100) {
-      y *= 1.02;
-    } else if (d < -20) {
-      y *= 0.99;
-    } else if (d > 20) {
-      y *= 1.01;
-    } else if (d < -5) {
-      y *= 0.995;
-    } else if (d > 5) {
-      y *= 1.005;
-    } else if (d > 0) {
-      y += 0.02;
-    } else if (d < 0) {
-      y -= 0.018;
-    }
-    // A yield is never reported below 0, and once the search passes 0 its
-    // proportional steps would drive the yield ever further down until the
-    // price no longer fits a currency cell: the reported yield is then 0.
-  } while (std::abs(d) >= 0.005 && trials < kMaxTrials + 1 && y > 0);
+  // A yield is never reported below 0, and once the search passes 0 its
+  // proportional steps would drive the yield ever further down until the
+  // price no longer fits a currency cell: the search stops there and the
+  // reported yield is 0.
+  y = ConvertibleYield(g.YieldAux - 1, P, v, terms.coupon, n, kMaxTrials + 1).y;
   g.YieldAux = static_cast<float>(std::max(y, 0.0));
   if (v > Currency(100)) {
     double tq = IssueTerms(g, N).maturity - g.Year - 0.25 * g.Quarter;
@@ -395,6 +375,187 @@ YieldWalk RaiseYieldWhileAbove(double y, Currency price, double step, Currency b
   }
   const double end = yield_after(hi);
   return {end, known ? at_hi : GetPresValue(end, c, n), hi};
+}
+
+namespace {
+
+// The step a convertible's search takes for the gap it read between the
+// straight price and the value: proportional while far, a fixed amount near.
+// Gaps in one band take the same step.
+enum Band { kDown2, kUp2, kDown1, kUp1, kDownHalf, kUpHalf, kUpFixed, kDownFixed, kNone, kBands };
+
+Band BandOf(double d) {
+  if (d < -100) return kDown2;
+  if (d > 100) return kUp2;
+  if (d < -20) return kDown1;
+  if (d > 20) return kUp1;
+  if (d < -5) return kDownHalf;
+  if (d > 5) return kUpHalf;
+  if (d > 0) return kUpFixed;
+  if (d < 0) return kDownFixed;
+  return kNone;
+}
+
+double Step(Band b, double y) {
+  switch (b) {
+    case kDown2: return y * 0.98;
+    case kUp2: return y * 1.02;
+    case kDown1: return y * 0.99;
+    case kUp1: return y * 1.01;
+    case kDownHalf: return y * 0.995;
+    case kUpHalf: return y * 1.005;
+    case kUpFixed: return y + 0.02;
+    case kDownFixed: return y - 0.018;
+    default: return y;
+  }
+}
+
+// What a round does with the gap it read: the band's step, and whether the
+// gap was under half a cent, which ends the search. Each kind of gap is an
+// interval of gaps.
+struct Gap {
+  Band band;
+  bool closed;
+  int Id() const { return band + (closed ? kBands : 0); }
+  bool operator==(const Gap&) const = default;
+};
+
+Gap GapOf(Currency price, Currency value) {
+  const double d = (price - value).ToDouble();
+  return {BandOf(d), std::abs(d) < 0.005};
+}
+
+// Within these yields the price falls with the yield by far more, from one
+// step of the search to the next, than the formula's rounding error: the
+// prices are in the order of their yields, and no price overflows.
+constexpr double kOrderedFrom = 0.001;
+constexpr double kOrderedTo = 1000;
+bool Ordered(double y) { return y >= kOrderedFrom && y <= kOrderedTo; }
+
+// The kinds of gap the prices at the yields priced so far gave. Since the
+// price is in order with the yield, every kind of gap comes from one
+// interval of yields: a yield between two priced yields of one kind gives
+// that kind again without pricing it.
+class Gaps {
+ public:
+  Gaps(Currency value, double c, double n) : value_(value), c_(c), n_(n) {
+    std::fill(std::begin(lo_), std::end(lo_), kOrderedTo + 1);
+  }
+
+  Gap At(double y) {
+    if (!Ordered(y)) return GapOf(GetPresValue(y, c_, n_), value_);
+    for (int i = 0; i < seen_; ++i)
+      if (const int k = ids_[i]; lo_[k] <= y && y <= hi_[k]) return Of(k);
+    const Gap gap = GapOf(GetPresValue(y, c_, n_), value_);
+    const int k = gap.Id();
+    if (lo_[k] > hi_[k]) ids_[seen_++] = k;
+    lo_[k] = std::min(lo_[k], y);
+    hi_[k] = std::max(hi_[k], y);
+    return gap;
+  }
+
+ private:
+  static Gap Of(int k) { return {static_cast<Band>(k % kBands), k >= kBands}; }
+
+  Currency value_;
+  double c_, n_;
+  double lo_[2 * kBands];  // empty intervals until a yield is priced
+  double hi_[2 * kBands] = {};
+  int ids_[2 * kBands] = {};  // the kinds seen so far
+  int seen_ = 0;
+};
+
+// A run of rounds that read gaps of one band, from `rounds`
+// rounds done at yield ys[0]: the yields it steps through.
+struct Run {
+  Gap gap;
+  int rounds, most;
+  std::vector<double>& ys;  // ys[t]: the yield after t steps of the run
+
+  double At(int t) {
+    while (static_cast<int>(ys.size()) <= t) ys.push_back(Step(gap.band, ys.back()));
+    return ys[t];
+  }
+  // Whether the run may read the gap of the price at ys[t] in a round of
+  // its own: the rounds before it neither ran out nor brought the yield to
+  // 0, and the price there is in order with the others.
+  bool Reaches(int t) { return rounds + t + 1 < most && Ordered(At(t)) && At(t + 1) > 0; }
+};
+
+// Where a run ends: the first t whose price gives another kind of gap, and
+// that gap; or the last t the run reaches, with every gap up to it of the
+// run's kind.
+struct RunEnd {
+  int t;
+  Gap gap;
+};
+
+constexpr int kShortRun = 3;
+
+RunEnd EndOf(Run& run, Gaps& gaps) {
+  int lo = -1;  // every price up to ys[lo] gives the run's kind of gap
+  RunEnd end{-1, run.gap};
+  const auto leaves = [&](int t) {
+    const Gap g = gaps.At(run.At(t));
+    if (g == run.gap) {
+      lo = t;
+      return false;
+    }
+    end = {t, g};
+    return true;
+  };
+  for (int t = 0; run.Reaches(t); t = t == 0 ? 1 : 2 * t)
+    if (leaves(t)) break;
+  if (end.t < 0) {
+    // Past the last t probed the run stops reaching somewhere below t.
+    int last = lo;
+    while (run.Reaches(last + 1)) ++last;
+    if (last == lo || !leaves(last)) return {last, run.gap};
+  }
+  while (end.t - lo > 1) leaves(lo + (end.t - lo) / 2);
+  return end;
+}
+
+}  // namespace
+
+// Each round of the search reads the gap of the price the round before
+// priced (the first reads the straight price), prices the bond at its
+// yield, and steps the yield by the gap's band. Only the kind of each gap
+// matters, and a yield between two priced yields of one kind gives that
+// kind. A run of rounds in one band moves the yield one way, so the gap
+// leaves the band at most once: where it leaves is found by
+// doubling and halving, and the rounds between are not priced.
+ConvertibleSearch ConvertibleYield(double y, Currency price, Currency value, double c, double n, int most) {
+  ConvertibleSearch s{y, 0};
+  Gaps gaps(value, c, n);
+  Gap gap = GapOf(price, value);  // the gap the next round reads
+  int alike = 0;                  // rounds before it that read the same kind
+  std::vector<double> ys;
+  for (;;) {
+    // Near the value the fixed steps go back and forth in short runs, which
+    // are cheaper round by round; a longer run is skipped.
+    const bool long_run = gap.band < kUpFixed || alike >= kShortRun;
+    if (long_run && !gap.closed && Ordered(s.y)) {
+      ys.assign(1, s.y);
+      Run run{gap, s.rounds, most, ys};
+      if (run.Reaches(0)) {
+        // The run's rounds up to end.t + 1 read its kind of gap; the last
+        // of them priced ys[end.t].
+        const RunEnd end = EndOf(run, gaps);
+        s.rounds += end.t + 1;
+        s.y = run.At(end.t + 1);
+        gap = end.gap;
+        alike = 0;
+        continue;
+      }
+    }
+    const Gap next = gaps.At(s.y);
+    ++s.rounds;
+    s.y = Step(gap.band, s.y);
+    if (gap.closed || s.rounds >= most || !(s.y > 0)) return s;
+    alike = next == gap ? alike + 1 : 0;
+    gap = next;
+  }
 }
 
 BondTerms ReadBondTerms(const std::string& descriptor) {

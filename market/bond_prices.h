@@ -27,6 +27,21 @@ struct YieldWalk {
 YieldWalk RaiseYieldWhileAbove(double y, text::Currency price, double step, text::Currency bound,
                                double c, double n, int most);
 
+// A convertible issue's yield search: the yield at which the straight
+// formula prices the issue at `value`. Starts from `y`; each round reads the
+// gap between the price of the round before (the first round `price`) and
+// `value`, prices the bond at the round's yield, and moves the yield by a
+// step that shrinks as the gap closes (down when the price is below the
+// value). Stops after a round that read a gap under half a cent, after
+// `most` rounds, or when the yield is no longer above 0; returns the yield
+// then and the rounds taken.
+struct ConvertibleSearch {
+  double y = 0;
+  int rounds = 0;
+};
+ConvertibleSearch ConvertibleYield(double y, text::Currency price, text::Currency value, double c, double n,
+                                   int most);
+
 // The terms a bond descriptor ("2031@07.25", "2031cv|125.50|@04.00") gives.
 BondTerms ReadBondTerms(const std::string& descriptor);
 

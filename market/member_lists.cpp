@@ -62,25 +62,34 @@ const std::vector<int16_t>& Survey(GameState& g, Test member) {
 }
 
 // Whether a cell lo..hi carries a sign bit: every negative value does (and
-// -0 and some NaNs, which the caller's exact test then passes over). Four
-// independent ORs of the raw bits keep the read of the whole table short.
+// -0 and some NaNs, which the caller's exact test then passes over). The
+// raw bits are ORed two cells at a time into four independent lanes, so the
+// read of the whole table is a short run of vector loads.
 bool AnySignSet(const Table<double>& t, long lo, long hi) {
+  using Pair = uint64_t __attribute__((vector_size(16)));
   const double* cell = t.Data() + (lo - t.Lo());
   const long n = hi - lo + 1;
-  uint64_t acc[4] = {0, 0, 0, 0};
+  const auto pair_at = [&](long i) {
+    Pair bits;
+    std::memcpy(&bits, cell + i, sizeof bits);
+    return bits;
+  };
+  Pair a = {}, b = {}, c = {}, d = {};
   long i = 0;
-  for (; i + 4 <= n; i += 4)
-    for (int k = 0; k < 4; ++k) {
-      uint64_t bits;
-      std::memcpy(&bits, cell + i + k, sizeof bits);
-      acc[k] |= bits;
-    }
+  for (; i + 8 <= n; i += 8) {
+    a |= pair_at(i);
+    b |= pair_at(i + 2);
+    c |= pair_at(i + 4);
+    d |= pair_at(i + 6);
+  }
+  const Pair all = a | b | c | d;
+  uint64_t rest = all[0] | all[1];
   for (; i < n; ++i) {
     uint64_t bits;
     std::memcpy(&bits, cell + i, sizeof bits);
-    acc[0] |= bits;
+    rest |= bits;
   }
-  return ((acc[0] | acc[1] | acc[2] | acc[3]) >> 63) != 0;
+  return (rest >> 63) != 0;
 }
 
 }  // namespace

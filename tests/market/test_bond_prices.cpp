@@ -1,5 +1,6 @@
 #include "market/bond_prices.h"
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -47,6 +48,70 @@ TEST(BondMath, YieldSearchStopsWhereTheWalkStops) {
     ASSERT_EQ(fast.steps, slow.steps) << y << " " << c << " " << n << " " << bound.ToDouble();
     ASSERT_EQ(fast.y, slow.y);
     ASSERT_EQ(fast.price, slow.price);
+  }
+}
+
+// The convertible's search stops at the yield, to the bit, and after the
+// round where a search of single rounds stops: also when the rounds run out,
+// when the yield falls to 0, when the value is beyond any yield's price and
+// when the search starts at or below a yield of 0.
+TEST(BondMath, ConvertibleSearchStopsWhereTheRoundsStop) {
+  const auto rounds = [](double y, Currency p, Currency v, double c, double n, int most) {
+    ConvertibleSearch s{y, 0};
+    double d;
+    do {
+      d = (p - v).ToDouble();
+      p = GetPresValue(s.y, c, n);
+      ++s.rounds;
+      if (d < -100) {
+        s.y *= 0.98;
+      } else if (d > 100) {
+        s.y *= 1.02;
+      } else if (d < -20) {
+        s.y *= 0.99;
+      } else if (d > 20) {
+        s.y *= 1.01;
+      } else if (d < -5) {
+        s.y *= 0.995;
+      } else if (d > 5) {
+        s.y *= 1.005;
+      } else if (d > 0) {
+        s.y += 0.02;
+      } else if (d < 0) {
+        s.y -= 0.018;
+      }
+    } while (std::abs(d) >= 0.005 && s.rounds < most && s.y > 0);
+    return s;
+  };
+  const auto check = [&](double y, Currency v, double c, double n, int most) {
+    const Currency p = GetPresValue(y + 1, c, n);
+    const ConvertibleSearch fast = ConvertibleYield(y, p, v, c, n, most);
+    const ConvertibleSearch slow = rounds(y, p, v, c, n, most);
+    ASSERT_EQ(fast.rounds, slow.rounds) << y << " " << v.ToDouble() << " " << c << " " << n << " " << most;
+    ASSERT_EQ(fast.y, slow.y) << y << " " << v.ToDouble() << " " << c << " " << n << " " << most;
+  };
+  struct Case {
+    double y, value, c, n;
+    int most;
+  };
+  for (const Case& k : {Case{7, 104, 6, 20, 1001},   // a little above the straight price
+                        {7, 160, 6, 20, 1001},       // above any yield's price: down to the count
+                        {7, 260, 4, 10, 1001},       // far above: the largest steps throughout
+                        {0.002, 180, 6, 20, 1001},   // starting next to 0
+                        {0, 120, 6, 20, 1001},       // starting at 0
+                        {-0.5, 120, 6, 20, 1001},    // and below
+                        {25, 95, 8, 0.5, 1001},      // half a year to run
+                        {7, 110, 6, 40, 30},         // the rounds run out in a run
+                        {3, 101, 0, 60, 1001}})      // no coupon
+    check(k.y, k.value, k.c, k.n, k.most);
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int i = 0; i < 20000; ++i) {
+    const double y = -1 + 30 * u(rng), c = 15 * u(rng), n = 0.5 + 60 * u(rng);
+    const double gap = i % 5 == 0 ? -150 * u(rng) : i % 3 == 0 ? 200 * u(rng) : 15 * u(rng);
+    const Currency v = GetPresValue(y + 1, c, n) + Currency(gap);
+    const int most = i % 50 == 0 ? 1 + static_cast<int>(60 * u(rng)) : 1001;
+    check(y, v, c, n, most);
   }
 }
 

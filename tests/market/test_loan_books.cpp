@@ -59,6 +59,19 @@ TEST_F(LoanBookTest, NegativeLoansOfActiveEntitiesAreCleared) {
   EXPECT_EQ(g.Loan(1), -4);
 }
 
+// A single negative loan is found wherever it lies in the table: at either
+// end, and at each place of a block the table is read in.
+TEST_F(LoanBookTest, ANegativeLoanIsFoundAnywhereInTheTable) {
+  for (const int n : {11, 12, 17, 18, 19, 26, 777, 1590, 1593, 1594, 1595, 1599, 1600}) {
+    SCOPED_TRACE(n);
+    Activate(n, 5);
+    g.Loan(n) = -0.01;
+    BankLoanBook(g, kBorrower);
+    EXPECT_EQ(g.Loan(n), 0);
+    EXPECT_EQ(g.Loan(kBorrower), 1000);
+  }
+}
+
 TEST_F(LoanBookTest, BookTotalsAndTheLargestBorrower) {
   Borrower(401, 3000, 0);
   Borrower(402, 3000, 0);  // equal loans: the first stays the largest
