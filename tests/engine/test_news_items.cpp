@@ -20,7 +20,6 @@
 #include "text/news_cipher.h"
 #include "text/numbers.h"
 #include "text/strings.h"
-#include "tests/support/error_log.h"
 
 namespace tess::testing {
 namespace {
@@ -208,7 +207,6 @@ struct ShownNews {
 struct NewsWorld : ClockWorld {
   NewsWorld() {
     StartGame();
-    errors.Watch(g);
     g.UnitLetter = "M";
     g.CorpName(200) = "Acme Widget Corp";
   }
@@ -227,7 +225,6 @@ struct NewsWorld : ClockWorld {
   std::string Text() const { return Join(news.lines); }
 
   ShownNews news;
-  ErrorLog errors;
 };
 
 TEST(FutureTextTest, ABankruptcyItemWithAmountAndCompany) {

@@ -14,7 +14,6 @@
 #include "shell/clock_fixture.h"
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
-#include "tests/support/error_log.h"
 
 namespace tess::testing {
 namespace {
@@ -36,7 +35,6 @@ struct DrawWorld : ClockWorld {
     // Taxes that neither help nor hurt the growth target.
     g.CorpTaxRate = 32;
     g.IndivTaxRate = 20;
-    errors.Watch(g);
     // The scenarios' news items come from the shipped file, as in a game.
     std::filesystem::copy_file(std::string(TESS_SOURCE_DIR) + "/data/MSCNEWS.DAT", dir.path() + "MSCNEWS.DAT");
     // The reports of the scenarios drawn are read elsewhere; here they are closed.
@@ -46,7 +44,6 @@ struct DrawWorld : ClockWorld {
   void OnlyFree(int32_t n) {
     for (int32_t k = 1; k <= 103; ++k) g.ScenState(k) = k == n ? 0 : 9;
   }
-  ErrorLog errors;
 };
 
 TEST(ScenarioDrawTest, TheFirstNewYearOfAGameBringsNoScenario) {

@@ -30,6 +30,7 @@
 #include "shell/play/headlines.h"
 #include "shell/windows/main_window.h"
 #include "tests/gui/wx_test_support.h"
+#include "tests/support/error_log.h"
 
 namespace tess::testing {
 
@@ -88,9 +89,7 @@ class DeskOnScreen : public ::testing::Test {
     g().Version = "4.11";
     g().ExeName = "ORVO.EXE";
     g().NoGame = "N";
-    g().report_error = [this](GameState&, const ErrorReport& r) {
-      errors_.push_back(r.routine + ":" + r.diagnostic);
-    };
+    errors_.Watch(g());
     CreateColorBrushes(g());
     LoadStockFonts(g());
     InitMonthNames(g());
@@ -136,7 +135,8 @@ class DeskOnScreen : public ::testing::Test {
     wxCommandEvent open(wxEVT_MENU, kOpenSavedGame);
     Ui().FormWindow(desk())->ProcessWindowEvent(open);
     EXPECT_TRUE(question.Contains("continue the last game")) << question;
-    ASSERT_EQ(g().GameLoaded, 1) << ::testing::PrintToString(errors_);
+    errors_.Check();
+    ASSERT_EQ(g().GameLoaded, 1);
     EXPECT_EQ(g().NumPlayers, 3);
   }
 
@@ -156,7 +156,7 @@ class DeskOnScreen : public ::testing::Test {
     return std::memcmp(part_before.GetData(), part_after.GetData(), bytes) != 0;
   }
 
-  std::vector<std::string> errors_;
+  ErrorLog errors_;  // outlives the game state that reports to it
 
  private:
   platform::headless::TempFolder dir_;

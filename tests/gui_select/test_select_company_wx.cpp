@@ -86,7 +86,7 @@ TEST_F(DeskOnScreen, SymbolTypedIntoTheDeskBoxAndGoSelectsTheCompany) {
     Settle();
     CheckSelected(n, before, "desk_symbol_box_go.png");
   });
-  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+  errors_.Check();
 }
 
 TEST_F(DeskOnScreen, SymbolEnteredBehindChangeSelectsTheCompany) {
@@ -115,7 +115,7 @@ TEST_F(DeskOnScreen, SymbolEnteredBehindChangeSelectsTheCompany) {
     Settle();
     CheckSelected(n, before, "desk_change_symbol.png");
   });
-  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+  errors_.Check();
 }
 
 TEST_F(DeskOnScreen, EnterAfterTypingASymbolPressesGo) {
@@ -140,7 +140,7 @@ TEST_F(DeskOnScreen, EnterAfterTypingASymbolPressesGo) {
     EXPECT_FALSE(entry_box_opened);
     CheckSelected(n, before, "desk_symbol_enter.png");
   });
-  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+  errors_.Check();
 }
 
 TEST_F(DeskOnScreen, ClickingIntoTheSymbolBoxEmptiesIt) {
@@ -154,7 +154,7 @@ TEST_F(DeskOnScreen, ClickingIntoTheSymbolBoxEmptiesIt) {
     EXPECT_EQ(Ui().GetText(desk(), kSymbolBox), "");
     EXPECT_EQ(FromWx(static_cast<wxTextCtrl*>(Control(kSymbolBox))->GetValue()), "");
   });
-  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+  errors_.Check();
 }
 
 }  // namespace

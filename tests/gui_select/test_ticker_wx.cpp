@@ -289,7 +289,7 @@ TEST_F(TickerOnScreen, TickerRunsRoundTheWorldAndStopsOnItsButton) {
     EXPECT_GT(QuarterNumber(), before_.quarter) << "no quarter was closed";
     CheckStoppedAndSane(watch);
   });
-  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+  errors_.Check();
 }
 
 }  // namespace

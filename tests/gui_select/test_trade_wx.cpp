@@ -231,7 +231,7 @@ TEST_F(TradeOnScreen, BuyAndSellAHundredSharesThroughTheTradingWindow) {
     EXPECT_EQ(g().TurnTrades, trades + 2);
     EXPECT_NE(Shown(kTransactionsLabel), remaining_after_buy);
   });
-  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+  errors_.Check();
 }
 
 // The bond desk drawn by the toolkit: reached from the trading window's
@@ -273,7 +273,7 @@ TEST_F(TradeOnScreen, BuyAGovernmentBondOnTheBondDesk) {
     EXPECT_TRUE(played);
     EXPECT_EQ(g().ShortBondFace(p), before + 1) << ::testing::PrintToString(answers.Seen());
   });
-  EXPECT_TRUE(errors_.empty()) << ::testing::PrintToString(errors_);
+  errors_.Check();
 }
 
 }  // namespace

@@ -273,10 +273,10 @@ TEST_F(StockPriceTest, WithoutAGameOnlyTheValuationRefreshes) {
 std::vector<double> PlayMarket(uint32_t seed) {
   platform::headless::TempFolder dir;
   platform::headless::HeadlessPlatform hp(dir.path());
+  ErrorLog errors;
   auto state = MakeGameState(hp.platform);
   GameState& g = *state;
-  std::vector<ErrorReport> errors;
-  g.report_error = [&errors](GameState&, const ErrorReport& r) { errors.push_back(r); };
+  errors.Watch(g);
   g.rng.Seed(seed);
   g.NumPlayers = 1;
   g.Year = 2031;
@@ -308,7 +308,7 @@ std::vector<double> PlayMarket(uint32_t seed) {
     g.PriceMode = i % 5;
     StockPrice(g, corps[static_cast<size_t>(i) % corps.size()]);
   }
-  EXPECT_TRUE(errors.empty()) << errors.front().routine;
+  errors.Check();
   std::vector<double> values;
   for (int n : corps) values.push_back(g.MktValue(n));
   return values;

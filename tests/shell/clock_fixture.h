@@ -1,5 +1,6 @@
 // A game state on the scripted platform with a stand-in main window that
-// carries the labels the clock, the calendar and the headlines write.
+// carries the labels the clock, the calendar and the headlines write. An
+// error report the test did not expect fails it.
 #pragma once
 
 #include <memory>
@@ -10,18 +11,21 @@
 #include "shell/calendar.h"
 #include "shell/game_state.h"
 #include "shell/main_ids.h"
+#include "tests/support/error_log.h"
 
 namespace tess::testing {
 
 struct ClockWorld {
   platform::headless::TempFolder dir;
   platform::headless::HeadlessPlatform hp{dir.path()};
+  ErrorLog errors;  // outlives the game state that reports to it
   std::unique_ptr<GameState> state = MakeGameState(hp.platform);
   GameState& g = *state;
 
   CallRecorder calls;
 
   ClockWorld() {
+    errors.Watch(g);
     g.recorder = &calls;
     g.PathSpec = dir.path();
     g.ProgTitle = "Tessarine";
@@ -53,6 +57,27 @@ struct ClockWorld {
     g.Year = 2026;
     g.EndYear = 2029;
     g.COCNT = 11;
+    RunningMarket();
+  }
+
+  // The government issues a running game quotes, at a 6 % prime rate.
+  void RunningMarket() {
+    g.PrimeRate = g.PrimeTarget = 6;
+    g.LongBondDue = "2046@05.00";
+    g.ShortBondDue = "2031@04.00";
+  }
+
+  // A sound company that is a member of the stock index, so the market's
+  // first refresh has an index to open (a real world has hundreds).
+  static constexpr int32_t kIndexMember = 1578;
+  void IndexMember() {
+    g.ST(kIndexMember) = 1;
+    g.IndNum(kIndexMember) = 70;
+    g.BA(kIndexMember) = 20;
+    g.BusinessAssets(kIndexMember) = 1000;
+    g.Shares(kIndexMember) = 100;
+    g.MktValue(kIndexMember) = 900;
+    g.PL1(kIndexMember) = g.PL2(kIndexMember) = g.PL3(kIndexMember) = g.PL4(kIndexMember) = 50;
   }
 };
 

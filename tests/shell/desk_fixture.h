@@ -76,6 +76,8 @@ struct DeskWorld : ClockWorld {
     g.Quarter = 1;
     g.COCNT = 300;
     g.TickerText = std::string(400, '-');
+    RunningMarket();
+    IndexMember();
   }
 
   void Company(int32_t n, const std::string& name, const std::string& sym, int32_t type = 3) {

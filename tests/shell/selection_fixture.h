@@ -11,7 +11,6 @@
 #include "platform/ui.h"
 #include "shell/form_utils.h"
 #include "shell/main_ids.h"
-#include "tests/support/error_log.h"
 
 namespace tess::testing {
 
@@ -30,7 +29,6 @@ struct SelectionWorld : ClockWorld {
       AddDisabled(id);
     for (int id : kMenuButtons) AddDisabled(id);
     hp.ui.Enable(g.hForm1, kSymbolBox, false);
-    errors.Watch(g);
     StartGame();
     g.NumPlayers = 4;
     g.IsComputer(2) = 0;
@@ -73,8 +71,6 @@ struct SelectionWorld : ClockWorld {
   }
   const std::vector<std::string>& Notices() const { return hp.processes.Notices(); }
   bool Enabled(int id) const { return hp.ui.IsEnabled(g.hForm1, id); }
-
-  ErrorLog errors;
 };
 
 }  // namespace tess::testing

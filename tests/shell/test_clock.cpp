@@ -26,6 +26,7 @@ int TickCount(const GameState& g, int32_t from = 100) { return g.COCNT - from; }
 struct Burst : ClockWorld {
   Burst() {
     StartGame();
+    IndexMember();
     g.COCNT = 100;
     g.TickerSpeed = 50;
     g.TickerText = std::string(200, 'x');
@@ -148,6 +149,7 @@ TEST(TickBurstTest, DemandIsCutOnlyPastEntity130) {
       w.g.COCNT = entity - 1;
       w.g.ST(entity) = 1;
       w.g.IndNum(entity) = entity < 86 ? 1 : 5;
+      w.g.Shares(entity) = 100;  // what its dividend is shared among
       w.g.PrimeTarget = w.g.FedRate = 30;
       w.g.IndCapacity(5) = 50;
       w.g.IndDemand(5) = 1000;

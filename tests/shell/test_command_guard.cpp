@@ -16,19 +16,12 @@ namespace tess::testing {
 namespace {
 
 struct Guard : ClockWorld {
-  std::vector<ErrorReport> reports;
   Guard() {
     g.ProgTitle = "Tessarine";
-    g.report_error = [this](GameState&, const ErrorReport& r) { reports.push_back(r); };
     StartGame();
     g.TickerSpeed = 100;
     g.TickerText = std::string(200, 'x');
     hp.ui.AcceptAllBoxes();
-  }
-  bool Reported(const std::string& routine) const {
-    for (const auto& r : reports)
-      if (r.routine == routine) return true;
-    return false;
   }
 };
 
@@ -46,10 +39,8 @@ TEST(CommandGuard, AnErrorIsReportedAndTheGameGoesOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Guard w;
+    w.errors.Expect("SomeCommand", c.number);
     EXPECT_FALSE(Guarded(w.g, "SomeCommand", c.fail));
-    ASSERT_EQ(w.reports.size(), 1u);
-    EXPECT_EQ(w.reports[0].routine, "SomeCommand");
-    EXPECT_EQ(w.reports[0].number, c.number);
     EXPECT_EQ(w.g.GameLoaded, 1);  // the counters are sound: the game goes on
     EXPECT_TRUE(w.hp.ui.Boxes().empty());
     EXPECT_TRUE(w.hp.ui.IsOpen(w.g.hForm1));
@@ -63,8 +54,9 @@ TEST(CommandGuard, TickerLoopSurvivesACounterOutOfRange) {
   Guard w;
   w.g.COCNT = 99999;
   w.g.TickerOn = 1;
+  w.errors.Expect("TickBurst");
+  w.errors.Expect("SmallHoldings", kErrOutOfRange);
   EXPECT_NO_THROW(RunTicker(w.g, 0));
-  EXPECT_TRUE(w.Reported("TickBurst"));
   EXPECT_EQ(w.g.GameLoaded, 0);
   EXPECT_EQ(w.g.COCNT, 0);
   EXPECT_EQ(w.g.NumPlayers, 0);
@@ -83,9 +75,9 @@ TEST(CommandGuard, AButtonThatFailsLeavesTheWindowsEventHandlerNormally) {
   platform::Event click{platform::EventKind::kCommand, kStockChartButton};
   click.notify = platform::Notify::kClicked;
   bool handled = false;
+  w.errors.Expect("Form1_ButtonCommand");
   EXPECT_NO_THROW(handled = MainWindowProc(w.g, w.g.hForm1, click));
   EXPECT_TRUE(handled);
-  EXPECT_TRUE(w.Reported("Form1_ButtonCommand"));
   EXPECT_EQ(w.g.GameLoaded, 0);
   EXPECT_EQ(w.g.Selected, 0);
   EXPECT_EQ(w.g.NoGame, "N");

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/industry_codes.h"
 #include "platform/ui.h"
+#include "setup/currency.h"
 #include "shell/main_ids.h"
 #include "shell/windows/info_menu.h"
 #include "shell/windows_fixture.h"
@@ -63,6 +65,13 @@ struct EveryButton : WindowsWorld {
       Priced(kBeta + r, "Watched " + std::to_string(r), "W" + std::to_string(r));
       g.WatchCorp(r, 1) = kBeta + r;
     }
+    // Every operating industry (3 on) has a demand, as the world data gives it.
+    for (int32_t k = 3; k <= kUtilityIndustry; ++k) g.IndDemand(k) = 1000;
+    // An installed game has the currency picker; here it picks the dollar.
+    hp.processes.Register("currency", [this](const std::vector<std::string>&) {
+      g.files().WriteAll(g.PathSpec + kCurrencyExchangeFile, "\"USA\"\r\n");
+      return 0;
+    });
     g.TickerHeld = "Y";  // no tick runs, so only the press itself changes the windows
     hp.ui.AcceptAllBoxes();
     for (int i = 0; i < 40; ++i) hp.ui.AnswerInput("", "");

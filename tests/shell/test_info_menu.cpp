@@ -107,6 +107,7 @@ TEST_F(InfoMenuTest, ButtonsKeepTheirPositionWhenTheCaptionsMove) {
     DeskWorld w;
     w.StartGame({{"A"}});
     w.Company(c.fund, "TRUST", "TRS", 71);
+    w.g.Shares(c.fund) = 100;  // what its quote on the desk divides by
     w.g.Selected = c.fund;
     w.g.PassVal1 = 1;
     w.hp.ui.OnForm("FORM2", [](FormDriver& f) {

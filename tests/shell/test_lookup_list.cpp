@@ -27,6 +27,7 @@ struct LookupTest : ::testing::Test, DeskWorld {
     Company(303, "SLEEPY SHELL", "SLP");
     g.ST(303) = 0;
     Company(1590, "INDEX FUND", "IDX", 71);
+    g.ST(kIndexMember) = 0;  // only the companies above are active
     g.LookupCount = 4;  // the active entities 11..1600, as the caller counts them
     // The symbol entry box the list is opened from.
     g.hForm5 = hp.ui.NewForm(0, {"FORM5", "Tessarine", 0, 0, 309, 118});

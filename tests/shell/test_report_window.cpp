@@ -20,6 +20,7 @@ constexpr int kOk = 1;
 struct Report : ClockWorld {
   Report() {
     StartGame();
+    IndexMember();
     g.Selected = 200;
     g.Sym(131) = "ACME";
     g.ST(131) = g.ST(200) = 1;  // the refresh keeps only an active selection

@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/ui.h"
 #include "shell/settings.h"
+#include "tests/support/error_log.h"
 #include "text/strings.h"
 
 namespace tess {
@@ -18,6 +19,7 @@ const char* const kTitle = "Tessarine: The Stock Trading Simulation";
 
 struct Settings : ::testing::Test {
   Settings() {
+    errors.Watch(*g);
     for (const char* name : {"lawsuit", "SCORES.KLV", "ZEP101.DAT", "MSCNEWS.DAT"})
       dir.Write(name);
     g->PathSpec = dir.path();
@@ -32,6 +34,7 @@ struct Settings : ::testing::Test {
 
   TempFolder dir;
   HeadlessPlatform hp{dir.path()};
+  testing::ErrorLog errors;  // outlives the game state that reports to it
   std::unique_ptr<GameState> g = MakeGameState(hp.platform);
 };
 
@@ -180,8 +183,7 @@ TEST_F(Settings, TickerSpeedFromTheFileIsKeptWithinOneToAHundred) {
 // and the notice names the file and the settings that were damaged; the
 // other settings are read.
 TEST_F(Settings, NumbersTooLargeForASettingReadZeroWithANoticeNamingTheFile) {
-  std::vector<ErrorReport> errors;
-  g->report_error = [&](GameState&, const ErrorReport& r) { errors.push_back(r); };
+  errors.Expect("LoadConfig", kErrOverflow);
   dir.Write("cfig.klv",
             "USA| 1E+300| 4| 99999999999| 5| 2| 0| 0| 0| 1| 2| 1| 1| 0| 0| 0\r\n" + kNames + "\r\n");
   LoadConfig(*g);
@@ -191,8 +193,6 @@ TEST_F(Settings, NumbersTooLargeForASettingReadZeroWithANoticeNamingTheFile) {
   EXPECT_EQ(g->GameYears, 5);
   EXPECT_EQ(g->SetupName(10), "Jo");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].number, kErrOverflow);
-  EXPECT_EQ(errors[0].routine, "LoadConfig");
   EXPECT_EQ(errors[0].diagnostic,
             "the settings file cfig.klv is damaged: a number too large for the ticker speed "
             "(field 2, \"1E+300\"), the starting money (field 4, \"99999999999\"), which the "

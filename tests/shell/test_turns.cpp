@@ -287,18 +287,15 @@ TEST_F(TurnsTest, LoneHumanAmongPlayersWhoAreOutPlaysOnWithoutTurnChanges) {
 
 TEST_F(TurnsTest, ErrorsAreReportedWithThePlayer) {
   StartGame({{"A"}, {"B"}});
-  std::vector<ErrorReport> reports;
-  g.report_error = [&reports](GameState&, const ErrorReport& r) { reports.push_back(r); };
   g.PLAYER = 0;
   g.CurPlayerName = "nobody";
+  errors.Expect("TurnEnded", 9);
 
   TurnEnded(g);
 
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].number, 9);
-  EXPECT_EQ(reports[0].routine, "TurnEnded");
-  EXPECT_EQ(reports[0].diagnostic, "  Player =nobody 0");
-  EXPECT_EQ(reports[0].entity, 0);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].diagnostic, "  Player =nobody 0");
+  EXPECT_EQ(errors[0].entity, 0);
 }
 
 // Two humans and a computer player play several rounds through the button.
