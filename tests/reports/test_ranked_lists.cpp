@@ -151,7 +151,9 @@ TEST_F(RankedListsTest, FundsNeverJoinTheCompanyLists) {
   for (int mode : {kTaxLoss, kCash, kCap}) {
     const std::vector<int> listed = Listed(Show(mode));
     EXPECT_EQ(std::count(listed.begin(), listed.end(), 1590), 0) << mode;
-    if (mode != kTaxLoss) EXPECT_EQ(listed.size(), 2u) << mode;
+    if (mode != kTaxLoss) {
+      EXPECT_EQ(listed.size(), 2u) << mode;
+    }
   }
 }
 

@@ -110,7 +110,9 @@ TEST_F(CryptoTest, ALoadedGameWithoutTargetsKeepsItsPrices) {
   EXPECT_EQ(g.BitcoinTarget, 45000);
   EXPECT_EQ(g.BitcoinPrice, 45000);
   EXPECT_NE(g.EthereumTarget, 0);
-  if (g.EthereumTarget == 2500) EXPECT_EQ(g.EthereumPrice, 2500);
+  if (g.EthereumTarget == 2500) {
+    EXPECT_EQ(g.EthereumPrice, 2500);
+  }
 }
 
 TEST_F(CryptoTest, TheWalkStopsWithoutAnEconomy) {
