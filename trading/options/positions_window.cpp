@@ -117,7 +117,7 @@ std::string Row(GameState& g, long slot, const OptionRecord& r, bool long_side) 
   return NameColumn(g.CorpName(c)) + " " + MaskColumn("* ###0.00", Div(g.MktValue(c), g.Shares(c)), 8) + " " +
          MaskColumn("* ###0.00", std::abs(r.strike), 7) + " " + ExpiryColumn(r) + " " +
          ContractsColumn(r.contracts) + MaskColumn("* ###0.00", price, 7) + MaskColumn("* ###.00", average, 7) +
-         WideAmount("* ###,", "* ###", value) + WideAmount(" ###,", " ###", gain);
+         WideAmount("* ###,", "* ###", value) + WideAmount("* ###,", "* ###", gain);
 }
 
 bool RowFits(const OptionRecord& r, int32_t holder, int32_t company, const Section& s) {
