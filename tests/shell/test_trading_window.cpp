@@ -137,25 +137,35 @@ TEST(TradingWindowTest, BondsWaitForTheBackgroundCheckNamingTheRegulator) {
 }
 
 TEST(TradingWindowTest, DesksNotBuiltYetSaySoAndTheWindowShowsAgain) {
-  struct Case {
-    int label;
-    const char* notice;
-  };
-  const Case cases[] = {{kFutures, "The futures trading desk is not in this version of the game yet."},
-                        {kOptions, "The options trading desk is not in this version of the game yet."}};
-  for (const Case& c : cases) {
-    WindowsWorld w;
-    w.Select(WindowsWorld::kAcme);
-    w.g.TradingLevel(1) = 400;
-    bool shown = false;
-    w.InWindow("FORM25", [&](FormDriver& f) {
-      f.Click(c.label);
-      shown = f.IsOpen() && f.state().visible;
-    });
-    w.Desk().Click(kTradeMenuButton);
-    EXPECT_EQ(w.LastNotice(), c.notice);
-    EXPECT_TRUE(shown) << c.label;
-  }
+  WindowsWorld w;
+  w.Select(WindowsWorld::kAcme);
+  w.g.TradingLevel(1) = 400;
+  bool shown = false;
+  w.InWindow("FORM25", [&](FormDriver& f) {
+    f.Click(kFutures);
+    shown = f.IsOpen() && f.state().visible;
+  });
+  w.Desk().Click(kTradeMenuButton);
+  EXPECT_EQ(w.LastNotice(), "The futures trading desk is not in this version of the game yet.");
+  EXPECT_TRUE(shown);
+}
+
+// Until the options desk is built, the options button offers the purchase
+// of calls or puts.
+TEST(TradingWindowTest, TheOptionsButtonOffersToBuyOptions) {
+  WindowsWorld w;
+  w.Select(WindowsWorld::kAcme);
+  w.g.TradingLevel(1) = 400;
+  w.hp.ui.AnswerBox("Options Trading Desk:", platform::Answer::kCancel);
+  bool shown = false;
+  w.InWindow("FORM25", [&](FormDriver& f) {
+    f.Click(kOptions);
+    shown = f.IsOpen() && f.state().visible;
+  });
+  w.Desk().Click(kTradeMenuButton);
+  EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(w.g.TurnTrades, 0);
 }
 
 TEST(TradingWindowTest, TheBondsLabelOpensTheBondDeskAndTheWindowShowsAgain) {

@@ -1,0 +1,81 @@
+// The desk world with options: the company's stock has two years of monthly
+// history, so the premium model prices its options, and the clock stands in
+// the middle of May of the game's second year, so that the quote table
+// starts with July. Helpers play the quote table
+// and the position list as a player does: double-click a line or close.
+#pragma once
+
+#include <string>
+#include <list>
+#include <vector>
+
+#include "desk_fixture.h"
+#include "platform/headless/headless.h"
+#include "text/numbers.h"
+
+namespace tess::testing {
+
+struct OptionDeskWorld : TradingWorld {
+  static constexpr int kReportList = 301;
+  static constexpr int kYear = 2030;
+
+  OptionDeskWorld() {
+    g.Year = kYear;
+    g.COCNT = 1250;  // month 5.5, which rounds to 6
+    g.TradingLevel(P) = 400;  // allowed to trade options, with margin credit
+    g.CurrencyName = "U.S. Dollar";
+    g.CredRating(C) = 6;
+    g.PrimeTarget = 5.5f;
+    g.Difficulty = 2;
+    g.ExerciseOpts(P) = 1;
+    Months(C);
+  }
+
+  // Two years of history at today's value, with a range of 50 percent.
+  void Months(int n) {
+    g.SP_LAST(0, n) = 24;
+    for (int m = 1; m <= 24; ++m) g.SP_LAST(m, n) = g.HistHigh(m, n) = g.HistLow(m, n) = g.MktValue(n);
+    g.HistLow(3, n) = 0.8 * g.MktValue(n);
+    g.HistHigh(20, n) = 1.2 * g.MktValue(n);
+  }
+  void Price(int n, double price) {
+    g.MktValue(n) = price * g.Shares(n);
+    Months(n);
+  }
+
+  // The next report window gets a double-click on line `row` (from 1), or
+  // is closed when row is 0. Returns where the lines shown will be.
+  std::vector<std::string>& PickLine(int row) {
+    shown.emplace_back();
+    std::vector<std::string>& lines = shown.back();
+    hp.ui.OnForm("FORM4", [row, &lines](platform::headless::FormDriver& f) {
+      lines = f.Items(kReportList);
+      if (row == 0) {
+        f.Close();
+        return;
+      }
+      f.Select(kReportList, row - 1);
+      f.DoubleClick(kReportList);
+      if (f.IsOpen()) f.Close();
+    });
+    return lines;
+  }
+
+  static std::string Rec(int company, int type, int holder, double contracts, double strike, int month, int year,
+                         double money) {
+    std::string s;
+    for (double v : {double(company), double(type), double(holder), contracts, strike, double(month), double(year),
+                     money})
+      s += (s.empty() ? "" : "|") + text::NumberText(v);
+    return s;
+  }
+  void Records(const std::vector<std::string>& records) {
+    g.OptionLedger.Clear();
+    g.OptionLedger(0) = std::to_string(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) g.OptionLedger(static_cast<long>(i + 1)) = records[i];
+  }
+
+  std::list<std::vector<std::string>> shown;  // a list: earlier windows stay where they are
+};
+
+}  // namespace tess::testing
