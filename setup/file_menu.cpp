@@ -75,7 +75,7 @@ void RestartForNewGame(GameState& g) {
   w.WriteText("xxx").EndLine();
   g.files().WriteAll(g.PathSpec + kRestartFile, w.Take());
   if (g.hForm1 != 0) g.ui().ShowForm(g.hForm1, false);
-  g.plat->StartProgram("ORVO.EXE", {"1"}, false);
+  g.plat->StartProgram(g.SingleScreen == 1 ? "ZAVEZE.EXE" : "ORVO.EXE", {"1"}, false);
   if (g.hForm1 != 0) g.ui().EndForm(g.hForm1, 0);
 }
 
@@ -348,6 +348,8 @@ void ComputerSettingsAfterLoad(GameState& g) {
 void ResumeDisplay(GameState& g) {
   EnableMainControls(g);
   SetFileMenuState(g);
+  DeskCall(g, g.desk.FillCombo);
+  DeskCall(g, g.desk.TradeCaptions);
   ShowGameDate(g);
   ShowNextReport(g);
   SetLabel(g, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));

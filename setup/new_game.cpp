@@ -171,6 +171,7 @@ void FinishWorld(GameState& g) {
   g.GameLoaded = 1;
   EnableMainControls(g);
   SetFileMenuState(g);
+  DeskCall(g, g.desk.FillCombo);
   for (int32_t n : {140, 423, 620, 621, 954, 959, 1431, 1499})
     if (g.ST(n) == 1) SpecialTickers(g, n);
   MarkSubsidiaries(g);

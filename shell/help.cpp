@@ -8,7 +8,8 @@ namespace tess {
 
 void ShowHelp(GameState& g) {
   // Without the viewer in the program folder the help key would do nothing.
-  if (!g.plat->StartProgram("ORVOHELP.EXE", {g.PathSpec}, false)) NotInThisVersion(g, "The help viewer");
+  const char* viewer = g.SingleScreen == 1 ? "KLVHELP.EXE" : "ORVOHELP.EXE";
+  if (!g.plat->StartProgram(viewer, {g.PathSpec}, false)) NotInThisVersion(g, "The help viewer");
 }
 
 void OpenDocument(GameState& g, const std::string& target) {

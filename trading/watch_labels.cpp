@@ -7,7 +7,22 @@
 namespace tess {
 namespace {
 
-platform::FormHandle WatchWindow(GameState& g) { return g.ui().FindForm("FORM27"); }
+// The rows stand on the watch-list window, or inside the desk window's
+// watch-list frame in the single-screen edition.
+platform::FormHandle WatchWindow(GameState& g) {
+  return g.SingleScreen == 1 ? g.hForm1 : g.ui().FindForm("FORM27");
+}
+
+// Where row r's labels go: the name label's left edge and width, the quote
+// label's left edge and width, and the row's top.
+struct RowPlace {
+  int name_x, name_w, quote_x, quote_w, y;
+};
+
+RowPlace WatchRowPlace(const GameState& g, int32_t r) {
+  if (g.SingleScreen == 1) return {504, 116, 620, 42, 149 + 15 * r};
+  return {6, 137, 144, 40, 25 + 15 * r};
+}
 
 void AddLabel(GameState& g, platform::FormHandle f, const platform::ControlSpec& spec) {
   g.ui().AddControl(f, spec);
@@ -34,8 +49,9 @@ void PutQuoteLabel(GameState& g, int32_t r) {
   const platform::FormHandle f = WatchWindow(g);
   if (f == 0 || g.PLAYER < 1) return;
   g.ui().RemoveControl(f, kWatchQuoteLabel + r);
+  const RowPlace at = WatchRowPlace(g, r);
   platform::ControlSpec quote{platform::ControlKind::kLabel, kWatchQuoteLabel + r, g.WatchText2(r, g.PLAYER),
-                              144, 25 + 15 * r, 40, 12};
+                              at.quote_x, at.y, at.quote_w, 12};
   quote.style.align = platform::Align::kRight;
   AddLabel(g, f, quote);
   ColourWatchRows(g);
@@ -45,7 +61,9 @@ void PutWatchLabels(GameState& g, int32_t r, const std::string& name) {
   const platform::FormHandle f = WatchWindow(g);
   if (f == 0) return;
   g.ui().RemoveControl(f, kWatchNameLabel + r);
-  platform::ControlSpec label{platform::ControlKind::kLabel, kWatchNameLabel + r, name, 6, 25 + 15 * r, 137, 10};
+  const RowPlace at = WatchRowPlace(g, r);
+  platform::ControlSpec label{platform::ControlKind::kLabel, kWatchNameLabel + r, name, at.name_x, at.y,
+                              at.name_w, 10};
   label.style.notify = true;
   AddLabel(g, f, label);
   PutQuoteLabel(g, r);
@@ -79,7 +97,7 @@ bool WatchingPlayer(GameState& g) {
 bool WatchListUsable(GameState& g) { return g.PLAYER >= 1 && g.GameLoaded == 1; }
 
 void ColourWatchRows(GameState& g) {
-  const platform::FormHandle f = g.ui().FindForm("FORM27");
+  const platform::FormHandle f = WatchWindow(g);
   if (f == 0 || g.PLAYER < 1) return;
   for (int r = 1; r <= kWatchRows; ++r) {
     g.ui().SetColours(f, kWatchNameLabel + r, 14, 0);

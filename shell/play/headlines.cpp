@@ -78,7 +78,9 @@ void AddNews(GameState& g, int32_t first, int32_t second) {
 void RefreshNewsList(GameState& g) {
   platform::Ui& ui = g.ui();
   ui.ListClear(g.hForm1, kNewsList);
-  for (int i = 57; i <= kNewest; ++i) ui.ListAdd(g.hForm1, kNewsList, g.Headlines(i));
+  // The desk window's list is taller: it shows the seven newest.
+  const int first = g.SingleScreen == 1 ? 54 : 57;
+  for (int i = first; i <= kNewest; ++i) ui.ListAdd(g.hForm1, kNewsList, g.Headlines(i));
 }
 
 void InitNewsLines(GameState& g) {

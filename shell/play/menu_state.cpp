@@ -34,6 +34,7 @@ std::string StockLabelText(const std::string& selected_name) {
 }
 
 void SetFileMenuState(GameState& g) {
+  if (DeskCall(g, g.desk.DeskFileMenu)) return;
   auto& ui = g.ui();
   const FormHandle f = g.hForm1;
   const bool loaded = g.GameLoaded == 1;

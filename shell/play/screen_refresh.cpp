@@ -72,6 +72,10 @@ void CheckActingCompany(GameState& g) {
 }
 
 void ShowStockLine(GameState& g) {
+  if (g.desk.DeskFigures != nullptr) {
+    if (g.Selected >= kFirstCorp) RefreshWatchList(g, g.Selected - 1, g.Selected + 1);
+    return;
+  }
   if (g.Selected < kFirstCorp) {
     SetMain(g, kPriceLabel, "Stock Price: (N/A)");
     return;
@@ -281,7 +285,7 @@ void JiggleCommodities(GameState& g) {
       case 3:
         if (g.SilverPrice > 5 + g.GoldDrift / 100.0) g.SilverPrice += static_cast<float>(0.8 * u - 0.4);
         break;
-      case 4: g.WheatPrice += static_cast<float>(0.2 * u - 0.1); break;
+      case 4: g.WheatPrice += static_cast<float>(0.2 * u - (g.SingleScreen == 1 ? 0.01 : 0.1)); break;
       case 5: g.CornPrice += static_cast<float>(0.7 * u - 0.35); break;
       default: break;
     }
@@ -289,9 +293,15 @@ void JiggleCommodities(GameState& g) {
   if (g.OilPrice < 0.1f) g.OilPrice = 0.1f;
 }
 
+// The market figures stand on the market prices window, or on the desk
+// window in the single-screen edition.
+platform::FormHandle MarketFiguresForm(GameState& g) {
+  return g.SingleScreen == 1 ? g.hForm1 : g.ui().FindForm("FORM28");
+}
+
 void ShowMarketFigures(GameState& g, std::string& popup) {
   auto& ui = g.ui();
-  const platform::FormHandle f = ui.FindForm("FORM28");
+  const platform::FormHandle f = MarketFiguresForm(g);
   const std::string index = MarketFigureText(114, g.StockIndex);
   if (ui.GetText(f, 114) != index) ui.SetText(f, 114, index);
   if (!popup.empty()) ShowMesg(g, popup);
@@ -316,7 +326,7 @@ void RefreshAll(GameState& g, int32_t& at) {
   FallBackFromGone(g);
   if (g.Selected >= kFirstCorp) CheckActingCompany(g);
   ShowStockLine(g);
-  ShowNetWorth(g);
+  if (!DeskCall(g, g.desk.DeskFigures)) ShowNetWorth(g);
   ShowTransactionsLeft(g);
   std::string popup;
   if (GameRunning(g)) popup = MoveMarket(g, at);
@@ -324,6 +334,9 @@ void RefreshAll(GameState& g, int32_t& at) {
   if (g.StockIndex >= 90000 || g.StockIndex <= 1010) SplitIndex(g);
   ShowMarketFigures(g, popup);
   if (GameRunning(g)) RecordMarketHistories(g);
+  DeskCall(g, g.desk.ShowController);
+  DeskCall(g, g.desk.UpdateLC);
+  DeskCall(g, g.desk.EnableDeskControls);
 }
 
 void SetControls(GameState& g, std::initializer_list<int> ids, bool enabled) {
@@ -348,6 +361,7 @@ void UpdateAll(GameState& g) {
 }
 
 void EnableMainControls(GameState& g) {
+  if (DeskCall(g, g.desk.EnableDeskControls)) return;
   if (g.GameLoaded == 0) return;
   SetControls(g,
               {kTickerButton, kGoButton, kSymbolBox, kStockChartButton, kMyChartButton,
@@ -361,6 +375,7 @@ void EnableMainControls(GameState& g) {
 }
 
 void DisableMainControls(GameState& g) {
+  if (DeskCall(g, g.desk.DisableDeskControls)) return;
   SetControls(g,
               {kTickerButton, kGoButton, kSymbolBox, kStockChartButton, kMyChartButton,
                kChangeButton, kSelectLastButton, kEndTurnButton, kNetWorthFigure,

@@ -22,6 +22,13 @@ namespace {
 
 bool GameRunning(const GameState& g) { return g.GameLoaded == 1 && g.NoGame != "Y"; }
 
+// The desk window's own fields for the new selection, when the desk runs.
+void ShowDeskSelection(GameState& g) {
+  DeskCall(g, g.desk.DeskFigures);
+  DeskCall(g, g.desk.TradeCaptions);
+  DeskCall(g, g.desk.ShowController);
+}
+
 void ClearPick(GameState& g) {
   g.InputText.clear();
   g.PendingPick = 0;
@@ -101,9 +108,11 @@ void SelectCompany(GameState& g) {
   ShowNextReport(g);
   StockRatingLine(g, g.Selected);
   ui.SetText(g.hForm1, kPriceLabel, g.RatingLine);
+  ShowDeskSelection(g);
   if (g.Selected < kFirstCorp) return;
   CorpControl(g, g.Selected);
   g.SelectedInd = g.IndNum(g.Selected);
+  DeskCall(g, g.desk.ShowSelectedIndustry);
   EnableMainControls(g);
   if (GameRunning(g) && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
 }

@@ -130,6 +130,7 @@ void AfterBurst(GameState& g) {
   } else {
     UpdateAll(g);
   }
+  DeskCall(g, g.desk.TradeCaptions);
   if (g.TurnTrades >= 5 && g.ModeWord != "AUTO") {
     UpdateAll(g);
     g.TickerHeld = "Y";

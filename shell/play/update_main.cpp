@@ -14,6 +14,11 @@ void ShowSelectedCompany(GameState& g) {
   const int32_t n = g.Selected;
   auto& ui = g.ui();
   ui.SetText(g.hForm1, kSymbolBox, g.Sym(n));
+  if (g.desk.DeskFigures != nullptr) {
+    g.SelectedName = g.CorpName(n);
+    EnableMainControls(g);
+    return;
+  }
   StockRatingLine(g, n);
   ui.SetText(g.hForm1, kPriceLabel, g.RatingLine);
   EnableMainControls(g);
@@ -29,6 +34,9 @@ void UpdateMain(GameState& g) {
       [&g] {
         if (g.Selected >= kFirstCorp) ShowSelectedCompany(g);
         ShowNextReport(g);
+        DeskCall(g, g.desk.DeskFigures);
+        DeskCall(g, g.desk.ShowController);
+        DeskCall(g, g.desk.UpdateLC);
       },
       {}, [&g] { return g.Selected; });
 }

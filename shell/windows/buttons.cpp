@@ -219,16 +219,19 @@ void RepayMarginBtn(GameState& g) {
   RepayMarginLoan(g, 1);
 }
 
-bool MainButtonCommand(GameState& g, const platform::Event& e) {
-  if (e.kind != platform::EventKind::kCommand) return false;
+std::optional<bool> LogoOrSymbolBox(GameState& g, const platform::Event& e) {
   if (e.id == kLogo) {
     LogoClicked(g, e.notify);
     return true;
   }
-  if (e.id == kSymbolBox) {
-    if (e.notify == Notify::kGotFocus) SymbolBoxChanged(g);
-    return e.notify == Notify::kGotFocus;
-  }
+  if (e.id != kSymbolBox) return std::nullopt;
+  if (e.notify == Notify::kGotFocus) SymbolBoxChanged(g);
+  return e.notify == Notify::kGotFocus;
+}
+
+bool MainButtonCommand(GameState& g, const platform::Event& e) {
+  if (e.kind != platform::EventKind::kCommand) return false;
+  if (const auto handled = LogoOrSymbolBox(g, e)) return *handled;
   static const std::map<int, std::function<void(GameState&)>> kClicks = {
       {kChangeButton, ChangeSelectedBtn}, {kSelectLastButton, SelectLastBtn},
       {kGoButton, GoBtn},                 {kEndTurnButton, EndMyTurnBtn},

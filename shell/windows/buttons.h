@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/ui.h"
 #include "shell/game_state.h"
@@ -15,6 +16,10 @@ namespace tess {
 // Hands a control notification of the main window to its callback; false
 // when no callback of this file takes it.
 bool MainButtonCommand(GameState& g, const platform::Event& e);
+// The logo's and the symbol box's notifications, which both editions' main
+// windows share: whether the event was handled, or nullopt for another
+// control.
+std::optional<bool> LogoOrSymbolBox(GameState& g, const platform::Event& e);
 
 void LogoClicked(GameState& g, platform::Notify notify);
 void ChangeSelectedBtn(GameState& g);

@@ -14,6 +14,7 @@
 #include "shell/play/headlines.h"
 #include "shell/play/main_refresh.h"
 #include "shell/windows/buttons.h"
+#include "shell/windows/menu_bar.h"
 #include "shell/windows/menu_commands.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -139,103 +140,6 @@ void AddControls(GameState& g, FormHandle form) {
   }
 }
 
-void AppendSetting(GameState& g, platform::MenuHandle m, int id) {
-  const SettingItem& item = SettingItemFor(id);
-  g.ui().AppendItem(m, id, SettingItemText(item, g.*item.setting));
-}
-
-platform::MenuHandle FileMenu(GameState& g) {
-  auto& ui = g.ui();
-  const platform::MenuHandle m = ui.NewMenu();
-  ui.AppendItem(m, kMenuNewGame, "&New Game");
-  ui.AppendItem(m, kMenuOpenGame, "&Open Saved Game");
-  ui.AppendItem(m, kMenuSaveGame, "&Save Game");
-  ui.AppendItem(m, kMenuSaveGameAs, "Save Game &As");
-  ui.AppendSeparator(m);
-  ui.AppendItem(m, kMenuExit, "E&xit   -   Alt+F4");
-  return m;
-}
-
-platform::MenuHandle OptionsMenu(GameState& g) {
-  auto& ui = g.ui();
-  const platform::MenuHandle m = ui.NewMenu();
-  ui.AppendItem(m, kMenuHighScore, "&High Score");
-  ui.AppendItem(m, kMenuTailorix, "Tailorix Utilit&y", g.plat->ProgramExists("TAILORIX.EXE"));
-  if (g.plat->ProgramExists("ZAVEZE.EXE")) ui.AppendItem(m, kMenuSingleScreen, "&Single Screen Version");
-  ui.AppendItem(m, kMenuUpdates, "&Updates");
-  return m;
-}
-
-platform::MenuHandle SettingsMenu(GameState& g) {
-  if (g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers) {
-    g.ExerciseSetting = g.ExerciseOpts(g.PLAYER);
-    g.AutoSweepSetting = g.AutoSweep(g.PLAYER);
-  }
-  if (g.ChartSize == 0) g.ChartSize = 2;
-  auto& ui = g.ui();
-  const platform::MenuHandle m = ui.NewMenu();
-  ui.AppendItem(m, kMenuTickerSpeed, "Ticker &Speed:" + text::Str(g.TickerSpeed));
-  ui.AppendItem(m, kMenuCurrency, "Reselect Currenc&y: (" + g.CurrencyCode + ")");
-  ui.AppendSeparator(m);
-  for (int id : {kMenuSuppressPopups, kMenuSuppressEarnings, kMenuSuppressCashFlow, kMenuAutoSave,
-                 kMenuExerciseOptions, kMenuAutoSweep})
-    AppendSetting(g, m, id);
-  ui.AppendItem(m, kMenuChartSize, std::string("Chart Si&ze: ") + (g.ChartSize == 1 ? "Large" : "Small"));
-  ui.AppendItem(m, kMenuClearChartHistory, "Clear Chart &History of Selected Company");
-  AppendSetting(g, m, kMenuAutoAdd);
-  return m;
-}
-
-platform::MenuHandle HelpMenu(GameState& g) {
-  auto& ui = g.ui();
-  const platform::MenuHandle m = ui.NewMenu();
-  ui.AppendItem(m, kMenuHelp, g.ProgTitle + " &HELP   -   F1");
-  ui.AppendItem(m, kMenuAbout, "&About");
-  return m;
-}
-
-void BuildMenus(GameState& g, FormHandle form) {
-  auto& ui = g.ui();
-  g.hMenuBar = ui.NewMenu();
-  g.hFileMenu = FileMenu(g);
-  g.hOptionsMenu = OptionsMenu(g);
-  g.hSettingsMenu = SettingsMenu(g);
-  g.hHelpMenu = HelpMenu(g);
-  ui.AppendPopup(g.hMenuBar, g.hFileMenu, "&File");
-  ui.AppendPopup(g.hMenuBar, g.hOptionsMenu, "Game &Options");
-  ui.AppendPopup(g.hMenuBar, g.hSettingsMenu, "&Settings");
-  ui.AppendPopup(g.hMenuBar, g.hHelpMenu, "&Help");
-  ui.AttachMenuBar(form, g.hMenuBar);
-}
-
-const std::map<int, std::function<void(GameState&)>>& MenuHandlers() {
-  static const std::map<int, std::function<void(GameState&)>> kHandlers = {
-      {kMenuNewGame, NewGame},
-      {kMenuOpenGame, OpenFile_Select},
-      {kMenuSaveGame, [](GameState& g) { SaveGame(g, 0); }},
-      {kMenuSaveGameAs, SaveGameAs},
-      {kMenuExit, ExitGame},
-      {kMenuHighScore, ShowHighScore},
-      {kMenuTailorix, RunTailorix},
-      {kMenuSingleScreen, SwitchEdition},
-      {kMenuUpdates, OpenUpdatesPage},
-      {kMenuTickerSpeed, SetTickerSpeed},
-      {kMenuCurrency, ReselectCurrency},
-      {kMenuSuppressPopups, ToggleSuppressPopups},
-      {kMenuSuppressEarnings, ToggleSuppressEarnings},
-      {kMenuSuppressCashFlow, ToggleSuppressCashFlow},
-      {kMenuAutoSave, ToggleAutoSave},
-      {kMenuExerciseOptions, ToggleExerciseOptions},
-      {kMenuAutoSweep, ToggleAutoSweep},
-      {kMenuChartSize, ToggleChartSize},
-      {kMenuClearChartHistory, ClearChartHistory},
-      {kMenuAutoAdd, ToggleAutoAdd},
-      {kMenuHelp, ShowHelp},
-      {kMenuAbout, [](GameState& g) { ShowAbout(g, 1); }},
-  };
-  return kHandlers;
-}
-
 void DeleteStartStamp(GameState& g) {
   try {
     g.files().DeleteIfExists(g.PathSpec + "GTIME.DAT");
@@ -275,7 +179,7 @@ void ShowMainWindow(GameState& g, FormHandle parent) {
   auto& ui = g.ui();
   g.hForm1 = ui.NewForm(parent, spec);
   g.hFocus = g.hForm1;
-  BuildMenus(g, g.hForm1);
+  AttachMainMenus(g, g.hForm1, kMultiScreenMenus);
   AddControls(g, g.hForm1);
   EnableMainControls(g);
   SetFileMenuState(g);
@@ -297,13 +201,8 @@ bool MainWindowProc(GameState& g, FormHandle form, const platform::Event& e) {
     case platform::EventKind::kCloseRequest:
       CloseRequested(g, form);
       return true;
-    case platform::EventKind::kMenu: {
-      const auto& handlers = MenuHandlers();
-      const auto it = handlers.find(e.id);
-      if (it == handlers.end()) return false;
-      Guarded(g, "Form1_MenuCommand", [&] { it->second(g); });
-      return true;
-    }
+    case platform::EventKind::kMenu:
+      return MainMenuCommand(g, e.id, "Form1_MenuCommand");
     case platform::EventKind::kCommand: {
       bool handled = true;
       Guarded(g, "Form1_ButtonCommand", [&] { handled = MainButtonCommand(g, e); });

@@ -105,7 +105,32 @@ void ExitGame(GameState& g) {
   EndMainWindow(g);
 }
 
+// The single-screen edition offers the multi-screen one: a Yes stores the
+// preference for it and starts it.
+void SwitchToMultiScreen(GameState& g) {
+  if (g.GameLoaded == 1 && g.NoGame != "Y") {
+    Notice(g,
+           "To select the multi-screen display, you must make this selection before you start a "
+           "new game or before you load a saved game, not during game play.");
+    return;
+  }
+  const Answer answer = Ask(g, "This will load the multi-screen version of the program when starting Tessarine."
+                               "\r\rDO YOU WANT TO USE THE MULTI-SCREEN VERSION?",
+                            g.ProgTitle, Buttons::kYesNoCancel);
+  if (answer != Answer::kYes) return;
+  g.SingleScreenPref = 0;
+  Save(g);
+  if (g.plat->StartProgram("ORVO.EXE", {"SMALLSCREEN"}, false)) {
+    g.NoGame = "Y";
+    EndMainWindow(g);
+    DeleteStartStamp(g);
+    return;
+  }
+  Notice(g, "Multi-screen version not found at " + g.PathSpec);
+}
+
 void SwitchEdition(GameState& g) {
+  if (g.SingleScreen == 1) return SwitchToMultiScreen(g);
   if (g.GameLoaded == 1 && g.NoGame != "Y") {
     Notice(g,
            "To select the single (large) screen display, you must make this selection before you start a "
@@ -163,9 +188,15 @@ void ReselectCurrency(GameState& g) {
   PickCurrency(g, 0);
   if (g.GameLoaded != 1) {
     g.CurrencyCode = g.NextCurrency;
-    g.ui().SetMenuText(g.hForm1, kMenuCurrency, "Reselect Currenc&y: (" + g.CurrencyCode + ")");
+    g.ui().SetMenuText(g.hForm1, kMenuCurrency, CurrencyItemText(g, g.CurrencyCode));
   }
   Save(g);
+}
+
+std::string CurrencyItemText(const GameState& g, const std::string& code) {
+  if (g.SingleScreen != 1) return "Reselect Currenc&y: (" + code + ")";
+  const char* word = code == "EUR" ? "Regional" : "National";
+  return std::string("Reset ") + word + " Currenc&y: (" + code + ")";
 }
 
 void ShowHighScore(GameState& g) {

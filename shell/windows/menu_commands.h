@@ -25,6 +25,10 @@ void SwitchEdition(GameState& g);
 void OpenUpdatesPage(GameState& g);
 void SetTickerSpeed(GameState& g);
 void ReselectCurrency(GameState& g);
+// The Settings item's caption for the currency `code` in the edition
+// running: the single-screen edition says "Regional" for the euro, else
+// "National".
+std::string CurrencyItemText(const GameState& g, const std::string& code);
 void ToggleChartSize(GameState& g);
 void ClearChartHistory(GameState& g);
 void ShowAbout(GameState& g, int32_t mode);

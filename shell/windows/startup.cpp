@@ -51,11 +51,11 @@ void SeedFromClock(GameState& g) {
   g.StartSeed = text::CInt(seed + g.rng.Rnd() * 10000);
 }
 
-void SetStartCells(GameState& g) {
+void SetStartCells(GameState& g, const EditionStart& e) {
   g.ProgTitle = "Tessarine: The Stock Trading Simulation";
   CreateColorBrushes(g);
   LoadStockFonts(g);
-  g.ExeName = "ORVO.EXE";
+  g.ExeName = e.exe_name;
   g.Version = "4.11";
   g.GameLoaded = 0;
 }
@@ -87,24 +87,29 @@ void InstallRun(GameState& g) {
   ShowMesg(g, notice);
 }
 
-void MainLoop(GameState& g) {
+void MainLoop(GameState& g, const EditionStart& e) {
   do {
     g.NoGame = "N";
-    ShowMainWindow(g, 0);
+    e.show_window(g, 0);
   } while (g.NoGame == "N");
 }
+
+constexpr EditionStart kMultiScreen = {"ORVO.EXE", "SMALLSCREEN", "ORVOHELP.EXE", true, nullptr, ShowMainWindow};
 
 }  // namespace
 
 
-void ProgramMain(GameState& g) {
+void ProgramMain(GameState& g) { ProgramMain(g, kMultiScreen); }
+
+void ProgramMain(GameState& g, const EditionStart& e) {
   InstallErrorReporter(g);
+  if (e.prepare != nullptr) e.prepare(g);
   SeedFromClock(g);
-  SetStartCells(g);
+  SetStartCells(g, e);
   InitMonthNames(g);
   FindDrivePath(g);
   LoadConfig(g);
-  if (HandedOff(g)) return;
+  if (e.may_hand_off && HandedOff(g)) return;
   StartGameCells(g);
   g.OSWord = text::UCase(WindowsVersionText(g));
   if (text::Left(g.OSWord, 2) == "XP") g.OSWord = "XP";
@@ -113,11 +118,11 @@ void ProgramMain(GameState& g) {
   if (g.NoGame == "Y") return;
   GetCorpNames(g);
   if (g.NoGame == "Y") return;
-  if (CheckStartStamp(g) == -1 && command != "SMALLSCREEN") return;
+  if (CheckStartStamp(g) == -1 && command != e.handover_word) return;
   // The getting-started topic; a help viewer that cannot start changes nothing.
-  g.plat->StartProgram("ORVOHELP.EXE", {g.PathSpec + "|NT|"}, true);
+  g.plat->StartProgram(e.help_program, {g.PathSpec + "|NT|"}, true);
   if (DeleteInFolder(g, "RESTART.DAT")) g.RestartFlag = "Y";
-  MainLoop(g);
+  MainLoop(g, e);
   FreeColorBrushes(g);
   FreeFonts(g);
 }

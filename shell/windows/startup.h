@@ -4,9 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ui_handles.h"
 #include "shell/game_state.h"
 
 namespace tess {
+
+// What tells the two editions' start-ups apart.
+struct EditionStart {
+  const char* exe_name;         // the program file the Parts name: "ORVO.EXE"
+  const char* handover_word;    // the command line of a hand-over from the other edition
+  const char* help_program;     // the help viewer of the getting-started topic
+  bool may_hand_off;            // hands over to the other edition when the settings prefer it
+  void (*prepare)(GameState&);  // installs the edition's own routines; may be null
+  void (*show_window)(GameState&, platform::FormHandle);  // the edition's main window
+};
 
 // The program's entry routine: prepares the state, reads the settings,
 // checks the required files, hands over to the single-screen edition when
@@ -14,6 +25,8 @@ namespace tess {
 // the getting-started help and keeps the main window open until NoGame says
 // the program ends.
 void ProgramMain(GameState& g);
+// The same start-up for the edition `e`.
+void ProgramMain(GameState& g, const EditionStart& e);
 
 
 // Sets PathSpec to the program folder (ending with "/") and makes it the

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+#include "shell/play/main_refresh.h"
+#include "single/desk_controls.h"
+#include "single/desk_ids.h"
+#include "tests/single/desk_world.h"
+
+namespace tess {
+namespace {
+
+using platform::ControlKind;
+using testing::DeskWindowWorld;
+using testing::FormDriver;
+using Ids = std::initializer_list<int>;
+
+struct DeskWindow : ::testing::Test, DeskWindowWorld {
+  // Every control of the desk that a player clicks: the click labels and the
+  // buttons, the watch-list commands among them.
+  std::vector<int> Clickables(FormDriver& f) {
+    std::vector<int> ids;
+    for (const auto& c : f.state().controls)
+      if (c.spec.kind == ControlKind::kFramedLabel || c.spec.kind == ControlKind::kButton) ids.push_back(c.spec.id);
+    return ids;
+  }
+};
+
+TEST_F(DeskWindow, WithoutAGameNothingCanBeClickedAndOnlyNewAndOpenAreOffered) {
+  Show([&](FormDriver& f) {
+    EXPECT_EQ(f.Text(kPriceLabel), "Start Game!");
+    EXPECT_EQ(f.Text(kControllerValue), "Start Game!");
+    EXPECT_EQ(f.Text(kStockLabel), "(Select a Company)");
+    const std::vector<int> ids = Clickables(f);
+    EXPECT_EQ(ids.size(), 29u);  // 7 buttons, 18 click labels, 4 watch-list commands
+    for (int id : ids) EXPECT_FALSE(f.Enabled(id)) << id;
+    for (int id : {kWatchAddDel, kWatchSelect, kWatchClear, kWatchFill}) EXPECT_FALSE(f.Enabled(id)) << id;
+    EXPECT_EQ(f.MenuItem(kMenuNewGame).text, "&New Game");
+    for (int id : {kMenuNewGame, kMenuOpenGame}) EXPECT_TRUE(f.MenuItem(id).enabled) << id;
+    for (int id : Ids{kMenuSaveGame, kMenuSaveGameAs, kMenuChartSize, kMenuClearChartHistory, kMenuPriceAlert})
+      EXPECT_FALSE(f.MenuItem(id).enabled) << id;
+    for (int id : {kMenuTickerSpeed, kMenuCurrency, kMenuSuppressPopups, kMenuAutoAdd, kMenuHelp})
+      EXPECT_TRUE(f.MenuItem(id).enabled) << id;
+  });
+  EXPECT_EQ(g.NoGame, "Y");
+}
+
+TEST_F(DeskWindow, CaptionMenuTextsAndPlayerLineFollowTheSettings) {
+  const struct {
+    std::string code, player, currency_item;
+  } cases[] = {{"USA", "Ann", "Reset National Currenc&y: (USA)"},
+               {"EUR", "", "Reset Regional Currenc&y: (EUR)"}};
+  for (const auto& c : cases) {
+    g.CurrencyCode = c.code;
+    g.CurPlayerName = c.player;
+    g.ChartSize = 0;
+    Show([&](FormDriver& f) {
+      EXPECT_EQ(f.Caption(), "TESSARINE: THE STOCK TRADING SIMULATION v. 4.11 -- Trading Desk");
+      EXPECT_EQ(f.MenuItem(kMenuCurrency).text, c.currency_item);
+      EXPECT_EQ(f.MenuItem(kMenuChartSize).text, "Chart Si&ze: Small");
+      EXPECT_EQ(f.MenuItem(kMenuTickerSpeed).text, "Ticker &Speed: 50");
+      EXPECT_EQ(f.Text(kPlayerLabel), "Player:  " + (c.player.empty() ? "????" : c.player));
+    });
+    EXPECT_EQ(g.ChartSize, 2);
+  }
+}
+
+TEST_F(DeskWindow, OptionalProgramsShapeTheGameOptionsMenu) {
+  const struct {
+    bool orvo, tailorix;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    if (c.orvo) pf.dir.Write("Orvo");
+    if (c.tailorix) pf.dir.Write("tailorix");
+    Show([&](FormDriver& f) {
+      EXPECT_EQ(f.MenuItem(kMenuMultiScreen).exists, c.orvo);
+      EXPECT_TRUE(f.MenuItem(kMenuTailorix).exists);
+      EXPECT_EQ(f.MenuItem(kMenuTailorix).enabled, c.tailorix);
+    });
+  }
+}
+
+TEST_F(DeskWindow, PanelsShowTheirFontsAndColours) {
+  Show([&](FormDriver& f) {
+    const auto& controls = f.state().controls;
+    auto font = [&](int id) {
+      return std::find_if(controls.begin(), controls.end(), [id](const auto& c) { return c.spec.id == id; })->font;
+    };
+    for (int id : Ids{kSilverFigure, 162, kIndexFigure, 117}) EXPECT_EQ(font(id), platform::StockFont::kOemFixed) << id;
+    EXPECT_EQ(font(kTickerLine), platform::StockFont::kSystemFixed);
+    EXPECT_EQ(f.Colours(kBuyStockLabel), std::make_pair(1, 10));
+    EXPECT_EQ(f.Colours(kSellStockLabel), std::make_pair(15, 4));
+    EXPECT_EQ(f.Colours(136), std::make_pair(0, 4));  // the Margin Debt caption
+    EXPECT_EQ(f.Colours(kGoldFigure), std::make_pair(1, 14));
+    EXPECT_EQ(f.Text(kDateLabel), "Date: January 1, 2026");
+  });
+}
+
+// ---- a game under way ----
+
+struct DeskInGame : DeskWindow {
+  DeskInGame() { StartGame(); }
+};
+
+TEST_F(DeskInGame, EnableListFollowsTheGameState) {
+  const struct {
+    int32_t sole_human;
+    const char* no_game;
+    const char* mode;
+    bool end_turn, trading, research;
+  } cases[] = {
+      {0, "N", "", true, true, true},
+      {1, "N", "", false, true, true},
+      {0, "Y", "", false, false, true},
+      {0, "N", "AUTO", false, false, false},
+  };
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      g.GameOverFlag = c.sole_human;
+      g.NoGame = c.no_game;
+      g.ModeWord = c.mode;
+      EnableDeskControls(g);
+      EXPECT_EQ(f.Enabled(kEndTurnButton), c.end_turn) << c.no_game << c.mode;
+      for (int id : kDeskTradingGroup)
+        if (id != kEndTurnButton) {
+          EXPECT_EQ(f.Enabled(id), c.trading) << id << " " << c.no_game << c.mode;
+        }
+      for (int id : kDeskResearchGroup) EXPECT_EQ(f.Enabled(id), c.research) << id << " " << c.mode;
+      for (int id : Ids{kSymbolBox, kIndexFigure, kNetWorthFigure, kCornFigure}) EXPECT_TRUE(f.Enabled(id)) << id;
+    }
+    g.NoGame = "N";
+    g.ModeWord.clear();
+    DisableDeskControls(g);
+    for (int id : kDeskEnableList) EXPECT_FALSE(f.Enabled(id)) << id;
+    EXPECT_FALSE(f.Enabled(kEndTurnButton));
+  });
+}
+
+TEST_F(DeskInGame, BuyingPowerField) {
+  const struct {
+    double cash;
+    const char* no_game;
+    const char* shown;
+  } cases[] = {
+      {1234.5, "N", "1,234.50"},
+      {-500, "N", "Zero"},
+      {100000.01, "N", "100,000"},
+      {1234.5, "Y", "Game Over"},
+  };
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      g.Cash(1) = c.cash;
+      g.NoGame = c.no_game;
+      UpdateLC(g);
+      EXPECT_EQ(f.Text(kBuyingPower), c.shown) << c.cash;
+    }
+    g.NoGame = "N";
+  });
+}
+
+TEST_F(DeskInGame, ControllerField) {
+  Company(403, "Small Co", "SMCO", 10);
+  Company(404, "A Very Long Company Name", "LONG", 10);
+  Company(405, "Owned By Long", "OBL", 10);
+  Company(406, "Owned By Bot", "OBB", 10);
+  g.Owner(403) = kHolding;
+  g.Owner(405) = 404;
+  g.Owner(406) = 2;
+  g.CorpName(2) = "Bot With A Long Name";
+  g.Sym(2) = "BOT THE MAGNIFICENT";
+  const struct {
+    int32_t selected;
+    const char* shown;
+  } cases[] = {
+      {1, "N/A"},              // the player at the screen looks at himself
+      {0, "N/A"},              // nothing selected: the player becomes the subject
+      {kAcme, "No One"},       // controls itself
+      {403, "Holdfast Co"}, // a short name shows whole
+      {405, "LONG"},           // 14 characters or more: the symbol
+      {406, "PLAYER 2"},       // a player whose symbol is too long
+  };
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      g.Selected = c.selected;
+      ShowController(g);
+      EXPECT_EQ(f.Text(kControllerValue), c.shown) << c.selected;
+    }
+    EXPECT_EQ(g.Selected, 406);
+    g.Selected = 0;
+    ShowController(g);
+    EXPECT_EQ(g.Selected, 1);
+  });
+}
+
+TEST_F(DeskInGame, TradeCaptionsNameTheSelectedStock) {
+  const struct {
+    int32_t selected;
+    const char *buy, *sell;
+  } cases[] = {{kAcme, "Buy ACME", "Sell ACME"}, {10, "Buy Stock", "Sell Stock"}, {0, "Buy Stock", "Sell Stock"}};
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      g.Selected = c.selected;
+      TradeCaptions(g);
+      EXPECT_EQ(f.Text(kBuyStockLabel), c.buy);
+      EXPECT_EQ(f.Text(kSellStockLabel), c.sell);
+    }
+  });
+}
+
+TEST_F(DeskInGame, IndustryComboListsTheSortedNamesWithTheirNumbers) {
+  g.SelectedInd = 12;
+  Show([&](FormDriver& f) {
+    const std::vector<std::string> items = f.Items(kIndustryCombo);
+    ASSERT_EQ(items.size(), 72u);
+    EXPECT_EQ(items[0], ".....SELECT INDUSTRY....." + std::string(53, ' ') + "00");
+    EXPECT_TRUE(std::is_sorted(items.begin() + 1, items.end()));
+    EXPECT_EQ(items[71], "airlines" + std::string(175, ' ') + "12");  // lower case after capitals
+    for (std::size_t i = 1; i < items.size(); ++i) {
+      const int32_t k = IndustryOfEntry(items[i]);
+      EXPECT_EQ(items[i], g.IndName(k) + std::string(175, ' ') + (k < 10 ? "0" : "") + std::to_string(k));
+    }
+    EXPECT_EQ(f.Selection(kIndustryCombo), 71);
+    EXPECT_EQ(f.Text(kIndustryCaption), "Selected Industry Group:");
+  });
+}
+
+TEST_F(DeskInGame, ChoosingAnIndustrySetsItAndCancellingPutsTheOldOneBack) {
+  g.SelectedInd = 12;
+  Show([&](FormDriver& f) {
+    f.Select(kIndustryCombo, 3);
+    EXPECT_EQ(g.SelectedInd, IndustryOfEntry(f.Items(kIndustryCombo)[3]));
+    EXPECT_NE(g.SelectedInd, 0);
+    const int32_t chosen = g.SelectedInd;
+    pf.hp.ui.ListSelect(f.handle(), kIndustryCombo, 5);
+    pf.hp.ui.Dispatch(f.handle(), {platform::EventKind::kCommand, kIndustryCombo, platform::Notify::kSelEndCancel});
+    EXPECT_EQ(g.SelectedInd, chosen);
+    EXPECT_EQ(f.Selection(kIndustryCombo), 3);
+    f.Select(kIndustryCombo, 0);
+    EXPECT_EQ(g.SelectedInd, 0);
+  });
+  const struct {
+    const char* entry;
+    int32_t industry;
+  } entries[] = {{"", 0}, {"7", 0}, {"Banks   01", 1}, {"Funds 71", 71}};
+  for (const auto& e : entries) EXPECT_EQ(IndustryOfEntry(e.entry), e.industry) << e.entry;
+}
+
+TEST_F(DeskInGame, NoIndustryNamesNoCombo) {
+  g.IndName(70) = "X";
+  Show([&](FormDriver& f) {
+    EXPECT_FALSE(f.Has(kIndustryCombo));
+    EXPECT_FALSE(f.Has(kIndustryCaption));
+  });
+}
+
+TEST_F(DeskInGame, TheRefreshWritesTheDeskFields) {
+  Select(kAcme);
+  Show([&](FormDriver& f) {
+    EXPECT_EQ(f.Text(kStockLabel), "Acme Widgets");
+    EXPECT_EQ(f.Text(kPriceLabel), "50.00");
+    EXPECT_EQ(f.Text(kCashValue), "100,000.00");
+    EXPECT_EQ(f.Text(kTotalAssetsValue), "100,000.00");
+    EXPECT_EQ(f.Text(kOtherAssetsValue), "0.00");
+    EXPECT_EQ(f.Text(kNetWorthFigure), "100,000.00");
+    EXPECT_EQ(f.Text(kBuyingPower), "100,000.00");
+    EXPECT_EQ(f.Text(kControllerValue), "No One");
+    EXPECT_EQ(f.Text(kTransactionsLabel), "Transactions Remaining:  5");
+    EXPECT_EQ(f.Text(kBuyStockLabel), "Buy ACME");
+    EXPECT_NE(f.Text(kIndexFigure), "Market closed");
+    for (int id : kDeskEnableList) EXPECT_TRUE(f.Enabled(id)) << id;
+    g.Cash(1) = 250000;
+    UpdateAll(g);
+    EXPECT_EQ(f.Text(kCashValue), "250,000");
+    EXPECT_EQ(f.Text(kNetWorthFigure), "250,000");
+  });
+}
+
+TEST_F(DeskInGame, BuyStockHidesTheDeskForTheOrderThenRunsTwoTicks) {
+  Select(kAcme);
+  g.COCNT = 200;  // the background check still refuses the order, with a notice
+  std::vector<bool> desk_visible;  // at each notice
+  pf.hp.processes.Register("tavrin", [&](const std::vector<std::string>&) {
+    desk_visible.push_back(pf.hp.ui.IsFormVisible(g.hForm1));
+    return 0;
+  });
+  Show([&](FormDriver& f) {
+    pf.hp.ui.AcceptAllBoxes();
+    f.Click(kBuyStockLabel);
+    EXPECT_TRUE(f.state().visible);
+    EXPECT_EQ(g.COCNT, 202);
+    EXPECT_GT(g.TickDeadline, 0);  // the running ticker waits a second
+    pf.hp.ui.AcceptAllBoxes(false);
+  });
+  ASSERT_FALSE(desk_visible.empty());
+  EXPECT_FALSE(desk_visible.front());
+}
+
+TEST_F(DeskInGame, ClosingEndsTheOpenDialogsAndTheGame) {
+  g.ChartEntity = 7;
+  g.TickerHeld = "N";
+  platform::FormHandle report = 0;
+  Show([&](FormDriver&) {
+    report = pf.hp.ui.NewForm(g.hForm1, {"FORM4", "Report", 0, 0, 100, 100});
+    pf.hp.ui.ShowModeless(report, true);
+  });
+  EXPECT_FALSE(pf.hp.ui.IsOpen(report));
+  EXPECT_EQ(g.NoGame, "Y");
+  EXPECT_EQ(g.TickerHeld, "Y");
+  EXPECT_EQ(g.ChartEntity, 0);
+}
+
+TEST_F(DeskInGame, ControllerClickSelectsTheControllingCompany) {
+  Company(403, "Small Co", "SMCO", 10);
+  g.Owner(403) = kHolding;
+  g.HoldCorp(0, kHolding) = 1;  // the holding company owns 60 % of it
+  g.HoldCorp(1, kHolding) = 403;
+  g.HoldShares(1, kHolding) = 60;
+  Select(403);
+  Show([&](FormDriver& f) {
+    f.Click(kControllerValue);
+    EXPECT_EQ(g.Selected, kHolding);
+    EXPECT_EQ(f.Text(kStockLabel), "Holdfast Co");
+    EXPECT_EQ(f.Text(kBuyStockLabel), "Buy HOLD");
+    f.Click(kControllerValue);  // controls itself: nothing happens
+    EXPECT_EQ(g.Selected, kHolding);
+  });
+}
+
+TEST_F(DeskInGame, WatchListRowsStandInsideTheDeskFrame) {
+  g.WatchCorp(1, 1) = kAcme;
+  g.WatchText2(1, 1) = "50.00";
+  g.WatchValue(1, 1) = 1;
+  g.WatchCorp(0, 1) = 1;
+  Show([&](FormDriver& f) {
+    ASSERT_TRUE(f.Has(801));
+    const auto& row = *f.state().Find(901);
+    EXPECT_GE(row.spec.x, 501);
+    EXPECT_LE(row.spec.x + row.spec.w, 501 + 165);
+    EXPECT_EQ(f.Colours(901).first, 10);  // colour 11 less the row's mark
+    for (int id : {kWatchAddDel, kWatchSelect, kWatchClear, kWatchFill}) EXPECT_TRUE(f.Enabled(id)) << id;
+  });
+}
+
+}  // namespace
+}  // namespace tess
