@@ -225,6 +225,9 @@ void ResetWorld(GameState& g) {
   // The caller has chosen the slot and the index's opening level already.
   const int32_t game_num = g.GameNum;
   const int32_t index_start = g.IndexStart;
+  // The single-screen desk installs its routines once, when the program
+  // starts; they outlive every game.
+  const DeskRoutines desk = g.desk;
   // Every table of the game, copied from a fresh set kept for the purpose
   // (the copy reuses the tables' storage, where new tables would be
   // allocated and cleared again every time); the program's own cells stay.
@@ -232,6 +235,7 @@ void ResetWorld(GameState& g) {
   fresh.Into(g);
   g.GameNum = game_num;
   g.IndexStart = index_start;
+  g.desk = desk;
   // The companies' names, symbols and countries come from the company-name
   // file read at start, not from the world.
   g.CorpName = g.StartCorpName;

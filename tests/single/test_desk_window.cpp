@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "setup/new_game.h"
 #include "shell/play/main_refresh.h"
 #include "single/desk_controls.h"
 #include "single/desk_ids.h"
@@ -276,6 +277,17 @@ TEST_F(DeskInGame, TheRefreshWritesTheDeskFields) {
     UpdateAll(g);
     EXPECT_EQ(f.Text(kCashValue), "250,000");
     EXPECT_EQ(f.Text(kNetWorthFigure), "250,000");
+  });
+}
+
+TEST_F(DeskWindow, ANewGameKeepsTheDeskWritingItsOwnFields) {
+  ResetWorld(g);
+  StartGame();
+  Select(kAcme);
+  Show([&](FormDriver& f) {
+    EXPECT_EQ(f.Text(kPriceLabel), "50.00");
+    EXPECT_EQ(f.Text(kCashValue), "100,000.00");
+    EXPECT_EQ(f.Text(kBuyingPower), "100,000.00");
   });
 }
 
