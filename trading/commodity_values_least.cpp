@@ -1,18 +1,8 @@
-// Least versions until futures and stored commodities are built: with no
-// commodity prices there is nothing to gain, lose, store or sell. The two
-// values run on every valuation, so they do not record their calls.
+// Least versions until buying, selling and moving stored commodities are
+// built: nobody buys any yet, so there is nothing to sell or move.
 #include "trading/commodity_values.h"
 
 namespace tess {
-
-double GetCommodPortVal(GameState& g, int32_t /*entity*/) {
-  g.FuturesUnreal = 0;
-  return 0;
-}
-
-double PhysHoldingValue(GameState& /*g*/, int32_t /*entity*/, const std::string& /*commodity*/) {
-  return 0;
-}
 
 // Nothing is stored yet, so nothing can be sold.
 int32_t RaiseCashFromPhys(GameState& g, int32_t entity) {

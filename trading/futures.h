@@ -1,4 +1,7 @@
-// The futures ledger as the rest of the game asks about and closes it.
+// Commodity contracts, futures prices and the futures ledger: what a contract
+// covers, what it costs for a delivery month, the records of the open
+// positions, their daily margin, their expiry and settlement, the quote
+// table a player picks a month from, and the exchange's position limits.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +11,98 @@
 
 namespace tess {
 
-// Revalues the futures positions of `entity` (0: every holder in the
-// ledger) and settles the change in value between cash and CommodMargin.
+// ---- Contracts and prices ----
+
+// "size|unit|number" of a commodity named by its upper-case name (blanks
+// around it ignored): "100|ounce|2" for "GOLD". Any other name shows a
+// diagnostic box naming `mode` (each caller passes its own number) and
+// gives "ERROR".
+std::string GetCommodData(GameState& g, const std::string& name, int32_t mode);
+
+// The futures price of one unit for delivery in month/year, two decimals
+// ("1950.40"); "0.00" for the coins, "ERROR" for an unknown name. Clamps the
+// commodity's carry in place while a game runs and writes the spot price
+// into the market prices window's label.
+std::string GetCommodPrice(GameState& g, const std::string& name, int32_t month, int32_t year, int32_t diag);
+
+// The current value of a futures-ledger record in the game currency: units
+// for a player owner, millions for any other; negative for a short record,
+// 0 for an unknown commodity.
+double FuturesValue(GameState& g, const std::string& record);
+
+// ---- The ledger ----
+
+// Slot 0 or below stores the record in the first free element (a full
+// ledger stores nothing); slot k above 0 empties element k and moves the
+// record at the end of the count into it.
+void FuturesUpdate(GameState& g, const std::string& record, int32_t slot);
+
+// The number of FuturesLedger records that `entity` owns (field 2).
+int32_t CountFuturesPositions(GameState& g, int32_t entity);
+
+// Compacts the ledgers, then orders the futures records by delivery year
+// and month, earliest first (records of one month keep their order).
+void SortFuturesLedger(GameState& g);
+
+// ---- Margin, settlement and results ----
+
+// Sets the commodity margin of `entity` (0 or below: of every entity) to 5
+// percent of its positions' notional plus their accrued losses, moving the
+// difference between Cash and CommodMargin.
 void MarkFuturesToMarket(GameState& g, int32_t& entity);
+
+// Closes ledger element `slot` at the current futures price, pays the
+// result into the owner's cash, books it and announces it. notify 0 keeps
+// the headline back (not for the current player); noFee 0 charges the
+// commission.
+void SettleFutures(GameState& g, int32_t slot, int32_t notify, int32_t noFee, int32_t mode);
+
+// Books a realised futures or stored-commodity result of `entity`: a
+// player's capital gains, a hedging corporation's operating profit or any
+// other corporation's extraordinary items, with a headline for those who
+// care. Mode 0 forced close, 1 trade or settlement, 2 and 3 physical sales.
+void ReclassGain(GameState& g, double gain, int32_t entity, const std::string& commodity, int32_t mode);
+
+// ---- The quote table and the exchange's limits ----
+
+// Shows the spot price and 60 delivery months of the commodity and returns
+// the month picked as " month|year|price" (price 1% above the futures price
+// for mode 1, 1% below for mode 2), "1" for the spot line, "" when closed
+// without a pick and "ERROR" for an unknown commodity.
+std::string FutureSelect(GameState& g, const std::string& commodity, int32_t mode);
+
+// The contracts `owner` may still add on one side ("BUY" long, "SELL"
+// short) of a commodity: 50,000 for a player, 1,000,000 for any other owner,
+// less what it holds; never below 0.
+int32_t FuturesAllowance(GameState& g, int32_t owner, const std::string& commodity, const std::string& side);
+
+// A completed order of `contracts` pushes the commodity's trend target (the
+// coins' price itself) up for direction +1, down for -1; index futures move
+// nothing.
+void FuturesMarketImpact(GameState& g, const std::string& commodity, int32_t direction, int64_t contracts);
+
+// The most contracts one player order may have: `funds_max` bounded by the
+// exchange's transaction size and position limits. `refused` is set with
+// the notice shown when the position on that side is already full; `note`
+// gets the prompt's sentence when the exchange, not the funds, set the bound.
+struct FuturesOrderBound {
+  int64_t most = 0;
+  bool refused = false;
+  std::string note;
+};
+FuturesOrderBound FuturesOrderLimit(GameState& g, int32_t trader, const std::string& commodity,
+                                    const std::string& side, int64_t funds_max);
+
+// ---- Closing and moving positions of an owner ----
 
 // Closes futures positions of an active entity other than a bank: mode 1
 // one at a time until its cash is no longer negative, mode 2 all of them
 // (flag 1 for both); returns the number closed.
 int32_t CashInFutures(GameState& g, int32_t entity, int32_t mode, int32_t flag);
 
-// The number of FuturesLedger records that `entity` owns (field 2).
-int32_t CountFuturesPositions(GameState& g, int32_t entity);
-
 // A player with negative cash and open futures: the margin-call notice and
 // the closes the player chooses.
 int32_t FuturesMarginCall(GameState& g, int32_t player);
-
-// With a slot above 0, empties that element of FuturesLedger (the last
-// record moves into it) and lowers the count.
-void FuturesUpdate(GameState& g, const std::string& record, int32_t slot);
 
 // Moves the futures positions of a liquidated company to its parent.
 void TransferFutures(GameState& g, int32_t from, int32_t to);

@@ -12,8 +12,6 @@ void Performance(GameState& g, int32_t entity) { RecordCall(g, "Performance", en
 
 void ChargeStorageCosts(GameState& g) { RecordCall(g, "ChargeStorageCosts"); }
 
-void FuturesExpiry(GameState& g) { RecordCall(g, "FuturesExpiry"); }
-
 void CreateSwaps(GameState& g) { RecordCall(g, "CreateSwaps"); }
 
 void Check300Rule(GameState& g) { RecordCall(g, "Check300Rule"); }

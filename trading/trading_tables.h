@@ -36,6 +36,9 @@ struct TradingTables {
   // The commodity the futures orders act on ("OIL", "GOLD", ..., "STOCKS"),
   // empty when none is chosen; the caller of an order sets it. Not saved.
   std::string CommodSel;
+  // The purchase cost (millions) of the stored commodities counted by the
+  // last valuation of a holding; read right after it.
+  double PhysCostTotal = 0;
   // Cryptocurrency targets, whole dollars, and the state of a ban.
   int32_t BitcoinTarget = 0;
   int32_t EthereumTarget = 0;

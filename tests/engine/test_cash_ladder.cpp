@@ -122,11 +122,16 @@ TEST_F(NegCashTest, OnItsOwnTurnAnEntityDrawsAnExtraShareOfItsSize) {
   }
 }
 
+// After the marking, an overdrawn company whose positions still hold margin
+// has them closed.
 TEST_F(NegCashTest, StillOverdrawnCompanyClosesItsFutures) {
-  g.CommodMargin(kCo) = 10;
+  g.GoldPrice = 1000;
+  g.FuturesLedger(0) = "1";
+  g.FuturesLedger(1) = "GOLD|500|10|12|" + std::to_string(g.Year + 1) + "|1|1000";
   NegCash(g);
-  EXPECT_EQ(Count("MarkFuturesToMarket"), 1);
   EXPECT_EQ(Count("CashInFutures 500 1 1"), 1);
+  EXPECT_EQ(g.FuturesLedger(0), "0");
+  EXPECT_EQ(g.CommodMargin(kCo), 0);
 }
 
 class InfusionTest : public BooksTest {

@@ -61,12 +61,13 @@ TEST_F(CashShortTest, CashLeftAfterTheInvestmentStepEndsTheLadder) {
   g.WorkingCapital(kCo) = 1000;
   g.BusinessAssets(kCo) = 40;
   g.Cash(kCo) = 500;
+  g.CommodMargin(kCo) = 3;  // margin without positions: the marking returns it
   const double target = 1000 * AssetReturnRate(g, kCo);
   const TickContext t = Ladder(kCo);
   // Half the gap at a rating below 8.
   EXPECT_NEAR(g.BusinessAssets(kCo), 40 + 0.5 * (target - 40), 1e-9);
-  EXPECT_NEAR(g.Cash(kCo), 500 - 0.5 * (target - 40), 1e-9);
-  EXPECT_EQ(Count("MarkFuturesToMarket"), 1);
+  EXPECT_NEAR(g.Cash(kCo), 503 - 0.5 * (target - 40), 1e-9);
+  EXPECT_EQ(g.CommodMargin(kCo), 0);
   EXPECT_EQ(g.Loan(kCo), 0);
   EXPECT_EQ(g.WorkingCapital(kCo), 1000);
   EXPECT_EQ(g.Headline, "");

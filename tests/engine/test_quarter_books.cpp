@@ -402,6 +402,7 @@ TEST_F(QuarterBooksTest, PeriodResetClearsThePeriodAndPaysTheDividend) {
   g.DV(500) = 0.4;
   g.Shares(500) = 2;
   g.Cash(500) = 1000;
+  g.CommodMargin(500) = 5;  // margin without positions: the marking returns it
   g.MktValue(500) = 200;
   TickContext t = Ctx(500);
   PeriodResetBlock(g, t);
@@ -410,8 +411,8 @@ TEST_F(QuarterBooksTest, PeriodResetClearsThePeriodAndPaysTheDividend) {
   EXPECT_EQ(g.XORD(500), 0);
   EXPECT_EQ(t.EarningsToDate, 77);
   EXPECT_NEAR(t.Distribution, 2 * 0.4 * 25, 1e-4);
-  EXPECT_NEAR(g.Cash(500), 1000 - 20, 1e-4);
-  EXPECT_EQ(Count("MarkFuturesToMarket"), 1);  // by the cash-shortage ladder
+  EXPECT_NEAR(g.Cash(500), 1005 - 20, 1e-4);
+  EXPECT_EQ(g.CommodMargin(500), 0);  // marked by the cash-shortage ladder
   EXPECT_EQ(g.PriceMode, 1);
 
   Corp(1590, 71, "FUND");

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "platform/ui.h"
 #include "saved_game_fixture.h"
 #include "setup/save_io.h"
 #include "setup/slot_files.h"
+#include "text/numbers.h"
 #include "trading/gold.h"
 #include "trading/short_positions.h"
 
@@ -90,8 +92,11 @@ TEST_F(SaveFileTest, RoundTripThroughASlotRestoresTheGameAndResavesIdentically) 
     EXPECT_EQ(h.HoldShares(2, 1), -50);
     EXPECT_EQ(h.HoldCost(1, 1), 1234.5L);
     EXPECT_EQ(h.OptionLedger(2), g.OptionLedger(2));
-    EXPECT_EQ(h.CommodMargin(2), -120.5L);
-    EXPECT_EQ(h.CommodMargin(c1), 30);
+    // The margins as the writer's marking to market left them.
+    for (int32_t n : {1, 2, c1})
+      EXPECT_NEAR(static_cast<double>(h.CommodMargin(n)), static_cast<double>(g.CommodMargin(n)),
+                  1e-9 * (1 + std::fabs(static_cast<double>(g.CommodMargin(n)))))
+          << n;
     EXPECT_EQ(h.SP_LAST(37, c1), 137);
     EXPECT_EQ(h.HistLow(60, c1), 150.25L);
     EXPECT_EQ(h.SP_LAST(12, 1611), 40012);
@@ -307,11 +312,16 @@ TEST_F(SaveFileTest, WatchListsAndFuturesLedgerHaveTheirShapes) {
   // The count, then each futures record followed by its holder's margin.
   const long count = Find(lines, "\"3\"", Find(lines, "\"" + g.OptionLedger(2) + "\""));
   ASSERT_GE(count, 0);
+  // The margins are those the writer's marking to market left.
+  const auto margin = [&](long line, int32_t owner) {
+    const double m = static_cast<double>(g.CommodMargin(owner));
+    EXPECT_NEAR(text::Val(lines[line]), m, 1e-9 * (1 + std::fabs(m))) << owner;
+  };
   EXPECT_EQ(lines[count + 1], "\"GOLD|1|5|1900\"");
-  EXPECT_EQ(lines[count + 2], "950");
+  margin(count + 2, 1);
   EXPECT_EQ(lines[count + 3], "\"OIL|2|-3|85\"");
-  EXPECT_EQ(lines[count + 4], "-120.5");
-  EXPECT_EQ(lines[count + 6], "30");
+  margin(count + 4, 2);
+  margin(count + 6, c1);
   EXPECT_EQ(lines[count + 7], "\"1\"");  // the swap ledger follows
 }
 

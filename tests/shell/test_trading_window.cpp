@@ -145,7 +145,14 @@ TEST(TradingWindowTest, DesksNotBuiltYetSaySoAndTheWindowShowsAgain) {
     f.Click(kFutures);
     shown = f.IsOpen() && f.state().visible;
   });
+  // Until the desk is built it shows the futures prices of gold.
+  std::string caption;
+  w.hp.ui.OnForm("FORM4", [&](FormDriver& f) {
+    caption = f.Caption();
+    f.Close();
+  });
   w.Desk().Click(kTradeMenuButton);
+  EXPECT_EQ(caption, "     Gold Futures Prices === Each contract is for 100 ounces of gold");
   EXPECT_EQ(w.LastNotice(), "The futures trading desk is not in this version of the game yet.");
   EXPECT_TRUE(shown);
 }

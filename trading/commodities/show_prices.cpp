@@ -42,6 +42,10 @@ void ShowGoldLabel(GameState& g) {
   if (const platform::FormHandle f = PricesForm(g)) Show(g, f, kGoldLabel, g.GoldPrice);
 }
 
+void ShowSpotLabel(GameState& g, int id, double spot, long keep) {
+  if (const platform::FormHandle f = PricesForm(g)) Show(g, f, {id, "* #######,.00", "", keep}, spot);
+}
+
 }  // namespace commod
 
 void ShowCommodPrices(GameState& g) {

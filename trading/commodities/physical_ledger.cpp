@@ -1,0 +1,131 @@
+// The physical-commodity ledger: storing and removing records, finding an
+// owner's holding, valuing holdings at the spot prices and merging an
+// owner's duplicate records. Some writers pad the fields with blanks, so
+// every reader trims the commodity and reads the numbers by value.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/entity_ranges.h"
+#include "core/errors.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/commodity_values.h"
+#include "trading/contract_ledger.h"
+#include "trading/physical.h"
+
+namespace tess {
+namespace {
+
+// Millions of U.S. dollars a unit is worth per dollar of its spot price:
+// the unit's quantity over a million (oil's price is kept in hundreds).
+struct Valuation {
+  const char* key;  // the first three letters of the commodity
+  double factor;
+};
+constexpr Valuation kValuations[] = {{"GOL", 0.0001}, {"SIL", 0.005}, {"OIL", 0.1},  {"WHE", 0.005},
+                                     {"COR", 0.005},  {"BIT", 0.001}, {"ETH", 0.01}};
+
+double SpotOf(const GameState& g, std::string_view key) {
+  if (key == "GOL") return g.GoldPrice;
+  if (key == "SIL") return g.SilverPrice;
+  if (key == "OIL") return g.OilPrice;
+  if (key == "WHE") return g.WheatPrice;
+  if (key == "COR") return g.CornPrice;
+  if (key == "BIT") return g.BitcoinPrice;
+  if (key == "ETH") return g.EthereumPrice;
+  return 0;
+}
+
+// What one unit of the commodity named by `key` is worth, in millions of
+// U.S. dollars; 0 for any other name.
+double UnitWorth(const GameState& g, std::string_view key) {
+  for (const Valuation& v : kValuations)
+    if (key == v.key) return v.factor * SpotOf(g, key);
+  return 0;
+}
+
+double Field(std::string_view record, long n) { return text::Val(text::ParseField(record, "|", n)); }
+std::string TrimmedField(std::string_view record, long n) { return text::Trim(text::ParseField(record, "|", n)); }
+
+bool OwnedBy(std::string_view record, int32_t entity) { return !record.empty() && Field(record, 2) == entity; }
+
+// The record j after i (up to the end of the ledger) of the same owner and
+// commodity, or 0.
+long Partner(GameState& g, long i, int32_t entity, const std::string& key) {
+  for (long j = i + 1; j <= kLedgerSize; ++j) {
+    const std::string& r = g.PhysLedger(j);
+    if (OwnedBy(r, entity) && TrimmedField(r, 1) + "|" == key) return j;
+  }
+  return 0;
+}
+
+// One pass: each record of the entity takes in one partner.
+void MergePass(GameState& g, int32_t entity, std::string& key) {
+  for (long i = 1; i <= kLedgerSize; ++i) {
+    const std::string& r = g.PhysLedger(i);
+    if (!OwnedBy(r, entity)) continue;
+    key = TrimmedField(r, 1) + "|";
+    const long j = Partner(g, i, entity, key);
+    if (j == 0) continue;
+    const double units = text::Fix(Field(r, 3)) + text::Fix(Field(g.PhysLedger(j), 3));
+    const double cost = Field(r, 4) + Field(g.PhysLedger(j), 4);
+    g.PhysLedger(j).clear();
+    g.PhysLedger(i) = key + text::NumberText(entity) + "|" + text::NumberText(units) + "|" + text::NumberText(cost);
+  }
+}
+
+}  // namespace
+
+void PhysArrayUpdate(GameState& g, const std::string& record, int32_t slot) {
+  const std::string text = record;  // the caller may pass the element it empties
+  Trap(
+      g, "PhysArrayUpdate",
+      [&] {
+        if (slot > 0)
+          RemoveRecord(g.PhysLedger, slot);
+        else
+          StoreRecord(g.PhysLedger, text);  // a full ledger refuses the record silently
+      },
+      [&] { return text; });
+}
+
+int32_t FindPhysRecord(GameState& g, int32_t owner, const std::string& commodity) {
+  const long count = std::min<long>(StatedCount(g.PhysLedger), kLedgerSize);
+  if (count <= 0 || owner < 1 || owner > kMaxEntity || g.ST(owner) != 1) return 0;
+  for (long i = 1; i <= count; ++i) {
+    const std::string& r = g.PhysLedger(i);
+    if (OwnedBy(r, owner) && TrimmedField(r, 1) == commodity) return static_cast<int32_t>(i);
+  }
+  return 0;
+}
+
+double PhysHoldingValue(GameState& g, int32_t entity, const std::string& commodity) {
+  g.PhysCostTotal = 0;
+  const std::string key = commodity.empty() ? "" : text::Left(text::Trim(commodity), 3);
+  const long count = std::min<long>(StatedCount(g.PhysLedger), kLedgerSize);
+  double value = 0;
+  for (long i = 1; i <= count; ++i) {
+    const std::string& r = g.PhysLedger(i);
+    if (!OwnedBy(r, entity)) continue;
+    const std::string held = text::Left(text::LTrim(r), 3);
+    if (!key.empty() && held != key) continue;
+    value += Field(r, 3) * UnitWorth(g, held);
+    g.PhysCostTotal += Field(r, 4);
+  }
+  return value * g.ExchRate;
+}
+
+void PhysDuplcates(GameState& g, int32_t entity) {
+  if (entity < kFirstCompany) return;  // players, banks and insurers
+  std::string key;
+  Trap(
+      g, "PhysDuplcates",
+      [&] {
+        MergePass(g, entity, key);
+        MergePass(g, entity, key);
+      },
+      [&] { return "Error in combining multiple positions in " + key; }, [&] { return entity; });
+}
+
+}  // namespace tess

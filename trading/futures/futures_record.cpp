@@ -1,0 +1,48 @@
+#include "trading/futures/futures_record.h"
+
+#include "core/entity_ranges.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess::futures {
+namespace {
+
+struct Commodity {
+  const char* name;
+  const char* spec;
+};
+
+constexpr Commodity kCommodities[] = {
+    {"OIL", "1000|barrel|1"},  {"GOLD", "100|ounce|2"},       {"SILVER", "5000|ounce|3"},
+    {"WHEAT", "5000|bushel|4"}, {"CORN", "5000|bushel|5"},    {"STOCKS", "10|unit|6"},
+    {"BITCOIN", "1000|coin|7"}, {"ETHEREUM", "10000|coin|8"},
+};
+
+}  // namespace
+
+int32_t CommodityNumber(std::string_view name) {
+  const std::string trimmed = text::Trim(name);
+  for (int32_t n = 1; n <= 8; ++n)
+    if (trimmed == kCommodities[n - 1].name) return n;
+  return 0;
+}
+
+const char* ContractSpec(int32_t number) { return kCommodities[number - 1].spec; }
+
+Record Parse(std::string_view record) {
+  Record r;
+  r.name = text::Trim(text::ParseField(record, "|", 1));
+  double* numbers[] = {&r.owner, &r.contracts, &r.month, &r.year, &r.notional, &r.price};
+  long field = 2;
+  for (double* n : numbers) *n = text::Val(text::ParseField(record, "|", field++));
+  return r;
+}
+
+int32_t OwnerOf(std::string_view record) {
+  const double owner = text::Val(text::ParseField(record, "|", 2));
+  return owner >= 1 && owner <= kMaxEntity ? static_cast<int32_t>(owner) : 0;
+}
+
+std::string DisplayName(const std::string& name) { return name == "STOCKS" ? "STOCK INDEX" : name; }
+
+}  // namespace tess::futures

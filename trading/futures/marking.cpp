@@ -1,0 +1,110 @@
+// Marking futures to market: each owner's commodity margin account holds 5
+// percent of its positions' notional plus the losses accrued on them, so a
+// loss is drawn from cash as it accrues and a profit is paid into cash; the
+// valuation reads the unrealised result.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/entity_ranges.h"
+#include "core/errors.h"
+#include "platform/ui.h"
+#include "text/numbers.h"
+#include "trading/commodity_values.h"
+#include "trading/contract_ledger.h"
+#include "trading/futures.h"
+#include "trading/futures/futures_record.h"
+
+namespace tess {
+namespace {
+
+// The margin a record needs: 5 percent of its notional plus its loss so
+// far (less its profit). A record of a commodity nobody can price needs
+// none, so its deposit goes back to the owner rather than a made-up result.
+long double Requirement(GameState& g, const std::string& record) {
+  const futures::Record r = futures::Parse(record);
+  if (futures::CommodityNumber(r.name) == 0) return 0;
+  const double v = FuturesValue(g, record);
+  const double n = r.notional;
+  return v > 0 ? n - v + 0.05 * n : std::fabs(v) - n + 0.05 * n;
+}
+
+// Moves money between cash and the margin account so that the account
+// holds `needed`.
+void SettleMargin(GameState& g, int32_t entity, long double needed) {
+  const long double d = needed - g.CommodMargin(entity);
+  g.Cash(entity) -= static_cast<double>(d);
+  g.CommodMargin(entity) += d;
+}
+
+void MarkOne(GameState& g, int32_t entity, std::string& current) {
+  long double needed = 0;
+  for (long i = 1; i <= kLedgerSize; ++i) {
+    const std::string& r = g.FuturesLedger(i);
+    if (r.empty() || futures::OwnerOf(r) != entity) continue;
+    current = r;
+    needed += Requirement(g, r);
+  }
+  SettleMargin(g, entity, needed);
+}
+
+// Every owner at once; an owner without records gets its whole balance back.
+void MarkAll(GameState& g, std::string& current) {
+  std::array<long double, kMaxEntity + 1> needed{};
+  for (long i = 1; i <= kLedgerSize; ++i) {
+    const std::string& r = g.FuturesLedger(i);
+    if (r.empty()) continue;
+    current = r;
+    needed[static_cast<size_t>(futures::OwnerOf(r))] += Requirement(g, r);
+  }
+  for (int32_t e = 1; e <= kMaxEntity; ++e)
+    if (needed[static_cast<size_t>(e)] != g.CommodMargin(e)) SettleMargin(g, e, needed[static_cast<size_t>(e)]);
+}
+
+}  // namespace
+
+void MarkFuturesToMarket(GameState& g, int32_t& entity) {
+  std::string current;
+  Trap(
+      g, "MarkFuturesToMarket",
+      [&] {
+        if (entity > 0)
+          MarkOne(g, entity, current);
+        else
+          MarkAll(g, current);
+      },
+      [&] { return current; }, [&] { return entity; });
+}
+
+double GetCommodPortVal(GameState& g, int32_t entity) {
+  g.FuturesUnreal = 0;
+  long top = 0, element = 0;
+  double result = 0, total = 0;
+  const auto diagnostic = [&] {
+    return "  TopVal =" + text::Str(static_cast<int32_t>(top)) + "  N1=" + text::Str(static_cast<int32_t>(element)) +
+           "  Z## =" + text::Str(result);
+  };
+  const bool ok = Trap(
+      g, "GetCommodPortVal",
+      [&] {
+        if (StatedCount(g.FuturesLedger) == 0) return;
+        top = std::min<long>(StatedCount(g.FuturesLedger) + 50, kLedgerSize);
+        for (element = 1; element <= top; ++element) {
+          const std::string& r = g.FuturesLedger(element);
+          if (r.empty() || futures::OwnerOf(r) != entity) continue;
+          const futures::Record rec = futures::Parse(r);
+          if (futures::CommodityNumber(rec.name) == 0) continue;  // no price, no result
+          const double v = FuturesValue(g, r);
+          result = v > 0 ? v - rec.notional : rec.notional - std::fabs(v);
+          g.FuturesUnreal += result;
+        }
+        total = g.FuturesUnreal;
+        MarkFuturesToMarket(g, entity);
+      },
+      diagnostic, [&] { return entity; });
+  if (!ok) g.ui().MessageBox({diagnostic(), g.ProgTitle});
+  return total;
+}
+
+}  // namespace tess
