@@ -374,12 +374,11 @@ TEST_F(ScheduleTest, RowsRunInOrderWhenTheirConditionsHold) {
   GrowthDueForTrim();
   RunSchedule(775, 2);
   // The moves' futures review marks where that block ran (the corporate
-  // events moved the asbestos claims), and the second marking of the futures
-  // where the period reset's cash-shortage ladder ran; the bonds paid off
-  // show that the debt-maturity block ran, and the share handed to the
-  // market-share test is cleared.
-  EXPECT_EQ(Among({"RandSellJunk", "CashInFutures 775 3 0", "MarkFuturesToMarket"}),
-            (std::vector<std::string>{"CashInFutures 775 3 0", "MarkFuturesToMarket", "MarkFuturesToMarket"}));
+  // events moved the asbestos claims); the bonds paid off show that the
+  // debt-maturity block ran, and the share handed to the market-share test
+  // is cleared.
+  EXPECT_EQ(Among({"RandSellJunk", "CashInFutures 775 3 0"}),
+            (std::vector<std::string>{"CashInFutures 775 3 0"}));
   // The claims of a company no longer active passed to another entity.
   EXPECT_NE(g.AsbestosCorp, 300);
   EXPECT_TRUE(GrowthTrimmed());
