@@ -156,6 +156,9 @@ TEST_F(OutlookClosingTest, SpecialTaxesOnlyForTheSelectedCompanysIndustry) {
   g.Selected = 500;
   EXPECT_THAT(Closing(Values(7, 5, "Oil")), EndsWith(substantially + kBreak));
   EXPECT_THAT(Closing(Values(12, 5, "Steel")), Not(HasSubstr("Carbon")));
+  Company(501, 8);
+  g.Selected = 501;
+  EXPECT_THAT(Closing(Values(8, 5, "Oil")), EndsWith(substantially + kBreak));
   g.Selected = 600;
   EXPECT_THAT(Closing(Values(7, 5, "Oil")), Not(HasSubstr("Carbon")));
   EXPECT_THAT(Closing(Values(12, 5, "Steel")),
