@@ -200,6 +200,7 @@ std::string CurrencyItemText(const GameState& g, const std::string& code) {
 }
 
 void ShowHighScore(GameState& g) {
+  HiScoreHost(&g.ui(), g.plat->clock);
   const int32_t record =
       HiScore(-1, platform::AllocBytes("2"), platform::AllocBytes(g.PathSpec));
   if (record >= -1 && record <= kNoRecordShown) Notice(g, "No recorded high score yet.");

@@ -397,9 +397,17 @@ TEST_F(MenuTest, HighScoreNoticeOnlyWhenTheLibraryShowedNoRecord) {
   for (const Case& c : cases) {
     DeskWorld w;
     if (c.file) w.dir.Write("SCORES.KLV", c.file);
+    w.hp.ui.AcceptAllBoxes();
     ShowHighScore(w.g);
     const bool shown = !w.Notices().empty() && w.Notices().back() == "No recorded high score yet.";
     EXPECT_EQ(shown, c.notice) << (c.file ? c.file : "no file");
+    // The library's own box: the record, or the missing file.
+    const auto boxes = w.hp.ui.BoxTexts();
+    const bool record = !boxes.empty() && boxes.back().rfind("Best score to date", 0) == 0;
+    EXPECT_EQ(record, !c.notice) << (c.file ? c.file : "no file");
+    if (!c.file) {
+      EXPECT_EQ(boxes, std::vector<std::string>{"Unable to find file SCORES.KLV at " + w.g.PathSpec});
+    }
   }
 }
 
