@@ -136,6 +136,7 @@ void GameOver(GameState& g) {
   }
   const std::string lead = g.SingleScreen == 1 ? "" : " ";
   ui.SetText(g.hForm1, kDateLabel, lead + "January 1, " + std::to_string(g.EndYear) + " -- Game Over");
+  DeskCall(g, g.desk.UpdateLC);  // the desk's buying power reads "Game Over"
   ui.ShowForm(g.hForm1, false);
   CaptionFinalReport(g);
   FinalReportNote(g, "Final Report");

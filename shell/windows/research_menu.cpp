@@ -10,10 +10,10 @@
 #include "shell/calendar.h"
 #include "shell/clock.h"
 #include "shell/messages.h"
+#include "shell/play/info_menu.h"
 #include "shell/play/selection.h"
 #include "shell/play/ticker.h"
 #include "shell/windows/buttons.h"
-#include "shell/play/info_menu.h"
 #include "shell/windows/menu_windows.h"
 #include "shell/windows/separate_windows.h"
 

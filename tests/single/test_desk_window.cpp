@@ -436,9 +436,9 @@ TEST_F(DeskWindow, StartTextFillsTheSevenLinesOfTheNewsList) {
     const char* first;
     const char* last;
   } cases[] = {
+      {false, "", " time move on."},
       {true, " Click on File / New Game or File / Open Saved Game to start/resume game....",
        " separate windows instead of this single large screen."},
-      {false, "", " time move on."},
   };
   for (const auto& c : cases) {
     if (c.orvo) pf.dir.Write("Orvo");
