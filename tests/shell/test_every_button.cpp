@@ -15,7 +15,7 @@
 #include "platform/ui.h"
 #include "setup/currency.h"
 #include "shell/main_ids.h"
-#include "shell/windows/info_menu.h"
+#include "shell/play/info_menu.h"
 #include "shell/windows_fixture.h"
 
 namespace tess {

@@ -6,7 +6,7 @@
 
 #include "platform/ui.h"
 #include "shell/desk_fixture.h"
-#include "shell/windows/menu_commands.h"
+#include "shell/play/menu_commands.h"
 
 namespace tess {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/windows/menu_commands.h"
+#include "shell/play/menu_commands.h"
 
 #include "libs/fenwold/fenwold.h"
 #include "market/stock_price.h"
@@ -15,8 +15,7 @@
 #include "shell/not_built.h"
 #include "shell/play/ticker.h"
 #include "shell/settings.h"
-#include "shell/windows/buttons.h"
-#include "shell/windows/main_window.h"
+#include "shell/main_ids.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
