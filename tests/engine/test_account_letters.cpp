@@ -19,6 +19,8 @@ class AccountLettersTest : public TickTest {
  protected:
   AccountLettersTest() {
     Seat(3);
+    // The closed account's net-worth chart.
+    hp.ui.OnEveryForm("FORM17", [](platform::headless::FormDriver& f) { f.Close(); });
     hp.processes.Register("glimmer", [this](const std::vector<std::string>& args) {
       glimmer_args = args;
       return 0;

@@ -256,7 +256,7 @@ TEST_F(MenuTest, StockChartOfThePlayerChartsTheLastCompanyOrAsksForOne) {
   });
   StockChartCmd(g, player);
   EXPECT_EQ(charted, "ACME INC (ACM) Stock Chart");
-  EXPECT_EQ(Notices().size(), 1u);
+  for (const std::string& n : Notices()) EXPECT_EQ(n.find("not in this version"), std::string::npos) << n;
 }
 
 TEST_F(MenuTest, StockChartOfSomethingGoneDrawsNothing) {
