@@ -32,7 +32,7 @@ const char* const kSeparateWindows[] = {"FORM24", "FORM25", "FORM26", "FORM27", 
 // The modal windows a press may bring up.
 const char* const kModalWindows[] = {"FORM2",  "FORM4",  "FORM5",  "FORM6",  "FORM7",  "FORM10",
                                      "FORM12", "FORM13", "FORM18", "FORM20", "FORM21", "FORM22",
-                                     "FORM23", "FORM30"};
+                                     "FORM17", "FORM23", "FORM30"};
 
 // What a press can have done.
 struct Seen {
