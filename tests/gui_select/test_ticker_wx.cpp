@@ -214,6 +214,10 @@ class TickerOnScreen : public DeskOnScreen {
   // say) until the watch has stopped it; then a picture of the desk.
   void RunTicker(TickerWatch& watch, const std::string& shot) {
     OpenLastGame();
+    // The saved game has an antitrust suit pending between two companies. Its
+    // hearing starts the lawsuit module and waits for the player to close it,
+    // and the test's folder holds no module: withdraw the suit beforehand.
+    g().Defendant = 0;
     SetSpeed(100);
     Settle();
     before_ = {g().COCNT, QuarterNumber(), Shown(kTickerLine), Shot("desk_before_ticker.png")};
