@@ -119,7 +119,7 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
     EXPECT_NE(it, good.end()) << text;
     return static_cast<size_t>(it - good.begin());
   };
-  const size_t futures = find("\"GOLD|1|5|1900\"") - 1;
+  const size_t futures = find("\"GOLD|1|5|12|2028|670000.00|1340.00\"") - 1;
   std::mt19937 rng(52);
   const auto random_bytes = [&](size_t n) {
     std::string b(n, '\0');

@@ -521,7 +521,7 @@ TEST_F(SaveFileTest, SavedGameOfRelease411Loads) {
   EXPECT_EQ(g.ST(300), 1);
   EXPECT_EQ(g.ST(302), 0);
   EXPECT_EQ(g.HoldShares(1, 1), 100);
-  EXPECT_EQ(g.FuturesLedger(1), "GOLD|1|5|1900");
+  EXPECT_EQ(g.FuturesLedger(1), "GOLD|1|5|12|2028|670000.00|1340.00");
   EXPECT_EQ(g.SP_LAST(37, 300), 137);
   EXPECT_EQ(g.BitcoinTarget, 61000);
   EXPECT_FALSE(g.Sym(300).empty());  // from CORPNAME.DAT, as the file has no names table
