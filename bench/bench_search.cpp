@@ -44,3 +44,5 @@ BENCHMARK(BM_CountLowPriceEarnings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountShortCandidates)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

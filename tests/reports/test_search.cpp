@@ -129,7 +129,9 @@ TEST_F(SearchTest, TypingInAFieldChecksItsBoxAndBadLimitsAreMended) {
                 {kSearchCapMaxField, kSearchCapBox}};
   Open([&](FormDriver& f) {
     for (const auto& c : fields) {
-      if (c.field != kSearchCapMaxField) EXPECT_FALSE(f.Checked(c.box)) << c.field;  // shares 370
+      if (c.field != kSearchCapMaxField) {  // 371 shares its box with 372
+        EXPECT_FALSE(f.Checked(c.box)) << c.field;
+      }
       f.Type(c.field, "7");
       EXPECT_TRUE(f.Checked(c.box)) << c.field;
     }
@@ -250,6 +252,21 @@ TEST_F(SearchTest, IndustryPickerListsTheIndustriesByName) {
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   EXPECT_EQ(names.front(), "BANKING");
   EXPECT_EQ(shown[74], "");
+}
+
+// The single-screen desk's industry list follows every pick.
+TEST_F(SearchTest, EachIndustryPickTellsTheDesk) {
+  static int shown;
+  shown = 0;
+  g.desk.ShowSelectedIndustry = [](GameState&) { ++shown; };
+  PickLine("@I0005");
+  PickLine("");
+  Open([&](FormDriver& f) {
+    f.Click(kSearchIndustryBox);  // picks industry 5
+    f.Click(kSearchIndustryBox);  // clears it
+    f.Click(kSearchIndustryBox);  // the picker closed without a choice
+  });
+  EXPECT_EQ(shown, 3);
 }
 
 TEST_F(SearchTest, ClosingThePickerWithoutAChoiceSearchesEveryIndustry) {

@@ -155,7 +155,9 @@ TEST(MenuWindowsTest, ResearchSearchEntriesOpenTheSearchScreen) {
     });
     w.Desk().Click(kResearchMenuButton);
     EXPECT_TRUE(screen) << id;
-    if (id == kRecallEntry) EXPECT_EQ(w.LastNotice(), "No Database Search Parameters have been entered yet");
+    if (id == kRecallEntry) {
+      EXPECT_EQ(w.LastNotice(), "No Database Search Parameters have been entered yet");
+    }
   }
 }
 
