@@ -12,12 +12,14 @@
 #include "core/table.h"
 #include "platform/palette.h"
 #include "platform/ui_handles.h"
+#include "reports/search_tables.h"
 #include "shell/forms/form_tables.h"
 
 namespace tess {
 
-// The fonts and colours of the form utilities come with FormTables.
-struct ProgramTables : FormTables {
+// The fonts and colours of the form utilities come with FormTables, the
+// database search's settings with SearchTables.
+struct ProgramTables : FormTables, SearchTables {
   // ---- Start-up and shut-down ----
   std::string ProgTitle;    // caption of every message box
   std::string ExeName;      // the program file's name as the texts show it

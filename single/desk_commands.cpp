@@ -49,7 +49,8 @@ void AfterAccountEntry(GameState& g, int32_t ticks) {
 void RecallSearchBtn(GameState& g) {
   const int32_t before = g.Selected;
   CloseAllPopups(g, 1);
-  if (SearchDisplay(g, 3) == 0) ShowDBSearch(g, 0);
+  int32_t mode = 3;
+  if (SearchDisplay(g, mode) == 0) ShowDBSearch(g, 0);
   if (g.Selected != before) {
     g.PassVal1 = 1;
     ShowInfoSubmenu(g, 0);

@@ -108,7 +108,8 @@ void RecallSearchBtn(GameState& g) {
   HiddenWhile(g, "FORM24", [&] {
     const int32_t before = g.Selected;
     CloseAllPopups(g, 1);
-    if (SearchDisplay(g, 3) == 0) ShowDBSearch(g, 0);
+    int32_t mode = 3;
+    if (SearchDisplay(g, mode) == 0) ShowDBSearch(g, 0);
     if (SelectionChanged(g, before)) {
       g.PassVal1 = 1;
       ShowInfoSubmenu(g, 0);

@@ -124,7 +124,7 @@ TEST(MenuWindowsTest, ResearchEntriesNotBuiltYetSaySo) {
   w.Select(WindowsWorld::kAcme);
   std::vector<std::string> notices;
   w.InWindow("FORM24", [&](FormDriver& f) {
-    for (int id : {1102, 1104, 1110, 1108}) {
+    for (int id : {1102, 1104}) {
       f.Click(id);
       notices.push_back(w.LastNotice());
       EXPECT_TRUE(f.state().visible) << id;
@@ -133,9 +133,32 @@ TEST(MenuWindowsTest, ResearchEntriesNotBuiltYetSaySo) {
   w.Desk().Click(kResearchMenuButton);
   EXPECT_EQ(notices, (std::vector<std::string>{
                          "The research report is not in this version of the game yet.",
-                         "The financial profile is not in this version of the game yet.",
-                         "The company database search is not in this version of the game yet.",
-                         "The company database search is not in this version of the game yet."}));
+                         "The financial profile is not in this version of the game yet."}));
+}
+
+// The research window's two search entries reach the search screen, with
+// the research window hidden meanwhile: the recall only after saying that
+// no search has been set up yet.
+TEST(MenuWindowsTest, ResearchSearchEntriesOpenTheSearchScreen) {
+  constexpr int kSearchEntry = 1110, kRecallEntry = 1108;
+  for (const int id : {kSearchEntry, kRecallEntry}) {
+    WindowsWorld w;
+    bool screen = false;
+    w.hp.ui.OnForm("FORM10", [&](FormDriver& f) {
+      screen = true;
+      EXPECT_FALSE(w.hp.ui.Driver("FORM24").state().visible) << id;
+      f.Close();
+    });
+    w.InWindow("FORM24", [&](FormDriver& f) {
+      f.Click(id);
+      EXPECT_TRUE(f.state().visible) << id;
+    });
+    w.Desk().Click(kResearchMenuButton);
+    EXPECT_TRUE(screen) << id;
+    if (id == kRecallEntry) {
+      EXPECT_EQ(w.LastNotice(), "No Database Search Parameters have been entered yet");
+    }
+  }
 }
 
 TEST(MenuWindowsTest, CompanyInfoWithoutASelectionTakesTheLastCompanyOrRefuses) {
