@@ -42,6 +42,8 @@ struct SelectionWorld : ClockWorld {
     g.PlayerStatus(4) = "...OUT...";
     g.ST(4) = 2;
     g.CorpSummary(4) = "BKRUP";
+    // Dan's status carries this remark of the remarks library.
+    g.RemarksSource = [](int32_t) -> const char* { return "now sleeps on the sidewalk, near the Stock Exchange"; };
     Company(12, "BNK", "Bank of Tessa", 1, 1);
     Company(131, "ABC", "ACME STEEL", 1, 5);
     Company(200, "XYZ", "Bolt & Nut", 1, 7);

@@ -8,15 +8,12 @@
 #include "platform/ui.h"
 #include "shell/clock.h"
 #include "shell/play/ticker.h"
+#include "tests/market/report_capture.h"
 
 namespace tess::testing {
 namespace {
 
 using platform::LocalTime;
-
-int Count(const GameState& g, const std::string& call) {
-  return static_cast<int>(g.recorder->Count(call));
-}
 
 // Ticks run from the burst's start at `from`: each moves the entity counter
 // on by one.
@@ -187,16 +184,26 @@ TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
     w.g.Shares(201) = 10;
     w.g.WatchCorp(1, 1) = 201;
     w.g.WatchText2(1, 1) = "1.00";
+    w.g.CorpName(201) = "Bolt & Nut";
+    // The report window comes up only when scripted: an unscripted one fails.
+    ShownReport report;
+    if (c.report) CaptureReport(w.hp.ui, report);
     TickBurst(w.g, 1);
-    EXPECT_EQ(Count(w.g, "EarnReport 201"), c.report ? 1 : 0) << c.selected << c.last_corp;
+    EXPECT_EQ(report.shown, c.report) << c.selected << c.last_corp;
     EXPECT_EQ(w.g.WatchText2(1, 1) != "1.00", c.report) << c.selected << c.last_corp;
     EXPECT_EQ(w.g.ChartEntity, 0);
     if (c.report) {
+      // The company's own turn has just written the record the story tells.
+      EXPECT_EQ(report.caption, "           === LATEST EARNINGS REPORT OF Bolt & Nut (ACME) ===");
+      ASSERT_GE(report.lines.size(), 9u);
+      EXPECT_EQ(report.Line(3), "=========================  FINANCIAL NEWS REPORT  =============================");
+      EXPECT_NE(report.Line(8).find("(FN)--Bolt & Nut "), std::string::npos) << report.Line(8);
       EXPECT_EQ(w.Label(kStockLabel), " Stock:  Bolt && Nut");
       EXPECT_EQ(w.Label(kSymbolBox), w.g.Sym(w.g.Selected));
     }
-    // The selected company's turn also moves its next-report line on.
-    EXPECT_EQ(w.Label(kNextReportLabel).empty(), c.selected == 0);
+    // The selected company's turn also moves its next-report line on, and
+    // so does the refresh after a report window closes.
+    EXPECT_EQ(w.Label(kNextReportLabel).empty(), c.selected == 0 && !c.report);
   }
 }
 

@@ -29,7 +29,7 @@ TEST(FindSymTest, WhatAnEntryNames) {
       {"N/A", 0, "", ""},
       {"...Select Company from List...", 0, "", ""},
       {"3", 0, "", "Invalid entry: You are not allowed to access the data of Player # 3 (Cora Cole)"},
-      {"4", 0, "", "Dan Dune has gone broke, and has fled the country, hiding from creditors."},
+      {"4", 0, "", "Dan Dune has gone broke, and now sleeps on the sidewalk, near the Stock Exchange."},
       {"140", 0, "", "Gone Co has been liquidated, and no longer exists."},
       {"GON", 0, "", "Gone Co has been liquidated, and no longer exists."},
       {"150", 0, "",
@@ -72,7 +72,7 @@ TEST(FindSymTest, AfterTheGameAnotherPlayerCanBeLookedAt) {
   FindSym(out.g, "4");
   EXPECT_EQ(out.g.PLAYER, 1);
   ASSERT_EQ(out.Notices().size(), 1u);
-  EXPECT_EQ(out.Notices()[0], "Dan Dune has gone broke, and has fled the country, hiding from creditors.");
+  EXPECT_EQ(out.Notices()[0], "Dan Dune has gone broke, and now sleeps on the sidewalk, near the Stock Exchange.");
   const auto& box = out.hp.ui.Boxes().at(0).box;
   EXPECT_EQ(box.caption, "Financial Obituary");
   EXPECT_EQ(box.text,

@@ -448,13 +448,14 @@ TEST_F(ReviewTest, APlayerWhoCannotPayIsOut) {
   g.TipPlayer = P;
   g.InsiderMerger = 402;
   g.SecCaseStage(P) = 4;
+  g.RemarksSource = [](int32_t) -> const char* { return "sells apples downtown"; };
   hp.ui.AnswerBox("Bankruptcy Notice", Answer::kOk);
   PlayerAccountReview(g, P, 1);
   ExpectNoErrors();
   EXPECT_EQ(g.PendingNewsCorp, P);
   EXPECT_EQ(g.PendingNewsText, "ANN");
   EXPECT_TRUE(g.PendingNewsItem == 477 || g.PendingNewsItem == 478);
-  EXPECT_TRUE(Called("GetRemark"));
+  EXPECT_EQ(g.HumorText, "sells apples downtown") << "the remark for the news item";
   EXPECT_TRUE(Posted("Ann unable to pay debts, flees from Sicilian creditors."));
   EXPECT_TRUE(Posted("Gilt & Fenn incurs loss on Ann's bad debt."));
   EXPECT_EQ(g.TickerText, "  .....ANN GOES BANKRUPT!   ");
