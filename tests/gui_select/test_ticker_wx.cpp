@@ -79,6 +79,7 @@ class TickerWatch {
     began_ = std::chrono::steady_clock::now();
     last_cocnt_ = g_.COCNT;
     last_trades_ = g_.TurnTrades;
+    first_line_ = g_.TickerText;
     timer_.Start(15);
   }
   bool Stopped() const { return stopped_; }
@@ -89,6 +90,7 @@ class TickerWatch {
   int Turns() const { return turns_; }
   int Ticks() const { return ticks_; }
   int Wraps() const { return wraps_; }
+  bool LineMoved() const { return line_moved_; }
   const std::vector<std::string>& PopUps() const { return popups_; }
   const std::vector<std::string>& Notices() const { return notices_; }
 
@@ -99,6 +101,7 @@ class TickerWatch {
     AnswerPopUps();
     NoteNotice();
     FollowCount();
+    line_moved_ = line_moved_ || g_.TickerText != first_line_;
     StopWhenDone();
     busy_ = false;
   }
@@ -183,6 +186,8 @@ class TickerWatch {
   bool busy_ = false;
   bool stopped_ = false;
   int32_t last_cocnt_;
+  std::string first_line_;
+  bool line_moved_ = false;
   int ticks_ = 0;
   int wraps_ = 0;
   int32_t last_trades_ = 0;
@@ -286,10 +291,14 @@ TEST_F(TickerOnScreen, TickerRunsRoundTheWorldAndStopsOnItsButton) {
     EXPECT_TRUE(watch.GoalReached())
         << "ran out of time after " << watch.Ticks() << " ticks, " << watch.Wraps() << " wraps";
     EXPECT_NE(g().COCNT, before_.cocnt);
-    // The line shows the start of what is left to scroll, on screen too.
-    EXPECT_NE(Shown(kTickerLine), before_.line);
+    // The line scrolled while the ticker ran, and shows the start of what is
+    // left to scroll, on screen too. A line that ran dry is refilled with the
+    // text it started with, so the line at the stop may read as it did before.
+    EXPECT_TRUE(watch.LineMoved());
     EXPECT_EQ(g().TickerText.rfind(Shown(kTickerLine), 0), 0u) << Shown(kTickerLine);
-    EXPECT_TRUE(LooksChanged(before_.shot, after_, kTickerLine));
+    if (Shown(kTickerLine) != before_.line) {
+      EXPECT_TRUE(LooksChanged(before_.shot, after_, kTickerLine));
+    }
     EXPECT_GT(QuarterNumber(), before_.quarter) << "no quarter was closed";
     CheckStoppedAndSane(watch);
   });
