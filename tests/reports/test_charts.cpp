@@ -533,8 +533,8 @@ TEST_F(ChartTest, AnotherPlayersCheatButtonOpensNothing) {
 }
 
 // The futures desk opens on the charted market (until the desk is built,
-// it says that it is not there yet); the single-screen edition has no
-// futures on the two coins.
+// it shows the futures price report and then says that it is not there
+// yet); the single-screen edition has no futures on the two coins.
 TEST_F(ChartTest, CommodityChartsLeadToTheFuturesDesk) {
   struct Case {
     int32_t n;
@@ -546,6 +546,7 @@ TEST_F(ChartTest, CommodityChartsLeadToTheFuturesDesk) {
     w.g.SingleScreen = c.single_screen;
     w.History(c.n, {{500, 520, 480}});
     w.hp.ui.OnEveryForm("FORM18", [](FormDriver& f) { f.Close(); });
+    w.hp.ui.OnEveryForm("FORM4", [](FormDriver& f) { f.Close(); });
     w.Chart(c.n, [](FormDriver& f) { f.Click(kChartTradeButton); });
     const bool desk = w.hp.ui.LastForm("FORM18") != 0 || w.Noticed("futures trading desk");
     EXPECT_EQ(desk, c.desk) << c.n << " " << c.single_screen;
