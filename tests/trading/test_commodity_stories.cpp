@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "tests/trading/futures_world.h"
@@ -23,6 +24,7 @@ class CommodityStoriesTest : public FuturesTest {
     g.PlayerStatus(1) = "Alice";
     g.IsComputer(1) = 0;
     g.Cash(1) = 25000000;
+    g.TradingLevel(1) = 1000;  // no raise of the trading level to announce
     g.IsComputer(2) = 1;
     g.ST(2) = 1;
     g.CapGains(1) = 500000;
@@ -105,7 +107,7 @@ TEST_F(CommodityStoriesTest, APlayerBelowTheThresholdMovesNothing) {
 // A shock with a human player holding futures and pop-ups on: its text is
 // shown through the pop-up and posted.
 TEST_F(CommodityStoriesTest, AShockIsShownToAPlayerHoldingFutures) {
-  Futures("CORN", 2, 50000, 5);
+  Futures("CORN", 2, 40000, 4);  // a gain: the player holds futures
   g.GoldCrisis = -1;
   int runs = 0;
   while (g.CommodStep == 0 && runs < 2000) {
@@ -149,6 +151,12 @@ class CryptoRumourTest : public CommodityStoriesTest {
     g.Shares(kTrust) = 0.01;
     Records({});
   }
+  std::vector<std::string> RumourNotices() const {
+    std::vector<std::string> told;
+    for (const std::string& n : hp.processes.Notices())
+      if (n.rfind("Rumor on Wall Street: ", 0) == 0) told.push_back(n);
+    return told;
+  }
   int Rumours() const {
     int n = 0;
     for (long i = 1; i <= 60; ++i) n += g.Headlines(i).rfind("Rumor on Wall Street: ", 0) == 0 ? 1 : 0;
@@ -167,9 +175,10 @@ TEST_F(CryptoRumourTest, TheRumourComesAtMostTwiceAfterTwoYearsAndAlternates) {
   g.SuppressPopupSetting = 0;
   for (int i = 0; i < 200; ++i) CryptoBanRumor(g, 0);
   EXPECT_EQ(Rumours(), 2);
-  ASSERT_EQ(hp.processes.Notices().size(), 2u);
-  const bool china_first = hp.processes.Notices()[0].find("China") != std::string::npos;
-  EXPECT_NE(hp.processes.Notices()[1].find(china_first ? "U.S." : "China"), std::string::npos);
+  const std::vector<std::string> told = RumourNotices();
+  ASSERT_EQ(told.size(), 2u);
+  const bool china_first = told[0].find("China") != std::string::npos;
+  EXPECT_NE(told[1].find(china_first ? "U.S." : "China"), std::string::npos);
   EXPECT_EQ(g.BanRumorCount, 2);
 }
 

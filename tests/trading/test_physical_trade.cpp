@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "tests/trading/futures_world.h"
 #include "text/numbers.h"
+#include "text/strings.h"
 #include "trading/commodity_values.h"
 #include "trading/gold.h"
 #include "trading/market_steps.h"
@@ -149,7 +150,9 @@ TEST_F(PhysicalTradeTest, AnAutomaticSaleSellsItsShareOrAllOfASmallHolding) {
     EXPECT_EQ(Units(kCo, "GOLD"), c.left) << c.held << " " << c.percent;
     const double sold = c.held - c.left;
     EXPECT_NEAR(static_cast<double>(g.Cash(kCo)), 0.99 * sold * 0.0001 * 2000, 1e-9) << c.held;
-    if (c.left == 0) EXPECT_EQ(g.PhysLedger(1), "CORN|700|5|0.05");
+    if (c.left == 0) {
+      EXPECT_EQ(g.PhysLedger(1), "CORN|700|5|0.05");
+    }
   }
 }
 
@@ -167,6 +170,7 @@ TEST_F(PhysicalTradeTest, TheGainIsBookedAndALargeSaleCutsTheTarget) {
 
 TEST_F(PhysicalTradeTest, ThePlayersRequestRefusesWhatCannotBeSold) {
   g.ActivePlayerName = "Alice";
+  hp.ui.AcceptAllBoxes();
   Stored({});
   FrontSellPhysCommod(g, kCo, 0, 0, 0);
   ASSERT_EQ(hp.ui.Boxes().size(), 1u);
