@@ -368,6 +368,7 @@ TEST(TaxScenarioTest, StoredGoldIsConfiscatedAtFortyToSixtyOnePercent) {
   g.Sym(600) = "HOLD";
   g.Cash(600) = 0;
   g.PhysLedger(0) = "1";
+  g.ExchRate = 1;
   g.PhysLedger(1) = "GOLD|600|100|10";  // worth 23
   w.Draw(101);
   EXPECT_EQ(g.PhysLedger(1), "");
