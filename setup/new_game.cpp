@@ -242,6 +242,11 @@ void ResetWorld(GameState& g) {
   g.Sym = g.StartSym;
   g.Country = g.StartCountry;
   g.GameLoaded = 0;
+  // The commodity stories start afresh with each game, so that a game
+  // plays the same whatever was played before it in this program.
+  g.RichPlayerThreshold = g.LastMoveNoticeQuarter = g.LastShockNoticeQuarter = 0;
+  g.BanRumorCount = g.LastPhysSeller = 0;
+  g.BanRumorCountry.clear();
   StartGameCells(g);
 }
 

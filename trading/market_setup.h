@@ -15,8 +15,9 @@ void CommodSetup(GameState& g);
 // draws targets and prices, unless the prices stand (a loaded game), which
 // then become the targets.
 void UpdateCrypto(GameState& g);
-// The rumour of a Bitcoin ban, which may mark a wealthy computer player's
-// large cryptocurrency position (CryptoBan -1), or ban it with flag 1.
+// Now and then a rumour that a country will ban Bitcoin; then marks a rich
+// human player's large position in the crypto trusts (CryptoBan -1), or
+// bans it with flag 1.
 void CryptoBanRumor(GameState& g, int32_t flag);
 // Opens every free exchange-traded fund slot as an active fund.
 void ETFSetup(GameState& g);

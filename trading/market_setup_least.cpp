@@ -1,12 +1,10 @@
-// Least versions until commodity news and funds are built: they record their
-// calls, and the fund slots open as the initial financials expect them.
+// Least version until the funds are built: it records its call, and the
+// fund slots open as the initial financials expect them.
 #include "trading/market_setup.h"
 
 #include "core/industry_codes.h"
 
 namespace tess {
-
-void CryptoBanRumor(GameState& g, int32_t flag) { RecordCall(g, "CryptoBanRumor", flag); }
 
 void ETFSetup(GameState& g) {
   RecordCall(g, "ETFSetup");

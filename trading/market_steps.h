@@ -9,13 +9,17 @@
 
 namespace tess {
 
-// Corporations hedge their commodity needs with futures.
+// The corporation of the tick (COCNT) may open a futures position that
+// hedges its business or speculates on its commodity.
 void HedgeFutures(GameState& g);
-// Stored commodities of failed owners are sold (entity 0: all).
-void PhysLiquidations(GameState& g, int32_t entity);
+// A corporation or the commodity fund sells stored commodities whose market
+// runs high and buys one whose market runs low; entity 0 lets the routine
+// choose. -1 sold, 1 bought, 0 nothing.
+int32_t PhysLiquidations(GameState& g, int32_t entity);
 // The fund's performance review and its manager's fee.
 void Performance(GameState& g, int32_t entity);
-// Storage and insurance of stored commodities are charged.
+// Storage and insurance of stored commodities are charged for the month,
+// and stored grain shrinks.
 void ChargeStorageCosts(GameState& g);
 // Futures of the expiring month are settled.
 void FuturesExpiry(GameState& g);
@@ -37,9 +41,11 @@ void ReviveFunds(GameState& g);
 void ETFSellMisfit(GameState& g, int32_t entity);
 // Index funds drop a holding.
 void ETFDropHolding(GameState& g);
-// Commodity and market headlines.
+// Markets turn against a rich human player's large futures positions, with
+// a headline.
 void MarketHeadlines(GameState& g);
-// A random commodity shock.
+// Random shocks: a flag is set, and on a later run its market soars or
+// collapses by 10 to 15%.
 void CommodShocks(GameState& g);
 // Leveraged funds rebalance.
 void AdjustLeverage(GameState& g);

@@ -1,16 +1,10 @@
-// Least versions until futures, commodities, swaps and funds are built:
+// Least versions until swaps and funds are built:
 // each notes its call and changes nothing.
 #include "trading/market_steps.h"
 
 namespace tess {
 
-void HedgeFutures(GameState& g) { RecordCall(g, "HedgeFutures"); }
-
-void PhysLiquidations(GameState& g, int32_t entity) { RecordCall(g, "PhysLiquidations", entity); }
-
 void Performance(GameState& g, int32_t entity) { RecordCall(g, "Performance", entity); }
-
-void ChargeStorageCosts(GameState& g) { RecordCall(g, "ChargeStorageCosts"); }
 
 void CreateSwaps(GameState& g) { RecordCall(g, "CreateSwaps"); }
 
@@ -25,10 +19,6 @@ void ReviveFunds(GameState& g) { RecordCall(g, "ReviveFunds"); }
 void ETFSellMisfit(GameState& g, int32_t entity) { RecordCall(g, "ETFSellMisfit", entity); }
 
 void ETFDropHolding(GameState& g) { RecordCall(g, "ETFDropHolding"); }
-
-void MarketHeadlines(GameState& g) { RecordCall(g, "MarketHeadlines"); }
-
-void CommodShocks(GameState& g) { RecordCall(g, "CommodShocks"); }
 
 void AdjustLeverage(GameState& g) { RecordCall(g, "AdjustLeverage"); }
 

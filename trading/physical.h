@@ -25,4 +25,22 @@ int32_t FindPhysRecord(GameState& g, int32_t owner, const std::string& commodity
 // insurers are left alone.
 void PhysDuplcates(GameState& g, int32_t entity);
 
+// Buys the commodity named in CommodSel for a corporation or fund and stores
+// it: a quarter of its net worth (at most half its borrowing power) in
+// whole units, within the position limits. Only the two crypto trusts add
+// to a holding they already have. Cash short of the total is borrowed from
+// the owner's bank. `mode` 2 marks a program's purchase.
+void BuyPhysCommod(GameState& g, int32_t owner, int32_t mode);
+
+// Sells units of one holding at 99% of the spot value. `element` names the
+// ledger element, or 0 for the owner's holding of CommodSel. quiet 2 is a
+// program's sale of `percent` of the units (20 when 0; all when that is 2
+// units or fewer); quiet 0 is the player's request, which asks how many
+// units to sell and shows its refusals.
+void FrontSellPhysCommod(GameState& g, int32_t owner, int32_t element, int32_t quiet, float percent);
+
+// The spot price of a commodity as headlines show it ("1,950.00" for gold);
+// "" for any other name.
+std::string PhysPriceText(GameState& g, const std::string& commodity);
+
 }  // namespace tess

@@ -1,5 +1,5 @@
-// Least versions until swaps, hedging and stored commodities are built:
-// corporations hold none of them yet, so they yield nothing. The fee income
+// Least versions until swaps are built: corporations hold none yet, so
+// they yield nothing. The fee income
 // and the payment totals are simple enough to give in full. All but the
 // quarter-end settlement run on every earnings projection, so only that one
 // records its call.
@@ -32,10 +32,6 @@ double SwapPayAccum(GameState& g, int32_t entity, int32_t op, double amount) {
 
 // No corporation is party to a swap yet.
 int32_t CancelSwaps(GameState& /*g*/, int32_t /*entity*/, int32_t /*mode*/) { return 0; }
-
-double StorageCost(GameState& /*g*/, int32_t /*N*/) { return 0; }
-
-double ProjHedgeIncome(GameState& /*g*/, int32_t /*N*/) { return 0; }
 
 // A quarter of the fee percent of each fund's capitalisation (100 x
 // MktValue); fees outside 0.2..1.0 % are not charged.

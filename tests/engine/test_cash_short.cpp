@@ -7,6 +7,7 @@
 #include "market/model_utils.h"
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"
+#include "trading/physical.h"
 #include "text/single.h"
 
 namespace tess::testing {
@@ -81,13 +82,28 @@ TEST_F(CashShortTest, AnInsurerOnlyBorrowsAndSellsItsHoldingsAndFilesAsInsolvent
   g.ShortBondPrice = 100;
   Corp(600, 10, "HELD", 100);
   CorpHolds(100, 600, 2);
+  g.GoldPrice = 2000;
+  g.PhysLedger(0) = "1";
+  g.PhysLedger(1) = "GOLD|100|100|10";
   const TickContext t = Ladder(100);
-  EXPECT_EQ(calls.CountStarting("RaiseCashFromPhys"), 0);
+  EXPECT_EQ(g.PhysLedger(1), "GOLD|100|100|10");  // insurers' stores are not sold here
   EXPECT_EQ(g.ShortBondFace(100), 0);  // its bonds were sold
   EXPECT_TRUE(Posted("INSR must sell off government bonds to raise cash."));
   EXPECT_EQ(g.HoldCorp(1, 100), 0);  // and its stock, two lots
   EXPECT_NEAR(g.MktValue(600), 100 * 0.995 * 0.995, 1e-9);
   EXPECT_EQ(t.BankruptcyReason, 11);
+}
+
+TEST_F(CashShortTest, StoredCommoditiesAreSoldUntilCashIsNoLongerShort) {
+  g.GoldPrice = 2000;
+  g.OilPrice = 1;
+  g.PhysLedger(0) = "2";
+  g.PhysLedger(1) = "OIL|500|100|5";   // worth 10
+  g.PhysLedger(2) = "GOLD|500|100|5";  // worth 20
+  g.Cash(kCo) = -11;  // a little more than the oil brings
+  Ladder(kCo);
+  EXPECT_EQ(FindPhysRecord(g, kCo, "OIL"), 0);  // oil goes first
+  EXPECT_GE(g.Cash(kCo), 0);
 }
 
 TEST_F(CashShortTest, ACompanyWithNothingLeftFilesAndThePeriodResetPassesTheReason) {

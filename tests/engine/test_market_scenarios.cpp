@@ -423,7 +423,23 @@ struct CryptoWorld : ScenarioPlayWorld {
     g.BitcoinPrice = 100000;
     g.EthereumPrice = 4001;
     g.BitcoinTarget = g.EthereumTarget = 1;
-    g.CryptoBan = -1;  // a wealthy computer player holds much of it
+    g.CryptoBan = -1;  // a wealthy player held much of it at the last look
+  }
+  // A human player with $5,000,000 in the Bitcoin trust and as much in cash:
+  // the rumour's look at the players finds the position.
+  void WealthyHolder() {
+    constexpr int32_t kTrust = 1579;
+    g.NumPlayers = 2;
+    g.ST(1) = 1;
+    g.IsComputer(1) = 0;
+    g.Cash(1) = 5000000;
+    g.ST(kTrust) = 1;
+    g.IndNum(kTrust) = 71;
+    g.MktValue(kTrust) = 5;  // $500 a share
+    g.Shares(kTrust) = 0.01;
+    g.HoldCorp(0, 1) = 1;
+    g.HoldCorp(1, 1) = kTrust;
+    g.HoldShares(1, 1) = 10000;
   }
 };
 
@@ -433,12 +449,11 @@ TEST(MarketScenarioTest, TheBitcoinBanNeedsDearGoldDearBitcoinAndAWealthyHolder)
     float gold;
     int32_t bitcoin;
     int32_t state, ban_after;
-    size_t rumours;
   } cases[] = {
-      {1, 2000, 100000, 9, 1, 0},    // banned already: nothing happens
-      {-1, 999, 100000, 0, -1, 0},   // cheap gold
-      {-1, 2000, 19999, 0, -1, 0},   // cheap Bitcoin
-      {0, 2000, 100000, 0, 0, 1},    // the rumour marks no holder
+      {1, 2000, 100000, 9, 1},    // banned already: nothing happens
+      {-1, 999, 100000, 0, -1},   // cheap gold
+      {-1, 2000, 19999, 0, -1},   // cheap Bitcoin
+      {-1, 2000, 100000, 0, 0},   // the rumour's look finds no wealthy holder now
   };
   for (const auto& c : cases) {
     CryptoWorld w;
@@ -449,7 +464,6 @@ TEST(MarketScenarioTest, TheBitcoinBanNeedsDearGoldDearBitcoinAndAWealthyHolder)
     EXPECT_EQ(w.g.ScenState(102), c.state) << c.ban << " " << c.gold << " " << c.bitcoin;
     EXPECT_EQ(w.g.CryptoBan, c.ban_after);
     EXPECT_EQ(w.g.BitcoinPrice, c.bitcoin);
-    EXPECT_EQ(w.calls.Count("CryptoBanRumor 1"), c.rumours);
     EXPECT_EQ(s.code, 0);
     EXPECT_FALSE(w.Posted());
   }
@@ -467,6 +481,7 @@ TEST(MarketScenarioTest, TheBanCutsBitcoinTo15PercentWithItsTargetAt9) {
     int never = 0;
     CryptoWorld w;
     GameState& g = w.g;
+    w.WealthyHolder();
     for (int run = 0; run < 60; ++run) {
       w.Fresh();
       g.ScenState(102) = 0;

@@ -61,9 +61,13 @@ TEST(ScenarioDrawTest, TheFirstNewYearOfAGameBringsNoScenario) {
 TEST(ScenarioDrawTest, AllNumbersUsedUpGivesUpAfterAThousandAttempts) {
   DrawWorld w;
   w.g.Quarter = 2;  // every attempt may start a rumour
+  w.g.CryptoBan = -1;
   w.OnlyFree(0);
   EXPECT_EQ(NewYrScen(w.g), 0);
-  EXPECT_EQ(w.calls.Count("CryptoBanRumor 0"), 999);
+  // The attempts looked at the players' crypto positions (nobody holds
+  // any now) and told the rumour as often as a run allows.
+  EXPECT_EQ(w.g.CryptoBan, 0);
+  EXPECT_EQ(w.g.BanRumorCount, 2);
   EXPECT_TRUE(w.errors.empty());
 }
 
@@ -117,17 +121,17 @@ TEST(ScenarioDrawTest, ForcedChoicesOverrideInTheirOrder) {
   EXPECT_EQ(g.CorpTaxRate, 55);
   EXPECT_EQ(g.OilCrisis, 1);
   // The crypto ban, last, overrides both about one time in three: its block
-  // asks the rumour to test the computer players once more.
+  // has the rumour look at the players once more, and as nobody holds
+  // crypto now the mark of a wealthy holder is cleared.
   g.GoldPrice = 2000;
   int ban = 0;
   for (int run = 0; run < 300; ++run) {
-    w.calls.calls.clear();
     g.CryptoBan = -1;
     g.BitcoinPrice = 200000;
     g.ScenState(37) = 0;
     g.ScenState(102) = 0;
     NewYrScen(g);
-    ban += static_cast<int>(w.calls.Count("CryptoBanRumor 1"));
+    ban += g.CryptoBan == 0 ? 1 : 0;
   }
   EXPECT_GT(ban, 70);
   EXPECT_LT(ban, 130);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -352,15 +353,30 @@ TEST(TaxScenarioTest, GoldNobodyHoldsCannotBeConfiscated) {
   g.GoldPrice = 2300;
   g.GDPRate = 0.5f;
   EXPECT_EQ(w.Draw(101), 0);
-  const auto call = std::find_if(w.calls.calls.begin(), w.calls.calls.end(),
-                                 [](const std::string& c) { return c.rfind("ConfiscateGold ", 0) == 0; });
-  ASSERT_NE(call, w.calls.calls.end());
-  const int percent = std::stoi(call->substr(15));
-  EXPECT_GE(percent, 40);
-  EXPECT_LE(percent, 61);
   EXPECT_EQ(g.ScenState(101), 0);
   EXPECT_EQ(g.GoldPrice, 2300);
   EXPECT_EQ(g.Headlines(60), "");
+}
+
+TEST(TaxScenarioTest, StoredGoldIsConfiscatedAtFortyToSixtyOnePercent) {
+  TaxWorld w;
+  GameState& g = w.g;
+  g.GoldPrice = 2300;
+  g.GDPRate = 0.5f;
+  g.ST(600) = 1;
+  g.IndNum(600) = 12;
+  g.Sym(600) = "HOLD";
+  g.Cash(600) = 0;
+  g.PhysLedger(0) = "1";
+  g.ExchRate = 1;
+  g.PhysLedger(1) = "GOLD|600|100|10";  // worth 23
+  w.Draw(101);
+  EXPECT_EQ(g.PhysLedger(1), "");
+  const double percent = static_cast<double>(g.Cash(600)) / (23 * g.ExchRate) * 100;
+  EXPECT_GE(percent, 39.99);
+  EXPECT_LE(percent, 61.01);
+  EXPECT_TRUE(HeadlineListed(g, "HOLD's physical gold holdings confiscated, at " +
+                                    std::to_string(static_cast<int>(std::lround(percent))) + "% of value") != 0);
 }
 
 TEST(TaxScenarioTest, PoliticiansSpeakInGoodTimes) {
