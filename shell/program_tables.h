@@ -55,6 +55,12 @@ struct ProgramTables {
   // 0 none. Never saved, and no new or loaded game resets it.
   Table<float> AutoBuyStamp{1, 10};
 
+  // ---- Option margin ----
+  // 1 once the player has been sent the broker's letter on the forced
+  // buy-back of naked options; later buy-backs are headlines only. Never
+  // saved, and no new or loaded game resets it.
+  Table<int32_t> MarginLetterSent{1, 10};
+
   // ---- Main window ----
   platform::FormHandle hForm1 = 0;
   platform::FormHandle hFocus = 0;  // the window the tick burst draws into
