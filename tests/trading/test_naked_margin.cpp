@@ -77,6 +77,7 @@ TEST_F(NakedMarginTest, AnUnderMarginedAccountIsClosedOut) {
   g.Cash(P) = 1000;
   Price(C, 60);
   Records({Rec(C, 1, P, -20, 40, 9, kYear, 2000)});
+  hp.ui.AnswerBox(kLetter, Answer::kOk);
   CheckNakedOptions(g, P);
   EXPECT_GT(Record(1).contracts, -20);
   EXPECT_TRUE(Posted("Ann forced to buy back 'naked' calls on ACME"));

@@ -7,6 +7,7 @@
 #include "option_desk_world.h"
 #include "text/numbers.h"
 #include "trading/options.h"
+#include "trading/options/option_math.h"
 #include "trading/options/option_record.h"
 #include "trading/options/premium.h"
 
@@ -104,7 +105,7 @@ TEST_F(CloseOptionsTest, ACoveredWrittenRecordIsLeftAlone) {
 }
 
 TEST_F(CloseOptionsTest, ARecordOfNoContractsIsAnError) {
-  Records({Rec(C, 1, P, 0, 40, 9, kYear, 100)});
+  Records({Rec(C, 1, P, 0, 40, 9, kYear, 100), Rec(C, 1, P, 5, 40, 9, kYear, 100)});
   g.Cash(P) = -10;
   EXPECT_EQ(CloseOptions(g, P, 0, 0, 0), 0);
   ASSERT_EQ(errors.size(), 1u);

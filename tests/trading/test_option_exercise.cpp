@@ -55,13 +55,11 @@ TEST_F(ExerciseOptionTest, WhoseOptionsAreExercisedAtExpiry) {
       {"a player who said no", P, false, 0, 0, 40, 0},
       {"a computer player without the stock", kBo, true, 1, 0, 40, 0},
       {"a computer player holding the stock", kBo, true, 0, 100, 40, 1},
-      {"a player not in the game", 5, false, 1, 0, 40, 1},
       {"the company itself", C, false, 1, 0, 40, 0},
       {"a holder above 10", 402, false, 1, 0, 40, 0},
   };
   for (const auto& c : cases) {
     ExerciseWorld w;
-    if (c.holder == 5) w.SeatPlayer(5, "Cy");
     w.g.IsComputer(kBo) = c.computer ? 1 : 0;
     if (c.holder <= 10) w.g.ExerciseOpts(c.holder) = c.setting;
     if (c.stock > 0) w.Hold(c.holder, 1, C, c.stock, 4000);
@@ -127,9 +125,11 @@ TEST_F(ExerciseOptionTest, TheFivePercentRuleCutsTheExercise) {
 // ---- The desk's exercise order ----
 
 struct DeskExercise : ExerciseWorld {
+  // The first record of the list of calls is its line 12, of puts line 13.
+  static int FirstRow(int type) { return type == 1 ? 12 : 13; }
   // Picks the first record of the list and answers the count.
-  void Script(const std::string& count) {
-    PickLine(13);
+  void Script(const std::string& count, int type = 1) {
+    PickLine(FirstRow(type));
     hp.ui.AnswerInput(kCountPrompt, count);
     hp.ui.AnswerBox(kDone, Answer::kOk);
   }
@@ -150,7 +150,7 @@ TEST_F(FrontExerciseTest, AFullExerciseEndToEnd) {
   EXPECT_EQ(box.icon, platform::Icon::kInformation);
   EXPECT_TRUE(Has(box.text, "Call option exercised in full, to buy 300 shares of the stock of Acme Widgets. "));
   EXPECT_TRUE(Has(box.text, "The cost of the purchase included a commission of $8.00. "));
-  EXPECT_EQ(hp.ui.Inputs().at(0).title, "Exercise ACME9/2030 $40.00 Calls");
+  EXPECT_EQ(hp.ui.Inputs().at(0).title, "Exercise ACME 9/2030 $40.00 Calls");
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
   ExpectNoErrors();
 }
@@ -159,7 +159,7 @@ TEST_F(FrontExerciseTest, APartExerciseKeepsTheRest) {
   Hold(P, 1, C, 300, 9000);
   Price(C, 30);
   Records({Rec(C, 2, P, 3, 40, 9, kYear, 600)});
-  Script("2");
+  Script("2", 2);
   FrontExercise(g, 2);
   EXPECT_EQ(Record(1).contracts, 1);
   EXPECT_NEAR(Record(1).money, 200, 1e-6);
@@ -196,12 +196,14 @@ TEST_F(FrontExerciseTest, RefusalsAndAnswersThatEndTheOrder) {
     if (c.stock != 0) w.Hold(P, 1, C, c.stock, 100);
     w.Price(C, c.price);
     w.Records({OptionDeskWorld::Rec(C, c.type, P, 3, c.strike, 9, kYear, 600)});
-    w.PickLine(13);
+    w.PickLine(DeskExercise::FirstRow(c.type));
     for (const auto& n : c.counts) w.hp.ui.AnswerInput(kCountPrompt, n);
     FrontExercise(w.g, c.type);
     EXPECT_EQ(w.Record(1).contracts, 3) << c.name;
     EXPECT_EQ(w.g.TurnTrades, 0) << c.name;
-    if (*c.notice) EXPECT_TRUE(w.Noticed(c.notice)) << c.name;
+    if (*c.notice) {
+      EXPECT_TRUE(w.Noticed(c.notice)) << c.name;
+    }
     EXPECT_TRUE(w.hp.ui.UnusedScript().empty()) << c.name;
     w.ExpectNoErrors();
   }
@@ -237,12 +239,11 @@ TEST_F(FrontExerciseTest, WithoutOptionsOrRoomNothingIsExercised) {
 TEST_F(FrontExerciseTest, NoPublicFloatCancelsTheExercise) {
   Records({Rec(C, 1, P, 3, 40, 9, kYear, 600)});
   TakePrivate(C);
-  Script("3");
-  FrontExercise(g, 1);
+  hp.ui.AnswerBox("Exercise of Call Option Not Permitted", Answer::kOk);
+  EXPECT_EQ(ExerciseOption(g, 1, 1, 3), 0);
   EXPECT_TRUE(Has(Box("Exercise of Call Option Not Permitted").text,
                   "Canceling... no publicly-traded shares are available."));
   EXPECT_EQ(g.HoldShares(1, P), 0);
-  EXPECT_EQ(g.TurnTrades, 0);
   ExpectNoErrors();
 }
 

@@ -122,8 +122,7 @@ TEST_F(OptionExpiryTest, AnotherHoldersExpiryWaitsWhileOneIsListed) {
   Records({Rec(P, 1, 1, 40, 5, kYear, 100)});
   OptionExpire(g);
   EXPECT_EQ(g.Headlines(60), "Ann 5/2030 calls on ACME have expired, worthless.");
-  g.Headlines(59).clear();
-  g.Headlines(60).clear();
+  for (long i = 1; i <= 60; ++i) g.Headlines(i).clear();
   Records({Rec(2, 1, 1, 40, 5, kYear, 100)});
   OptionExpire(g);
   EXPECT_EQ(g.Headlines(60), "Bo 5/2030 calls on ACME have expired, worthless.");

@@ -98,6 +98,7 @@ TEST_F(OptionSaleTest, AWeakCreditWritesCoveredCallsOnly) {
   EXPECT_TRUE(Has(Box(kConfirmation).text, "You have sold 2 call options expiring mid-month in July, 2030"));
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
   // Puts are not covered by stock held long.
+  hp.ui.AnswerBox(kCollateral, Answer::kOk);
   FrontSellOptions(g, 2);
   EXPECT_TRUE(Has(Box(kCollateral).text, "Your credit is too questionable at this time"));
   EXPECT_EQ(Box(kCollateral).icon, platform::Icon::kStop);
