@@ -536,6 +536,9 @@ ConvertibleSearch ConvertibleYield(double y, Currency price, Currency value, dou
     // are cheaper round by round; a longer run is skipped.
     const bool long_run = gap.band < kUpFixed || alike >= kShortRun;
     if (long_run && !gap.closed && Ordered(s.y)) {
+      // A run steps at most through the rounds left, so one allocation
+      // holds every yield of every run of this search.
+      if (ys.capacity() == 0) ys.reserve(static_cast<std::size_t>(std::max(most, 0)) + 2);
       ys.assign(1, s.y);
       Run run{gap, s.rounds, most, ys};
       if (run.Reaches(0)) {

@@ -108,7 +108,23 @@ int SyncAndClose(int fd) {
   return synced != 0 ? synced : closed;
 }
 
-void Files::WriteAll(const std::string& name, const std::string& bytes) const {
+namespace {
+
+int CloseOnly(int fd) { return ::close(fd) == 0 ? 0 : errno; }
+
+// Flushes the folder's entries, so that a file renamed into it stays there
+// after a crash. A folder that cannot be opened or flushed (some file systems
+// refuse it) leaves the file written, as it was before.
+void SyncFolder(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void Files::WriteAll(const std::string& name, const std::string& bytes, Keep keep) const {
   const std::string path = Path(name);
   const auto slash = path.rfind('/');
   const std::string dir = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
@@ -130,7 +146,7 @@ void Files::WriteAll(const std::string& name, const std::string& bytes) const {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (const int err = SyncAndClose(fd); err != 0) {
+  if (const int err = keep == Keep::kDurable ? SyncAndClose(fd) : CloseOnly(fd); err != 0) {
     ::unlink(tmpl.c_str());
     RaiseErrno(err, "cannot write " + path);
   }
@@ -140,6 +156,7 @@ void Files::WriteAll(const std::string& name, const std::string& bytes) const {
     ::unlink(tmpl.c_str());
     RaiseErrno(err, "cannot replace " + path);
   }
+  if (keep == Keep::kDurable) SyncFolder(dir);
 }
 
 void Files::WriteLines(const std::string& name, const std::vector<std::string>& lines) const {

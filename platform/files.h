@@ -5,8 +5,7 @@
 // upper-case names that the game's code spells in several ways. Texts are the bytes
 // the game holds (cp1252); lines written end with CR LF, and a file that is
 // written replaces the old one only once it is complete (a temporary file in
-// the same folder is flushed and renamed into place), so a crash never leaves
-// half a file. Failures raise RuntimeError with the game's file error numbers.
+// the same folder is renamed into place), so a crash never leaves half a file. Failures raise RuntimeError with the game's file error numbers.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +37,15 @@ class Files {
   // Lines without their line ends (CR LF, LF or a lone CR ends a line).
   std::vector<std::string> ReadLines(const std::string& name) const;
 
+  // How a written file must survive a crash of the machine. A kept file is
+  // flushed to disk before it is renamed into place and its folder after, so
+  // that once WriteAll returns the new file is there even after a power cut.
+  // A scratch file (read back and deleted by the same operation) skips both
+  // flushes: a crash may lose it, never leaves half of it in its place.
+  enum class Keep { kDurable, kScratch };
+
   // Writes the bytes as the whole file, replacing it atomically.
-  void WriteAll(const std::string& name, const std::string& bytes) const;
+  void WriteAll(const std::string& name, const std::string& bytes, Keep keep = Keep::kDurable) const;
   // Writes each line followed by CR LF, replacing the file atomically.
   void WriteLines(const std::string& name, const std::vector<std::string>& lines) const;
 

@@ -67,6 +67,14 @@ enum class ControlKind {
   kComboList,     // drop-down list
   kCheckBox,
   kOptionButton,
+  // Shapes: a rectangle filled with the style's colour, or only its outline.
+  // The form paints them beneath its other controls, in the order added, so
+  // a later shape covers an earlier one and a frame shows what lies inside
+  // it. Shapes may share an id (a chart's bars): adding one never replaces a
+  // control, and they are drawn, not addressed one by one; removing an id
+  // removes every control with it.
+  kFilledRect,
+  kFrameRect,
 };
 
 enum class Align { kLeft, kCentre, kRight };
@@ -88,7 +96,12 @@ struct ControlStyle {
   bool sorted = false;          // list, combo
   bool transparent = false;     // group frame background
   int max_length = 0;           // edit: 0 = unlimited
+  int shape_colour = 0;         // filled rectangle, frame: palette number
 };
+
+constexpr bool IsShape(ControlKind kind) {
+  return kind == ControlKind::kFilledRect || kind == ControlKind::kFrameRect;
+}
 
 struct ControlSpec {
   ControlKind kind = ControlKind::kLabel;

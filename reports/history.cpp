@@ -187,6 +187,8 @@ void ChartsInsert(GameState& g, int32_t n) {
   if (g.HistLow(c, n) > v) g.HistLow(c, n) = v;
 }
 
+long double SeriesLevel(GameState& g, int32_t n) { return SeriesValue(g, n, Taking::kUpdate); }
+
 void ChartsUpdate(GameState& g) {
   for (int32_t n = 1; n <= kLastSeries; ++n) CloseMonth(g, n);
 }

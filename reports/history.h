@@ -21,6 +21,11 @@ void ChartsInsert(GameState& g, int32_t n);
 // The name the market model and the engine give the same routine.
 inline void RecordHistory(GameState& g, int32_t n) { ChartsInsert(g, n); }
 
+// The level of market series n (1601..1612) as its months record it: the
+// prime rate, a bond yield, GDP growth (clamped to -23..8.9 in GDPRate
+// itself), the stock index, or a price in U.S. dollars (oil a barrel).
+long double SeriesLevel(GameState& g, int32_t n);
+
 // Closes the month of every subject 1..1612 at its current value and opens
 // the next. Corporations and players 6..10 get a random spread of the
 // month's high and low when it is narrow.

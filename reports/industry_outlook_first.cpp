@@ -205,8 +205,7 @@ std::string FirstParagraph(GameState& g, OutlookValues& v) {
                                               : BandC(g, v, verdict);
   EconomyRemarks(g, v, reason);
   std::string comment = OutlookComment(g, v, reason);
-  const bool ends_in_break = reason.size() >= 2 && reason.compare(reason.size() - 2, 2, "\r\n") == 0;
-  if (reason.size() > 50 && !comment.empty() && !ends_in_break) comment = std::string(kParagraph) + comment;
+  if (reason.size() > 50 && !comment.empty() && !EndsWithBreak(reason)) comment = std::string(kParagraph) + comment;
   reason += comment;
   if (reason.empty()) reason = ".";
   return kSubjects[v.VarKey % 4] + verdict + "the " + text::UCase(v.IndDisplayName) + " industry" + reason +

@@ -56,11 +56,11 @@ double GrainLevel(const GameState& g);
 double MetalsLevel(GameState& g);
 
 // The paragraph by industry group that follows the first.
-std::string OutlookGroupParagraph(GameState& g, OutlookValues& v, const std::string& first);
+std::string OutlookGroupParagraph(GameState& g, const OutlookValues& v, const std::string& first);
 
 // The paragraphs on long-term growth, the demand forecast, special taxes and
 // past booms that close the outlook of industries 3..69.
-std::string OutlookClosingParagraphs(GameState& g, OutlookValues& v);
+std::string OutlookClosingParagraphs(GameState& g, const OutlookValues& v);
 
 // The whole outlook of banks (1), insurers (2), holding companies (70) and
 // funds (71).

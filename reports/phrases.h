@@ -46,6 +46,11 @@ inline bool Has(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }
 
+// Whether a text ends in a line break (CR LF).
+inline bool EndsWithBreak(std::string_view s) {
+  return s.size() >= 2 && s.substr(s.size() - 2) == "\r\n";
+}
+
 // A fresh uniform draw r in [0, 1) tested as k x r > m: (2, 1) is one in
 // two, (3, 2) one in three, (4, 3) one in four, (5, 3) two in five.
 inline bool Chance(GameState& g, int32_t k, int32_t m) {

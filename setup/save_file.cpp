@@ -99,7 +99,7 @@ bool ReadBody(GameState& g, RecordIo& io) {
 void WriteLastGame(GameState& g) {
   text::RecordWriter w;
   w.WriteInt(g.GameNum).EndLine();
-  g.files().WriteAll(g.PathSpec + kLastGameFile, w.Take());
+  g.files().WriteAll(g.PathSpec + kLastGameFile, w.Take(), platform::Files::Keep::kScratch);
 }
 
 bool WriteAll(GameState& g, const std::string& file) {
@@ -111,7 +111,7 @@ bool WriteAll(GameState& g, const std::string& file) {
         PrepareForSave(g);
         const std::string bytes = WriteBody(g, io, w);
         ShowTickerText(g);
-        g.files().WriteAll(g.PathSpec + file, bytes);
+        g.files().WriteAll(g.PathSpec + file, bytes, platform::Files::Keep::kScratch);
         WriteLastGame(g);
       },
       [&] { return "  Unable to write file " + file + " in Main OK at " + io.label; },

@@ -13,7 +13,10 @@ inline constexpr const char* kWorkFile = "OLDGAME.DAT";
 inline constexpr const char* kLastGameFile = "LASTGAME.DAT";
 
 // Compacts the holdings, settles shorts and futures, flips SaveToggle and
-// writes the game into PathSpec + file, then GameNum into LASTGAME.DAT.
+// writes the game into PathSpec + file, then GameNum into LASTGAME.DAT, both
+// as scratch files not flushed to disk: a save makes the slot file from the
+// first and flushes that, and a crash that loses the second only loses which
+// game was played last.
 // Returns false, with the error reported and neither file changed, when the
 // write fails.
 bool WriteAll(GameState& g, const std::string& file);

@@ -195,7 +195,7 @@ bool LoadFromSlot(GameState& g, const std::string& slot) {
     return false;
   }
   if (!converted) return false;
-  g.files().WriteAll(work, out.Take());
+  g.files().WriteAll(work, out.Take(), platform::Files::Keep::kScratch);
   return true;
 }
 

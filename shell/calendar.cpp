@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/industry_codes.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/clock.h"
@@ -56,12 +57,23 @@ int32_t DayAt(GameState& g, MonthPoint p, bool last_day) {
 
 bool LastDayCounter(int32_t c) { return c >= 1500 || c == 500 || c == 1000; }
 
+// The single-screen desk names a company's next quarterly report by its
+// earnings; a fund's stays a report.
+std::string NextReportTitle(const GameState& g) {
+  if (g.SingleScreen != 1) return "Next Report";
+  const int32_t s = g.Selected;
+  const bool fund = s > kLastCompany && s <= kMaxEntity && g.IndNum(s) == kFundIndustry;
+  return fund ? "Next Report" : "Next Earnings";
+}
+
 // " March 16, 2026 -- Ends in 2029"
 std::string GameDateText(GameState& g) {
   const MonthPoint p = SplitMonth(GameMonth(g, g.COCNT));
   int32_t day = DayAt(g, p, LastDayCounter(g.COCNT) || g.COCNT <= g.NumPlayers);
   if (g.COCNT == 11) day = 1;
-  return " " + g.MonthName(p.month) + text::Str(day) + "," + text::Str(g.Year) +
+  // The single-screen desk's date line starts with the month's name.
+  const std::string lead = g.SingleScreen == 1 ? "" : " ";
+  return lead + g.MonthName(p.month) + text::Str(day) + "," + text::Str(g.Year) +
          " -- Ends in" + text::Str(g.EndYear);
 }
 
@@ -134,7 +146,7 @@ std::string NextReportDate(GameState& g, int32_t entity) {
 }
 
 void ShowNextReport(GameState& g) {
-  std::string line = "Next Report";
+  std::string line = NextReportTitle(g);
   if (g.NoGame == "Y")
     line += " Date: Game Over";
   else

@@ -1,7 +1,7 @@
-// What every dialog of the program leans on: the shared fonts, the fixed
-// 32-colour palette with one brush per colour, the growth that keeps a
-// dialog's client area at its designed size, and the decoders of the
-// notification records dialog callbacks receive.
+// What the game's dialogs lean on: the shared fonts and colours and the
+// client-size fit (shell/forms/form_tables.h, which the small programs use
+// without the game), the decoders of the notification records dialog
+// callbacks receive, and the closing of a named window.
 #pragma once
 
 #include <array>
@@ -9,33 +9,10 @@
 #include <functional>
 
 #include "platform/ui.h"
+#include "shell/forms/form_tables.h"
 #include "shell/game_state.h"
 
 namespace tess {
-
-// Fills FontTable 0..5 with the six stock fonts.
-void LoadStockFonts(GameState& g);
-// Releases the fonts the program made itself (entries from 6 up); the stock
-// fonts stay.
-void FreeFonts(GameState& g);
-// Fills ColorTable and BrushTable 0..31 from the palette.
-void CreateColorBrushes(GameState& g);
-// Releases the 32 brushes.
-void FreeColorBrushes(GameState& g);
-// The palette colour of a number; black outside 0..31.
-Rgb ColorNumberRGB(int32_t number);
-
-struct DialogSize {
-  int w = 0, h = 0;
-};
-
-// The size (dialog units) a dialog takes on screen around the client area
-// its form description asks for: the described size grown by the caption bar
-// (only when caption_flag is non-zero), a horizontal scroll bar's height and a
-// vertical scroll bar's width. The platform sizes a form by its client area,
-// so a builder keeps its description as designed and uses this only to place
-// windows.
-DialogSize FitClientSize(const platform::FormSpec& spec, int32_t caption_flag);
 
 // Notification codes of the two records the callbacks decode.
 inline constexpr int32_t kToolTipNeedText = -520;

@@ -12,10 +12,12 @@
 #include "core/table.h"
 #include "platform/palette.h"
 #include "platform/ui_handles.h"
+#include "shell/forms/form_tables.h"
 
 namespace tess {
 
-struct ProgramTables {
+// The fonts and colours of the form utilities come with FormTables.
+struct ProgramTables : FormTables {
   // ---- Start-up and shut-down ----
   std::string ProgTitle;    // caption of every message box
   std::string ExeName;      // the program file's name as the texts show it
@@ -69,12 +71,6 @@ struct ProgramTables {
   platform::MenuHandle hOptionsMenu = 0;
   platform::MenuHandle hSettingsMenu = 0;
   platform::MenuHandle hHelpMenu = 0;
-
-  // ---- Form utilities ----
-  Table<platform::StockFont> FontTable;
-  Table<platform::Rgb> ColorTable;
-  // The brush of a colour number; a brush here is the palette number it paints.
-  Table<int32_t> BrushTable;
 
   // ---- Windows: the calendar's names, the pop-up windows and the report window ----
   Table<std::string> MonthName{0, 13};

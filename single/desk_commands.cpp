@@ -10,14 +10,13 @@
 #include "reports/search.h"
 #include "shell/calendar.h"
 #include "shell/messages.h"
+#include "shell/play/info_menu.h"
+#include "shell/play/shared_buttons.h"
 #include "shell/play/main_refresh.h"
+#include "shell/play/menu_commands.h"
+#include "shell/play/options_refusal.h"
 #include "shell/play/selection.h"
 #include "shell/play/ticker.h"
-#include "shell/windows/buttons.h"
-#include "shell/windows/info_menu.h"
-#include "shell/windows/menu_commands.h"
-#include "shell/windows/menu_windows.h"
-#include "shell/windows/separate_windows.h"
 #include "single/desk_controls.h"
 #include "single/desk_ids.h"
 #include "single/desk_window.h"
@@ -169,7 +168,7 @@ const std::map<int, std::function<void(GameState&)>>& Clicks() {
       {kChangeButton, ChangeSelectedBtn},
       {kRecallSearchBtn, RecallSearchBtn},
       {kSelectLastButton, SelectLastBtn},
-      {kCompanyInfoBtn, CompanyInfoBtn},
+      {kCompanyInfoBtn, [](GameState& g) { CompanyInfoBtn(g); }},
       {kGeneralBtn, GeneralBtn},
       {kBuyStockLabel, BuyStockButton},
       {kSellStockLabel, SellStockBtn},

@@ -10,8 +10,8 @@
 #include "shell/play/command_guard.h"
 #include "shell/play/headlines.h"
 #include "shell/play/main_refresh.h"
-#include "shell/windows/menu_bar.h"
-#include "shell/windows/menu_commands.h"
+#include "shell/play/menu_bar.h"
+#include "shell/play/menu_commands.h"
 #include "single/desk_controls.h"
 #include "single/desk_ids.h"
 #include "text/numbers.h"
@@ -210,15 +210,21 @@ std::vector<DeskControl> CommodityPanel() {
   return v;
 }
 
-std::vector<DeskControl> AccountAndWatch() {
+std::vector<DeskControl> AccountAndWatch(GameState& g) {
   std::vector<DeskControl> v = {Frame(kAccountFrame, "My Account Information:", 275, 287, 221, 104, 14, 0)};
+  // Once a game has ended, the status entry holds the final report.
+  const bool over = g.GameLoaded == 1 && g.NoGame == "Y";
   const struct {
     int id;
     const char* text;
-  } entries[] = {{kNetWorthChartLabel, "My Net Worth Chart"},   {kCashFlowLabel, "My Annual Cash Flow"},
-                 {kTradingStatusLabel, "My Trading Status"},    {kMyStocksLabel, "My Stock Portfolio"},
-                 {kMyOptionsLabel, "My Options Positions"},     {kAccountSummaryLabel, "My Account Summary"},
-                 {kMyFuturesLabel, "My Futures Positions"},     {kMyBondsLabel, "My Bond Portfolio"},
+  } entries[] = {{kNetWorthChartLabel, "My Net Worth Chart"},
+                 {kCashFlowLabel, "My Annual Cash Flow"},
+                 {kTradingStatusLabel, over ? "My Final Report" : "My Trading Status"},
+                 {kMyStocksLabel, "My Stock Portfolio"},
+                 {kMyOptionsLabel, "My Options Positions"},
+                 {kAccountSummaryLabel, "My Account Summary"},
+                 {kMyFuturesLabel, "My Futures Positions"},
+                 {kMyBondsLabel, "My Bond Portfolio"},
                  {kCompanyEarningsLabel, "My Company Earnings"}};
   for (int k = 0; k < 9; ++k)
     v.push_back(ClickLabel(entries[k].id, entries[k].text, 280 + 71 * (k / 3), 299 + 31 * (k % 3), 69, 27, 0, 11));
@@ -268,7 +274,7 @@ void BuildControls(GameState& g) {
   AddControls(g, BalanceSheet());
   AddControls(g, SelectedCompany(g));
   AddControls(g, CommodityPanel());
-  AddControls(g, AccountAndWatch());
+  AddControls(g, AccountAndWatch(g));
   if (g.GameLoaded != 0 && g.NoGame != "Y") {
     BuildWatchListRows(g, 2);
   } else {

@@ -1,6 +1,6 @@
 #include "single/trader_start.h"
 
-#include "shell/windows/startup.h"
+#include "shell/play/startup.h"
 #include "single/desk_controls.h"
 #include "single/desk_window.h"
 

@@ -69,6 +69,19 @@ void PutWatchLabels(GameState& g, int32_t r, const std::string& name) {
   PutQuoteLabel(g, r);
 }
 
+void PutBankruptcyLabel(GameState& g) {
+  const platform::FormHandle f = WatchWindow(g);
+  if (f == 0) return;
+  constexpr int32_t kRow = 8;
+  RowPlace at = WatchRowPlace(g, kRow);
+  // The watch-list window sets the notice a little below its eighth row.
+  if (g.SingleScreen != 1) at.y = 25 + 17 * kRow;
+  const int id = kWatchNameLabel + kRow;
+  g.ui().RemoveControl(f, id);
+  g.ui().AddControl(f, {platform::ControlKind::kLabel, id, "YOU ARE BANKRUPT!", at.name_x, at.y, at.name_w, 10});
+  g.ui().SetColours(f, id, 14, 0);
+}
+
 void ClearWatchRow(GameState& g, int32_t p, int32_t r) {
   g.WatchCorp(r, p) = 0;
   g.WatchText1(r, p).clear();

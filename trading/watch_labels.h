@@ -26,6 +26,9 @@ void PutWatchLabels(GameState& g, int32_t r, const std::string& name);
 // Replaces the quote label of row r with WatchText2 of the current player.
 void PutQuoteLabel(GameState& g, int32_t r);
 
+// Puts "YOU ARE BANKRUPT!" where row 8's name stands.
+void PutBankruptcyLabel(GameState& g);
+
 // Empties row r of player p.
 void ClearWatchRow(GameState& g, int32_t p, int32_t r);
 // Empties row r of player p and takes its labels off the window.

@@ -64,7 +64,9 @@ void Refresh(GameState& g, int32_t first, int32_t last) {
   }
   if (g.Selected < 11) return;
   StockRatingLine(g, g.Selected);
-  g.ui().SetText(g.hForm1, kPriceLabel, g.RatingLine);
+  // The single-screen desk keeps the share price in that field, and its
+  // rating call leaves no rating line to show.
+  if (g.SingleScreen != 1) g.ui().SetText(g.hForm1, kPriceLabel, g.RatingLine);
 }
 
 void RequoteSomeRows(GameState& g, int32_t p) {

@@ -14,10 +14,7 @@ void ShowBankruptcy(GameState& g, int32_t p) {
   for (int32_t r = 1; r <= kWatchRows; ++r) DropWatchRow(g, p, r);
   AskBox(g, g.CorpName(p) + " has run out of places to hide from creditors!", "Bankruptcy Notice",
          platform::Buttons::kOk, platform::Icon::kStop);
-  const platform::FormHandle f = g.ui().FindForm("FORM27");
-  if (f == 0) return;
-  g.ui().AddControl(f, {platform::ControlKind::kLabel, kWatchNameLabel + 8, "YOU ARE BANKRUPT!", 6, 25 + 17 * 8,
-                        137, 10});
+  PutBankruptcyLabel(g);
 }
 
 void MoveRowUp(GameState& g, int32_t p, int32_t r) {

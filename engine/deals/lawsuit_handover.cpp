@@ -39,6 +39,8 @@ std::string IndustryName(GameState& g, int32_t company) {
   return ind < 0 || ind > kLastIndustryNamed ? "NULL" : g.IndName(ind);
 }
 
+// Decimal amounts go out with as many digits as they need to read back as
+// the same double (WriteExtended of a double).
 void WriteNames(GameState& g, text::RecordWriter& w, int32_t d, int32_t p, int32_t code) {
   w.WriteText("N").EndLine().WriteText("").EndLine();
   w.WriteInt(d).WriteInt(p).WriteInt(g.SuitStrength).WriteSingle(g.ExchRate).WriteInt(g.CorpTaxRate).EndLine();
@@ -46,20 +48,20 @@ void WriteNames(GameState& g, text::RecordWriter& w, int32_t d, int32_t p, int32
   w.WriteText(g.ComputerPlayers).WriteText(g.UnitLetter).WriteText(g.CurrencySym).WriteText(g.CurrencyUnit);
   w.WriteInt(g.Difficulty).EndLine();
   w.WriteInt(code).WriteInt(g.SuitDamages).WriteInt(g.Owner(d)).WriteInt(g.Owner(p));
-  w.WriteDouble(g.ContingencyReserve(d)).EndLine();
-  w.WriteInt(g.XORD(d)).WriteInt(g.XORD(p)).WriteDouble(g.PL(d)).WriteDouble(g.PL(p)).EndLine();
+  w.WriteExtended(g.ContingencyReserve(d)).EndLine();
+  w.WriteInt(g.XORD(d)).WriteInt(g.XORD(p)).WriteExtended(g.PL(d)).WriteExtended(g.PL(p)).EndLine();
 }
 
 // Both parties are valued afresh, so that net worth, lender and credit are
 // current; returns the plaintiff's lending bank, 0 when it has none.
 int32_t WriteMoney(GameState& g, text::RecordWriter& w, int32_t d, int32_t p) {
   CorpInfoItems(g, d);
-  w.WriteDouble(g.Cash(d)).WriteDouble(g.NetWorth).WriteDouble(g.MktValue(d)).EndLine();
+  w.WriteExtended(g.Cash(d)).WriteExtended(g.NetWorth).WriteExtended(g.MktValue(d)).EndLine();
   CorpInfoItems(g, p);
   const int32_t bank = HasLender(g.CurLender) ? g.CurLender : 0;
-  w.WriteDouble(g.Cash(p)).WriteDouble(g.Loan(p)).WriteInt(bank).WriteDouble(g.CreditAvail);
-  w.WriteDouble(g.MktValue(p)).WriteDouble(g.NetWorth).EndLine();
-  w.WriteDouble(bank ? g.Cash(bank) : 0).WriteDouble(bank ? g.PL(bank) : 0).EndLine();
+  w.WriteExtended(g.Cash(p)).WriteExtended(g.Loan(p)).WriteInt(bank).WriteExtended(g.CreditAvail);
+  w.WriteExtended(g.MktValue(p)).WriteExtended(g.NetWorth).EndLine();
+  w.WriteExtended(bank ? g.Cash(bank) : 0).WriteExtended(bank ? g.PL(bank) : 0).EndLine();
   return bank;
 }
 

@@ -168,7 +168,7 @@ FormHandle HeadlessUi::NewForm(FormHandle parent, const FormSpec& spec) {
 void HeadlessUi::AddControl(FormHandle form, const ControlSpec& control) {
   FormState* f = State(form);
   if (!f || !f->open) return;
-  if (f->Find(control.id)) f->controls.erase(f->controls.begin() + (f->Find(control.id) - f->controls.data()));
+  if (!IsShape(control.kind)) RemoveControl(form, control.id);
   ControlState c;
   c.spec = control;
   c.text = control.text;

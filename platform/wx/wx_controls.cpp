@@ -383,6 +383,8 @@ wxWindow* MakeControl(wxWindow* parent, const ControlSpec& spec, const wxRect& r
     case ControlKind::kOptionButton:
       NoneOption(parent);
       return MakeClickable<wxRadioButton>(parent, spec, rect, wxEVT_RADIOBUTTON, notify);
+    case ControlKind::kFilledRect:
+    case ControlKind::kFrameRect: break;  // painted by the form (WxUi::AddShape)
   }
   return nullptr;
 }
@@ -427,7 +429,9 @@ void SetControlText(wxWindow* window, ControlKind kind, const ControlStyle& styl
       window->SetLabel(style.no_prefix ? wxControl::EscapeMnemonics(text) : text);
       break;
     case ControlKind::kPicture:
-    case ControlKind::kListBox: break;
+    case ControlKind::kListBox:
+    case ControlKind::kFilledRect:
+    case ControlKind::kFrameRect: break;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/dc.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -123,6 +124,7 @@ class WxUi : public Ui {
     FormCallback callback;
     MenuHandle menu_bar = 0;
     bool shown = false, modal = false, ended = false, finishing = false;
+    bool paints_shapes = false;  // the panel paints the form's shapes
     int result = 0;
     std::chrono::steady_clock::time_point shown_at;  // last put on screen
 
@@ -152,6 +154,8 @@ class WxUi : public Ui {
   void Pump(Wait wait);
   Form* Live(FormHandle form) const;  // created and not finished
   Control* Find(FormHandle form, int id) const;
+  void AddShape(Form& form, const ControlSpec& spec);
+  void PaintShapes(FormHandle form, wxDC& dc);
   void BindFrame(Form& form);
   void Place(Form& form, bool position);
   bool Dispatch(FormHandle form, const Event& event);

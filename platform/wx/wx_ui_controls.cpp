@@ -1,9 +1,12 @@
 // Operations on the controls of a form, by form and control id.
+#include <utility>
+
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/ctrlsub.h>
+#include <wx/dcclient.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
@@ -38,6 +41,12 @@ wxFont FontFor(StockFont font) {
   return gui;
 }
 
+// A control's place on its panel, in pixels.
+wxRect PixelRect(const wxWindow* panel, const ControlSpec& spec) {
+  return {panel->ConvertDialogToPixels(wxPoint(spec.x, spec.y)),
+          panel->ConvertDialogToPixels(wxSize(spec.w, spec.h))};
+}
+
 }  // namespace
 
 WxUi::Control* WxUi::Find(FormHandle form, int id) const {
@@ -46,12 +55,43 @@ WxUi::Control* WxUi::Find(FormHandle form, int id) const {
   return c && c->window ? c : nullptr;
 }
 
+// Shapes have no window of their own: the panel paints them, beneath its
+// child windows, in the order they were added.
+void WxUi::AddShape(Form& f, const ControlSpec& spec) {
+  f.controls.push_back({spec, nullptr, spec.text});
+  if (!std::exchange(f.paints_shapes, true)) {
+    const FormHandle form = f.handle;
+    wxWindow* panel = f.panel;
+    panel->Bind(wxEVT_PAINT, [this, form, panel](wxPaintEvent&) {
+      wxPaintDC dc(panel);
+      PaintShapes(form, dc);
+    });
+  }
+  f.panel->RefreshRect(PixelRect(f.panel, spec));
+}
+
+void WxUi::PaintShapes(FormHandle form, wxDC& dc) {
+  const Form* f = Live(form);
+  if (!f || !f->panel) return;
+  for (const Control& c : f->controls) {
+    if (!IsShape(c.spec.kind)) continue;
+    const wxColour colour = Colour(c.spec.style.shape_colour);
+    const bool filled = c.spec.kind == ControlKind::kFilledRect;
+    dc.SetPen(filled ? *wxTRANSPARENT_PEN : wxPen(colour));
+    dc.SetBrush(filled ? wxBrush(colour) : *wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(PixelRect(f->panel, c.spec));
+  }
+}
+
 void WxUi::AddControl(FormHandle form, const ControlSpec& spec) {
   Form* f = Live(form);
   if (!f || !f->panel) return;
+  if (IsShape(spec.kind)) {
+    AddShape(*f, spec);
+    return;
+  }
   RemoveControl(form, spec.id);
-  const wxRect rect(f->panel->ConvertDialogToPixels(wxPoint(spec.x, spec.y)),
-                    f->panel->ConvertDialogToPixels(wxSize(spec.w, spec.h)));
+  const wxRect rect = PixelRect(f->panel, spec);
   const int id = spec.id;
   wxWindow* window = MakeControl(f->panel, spec, rect, folder_, [this, form, id](Notify n) {
     FromToolkit(form, Event{EventKind::kCommand, id, n});
@@ -63,13 +103,17 @@ void WxUi::AddControl(FormHandle form, const ControlSpec& spec) {
 
 void WxUi::RemoveControl(FormHandle form, int id) {
   Form* f = Live(form);
-  Control* c = f ? f->Find(id) : nullptr;
-  if (!c) return;
-  // A button may remove itself from its own handler: the window goes once
-  // the toolkit is idle.
-  if (c->window) {
-    c->window->Hide();
-    wxTheApp->ScheduleForDestruction(c->window);
+  if (!f) return;
+  for (const Control& c : f->controls) {
+    if (c.spec.id != id) continue;
+    // A button may remove itself from its own handler: the window goes once
+    // the toolkit is idle.
+    if (c.window) {
+      c.window->Hide();
+      wxTheApp->ScheduleForDestruction(c.window);
+    } else if (f->panel && IsShape(c.spec.kind)) {
+      f->panel->RefreshRect(PixelRect(f->panel, c.spec));
+    }
   }
   std::erase_if(f->controls, [id](const Control& each) { return each.spec.id == id; });
 }

@@ -1,5 +1,7 @@
 #include "shell/play/headlines.h"
 
+#include <vector>
+
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "shell/main_ids.h"
@@ -83,17 +85,49 @@ void RefreshNewsList(GameState& g) {
   for (int i = first; i <= kNewest; ++i) ui.ListAdd(g.hForm1, kNewsList, g.Headlines(i));
 }
 
-void InitNewsLines(GameState& g) {
-  static const char* const kStartLines[] = {
+namespace {
+
+// The start text of the multi-screen edition's four-line news list.
+std::vector<std::string> MainStartLines(GameState& g) {
+  std::vector<std::string> lines = {
       " Click on File / New Game or File / Open Saved Game to start/resume game....",
       " BEFORE you start a new game, click on Settings / Currency to change the",
       " selected currency (XXX). (Saved games use the currency that was selected for",
       " that game.) Click on Game Options / Single Screen to change screen size."};
-  const std::string code = g.NextCurrency.empty() ? g.CurrencyCode : g.NextCurrency;
-  for (int i = 0; i < 4; ++i) g.Headlines(57 + i) = text::Replace(kStartLines[i], "XXX", code);
   // The Single Screen entry is there only with the other edition in the
   // program folder; the start text names no entry the menu lacks.
-  if (!g.plat->ProgramExists("ZAVEZE.EXE")) g.Headlines(60) = " that game.)";
+  if (!g.plat->ProgramExists("ZAVEZE.EXE")) lines.back() = " that game.)";
+  return lines;
+}
+
+// The start text of the single-screen desk's seven-line news list, which
+// also points at the desk's clickable market figures.
+std::vector<std::string> DeskStartLines(GameState& g) {
+  std::vector<std::string> lines = {
+      " Click on File / New Game or File / Open Saved Game to start/resume game....",
+      " BEFORE you start a new game, click on Settings / Reset Currency to change",
+      " the selected currency (XXX). (Saved games use the currency that was selected",
+      " for that game.) Once a game runs, click on the stock index, a rate or a",
+      " commodity price below to see its chart history, and on START TICKER to let",
+      " time move on. Click on Game Options / Multi-Screen Version to trade from",
+      " separate windows instead of this single large screen."};
+  if (!g.plat->ProgramExists("ORVO.EXE")) {
+    lines.pop_back();
+    lines.back() = " time move on.";
+    lines.insert(lines.begin(), "");
+  }
+  return lines;
+}
+
+}  // namespace
+
+void InitNewsLines(GameState& g) {
+  const std::vector<std::string> lines = g.SingleScreen == 1 ? DeskStartLines(g) : MainStartLines(g);
+  const std::string code = g.NextCurrency.empty() ? g.CurrencyCode : g.NextCurrency;
+  // The start text ends in the newest entry, the list's last line.
+  const int first = kNewest + 1 - static_cast<int>(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    g.Headlines(first + static_cast<int>(i)) = text::Replace(lines[i], "XXX", code);
 }
 
 int32_t HeadlineListed(GameState& g, const std::string& text) {

@@ -80,7 +80,9 @@ void FollowedEarnings(GameState& g) {
   if (n != g.Selected) ui.SetText(g.hForm1, kStockLabel, " Click 'GO' to select " + g.Sym(n));
   ui.SetText(g.hForm1, kSymbolBox, g.Sym(n));
   EarnReport(g, n);
-  ui.SetText(g.hForm1, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
+  // The desk's name line is its own: its routine writes it back.
+  if (!DeskCall(g, g.desk.DeskFigures))
+    ui.SetText(g.hForm1, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
   if (g.Selected >= kFirstCorp) ui.SetText(g.hForm1, kSymbolBox, g.Sym(g.Selected));
   g.ChartEntity = 0;
   RefreshWatchList(g, n - 1, n + 1);

@@ -55,6 +55,17 @@ void FinalReportNote(GameState& g, const std::string& button) {
              button + "' button) for that player.");
 }
 
+// The button behind which the final report waits: the trading menu's, or
+// the single-screen desk's trading status entry (its control 127).
+void CaptionFinalReport(GameState& g) {
+  constexpr int kDeskStatusEntry = 127;
+  if (g.SingleScreen == 1) {
+    g.ui().SetText(g.hForm1, kDeskStatusEntry, "My Final Report");
+  } else {
+    g.ui().SetText(g.hForm1, kTradeMenuButton, "Final Report");
+  }
+}
+
 // The separate windows that belong to a turn close.
 void CloseTurnWindows(GameState& g) {
   platform::Ui& ui = g.ui();
@@ -94,7 +105,7 @@ void OnlyComputersLeft(GameState& g) {
           "bets on options or commodity futures....\r\rAnd now, for a word from our sponsor...",
           g.ProgTitle + " Investment I.Q. Assessment");
   StartGlimmer(g);
-  g.ui().SetText(g.hForm1, kTradeMenuButton, "Final Report");
+  CaptionFinalReport(g);
   FinalReportNote(g, "My Final Report");
   WhosAhead(g);
 }
@@ -123,9 +134,11 @@ void GameOver(GameState& g) {
     g.FinalShown = 1;
     InfoBox(g, "THE GAME IS OVER....\r\rClick on 'OK' to display final results!", "Game Results");
   }
-  ui.SetText(g.hForm1, kDateLabel, " January 1, " + std::to_string(g.EndYear) + " -- Game Over");
+  const std::string lead = g.SingleScreen == 1 ? "" : " ";
+  ui.SetText(g.hForm1, kDateLabel, lead + "January 1, " + std::to_string(g.EndYear) + " -- Game Over");
+  DeskCall(g, g.desk.UpdateLC);  // the desk's buying power reads "Game Over"
   ui.ShowForm(g.hForm1, false);
-  ui.SetText(g.hForm1, kTradeMenuButton, "Final Report");
+  CaptionFinalReport(g);
   FinalReportNote(g, "Final Report");
   WhosAhead(g);
   ui.ShowForm(g.hForm1, true);

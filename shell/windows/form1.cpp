@@ -13,9 +13,9 @@
 #include "shell/play/command_guard.h"
 #include "shell/play/headlines.h"
 #include "shell/play/main_refresh.h"
+#include "shell/play/menu_bar.h"
+#include "shell/play/menu_commands.h"
 #include "shell/windows/buttons.h"
-#include "shell/windows/menu_bar.h"
-#include "shell/windows/menu_commands.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 

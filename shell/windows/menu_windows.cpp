@@ -110,18 +110,6 @@ void HiddenWhile(GameState& g, const char* name, const std::function<void()>& sc
   if (const FormHandle f = ui.FindForm(name)) ui.ShowForm(f, true);
 }
 
-void QuietTickStep(GameState& g, int32_t ticks, int32_t limit) {
-  if (g.TickerState != "RUN" && g.COCNT < limit) SilentFastForward(g, ticks);
-}
-
-void QuietTicksOrPause(GameState& g, int32_t ticks, int32_t limit) {
-  if (g.TickerState == "RUN") {
-    PauseTicker(g, 0.0);
-    return;
-  }
-  QuietTickStep(g, ticks, limit);
-}
-
 void AfterSeparateWindow(GameState& g) {
   std::string pause;
   ShowMesg(g, pause);

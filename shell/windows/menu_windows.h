@@ -1,7 +1,7 @@
 // What the separate windows share: refusing without a game, one menu window
 // at a time, building a window from framed menu labels, running it in a loop
 // that serves every window of the program, and letting a little time pass
-// after a command.
+// after a command (shell/play/shared_buttons.h).
 #pragma once
 
 #include <cstdint>
@@ -11,12 +11,9 @@
 #include "platform/ui.h"
 #include "shell/form_utils.h"
 #include "shell/game_state.h"
+#include "shell/play/shared_buttons.h"
 
 namespace tess {
-
-// The ticker button's stop: the ticker stopped, the news list refreshed and
-// the button captioned "START TICKER".
-void TickerOff(GameState& g);
 
 // Shows `refusal` and answers true when no game is in memory.
 bool RefusedWithoutGame(GameState& g, const std::string& refusal);
@@ -54,12 +51,6 @@ platform::FormCallback SeparateWindowProc(GameState& g, ClickHandlers clicks);
 // Hides the window while `screen` runs and shows it again afterwards, unless
 // it was destroyed meanwhile.
 void HiddenWhile(GameState& g, const char* name, const std::function<void()>& screen);
-
-// Lets `ticks` ticks pass silently when the ticker is not running and COCNT
-// is below `limit`.
-void QuietTickStep(GameState& g, int32_t ticks, int32_t limit);
-// The same while the ticker is off; a running ticker only pauses.
-void QuietTicksOrPause(GameState& g, int32_t ticks, int32_t limit);
 
 // Opens a menu window: the other menu windows and the pop-ups go, the main
 // window hides, the window `build` makes runs with `open_flag` 1 until it is

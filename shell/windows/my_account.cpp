@@ -135,27 +135,6 @@ FormHandle BuildAccountWindow(GameState& g) {
 
 }  // namespace
 
-void MyFuturesBtn(GameState& g) {
-  CloseAllPopups(g, 1);
-  const int32_t n = ListCommodities(g, g.PLAYER, 1);
-  if (!GameOver(g)) CloseOutFutures(g, n);
-}
-
-void CloseOutFutures(GameState& g, int32_t n) {
-  const long count = static_cast<long>(text::Val(g.FuturesLedger(0)));
-  const bool listed = n >= 1 && n <= count && n <= g.FuturesLedger.Hi();
-  if (listed && text::Val(text::ParseField(g.FuturesLedger(n), "|", 2)) == g.PLAYER) {
-    const std::string& record = g.FuturesLedger(n);
-    g.CommodSel = text::Trim(text::ParseField(record, "|", 1));
-    if (text::Val(text::ParseField(record, "|", 3)) < 0) {
-      FrontBuyCommod(g, 2, g.PLAYER, n);
-    } else {
-      FrontSellCommod(g, 2, g.PLAYER, n);
-    }
-  }
-  EnableMainControls(g);
-}
-
 void ShowMyAccount(GameState& g, FormHandle) {
   if (RefusedWithoutGame(g, "Your information will not be created until a game is begun or resumed")) return;
   OpenMenuWindow(g, g.Form29Open, [&g] { return BuildAccountWindow(g); });

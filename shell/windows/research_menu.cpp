@@ -10,10 +10,10 @@
 #include "shell/calendar.h"
 #include "shell/clock.h"
 #include "shell/messages.h"
+#include "shell/play/info_menu.h"
 #include "shell/play/selection.h"
 #include "shell/play/ticker.h"
 #include "shell/windows/buttons.h"
-#include "shell/windows/info_menu.h"
 #include "shell/windows/menu_windows.h"
 #include "shell/windows/separate_windows.h"
 
@@ -129,7 +129,7 @@ bool ResearchClick(GameState& g, FormHandle f, int id) {
     case kResearchReportLabel:
     case kProfileLabel:
     case kEarningsLabel: ReportLabel(g, id); return true;
-    case kCompanyInfoLabel: CompanyInfoBtn(g); return true;
+    case kCompanyInfoLabel: ResearchCompanyInfoBtn(g); return true;
     case kIndustryInfoLabel: IndustryInfoBtn(g); return true;
     case kChartLabel: StockChartBtn(g); return true;
     case kSearchLabel: DatabaseSearchBtn(g); return true;
@@ -176,31 +176,7 @@ void RefreshMenuCaptions(GameState& g) {
   for (const CompanyLabel& l : kCompanyLabels) g.ui().SetText(f, l.id, t + l.suffix);
 }
 
-void CompanyInfoBtn(GameState& g) {
-  if (g.Selected < 11) {
-    if (g.NoGame == "Y" || g.LastCorp <= 10) {
-      std::string notice =
-          "No specific company information is available until you have selected a company "
-          "for viewing, trading, etc.";
-      ShowMesg(g, notice);
-      return;
-    }
-    CloseAllPopups(g, 1);
-    g.PendingPick = g.LastCorp;
-    g.InputText = g.Sym(g.LastCorp);
-    SymChanged(g);
-  }
-  const int32_t before = g.Selected;
-  g.ui().ShowForm(g.ui().FindForm("FORM24"), false);
-  g.ui().ShowForm(g.hForm1, false);
-  g.PassVal1 = 1;
-  ShowInfoSubmenu(g, 0);
-  TickBurst(g, 1);
-  SelectionChanged(g, before);
-  ShowResearchWindow(g);
-  if (g.Form24Open == 0) g.ui().ShowForm(g.hForm1, true);
-  if (g.TurnTrades >= 5) TickBurst(g, 5);
-}
+void ResearchCompanyInfoBtn(GameState& g) { CompanyInfoBtn(g, RefreshMenuCaptions); }
 
 void ShowResearchMenu(GameState& g, FormHandle) {
   if (RefusedWithoutGame(g, "No research is available until a game is started or reloaded")) return;

@@ -10,6 +10,8 @@
 
 #include "platform/ui_handles.h"
 #include "shell/game_state.h"
+#include "shell/play/shared_buttons.h"
+#include "shell/play/options_refusal.h"
 
 namespace tess {
 
@@ -20,23 +22,14 @@ void ShowMyAccount(GameState& g, platform::FormHandle parent);
 void ShowWatchList(GameState& g, platform::FormHandle parent);
 void ShowMarketPrices(GameState& g, platform::FormHandle parent);
 
-// Opens the company information submenu for the selected company (or the
-// last one when none is selected), from the research window or the main
-// window.
-void CompanyInfoBtn(GameState& g);
+// Opens the company information submenu from the research window or the
+// main window; the research window's captions follow a new selection.
+void ResearchCompanyInfoBtn(GameState& g);
 
 // Rewrites the five company captions of the research window after the
 // selected company changed.
 void RefreshMenuCaptions(GameState& g);
 
-// The account window's futures entry: lists the player's futures and, while
-// the game runs, closes out the position picked.
-void MyFuturesBtn(GameState& g);
-// Closes out the player's futures position in FuturesLedger record n: the
-// record's commodity (its first field) becomes CommodSel, and a short
-// position is bought back, a long one sold. A record beyond the ledger's
-// count or of another holder is left alone.
-void CloseOutFutures(GameState& g, int32_t n);
 
 
 // The captions of the trading window's stock and options labels for the
@@ -45,8 +38,5 @@ std::string BuyCaption(GameState& g);
 std::string SellCaption(GameState& g);
 std::string OptionsCaption(GameState& g);
 
-// Why the current player may not open the options desk; empty when the
-// player may.
-std::string OptionsRefusal(GameState& g);
 
 }  // namespace tess

@@ -19,6 +19,8 @@ class AccountLettersTest : public TickTest {
  protected:
   AccountLettersTest() {
     Seat(3);
+    // The closed account's net-worth chart.
+    hp.ui.OnEveryForm("FORM17", [](platform::headless::FormDriver& f) { f.Close(); });
     hp.processes.Register("glimmer", [this](const std::vector<std::string>& args) {
       glimmer_args = args;
       return 0;
@@ -136,6 +138,11 @@ TEST_F(AccountLettersTest, AccountStillBelowIsClosedAndTheGameEnds) {
   g.Quarter = 2;
   g.InsiderMerger = 500;  // a tip without a holder, which the insider step clears
   hp.ui.AnswerBox("FINAL NOTICE TO ACCOUNT HOLDER", Answer::kOk);
+  std::string chart_label;
+  hp.ui.OnForm("FORM17", [&chart_label](platform::headless::FormDriver& f) {
+    chart_label = f.Caption() + " / " + f.Text(521);
+    f.Close();
+  });
   CloseWith(9000);
   ASSERT_EQ(hp.ui.Boxes().size(), 1u);
   const std::string& text = LastBox().text;
@@ -148,7 +155,8 @@ TEST_F(AccountLettersTest, AccountStillBelowIsClosedAndTheGameEnds) {
   EXPECT_TRUE(EndsWith(
       text, "the police.\r\r\r(GAME OVER!! CLICK ON 'OK' TO VIEW YOUR NET WORTH CHART AND EXIT GAME)"));
   EXPECT_EQ(g.NoGame, "Y");
-  EXPECT_EQ(Count("ChartWindow 0 1"), 1);
+  // The net-worth chart of the closed account, after the game is over.
+  EXPECT_EQ(chart_label, "Monthly Net Worth Chart for " + g.CorpName(1) + " / Last: 9,000.00");
   ASSERT_EQ(Glimmers().size(), 1u);
   EXPECT_TRUE(Glimmers()[0].wait);
   EXPECT_EQ(glimmer_args, std::vector<std::string>{"SHR|" + g.PathSpec});

@@ -237,6 +237,23 @@ TEST_F(LawsuitHandoverTest, AMissingModuleIsReportedAndTheNextProceedingRetries)
   EXPECT_FALSE(g.files().Exists(File()));
 }
 
+TEST_F(LawsuitHandoverTest, DecimalsGoOutSoThatTheyReadBackTheSame) {
+  g.PL(kLeader) = 1.0 / 3;
+  g.PL(kRival) = 0.1 + 0.2;
+  g.ContingencyReserve(kLeader) = 123456789.123456789;
+  g.CorpName(kLeader) = "Dom \"Big\" Co";
+  Module("");
+  GoEXE();
+  text::RecordReader r(sent);
+  for (int k = 0; k < 20; ++k) r.ReadText();  // up to the defendant's reserve
+  EXPECT_EQ(r.ReadDouble(), 123456789.123456789);
+  r.ReadText();
+  r.ReadText();
+  EXPECT_EQ(r.ReadDouble(), 1.0 / 3);
+  EXPECT_EQ(r.ReadDouble(), 0.1 + 0.2);
+  EXPECT_NE(sent.find("\"Dom 'Big' Co\""), std::string::npos) << "a quote inside a name would end its field";
+}
+
 TEST_F(LawsuitHandoverTest, ADefendantOutsideTheIndustriesGoesOutWithTheIndustryNameNull) {
   g.IndNum(kLeader) = 70;
   Module("");

@@ -538,6 +538,37 @@ TEST(WxControls, StateColoursFontsAndTooltipsReachTheWindows) {
   EXPECT_EQ(ColourAt(shot, frame, caption, {caption->GetSize().x - 1, 1}), wxColour(255, 255, 0));
 }
 
+TEST(WxControls, ShapesArePaintedInTheOrderAddedAndAFrameShowsWhatIsInside) {
+  FormSpec spec{"SHAPES", "Shapes", 0, 0, 120, 80};
+  spec.bg_colour = 0;
+  const FormHandle form = Ui().NewForm(0, spec);
+  ControlSpec white{ControlKind::kFilledRect, 6, "", 10, 10, 100, 60};
+  white.style.shape_colour = 15;
+  Ui().AddControl(form, white);
+  // Two shapes under one id: a filled bar and a hollow one.
+  Ui().AddControl(form, ControlSpec{ControlKind::kFilledRect, 7, "", 20, 20, 10, 40});
+  Ui().AddControl(form, ControlSpec{ControlKind::kFrameRect, 7, "", 50, 20, 20, 40});
+  Ui().ShowModeless(form, true);
+  EXPECT_TRUE(PumpUntil([form] { return Ui().FormWindow(form)->IsShown(); }));
+  wxFrame* frame = Ui().FormWindow(form);
+  OnScreen(frame);
+  wxWindow* panel = Ui().FormPanel(form);
+  const auto at = [panel](int x, int y) { return panel->ConvertDialogToPixels(wxPoint(x, y)); };
+  const wxImage shot = Screenshot(frame, "shapes.png");
+  EXPECT_EQ(ColourAt(shot, frame, panel, at(5, 5)), wxColour(0, 0, 0));         // the form
+  EXPECT_EQ(ColourAt(shot, frame, panel, at(15, 15)), wxColour(255, 255, 255));  // the white area
+  EXPECT_EQ(ColourAt(shot, frame, panel, at(25, 40)), wxColour(0, 0, 0));       // the bar on it
+  EXPECT_EQ(ColourAt(shot, frame, panel, at(60, 40)), wxColour(255, 255, 255));  // inside the frame
+  EXPECT_EQ(ColourAt(shot, frame, panel, at(50, 40)), wxColour(0, 0, 0));       // its left edge
+  Ui().RemoveControl(form, 7);
+  Settle();
+  const wxImage after = Screenshot(frame, "shapes_removed.png");
+  EXPECT_EQ(ColourAt(after, frame, panel, at(25, 40)), wxColour(255, 255, 255));
+  EXPECT_EQ(ColourAt(after, frame, panel, at(50, 40)), wxColour(255, 255, 255));
+  Ui().EndForm(form, 0);
+  Settle();
+}
+
 TEST(WxControls, WritesToMissingFormsAndControlsAreIgnored) {
   ShownSmokeForm form;
   const FormHandle gone = Ui().NewForm(0, FormSpec{"GONE", "Gone", 0, 0, 40, 40});

@@ -1,6 +1,6 @@
 // A fixture for tests that play on the trading desk drawn by the toolkit: a
-// temporary program folder holding saved game 1 and the shipped company
-// names, a game state started over it as the program starts one, the main
+// temporary program folder holding saved game 1, the shipped company
+// names and news items, a game state started over it as the program starts one, the main
 // window shown for real, and the game loaded through its File menu.
 #pragma once
 
@@ -80,6 +80,7 @@ class DeskOnScreen : public ::testing::Test {
     };
     copy(SourceDir() / "tests/setup/fixtures/GAME01.DAT", "GAME01.DAT");
     copy(SourceDir() / "data/CORPNAME.DAT", "CORPNAME.DAT");
+    copy(SourceDir() / "data/MSCNEWS.DAT", "MSCNEWS.DAT");
     dir_.Write(kLastGameFile, "1\r\n");
     g_ = MakeGameState(WxPlatform());
     g().files().SetFolder(dir_.path());

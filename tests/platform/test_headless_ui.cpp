@@ -254,5 +254,23 @@ TEST(HeadlessForms, OptionButtonsOfAFormExcludeEachOtherAndCheckBoxesToggle) {
   EXPECT_EQ(clicks, 4);
 }
 
+TEST(HeadlessForms, ShapesShareIdsAndAnIdIsRemovedWhole) {
+  HeadlessUi ui;
+  const FormHandle f = ui.NewForm(0, FormSpec{"CHART", "Chart"});
+  ui.AddControl(f, ControlSpec{ControlKind::kLabel, 7, "old"});
+  ui.AddControl(f, ControlSpec{ControlKind::kLabel, 7, "new"});
+  ui.AddControl(f, ControlSpec{ControlKind::kFilledRect, 4, "", 10, 10, 5, 20});
+  ui.AddControl(f, ControlSpec{ControlKind::kFrameRect, 4, "", 20, 10, 5, 30});
+  ui.AddControl(f, ControlSpec{ControlKind::kFilledRect, 4, "", 30, 10, 5, 40});
+  const auto& controls = ui.State(f)->controls;
+  ASSERT_EQ(controls.size(), 4u);  // a label replaces its namesake; shapes never do
+  EXPECT_EQ(controls[0].text, "new");
+  EXPECT_EQ(controls[2].spec.kind, ControlKind::kFrameRect);
+  EXPECT_EQ(controls[3].spec.h, 40);
+  ui.RemoveControl(f, 4);
+  ASSERT_EQ(controls.size(), 1u);
+  EXPECT_EQ(controls[0].spec.id, 7);
+}
+
 }  // namespace
 }  // namespace tess::platform::headless

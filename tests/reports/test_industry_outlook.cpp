@@ -6,7 +6,7 @@
 #include "reports/industry_outlook.h"
 #include "reports/outlook_values.h"
 #include "reports/phrases.h"
-#include "tests/support/game_fixture.h"
+#include "tests/reports/outlook_fixture.h"
 
 namespace tess::testing {
 namespace {
@@ -21,15 +21,9 @@ constexpr int16_t kSteel = 12;
 // the first quarter with a middling economy. Its profitability rating is the
 // company's management code less its spending, plus the shortfall of
 // capacity half a year ahead.
-class IndustryOutlookTest : public GameTest {
+class IndustryOutlookTest : public OutlookTest {
  protected:
   IndustryOutlookTest() {
-    g.Quarter = 1;
-    g.Year = g.StartYear = 2026;
-    g.COCNT = 300;
-    g.GDPRate = 2.5f;
-    g.OilPrice = 1.0f;
-    g.PrimeTarget = 6.0f;
     g.GoldPrice = 1800;
     g.IndName(kSteel) = "STEEL";
     Industry(kSteel, 1000, 0);
@@ -60,15 +54,48 @@ class IndustryOutlookTest : public GameTest {
 
 TEST_F(IndustryOutlookTest, AMiddlingIndustryWithUnchangedBalance) {
   // Key 13: the short-term subject and "unchanged"; the negative factor of
-  // steel closes the paragraph after a blank line.
+  // steel closes the paragraph after a blank line. Steel hears nothing of
+  // the car makers in a middling economy, and an industry without long-term
+  // growth says so.
   EXPECT_EQ(Outlook(),
             " The short term industry forecast is for moderate profitability in the STEEL industry. The current "
             "level of industry profitability is projected to remain relatively unchanged for at least the next "
             "few months. \r\n\r\nNew, lighter high-tech materials such as graphite and nanotubes are displacing "
-            "steel. \r\n\r\n");
+            "steel. \r\n\r\nThe Steel industry is a mature industry with little or no prospects of future "
+            "growth. \r\n\r\n");
   EXPECT_EQ(g.PassVal1, 0);
   EXPECT_EQ(g.PassVal2, 0);
   EXPECT_EQ(g.PassVal3, 0);
+}
+
+// The first paragraph, the industry group's, long-term growth, the demand
+// forecast and the special taxes of the selected company's industry.
+TEST_F(IndustryOutlookTest, TheParagraphsInOrder) {
+  g.GDPRate = 3.5f;
+  g.IndGrowth(3) = g.IndGrowth(67) = g.IndGrowth(68) = 6;  // booming car makers
+  g.IndGrowth(kSteel) = 2;
+  g.TARG(kSteel) = 9;
+  g.IDGRO(kSteel) = 2;
+  g.ExchRate = 1;
+  g.CarbonTaxRate = 10;
+  g.Shares(500) = 10;
+  g.MktValue(500) = 100;
+  g.Selected = 500;
+  const std::string text = Outlook();
+  const std::string parts[] = {
+      " the STEEL industry", "\r\n\r\nSteel ",
+      "\r\n\r\nThe Steel industry is a mature industry which can be expected to grow at a rate of about 2% a year, "
+      "in the long term. \r\n\r\n",
+      "Over the next year, industry analysts ",
+      "\r\n\r\nAfter-tax profits in the industry have been sharply reduced by the introduction of the U.N. Carbon "
+      "tax on companies in numerous industries, which include the Steel industry. \r\n\r\n"};
+  size_t at = 0;
+  for (const std::string& part : parts) {
+    const size_t found = text.find(part, at);
+    ASSERT_NE(found, std::string::npos) << part << "\n in \n" << text;
+    at = found + part.size();
+  }
+  EXPECT_EQ(at, text.size());
 }
 
 TEST_F(IndustryOutlookTest, NothingWithoutAnActiveCompany) {

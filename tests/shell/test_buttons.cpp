@@ -234,8 +234,14 @@ TEST_F(ButtonsTest, MyChartAndTheNetWorthFigureChartThePlayer) {
     DeskWorld w;
     w.StartGame({{"A"}, {"B"}});
     w.g.PLAYER = 2;
+    w.g.ChartSize = 2;
+    std::string charted;
+    w.hp.ui.OnForm("FORM17", [&charted](FormDriver& f) {
+      charted = f.Caption();
+      f.Close();
+    });
     w.Desk().Click(id);
-    EXPECT_TRUE(w.Called("ChartWindow 0 2")) << id;
+    EXPECT_EQ(charted, "Monthly Net Worth Chart for " + w.g.CorpName(2)) << id;
   }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/ui.h"
 #include "setup/currency.h"
 #include "shell/main_ids.h"
-#include "shell/windows/info_menu.h"
+#include "shell/play/info_menu.h"
 #include "shell/windows_fixture.h"
 
 namespace tess {
@@ -32,7 +32,7 @@ const char* const kSeparateWindows[] = {"FORM24", "FORM25", "FORM26", "FORM27", 
 // The modal windows a press may bring up.
 const char* const kModalWindows[] = {"FORM2",  "FORM4",  "FORM5",  "FORM6",  "FORM7",  "FORM10",
                                      "FORM12", "FORM13", "FORM18", "FORM20", "FORM21", "FORM22",
-                                     "FORM23", "FORM30"};
+                                     "FORM17", "FORM23", "FORM30"};
 
 // What a press can have done.
 struct Seen {

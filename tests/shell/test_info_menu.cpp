@@ -6,7 +6,7 @@
 
 #include "platform/ui.h"
 #include "shell/desk_fixture.h"
-#include "shell/windows/info_menu.h"
+#include "shell/play/info_menu.h"
 
 namespace tess {
 namespace {

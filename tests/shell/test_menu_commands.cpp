@@ -6,7 +6,7 @@
 
 #include "platform/ui.h"
 #include "shell/desk_fixture.h"
-#include "shell/windows/menu_commands.h"
+#include "shell/play/menu_commands.h"
 
 namespace tess {
 namespace {
@@ -235,7 +235,7 @@ TEST_F(MenuTest, StockChartOfACompanyWithoutHistoryExplainsWhy) {
     EXPECT_NE(notice.find(c.reason), std::string::npos) << c.reason;
     EXPECT_NE(notice.find(std::string("when the ") + c.word + " company has 3 months"), std::string::npos);
   }
-  EXPECT_FALSE(Called("ChartWindow 0 700"));
+  EXPECT_EQ(hp.ui.LastForm("FORM17"), 0);
 }
 
 TEST_F(MenuTest, StockChartOfThePlayerChartsTheLastCompanyOrAsksForOne) {
@@ -249,10 +249,14 @@ TEST_F(MenuTest, StockChartOfThePlayerChartsTheLastCompanyOrAsksForOne) {
   g.SP_LAST(3, 500) = 9;
   g.LastCorp = 500;
   g.ChartSize = 2;
+  std::string charted;
+  hp.ui.OnForm("FORM17", [&charted](platform::headless::FormDriver& f) {
+    charted = f.Caption();
+    f.Close();
+  });
   StockChartCmd(g, player);
-  EXPECT_TRUE(Called("ChartWindow 0 500"));
-  ASSERT_EQ(Notices().size(), 2u);
-  EXPECT_EQ(Notices().back(), "The five-year chart is not in this version of the game yet.");
+  EXPECT_EQ(charted, "ACME INC (ACM) Stock Chart");
+  for (const std::string& n : Notices()) EXPECT_EQ(n.find("not in this version"), std::string::npos) << n;
 }
 
 TEST_F(MenuTest, StockChartOfSomethingGoneDrawsNothing) {
@@ -265,7 +269,7 @@ TEST_F(MenuTest, StockChartOfSomethingGoneDrawsNothing) {
     StockChartCmd(g, entity);
     EXPECT_EQ(g.ChartEntity, 0) << entity;
   }
-  EXPECT_EQ(calls.CountStarting("ChartWindow"), 0);
+  EXPECT_EQ(hp.ui.LastForm("FORM17"), 0);
 }
 
 // ---- Editions and outside programs ----
@@ -397,9 +401,17 @@ TEST_F(MenuTest, HighScoreNoticeOnlyWhenTheLibraryShowedNoRecord) {
   for (const Case& c : cases) {
     DeskWorld w;
     if (c.file) w.dir.Write("SCORES.KLV", c.file);
+    w.hp.ui.AcceptAllBoxes();
     ShowHighScore(w.g);
     const bool shown = !w.Notices().empty() && w.Notices().back() == "No recorded high score yet.";
     EXPECT_EQ(shown, c.notice) << (c.file ? c.file : "no file");
+    // The library's own box: the record, or the missing file.
+    const auto boxes = w.hp.ui.BoxTexts();
+    const bool record = !boxes.empty() && boxes.back().rfind("Best score to date", 0) == 0;
+    EXPECT_EQ(record, !c.notice) << (c.file ? c.file : "no file");
+    if (!c.file) {
+      EXPECT_EQ(boxes, std::vector<std::string>{"Unable to find file SCORES.KLV at " + w.g.PathSpec});
+    }
   }
 }
 

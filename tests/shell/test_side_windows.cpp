@@ -217,10 +217,11 @@ TEST(MarketWindowTest, AClickOnAFigureChartsItsSeries) {
   for (const Case c : {Case{159, 1607}, Case{153, 1604}, Case{114, 1605}, Case{165, 1610}}) {
     WindowsWorld w;
     int32_t charted = 0;
-    w.InWindow("FORM28", [&](FormDriver& f) {
-      f.Click(c.label);
+    w.hp.ui.OnEveryForm("FORM17", [&](FormDriver& f) {
       charted = w.g.ChartEntity;
+      f.Close();
     });
+    w.InWindow("FORM28", [&](FormDriver& f) { f.Click(c.label); });
     ShowMarketPrices(w.g, 0);
     EXPECT_EQ(charted, c.series) << c.label;
   }

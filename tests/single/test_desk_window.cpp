@@ -7,10 +7,16 @@
 
 #include "platform/ui.h"
 #include "setup/new_game.h"
+#include "shell/calendar.h"
+#include "shell/play/headlines.h"
 #include "shell/play/main_refresh.h"
+#include "shell/play/turns.h"
 #include "single/desk_controls.h"
 #include "single/desk_ids.h"
 #include "tests/single/desk_world.h"
+#include "trading/watch_labels.h"
+#include "trading/watch_list.h"
+#include "trading/watch_rows.h"
 
 namespace tess {
 namespace {
@@ -354,6 +360,121 @@ TEST_F(DeskInGame, WatchListRowsStandInsideTheDeskFrame) {
     EXPECT_LE(row.spec.x + row.spec.w, 501 + 165);
     EXPECT_EQ(f.Colours(901).first, 10);  // colour 11 less the row's mark
     for (int id : {kWatchAddDel, kWatchSelect, kWatchClear, kWatchFill}) EXPECT_TRUE(f.Enabled(id)) << id;
+  });
+}
+
+TEST_F(DeskInGame, RequotingTheWatchListKeepsTheSharePriceShown) {
+  Select(kAcme);
+  g.WatchCorp(1, 1) = kAcme;
+  g.WatchText2(1, 1) = "49.00";
+  g.WatchCorp(0, 1) = 1;
+  Show([&](FormDriver& f) {
+    EXPECT_EQ(f.Text(kPriceLabel), "50.00");
+    RefreshWatchList(g, kAcme - 1, kAcme + 1);
+    EXPECT_EQ(f.Text(kPriceLabel), "50.00");
+    EXPECT_EQ(f.Text(kWatchQuoteLabel + 1), g.WatchText2(1, 1));
+  });
+}
+
+TEST_F(DeskInGame, DateAndNextReportLinesSpeakTheDesksWords) {
+  Company(1590, "Steady Income Fund", "SIF", 71);
+  const struct {
+    int32_t selected;
+    const char* no_game;
+    const char* next;
+  } cases[] = {
+      {kAcme, "N", "Next Earnings: "},
+      {1590, "N", "Next Report: "},
+      {kAcme, "Y", "Next Earnings Date: Game Over"},
+  };
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      Select(c.selected);
+      g.NoGame = c.no_game;
+      ShowNextReport(g);
+      EXPECT_EQ(f.Text(kNextReportLabel).rfind(c.next, 0), 0u) << f.Text(kNextReportLabel);
+    }
+    g.NoGame = "N";
+    ShowGameDate(g);  // January 19: 32 characters, too long for the lead-in
+    EXPECT_EQ(f.Text(kDateLabel), "January 19, 2026 -- Ends in 2029");
+    g.COCNT = 11;  // January 1: short enough for it
+    ShowGameDate(g);
+    EXPECT_EQ(f.Text(kDateLabel), " Date: January 1, 2026 -- Ends in 2029");
+  });
+}
+
+TEST_F(DeskInGame, TheGameEndsOnTheDesksOwnLabels) {
+  g.Year = g.EndYear;
+  pf.hp.ui.AcceptAllBoxes();
+  Show([&](FormDriver& f) {
+    TurnEnded(g);
+    EXPECT_EQ(g.NoGame, "Y");
+    EXPECT_EQ(f.Text(kDateLabel), "January 1, 2029 -- Game Over");
+    EXPECT_EQ(f.Text(kTradingStatusLabel), "My Final Report");
+    EXPECT_EQ(f.Text(kBuyingPower), "Game Over");
+    EXPECT_TRUE(f.state().visible);
+  });
+  // A desk built for the finished game keeps the final report's caption.
+  Show([&](FormDriver& f) { EXPECT_EQ(f.Text(kTradingStatusLabel), "My Final Report"); });
+  pf.hp.ui.AcceptAllBoxes(false);
+}
+
+TEST_F(DeskInGame, GeneralOpensTheGeneralResearchMenu) {
+  g.SelectedInd = 12;
+  std::string caption;
+  pf.hp.ui.OnForm("FORM2", [&](FormDriver& f) {
+    caption = f.Caption();
+    f.Close();
+  });
+  Show([&](FormDriver& f) { f.Click(kGeneralBtn); });
+  EXPECT_EQ(caption, "General Research Menu -- airlines");
+}
+
+TEST_F(DeskWindow, StartTextFillsTheSevenLinesOfTheNewsList) {
+  const struct {
+    bool orvo;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {false, "", " time move on."},
+      {true, " Click on File / New Game or File / Open Saved Game to start/resume game....",
+       " separate windows instead of this single large screen."},
+  };
+  for (const auto& c : cases) {
+    if (c.orvo) pf.dir.Write("Orvo");
+    g.CurrencyCode = "EUR";
+    InitNewsLines(g);
+    Show([&](FormDriver& f) {
+      const std::vector<std::string> items = f.Items(kNewsList);
+      ASSERT_EQ(items.size(), 7u);
+      EXPECT_EQ(items.front(), c.first);
+      EXPECT_EQ(items.back(), c.last);
+      const bool names_currency = std::any_of(items.begin(), items.end(), [](const std::string& line) {
+        return line.find("selected currency (EUR).") != std::string::npos;
+      });
+      EXPECT_TRUE(names_currency);
+      for (const std::string& line : items) EXPECT_EQ(line.find("XXX"), std::string::npos) << line;
+    });
+  }
+}
+
+TEST_F(DeskInGame, BankruptcyNoticeStandsInTheDesksWatchList) {
+  g.WatchCorp(1, 1) = kAcme;
+  g.WatchText2(1, 1) = "50.00";
+  g.WatchCorp(0, 1) = 1;
+  pf.hp.ui.AnswerBox("Bankruptcy Notice", platform::Answer::kOk);
+  Show([&](FormDriver& f) {
+    g.PlayerStatus(1) = "...OUT...";
+    BuildWatchListRows(g, 3);
+    EXPECT_FALSE(f.Has(kWatchNameLabel + 1));
+    ASSERT_TRUE(f.Has(kWatchNameLabel + 8));
+    EXPECT_EQ(f.Text(kWatchNameLabel + 8), "YOU ARE BANKRUPT!");
+    const auto& label = *f.state().Find(kWatchNameLabel + 8);
+    EXPECT_GE(label.spec.x, 501);
+    EXPECT_LE(label.spec.x + label.spec.w, 501 + 165);
+    EXPECT_GE(label.spec.y, 133);
+    EXPECT_EQ(f.Colours(kWatchNameLabel + 8), std::make_pair(14, 0));
+    g.PlayerStatus(1) = "Ann";
   });
 }
 

@@ -3,7 +3,7 @@
 
 #include "market/control.h"
 #include "market/valuation.h"
-#include "shell/windows/separate_windows.h"
+#include "shell/play/options_refusal.h"
 #include "text/numbers.h"
 #include "trading/desk_text.h"
 

@@ -1,4 +1,4 @@
-#include "shell/windows/info_menu.h"
+#include "shell/play/info_menu.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +13,11 @@
 #include "reports/status.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
+#include "shell/form_utils.h"
+#include "shell/help.h"
+#include "shell/messages.h"
 #include "shell/play/selection.h"
 #include "shell/play/ticker.h"
-#include "shell/windows/buttons.h"
-#include "shell/windows/menu_commands.h"
 #include "text/numbers.h"
 
 namespace tess {
@@ -111,7 +112,8 @@ std::vector<std::string> CompanyCaptions(GameState& g) {
 
 std::string WindowCaption(GameState& g, int32_t kind) {
   if (kind == 1) return "Company Information Submenu (for " + g.SelectedName + ")";
-  std::string caption = "Industry and Economic Info Submenu";
+  // The single-screen desk opens this kind from its General button.
+  std::string caption = g.SingleScreen == 1 ? "General Research Menu" : "Industry and Economic Info Submenu";
   if (g.SelectedInd > 0 && g.SelectedInd <= 71) caption += " -- " + g.IndName(g.SelectedInd);
   return caption;
 }
@@ -318,6 +320,36 @@ void ShowInfoSubmenu(GameState& g, FormHandle parent) {
     RunSubmenu(g, parent, menu);
     if (menu.reopen) g.PassVal1 = menu.kind;
   } while (menu.reopen);
+}
+
+void CompanyInfoBtn(GameState& g, void (*selection_changed)(GameState&)) {
+  if (g.Selected < 11) {
+    if (g.NoGame == "Y" || g.LastCorp <= 10) {
+      std::string notice =
+          "No specific company information is available until you have selected a company "
+          "for viewing, trading, etc.";
+      ShowMesg(g, notice);
+      return;
+    }
+    CloseAllPopups(g, 1);
+    g.PendingPick = g.LastCorp;
+    g.InputText = g.Sym(g.LastCorp);
+    SymChanged(g);
+  }
+  platform::Ui& ui = g.ui();
+  const int32_t before = g.Selected;
+  ui.ShowForm(ui.FindForm("FORM24"), false);
+  ui.ShowForm(g.hForm1, false);
+  g.PassVal1 = 1;
+  ShowInfoSubmenu(g, 0);
+  TickBurst(g, 1);
+  if (g.Selected != before) {
+    DestroyWindow(g, "FORM17");
+    if (selection_changed != nullptr) selection_changed(g);
+  }
+  if (const FormHandle research = ui.FindForm("FORM24")) ui.ShowForm(research, true);
+  if (g.Form24Open == 0) ui.ShowForm(g.hForm1, true);
+  if (g.TurnTrades >= 5) TickBurst(g, 5);
 }
 
 }  // namespace tess

@@ -1,4 +1,4 @@
-#include "shell/windows/menu_commands.h"
+#include "shell/play/menu_commands.h"
 
 #include "libs/fenwold/fenwold.h"
 #include "market/stock_price.h"
@@ -15,8 +15,7 @@
 #include "shell/not_built.h"
 #include "shell/play/ticker.h"
 #include "shell/settings.h"
-#include "shell/windows/buttons.h"
-#include "shell/windows/main_window.h"
+#include "shell/main_ids.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -200,6 +199,7 @@ std::string CurrencyItemText(const GameState& g, const std::string& code) {
 }
 
 void ShowHighScore(GameState& g) {
+  HiScoreHost(&g.ui(), g.plat->clock);
   const int32_t record =
       HiScore(-1, platform::AllocBytes("2"), platform::AllocBytes(g.PathSpec));
   if (record >= -1 && record <= kNoRecordShown) Notice(g, "No recorded high score yet.");

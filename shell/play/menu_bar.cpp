@@ -1,4 +1,4 @@
-#include "shell/windows/menu_bar.h"
+#include "shell/play/menu_bar.h"
 
 #include <functional>
 #include <map>
@@ -6,8 +6,9 @@
 #include "setup/file_menu.h"
 #include "shell/play/command_guard.h"
 #include "shell/play/menu_state.h"
-#include "shell/windows/buttons.h"
-#include "shell/windows/menu_commands.h"
+#include "shell/help.h"
+#include "shell/play/shared_buttons.h"
+#include "shell/play/menu_commands.h"
 #include "text/numbers.h"
 
 namespace tess {

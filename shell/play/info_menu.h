@@ -16,6 +16,13 @@ namespace tess {
 // any other kind opens nothing.
 void ShowInfoSubmenu(GameState& g, platform::FormHandle parent);
 
+// The company information button: the submenu for the selected company,
+// or for the last one when none is selected (a notice when there is none),
+// with the window that called it hidden meanwhile. After the submenu has
+// selected another company the chart window closes and
+// `selection_changed`, when given, brings the caller's window in step.
+void CompanyInfoBtn(GameState& g, void (*selection_changed)(GameState&) = nullptr);
+
 // The captions of the report buttons of a submenu kind, shortened for banks,
 // insurers, holding companies and funds; button k calls the dispatcher with k.
 std::vector<std::string> InfoButtonCaptions(GameState& g, int32_t kind);

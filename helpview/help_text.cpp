@@ -1,0 +1,78 @@
+#include "helpview/help_text.h"
+
+#include <cstddef>
+
+#include "core/errors.h"
+#include "text/strings.h"
+
+namespace tess::help {
+namespace {
+
+bool IsMarker(std::string_view line) { return line.find('@') != std::string_view::npos; }
+
+// Walks the lines of a file one by one; reading past the last raises error 62,
+// as reading past the end of an open file does.
+class LineReader {
+ public:
+  explicit LineReader(const std::vector<std::string>& lines) : lines_(lines) {}
+  const std::string& Next() {
+    if (at_ >= lines_.size()) Raise(kErrPastEnd, "help file ends inside a topic");
+    return lines_[at_++];
+  }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t at_ = 0;
+};
+
+void SkipToStart(LineReader& in, std::string_view start) {
+  while (text::Left(in.Next(), 6) != start) {
+  }
+}
+
+// The sections before the last one, up to the last one's marker; false when
+// "@END" came first, which ends the whole topic.
+bool CollectToLastSection(LineReader& in, std::string_view end, std::string& text) {
+  for (;;) {
+    const std::string& line = in.Next();
+    if (!IsMarker(line)) {
+      AppendHelpLine(text, line);
+    } else if (text::Left(line, 4) == "@END") {
+      return false;
+    } else if (text::Left(line, 6) == end) {
+      return true;
+    }
+  }
+}
+
+void CollectSection(LineReader& in, std::string& text) {
+  for (const std::string* line = &in.Next(); !IsMarker(*line); line = &in.Next())
+    AppendHelpLine(text, *line);
+}
+
+}  // namespace
+
+void AppendHelpLine(std::string& text, std::string_view line) {
+  text += line;
+  text += ' ';
+  if (line.size() < 2) text += "\r\n\r\n";
+}
+
+std::string CollectTopic(const std::vector<std::string>& lines, std::string_view code) {
+  const std::string start = text::Left(code, 6);
+  const std::string end = "@I" + text::Right(code, 4);
+  std::string text;
+  LineReader in(lines);
+  SkipToStart(in, start);
+  if (start != end && !CollectToLastSection(in, end, text)) return text;
+  CollectSection(in, text);
+  return text;
+}
+
+std::string CollectGlossary(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) AppendHelpLine(text, line);
+  return text;
+}
+
+}  // namespace tess::help

@@ -1,0 +1,29 @@
+// Collecting the text of a help topic or of the glossary from a help file's
+// lines, as flowing paragraphs for a wrapping text box.
+//
+// Any line that holds "@" is a marker and never shown: "@I" + four digits
+// opens a section, "@END" closes the file's last one. Every other line is
+// added followed by a blank, so the lines of a paragraph run together; a line
+// shorter than 2 characters ends a paragraph (CR LF CR LF after its blank).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tess::help {
+
+// Adds one line of a help file to the collected text.
+void AppendHelpLine(std::string& text, std::string_view line);
+
+// The text of the topic `code` ("@I0005|0030"): every section from the first
+// through the last in file order, or the one section when both are equal. A
+// range stops early at "@END". Raises error 62 (input past end) when the
+// lines end before the topic is complete: no start section, or no marker
+// after the last section.
+std::string CollectTopic(const std::vector<std::string>& lines, std::string_view code);
+
+// The glossary: every line, none of them a marker.
+std::string CollectGlossary(const std::vector<std::string>& lines);
+
+}  // namespace tess::help

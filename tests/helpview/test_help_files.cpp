@@ -1,0 +1,57 @@
+// The help files the build puts in the program folder, read through every
+// topic each viewer's contents and topic words can open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "helpview/help_text.h"
+#include "helpview/help_topics.h"
+#include "helpview/help_viewer.h"
+#include "platform/files.h"
+#include "text/strings.h"
+
+namespace tess::help {
+namespace {
+
+std::vector<std::string> TopicCodes(Viewer viewer) {
+  std::vector<std::string> codes;
+  for (const std::string& row : LoadTopicList(HelpTopics(viewer)))
+    if (!RowTopicCode(row).empty()) codes.push_back(RowTopicCode(row));
+  for (const char* word : {"DB", "NT", "ADV"})
+    if (!TopicOfWord(viewer, word).empty()) codes.push_back(TopicOfWord(viewer, word));
+  return codes;
+}
+
+TEST(ShippedHelpFiles, EveryTopicOfBothViewersReads) {
+  const platform::Files folder(TESS_PROGRAM_DIR);
+  for (Viewer viewer : {Viewer::kOrvohelp, Viewer::kKlvhelp}) {
+    const std::string file = HelpFileName(viewer);
+    const std::vector<std::string> lines = folder.ReadLines(file);
+    for (const std::string& code : TopicCodes(viewer)) {
+      try {
+        const std::string text = CollectTopic(lines, code);
+        EXPECT_FALSE(text::Trim(text).empty()) << file << " " << code;
+        EXPECT_EQ(text.find('@'), std::string::npos) << file << " " << code;
+      } catch (const RuntimeError& e) {
+        ADD_FAILURE() << file << " " << code << ": error " << e.number();
+      }
+    }
+  }
+}
+
+TEST(ShippedHelpFiles, GlossaryHasTextAndLinesEndInCrLf) {
+  const platform::Files folder(TESS_PROGRAM_DIR);
+  EXPECT_FALSE(text::Trim(CollectGlossary(folder.ReadLines("GLOSSARY.TXT"))).empty());
+  for (const char* file : {"ORVOHELP.TXT", "HELP.TXT", "GLOSSARY.TXT"}) {
+    const std::string bytes = folder.ReadAll(file);
+    std::size_t bare = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ++bare;
+    EXPECT_EQ(bare, 0u) << file;
+  }
+}
+
+}  // namespace
+}  // namespace tess::help

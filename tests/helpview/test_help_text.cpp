@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "helpview/help_text.h"
+
+namespace tess::help {
+namespace {
+
+const std::vector<std::string> kFile = {
+    "@I0001 Welcome", "one",
+    "@I0005",         "five a", "", "five b",
+    "@I0010",         "ten",    "mail me at home@example",
+    "@I0030",         "thirty",
+    "@I0040",         "forty",
+    "@END",
+};
+
+TEST(CollectTopic, SectionsAndRanges) {
+  const struct {
+    const char* code;
+    std::string text;
+  } cases[] = {
+      // Every section of the range, the last one included, no marker line.
+      {"@I0005|0030", "five a  \r\n\r\nfive b ten thirty "},
+      // One section stops at the next marker.
+      {"@I0010|0010", "ten "},
+      {"@I0040|0040", "forty "},
+      // An end that does not follow the start runs to the end marker.
+      {"@I0030|0005", "thirty forty "},
+      {"@I0001|0001", "one "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CollectTopic(kFile, c.code), c.text) << c.code;
+}
+
+TEST(CollectTopic, EndOfFileBeforeTheTopicIsCompleteIsInputPastEnd) {
+  const struct {
+    std::vector<std::string> lines;
+    const char* code;
+  } cases[] = {
+      {kFile, "@I0020|0020"},                    // no such start section
+      {{"@I0001", "one", "@I0002", "two"}, "@I0002|0002"},  // no marker after the last section
+      {{"@I0001", "one", "@I0002", "two"}, "@I0001|0003"},  // neither the end section nor "@END"
+      {{}, "@I0001|0001"},
+  };
+  for (const auto& c : cases) {
+    try {
+      CollectTopic(c.lines, c.code);
+      ADD_FAILURE() << c.code << " collected";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), kErrPastEnd) << c.code;
+    }
+  }
+}
+
+TEST(CollectGlossary, EveryLineShownEmptyLinesBreakParagraphs) {
+  EXPECT_EQ(CollectGlossary({"ASK -- the", "price.", "", "x@y", "BB"}),
+            "ASK -- the price.  \r\n\r\nx@y BB ");
+  EXPECT_EQ(CollectGlossary({}), "");
+}
+
+TEST(AppendHelpLine, OneCharacterLineAlsoEndsAParagraph) {
+  std::string text;
+  AppendHelpLine(text, "a");
+  AppendHelpLine(text, "ab");
+  EXPECT_EQ(text, "a \r\n\r\nab ");
+}
+
+}  // namespace
+}  // namespace tess::help

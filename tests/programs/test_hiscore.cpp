@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <regex>
+#include <string>
+
+#include "libs/fenwold/hiscore.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/headless/headless.h"
+
+namespace tess::fenwold {
+namespace {
+
+using platform::Answer;
+
+// A freshly loaded library over a program folder, with a clock on
+// 5 April 2031.
+struct Library {
+  platform::headless::TempFolder dir;
+  platform::headless::HeadlessUi ui;
+  platform::VirtualClock clock{{2031, 4, 5, 10, 0, 0, 0.0}};
+  Session session;
+
+  Library() {
+    ui.AcceptAllBoxes();
+    session.ui = &ui;
+    session.clock = &clock;
+  }
+  void Stored(const std::string& name, const std::string& score) const {
+    dir.Write("SCORES.KLV", "\"" + name + " | " + score + " | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n");
+  }
+  std::string File() const { return platform::Files(dir.path()).ReadAll("SCORES.KLV"); }
+  int32_t Offer(int64_t score, const std::string& name = "Ann") {
+    return OfferScore(session, score, name, dir.path());
+  }
+  std::vector<std::string> Shown() const { return ui.BoxTexts(); }
+};
+
+TEST(HiScore, AQueryReturnsTheRecordAndShowsItOnlyAboveOneHundred) {
+  const struct {
+    const char* stored;
+    int32_t result;
+    const char* shown;
+  } cases[] = {
+      {" 50", 50, nullptr},
+      {" 100", 100, nullptr},
+      {" 101", 101, "Best score to date (in U.S. dollars) is $101, by Bob on 01-02-2030."},
+      {" 123456", 123456, "Best score to date (in U.S. dollars) is $123,456, by Bob on 01-02-2030."},
+      {" 99999999999", std::numeric_limits<int32_t>::max(),
+       "Best score to date (in U.S. dollars) is $99,999,999,999, by Bob on 01-02-2030."},
+  };
+  for (const auto& c : cases) {
+    Library lib;
+    lib.Stored("Bob", c.stored);
+    EXPECT_EQ(lib.Offer(-1), c.result) << c.stored;
+    if (!c.shown) {
+      EXPECT_TRUE(lib.Shown().empty()) << c.stored;
+      continue;
+    }
+    ASSERT_EQ(lib.ui.Boxes().size(), 1u) << c.stored;
+    EXPECT_EQ(lib.ui.Boxes()[0].box.text, c.shown);
+    EXPECT_EQ(lib.ui.Boxes()[0].box.caption, "Record High Score");
+    EXPECT_TRUE(lib.ui.Boxes()[0].box.system_modal);
+  }
+}
+
+TEST(HiScore, AHigherScoreIsWrittenAsTheNewRecord) {
+  Library lib;
+  lib.Stored("Bob", " 5000");
+  EXPECT_EQ(lib.Offer(123456), 2);
+  const std::regex form(R"re("Ann \|  123456 \| 04-05-2031 \| [A-Z]{18} \|"\r\n)re");
+  EXPECT_TRUE(std::regex_match(lib.File(), form)) << lib.File();
+  EXPECT_TRUE(lib.Shown().empty());
+  // The query still works in the same run and finds the new record.
+  EXPECT_EQ(lib.Offer(-1), 123456);
+  EXPECT_EQ(lib.Shown().back(), "Best score to date (in U.S. dollars) is $123,456, by Ann on 04-05-2031.");
+}
+
+TEST(HiScore, OnlyTheFirstRealScoreOfARunIsExamined) {
+  Library lib;
+  lib.Stored("Bob", " 5000");
+  EXPECT_EQ(lib.Offer(5000), 1) << "equal is no record";
+  EXPECT_EQ(lib.File(), "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n");
+  std::filesystem::remove(lib.dir.path() + "SCORES.KLV");
+  EXPECT_EQ(lib.Offer(900000), 1);
+  EXPECT_TRUE(lib.Shown().empty()) << "the file was not even looked for";
+
+  Library fresh;
+  fresh.Stored("Bob", " 5000");
+  EXPECT_EQ(fresh.Offer(6000), 2);
+  EXPECT_EQ(fresh.Offer(7000), 1);
+  EXPECT_NE(fresh.File().find("  6000 |"), std::string::npos);
+}
+
+TEST(HiScore, AMissingFileIsReportedAndTheFirstScoreStillCounts) {
+  Library lib;
+  EXPECT_EQ(lib.Offer(-1), 1);
+  EXPECT_EQ(lib.Offer(500000), 1);
+  EXPECT_EQ(lib.Shown(), std::vector<std::string>(2, "Unable to find file SCORES.KLV at " + lib.dir.path()));
+  lib.Stored("Bob", " 5000");
+  EXPECT_EQ(lib.Offer(600000), 1) << "the failed first score used up the run's offer";
+  EXPECT_EQ(lib.Shown().size(), 2u);
+}
+
+TEST(HiScore, AnEmptyFileIsReadPastItsEnd) {
+  Library lib;
+  lib.dir.Write("SCORES.KLV", "");
+  EXPECT_EQ(lib.Offer(-1), 1);
+  EXPECT_EQ(lib.Offer(500000), 1);
+  EXPECT_EQ(lib.Shown(), std::vector<std::string>(2, "Error # 62 in FENWOLD.DLL"));
+  EXPECT_EQ(lib.File(), "");
+}
+
+TEST(HiScore, ANameCannotBreakTheRecord) {
+  Library lib;
+  lib.Stored("Bob", " 5000");
+  EXPECT_EQ(lib.Offer(250000, "Al \"Ace\" | Co\r\nX"), 2);
+  Library reader;
+  reader.dir.Write("SCORES.KLV", lib.File());
+  EXPECT_EQ(reader.Offer(-1), 250000);
+  EXPECT_EQ(reader.Shown().back(),
+            "Best score to date (in U.S. dollars) is $250,000, by Al 'Ace' / Co  X on 04-05-2031.");
+}
+
+TEST(HiScore, TheCheckCodeHasTwelveLettersMoreThanTheScoreHasDigits) {
+  Session s;
+  for (const int64_t score : {7LL, 100001LL, 9876543210123LL}) {
+    const std::string record = ScoreRecord(s, score, "Ann", "04-05-2031");
+    const std::string code = record.substr(record.rfind(" | ") + 3, record.size() - record.rfind(" | ") - 5);
+    EXPECT_EQ(code.size(), std::to_string(score).size() + 12) << record;
+    EXPECT_TRUE(std::regex_match(code, std::regex("[A-Z]+"))) << record;
+  }
+}
+
+}  // namespace
+}  // namespace tess::fenwold
