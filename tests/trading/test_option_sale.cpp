@@ -173,15 +173,31 @@ TEST_F(OptionSaleTest, AMercySaleNetsOneAndBooksTheLoss) {
   ExpectNoErrors();
 }
 
-TEST_F(OptionSaleTest, WritingWithoutABidIsCancelled) {
-  ScriptWriting("50", 1, "1");
+// A series of the quote table (strike 30..50, row 1..24) whose bid is
+// `bid`; false when there is none.
+bool FindSeries(SaleWorld& w, int type, double bid, int& strike, int& row) {
+  for (strike = 50; strike >= 30; --strike)
+    for (row = 1; row <= 24; ++row) {
+      const int month = (6 + row - 1) % 12 + 1;
+      const int year = kYear + (6 + row - 1) / 12;
+      const double b = ToCents(GetOptionPrice(w.g, C, strike, year, month, type, 0));
+      if (b == bid) return true;
+    }
+  return false;
+}
+
+// The commission outweighs a bid of 0.03: the proceeds are negative, and
+// the record keeps the least amount a written record holds.
+TEST_F(OptionSaleTest, AnUneconomicWritingStoresOneCent) {
+  int strike = 0, row = 0;
+  ASSERT_TRUE(FindSeries(*this, 1, 0.03, strike, row));
+  ScriptWriting(std::to_string(strike), row, "1");
   FrontSellOptions(g, 1);
-  const auto& quotes = shown.front();
-  ASSERT_FALSE(quotes.empty());
-  if (BidOn(quotes[0]) < 0.01) {
-    EXPECT_TRUE(Has(Box("ORDER CANCELLATION NOTICE").text, "(Try selling an option at a striking price"));
-    EXPECT_EQ(g.OptionLedger(0), "");
-  }
+  EXPECT_TRUE(Has(Box(kConfirm).text, "this is an uneconomic transaction, where it is impossible for you not to "
+                                      "lose money. "));
+  EXPECT_NEAR(static_cast<double>(g.Cash(P)), 100000 - 3, 1e-6);
+  EXPECT_EQ(Record(1).contracts, -1);
+  EXPECT_NEAR(Record(1).money, 0.01, 1e-9);
   ExpectNoErrors();
 }
 
