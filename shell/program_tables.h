@@ -59,14 +59,22 @@ struct ProgramTables : FormTables, SearchTables {
   // 0 none. Never saved, and no new or loaded game resets it.
   Table<float> AutoBuyStamp{1, 10};
 
-  // ---- Commodity stories: kept for the program's run, so a loaded game ----
-  // goes on with them; never saved.
+  // ---- Commodity stories ----
+  // Cleared whenever a game is set up or loaded (ResetWorld), so a game plays
+  // the same whatever ran before it in this program; never saved.
   int32_t RichPlayerThreshold = 0;     // U.S. dollars; drawn once when first needed
   int32_t LastMoveNoticeQuarter = 0;   // quarter of the last market-move notice
   int32_t LastShockNoticeQuarter = 0;  // quarter of the last shock notice
   int32_t BanRumorCount = 0;           // crypto-ban rumours told in this run
   std::string BanRumorCountry;         // the country the last rumour named
   int32_t LastPhysSeller = 0;          // owner of the holding last examined at random
+
+  // ---- Option margin ----
+  // 1 once the player has been sent the broker's letter on the forced
+  // buy-back of naked options; later buy-backs are headlines only. Never
+  // saved, and no new or loaded game resets it.
+  Table<int32_t> MarginLetterSent{1, 10};
+
   // ---- Main window ----
   platform::FormHandle hForm1 = 0;
   platform::FormHandle hFocus = 0;  // the window the tick burst draws into

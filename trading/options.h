@@ -49,20 +49,61 @@ void ContractsUpdate(GameState& g, const std::string& record, int32_t slot);
 // earliest first, within 9,999 comparisons.
 void PackOptionLedger(GameState& g);
 
-// Holder 0: closes every option on the company for all holders; returns 1
-// when at least one position was settled, else 0 (also for a company below 11).
-int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t value, int32_t mode);
+// Closes option positions their holders did not choose to close.
+// Holder 0: every option on the company (11..1600) for all holders; mode 1
+// settles each at the current price (SettleOption), any other mode closes
+// them as if the stock were worthless and posts each holder's gain or loss.
+// Returns 1 when a record was settled (mode 1) or closed with a gain or loss
+// other than 0, else 0. Holder above 0: closes a tenth (at least one
+// contract) of one of the holder's positions, on the company or, with
+// company 0, on any; bought options only while the holder's cash is
+// negative, written ones only as far as they are uncovered on the company
+// named (so never with company 0). Kind 3 closes only written calls, 4 only
+// written puts (in the single-screen edition 2 only bought calls, 1 only
+// bought puts and written calls), 0 any. Returns the company of the closed
+// position (1 for a company of 10 or less), 0 when nothing was closed.
+int32_t CloseOptions(GameState& g, int32_t holder, int32_t company, int32_t mode, int32_t kind);
 
-// Buys back what the entity's adjusted net worth does not carry of the
-// naked options it has written.
+// The maintenance margin of the entity's naked written options: when its
+// adjusted net worth is no more than 30 % of their buy-back value (and no
+// rating of A or better with a net worth above half of it carries them),
+// naked puts and calls are bought back by force, company by company, until
+// the margin is met; 5 is charged for each written record processed. The
+// player at the screen gets a letter the first time, headlines after that.
 void CheckNakedOptions(GameState& g, int32_t entity);
 
-// The liability of the entity's naked written options.
-double GetNakedOptionLiab(GameState& g, int32_t entity, int32_t a, int32_t b);
+// The buy-back value of the entity's naked written options: on one company
+// or (company 0) on all, calls (type 1), puts (2) or both (0). Stock held
+// long covers written calls and stock held short written puts in proportion
+// to the shares; a company counts the larger of its two sides. Each written
+// share is valued at no less than 0.001. Below 0.01 the total is 0.
+double GetNakedOptionLiab(GameState& g, int32_t entity, int32_t company, int32_t type);
+
+// The holder's written contracts of the type (1 call, 2 put) on the company
+// less the whole hundreds of shares that cover them (held long for calls,
+// short for puts); 0 when he has written none, negative when the cover
+// exceeds them.
+int64_t NakedOptionCount(GameState& g, int32_t holder, int32_t company, int32_t type);
+
+// Settles the record in the slot at the current share price and deletes
+// it: in the money the holder gets (or, for a written record, pays) the
+// intrinsic value; a player's capital gains take the gain. 1 when the holder
+// gained, 2 when he lost, 3 for neither, 0 after an error.
+int32_t SettleOption(GameState& g, int32_t slot);
+
+// Exercises the record in the slot for its holder, a player: mode 0 at
+// expiry (as the player's setting allows, only in the money), mode 1 on
+// the player's order for `count` contracts. Stock moves at the strike within
+// the holdings table's 15 positions, the odd lot, the public float, the 5 %
+// ownership limit and the buying power. 0 nothing exercised; 1 all of it
+// (the caller removes the record); 2 part of it, the record holds the rest;
+// 3 (mode 1) exactly `count`, the record holds the rest.
+int32_t ExerciseOption(GameState& g, int32_t slot, int32_t mode, int64_t count);
 
 // Reminds the players of their contracts that expire this month.
 void ExpiryReminder(GameState& g);
-// Settles the options that expire this month.
+// Expires every record of this month or earlier: exercised where the
+// holder's setting and the price allow, otherwise settled, with a headline.
 void OptionExpire(GameState& g);
 
 }  // namespace tess

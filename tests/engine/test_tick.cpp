@@ -77,12 +77,15 @@ TEST_F(TickStepTest, PriceSweepPricesTheIndustryAndClosesOptionsOfGoneCompanies)
   Corp(502, 7, "GONE");
   g.ST(502) = 2;
   g.OptListed(502) = 1;
+  g.OptionLedger(1) = "502|1|1|2|20|6|2032|100";  // a bought call, worthless now
+  g.OptionLedger(0) = "1";
   g.IndNum(503) = 7;  // a free slot of the industry
   TickAt(300);
   EXPECT_NE(g.SP_LAST(0, 500), 0);
   for (int32_t e : {501, 502, 503}) EXPECT_EQ(g.SP_LAST(0, e), 0) << e;
-  EXPECT_EQ(Count("CloseOptions 0 502 2 0"), 1);
-  EXPECT_EQ(Count("CloseOptions 0 503 2 0"), 0);
+  EXPECT_EQ(g.OptionLedger(1), "");
+  EXPECT_EQ(g.OptListed(502), 0);
+  EXPECT_EQ(static_cast<double>(g.CapGains(1)), -100);
 }
 
 // ---- Mid-quarter review ----

@@ -104,7 +104,6 @@ TEST_F(ControlTest, WhollyOwnedCompanyGoesPrivate) {
   EXPECT_EQ(g.LargestHolder, 500);
   EXPECT_EQ(g.Controller, 500);
   EXPECT_EQ(g.PublicPct, 0);
-  EXPECT_EQ(calls.calls, std::vector<std::string>{"CloseOptions 0 400 1 0"});
   EXPECT_EQ(g.OptionLedger(7), "");
   EXPECT_EQ(g.OptListed(N), 0);
   EXPECT_EQ(g.Cash(1), 1990);

@@ -157,13 +157,13 @@ TEST(TradingWindowTest, DesksNotBuiltYetSaySoAndTheWindowShowsAgain) {
   EXPECT_TRUE(shown);
 }
 
-// Until the options desk is built, the options button offers the purchase
-// of calls or puts.
-TEST(TradingWindowTest, TheOptionsButtonOffersToBuyOptions) {
+// Until the options desk is built, the options button asks which option
+// order to run; an empty answer runs none.
+TEST(TradingWindowTest, TheOptionsButtonOffersTheOptionOrders) {
   WindowsWorld w;
   w.Select(WindowsWorld::kAcme);
   w.g.TradingLevel(1) = 400;
-  w.hp.ui.AnswerBox("Options Trading Desk:", platform::Answer::kCancel);
+  w.hp.ui.AnswerInput("Options Trading Desk:", "");
   bool shown = false;
   w.InWindow("FORM25", [&](FormDriver& f) {
     f.Click(kOptions);

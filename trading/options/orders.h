@@ -23,6 +23,16 @@ std::string OptionMonthSelect(GameState& g, int32_t company, double strike, int3
 // player has written.
 void FrontBuyOptions(GameState& g, int32_t type);
 
+// The current player's order to sell options (type 1 call, 2 put) on the
+// Selected company: options he holds, or new ones written against his stock
+// (covered) or his net worth (naked).
+void FrontSellOptions(GameState& g, int32_t type);
+
+// The current player's order to exercise calls (type 1) or puts (type 2) he
+// holds on the Selected company: he picks the record and the number of
+// contracts; out-of-the-money options are refused.
+void FrontExercise(GameState& g, int32_t type);
+
 // The most contracts of the company's options tradeable at one strike; at
 // least 20. Draws from the random generator and reads NetWorth of the
 // entity valued last.

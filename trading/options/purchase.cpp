@@ -95,33 +95,6 @@ bool PickWritten(GameState& g, Order& o) {
   return true;
 }
 
-bool PriceAllowed(GameState& g, Order& o) {
-  const double price = Div(g.MktValue(o.c), g.Shares(o.c));
-  o.price = static_cast<int32_t>(text::Fix(price));
-  if (price >= kLowestPrice && price <= kHighestPrice) return true;
-  const std::string sym = text::Trim(g.CurrencySym);
-  const std::string why = price < kLowestPrice ? "low-priced stock, under " + sym + "5"
-                                               : "high-priced stock, over " + sym + "1000";
-  NoteBox(g,
-          "No new options are being bought or sold on " + g.CorpName(o.c) + ", a " + why + g.CurrencyUnit +
-              " per share.",
-          kNoNewOptions);
-  return false;
-}
-
-bool CompanySound(GameState& g, const Order& o) {
-  const int32_t rating = g.CredRating(o.c);
-  if (rating != 0 && (rating != 1 || g.ProjEarn(o.c) > 0)) return true;
-  NoteBox(g,
-          "Under Options Exchange rules, no new options can be bought on a stock of a company that has filed for "
-          "bankruptcy protection, such as " +
-              g.CorpName(o.c) +
-              ", if it is in imminent danger of dissolution or is continuing to incur losses. Only closing "
-              "transactions are allowed at this time.",
-          kNoNewOptions);
-  return false;
-}
-
 bool LedgerHasRoom(GameState& g) {
   if (LedgerStatedCount(g.OptionLedger) < kLedgerRefusal) return true;
   std::string text = g.ProgTitle +
@@ -132,24 +105,8 @@ bool LedgerHasRoom(GameState& g) {
   return false;
 }
 
-bool WithinPositionLimit(GameState& g, Order& o) {
-  CorpControl(g, o.c);
-  o.float_shares = static_cast<int64_t>(text::RoundHalfEven(static_cast<double>(TradableShares(g, o.c)) * 0.1));
-  const auto limit = static_cast<int64_t>(text::RoundHalfEven(static_cast<double>(o.float_shares) * 0.01));
-  o.held = OptionContractsHeld(g, o.p, o.c, 0, o.type);
-  o.room = limit - o.held;
-  if (o.room > 0) return true;
-  StopBox(g,
-          "Due to Options Exchange position limits, you may not have open " + o.word +
-              " option positions on more than 10% of the publicly-traded stock ('float') of a company, and you "
-              "have already reached or exceeded that limit. Accordingly, you may not open any additional " +
-              o.word + " option positions on " + g.CorpName(o.c) + " at this time.",
-          "Exchange Position Limit Enforced");
-  return false;
-}
-
 bool NewPositionChecks(GameState& g, Order& o) {
-  if (!PriceAllowed(g, o) || !CompanySound(g, o) || !LedgerHasRoom(g) || !WithinPositionLimit(g, o))
+  if (!PriceAllowed(g, o) || !CompanySound(g, o, "bought") || !LedgerHasRoom(g) || !WithinPositionLimit(g, o))
     return false;
   o.offered = OptionLiquidityLimit(g, o.c);
   return true;
@@ -339,6 +296,50 @@ void Run(GameState& g, Order& o) {
 }
 
 }  // namespace
+
+bool PriceAllowed(GameState& g, Order& o) {
+  const double price = Div(g.MktValue(o.c), g.Shares(o.c));
+  o.price = static_cast<int32_t>(text::Fix(price));
+  if (price >= kLowestPrice && price <= kHighestPrice) return true;
+  const std::string sym = text::Trim(g.CurrencySym);
+  const std::string why = price < kLowestPrice ? "low-priced stock, under " + sym + "5"
+                                               : "high-priced stock, over " + sym + "1000";
+  NoteBox(g,
+          "No new options are being bought or sold on " + g.CorpName(o.c) + ", a " + why + g.CurrencyUnit +
+              " per share.",
+          kNoNewOptions);
+  return false;
+}
+
+bool CompanySound(GameState& g, const Order& o, const std::string& opened) {
+  const int32_t rating = g.CredRating(o.c);
+  if (rating != 0 && (rating != 1 || g.ProjEarn(o.c) > 0)) return true;
+  NoteBox(g,
+          "Under Options Exchange rules, no new options can be " + opened +
+              " on a stock of a company that has filed for bankruptcy protection, such as " +
+              g.CorpName(o.c) +
+              ", if it is in imminent danger of dissolution or is continuing to incur losses. Only closing "
+              "transactions are allowed at this time.",
+          kNoNewOptions);
+  return false;
+}
+
+bool WithinPositionLimit(GameState& g, Order& o) {
+  CorpControl(g, o.c);
+  o.float_shares = static_cast<int64_t>(text::RoundHalfEven(static_cast<double>(TradableShares(g, o.c)) * 0.1));
+  const auto limit = static_cast<int64_t>(text::RoundHalfEven(static_cast<double>(o.float_shares) * 0.01));
+  o.held = OptionContractsHeld(g, o.p, o.c, 0, o.type);
+  o.room = limit - o.held;
+  if (o.room > 0) return true;
+  StopBox(g,
+          "Due to Options Exchange position limits, you may not have open " + o.word +
+              " option positions on more than 10% of the publicly-traded stock ('float') of a company, and you "
+              "have already reached or exceeded that limit. Accordingly, you may not open any additional " +
+              o.word + " option positions on " + g.CorpName(o.c) + " at this time.",
+          "Exchange Position Limit Enforced");
+  return false;
+}
+
 }  // namespace tess::optbuy
 
 namespace tess {

@@ -35,6 +35,19 @@ struct Order {
   double gain = 0;         // of a buy-back
 };
 
+// The exchange's refusals of a new position, shared with the sale order.
+// The share price must lie within 5..1000 (it sets o.price, the whole
+// share price); a bankrupt or failing company takes no new options (`opened`
+// says how: "bought", "sold short"); the position limit of 10 % of the float
+// (it sets o.float_shares, o.held and o.room). False after the refusal box.
+bool PriceAllowed(GameState& g, Order& o);
+bool CompanySound(GameState& g, const Order& o, const std::string& opened);
+bool WithinPositionLimit(GameState& g, Order& o);
+
+// "(You will have a taxable gain of ..." for a gain or loss above 1 realised
+// by `on_what` ("buy-back", "sale"), with the player's year to date.
+std::string TaxableGainText(GameState& g, const Order& o, const std::string& on_what);
+
 // "call" or "put" with a capital first letter.
 std::string CapitalWord(const Order& o);
 

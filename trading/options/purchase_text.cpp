@@ -29,16 +29,6 @@ std::string RoundedShares(int64_t shares) {
   return text::Left(t, static_cast<long>(t.size()) - 2) + "00";
 }
 
-std::string BuyBackGainText(GameState& g, const Order& o) {
-  if (std::abs(o.gain) <= 1) return "";
-  std::string t = "(You will have a taxable " + std::string(o.gain < 0 ? "loss" : "gain") + " of " +
-                  Amount(g, "* ###,.00", std::abs(o.gain)) + " on the buy-back.";
-  const double year_gains = static_cast<double>(g.CapGains(o.p));
-  if (std::abs(year_gains) < 1) return t + ")";
-  return t + " For the year to date, you have net capital " + (year_gains <= 0 ? "losses " : "gains ") + "of " +
-         Amount(g, "* ###,", std::abs(year_gains)) + ".)";
-}
-
 std::string PurchaseLines(GameState& g, const Order& o) {
   std::string t = "You have purchased " + Count(o.n) + " " + o.word + " option" + (o.n > 1 ? "s" : "") +
                   " expiring in mid-month in " + g.MonthName(o.month) + "," + text::Str(o.year) +
@@ -82,6 +72,16 @@ std::string NewPositionClose(GameState& g, const Order& o) {
 }
 
 }  // namespace
+
+std::string TaxableGainText(GameState& g, const Order& o, const std::string& on_what) {
+  if (std::abs(o.gain) <= 1) return "";
+  std::string t = "(You will have a taxable " + std::string(o.gain < 0 ? "loss" : "gain") + " of " +
+                  Amount(g, "* ###,.00", std::abs(o.gain)) + " on the " + on_what + ".";
+  const double year_gains = static_cast<double>(g.CapGains(o.p));
+  if (std::abs(year_gains) < 1) return t + ")";
+  return t + " For the year to date, you have net capital " + (year_gains <= 0 ? "losses " : "gains ") + "of " +
+         Amount(g, "* ###,", std::abs(year_gains)) + ".)";
+}
 
 std::string CapitalWord(const Order& o) { return o.type == kPutOption ? "Put" : "Call"; }
 
@@ -131,7 +131,7 @@ std::string PendingTradeText(GameState& g, const Order& o) {
                   Amount(g, "* ##############,.00", o.total) + ", including the commission of " +
                   Amount(g, "##.00", kOptionOrderFee) + " plus " + Amount(g, "##.00", kOptionContractFee) +
                   " per option." + kTwo + "Are you sure you wish to complete the transaction?" + kTwo;
-  if (o.buyback) t += BuyBackGainText(g, o);
+  if (o.buyback) t += TaxableGainText(g, o, "buy-back");
   return t;
 }
 

@@ -1,0 +1,130 @@
+// Naked written options: their liability, the uncovered count, and the
+// maintenance margin that buys them back by force.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "market/valuation.h"
+#include "option_desk_world.h"
+#include "text/numbers.h"
+#include "trading/options.h"
+#include "trading/options/option_record.h"
+#include "trading/options/premium.h"
+
+namespace tess::testing {
+namespace {
+
+constexpr int P = TradingWorld::P;
+constexpr int C = TradingWorld::C;
+constexpr int kYear = OptionDeskWorld::kYear;
+constexpr const char* kLetter = "Notice Re Option Margin Regulations Compliance";
+
+struct MarginWorld : OptionDeskWorld {
+  MarginWorld() { Price(C, 40); }
+  OptionRecord Record(long slot) { return ParseOptionRecord(g.OptionLedger(slot)); }
+  // The buy-back value of the record in the slot.
+  double Value(long slot) { return 100 * GetOptionPrice(g, 0, 0, 0, 0, 0, static_cast<int32_t>(slot)) *
+                                   std::abs(Record(slot).contracts); }
+};
+
+class NakedMarginTest : public ::testing::Test, public MarginWorld {};
+
+TEST_F(NakedMarginTest, StockHeldCoversWrittenOptionsInProportion) {
+  Records({Rec(C, 1, P, -2, 40, 9, kYear, 300)});
+  const double full = Value(1);
+  ASSERT_GT(full, 1);
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, 0, 0), full, 1e-6);
+  EXPECT_EQ(NakedOptionCount(g, P, C, 1), 2);
+  Hold(P, 1, C, 150);
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, C, 1), full / 4, 1e-6);
+  EXPECT_EQ(NakedOptionCount(g, P, C, 1), 1);
+  EXPECT_EQ(NakedOptionCount(g, P, C, 2), 0);  // no puts written
+  Hold(P, 1, C, 300);
+  EXPECT_EQ(GetNakedOptionLiab(g, P, 0, 0), 0);
+  EXPECT_EQ(NakedOptionCount(g, P, C, 1), -1);
+  Hold(P, 1, C, -200);  // a short position covers puts, not calls
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, 0, 0), full, 1e-6);
+  ExpectNoErrors();
+}
+
+TEST_F(NakedMarginTest, AStraddleCountsItsLargerSideAndEveryCompanyAdds) {
+  Company(402, "Dovetail", "DOVE");
+  Price(402, 40);
+  Records({Rec(C, 1, P, -2, 40, 9, kYear, 300), Rec(C, 2, P, -3, 40, 9, kYear, 300),
+           Rec(402, 2, P, -1, 40, 9, kYear, 100), Rec(C, 1, P, 4, 40, 9, kYear, 300)});
+  const double calls = Value(1), puts = Value(2), other = Value(3);
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, C, 1), calls, 1e-6);
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, C, 2), puts, 1e-6);
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, C, 0), std::max(calls, puts), 1e-6);
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, 0, 0), std::max(calls, puts) + other, 1e-6);
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, 0, 2), puts + other, 1e-6);
+  EXPECT_EQ(GetNakedOptionLiab(g, 2, 0, 0), 0);  // another holder
+  ExpectNoErrors();
+}
+
+TEST_F(NakedMarginTest, AWorthlessWrittenOptionStillCountsATenthPerContract) {
+  Records({Rec(C, 1, P, -3, 1000, 6, kYear, 30)});
+  ASSERT_LT(GetOptionPrice(g, 0, 0, 0, 0, 0, 1), 0.001);
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, 0, 0), 0.30, 1e-9);
+  Records({Rec(C, 1, P, -1, 1000, 6, kYear, 30)});
+  EXPECT_NEAR(GetNakedOptionLiab(g, P, 0, 0), 0.10, 1e-9);
+  ExpectNoErrors();
+}
+
+// A player whose written calls have outgrown his account has them bought
+// back by force: a letter the first time, headlines after that.
+TEST_F(NakedMarginTest, AnUnderMarginedAccountIsClosedOut) {
+  g.Cash(P) = 1000;
+  Price(C, 60);
+  Records({Rec(C, 1, P, -20, 40, 9, kYear, 2000)});
+  hp.ui.AnswerBox(kLetter, Answer::kOk);
+  CheckNakedOptions(g, P);
+  EXPECT_GT(Record(1).contracts, -20);
+  EXPECT_TRUE(Posted("Ann forced to buy back 'naked' calls on ACME"));
+  const auto& letter = Box(kLetter);
+  EXPECT_EQ(letter.icon, platform::Icon::kInformation);
+  EXPECT_TRUE(Has(letter.text, "bought back 'naked' call short positions on the stock of Acme Widgets (ACME). "));
+  EXPECT_TRUE(Has(letter.text, "The Gilt & Fenn Margin Compliance Team"));
+  EXPECT_EQ(g.MarginLetterSent(P), 1);
+  const std::size_t boxes = hp.ui.Boxes().size();
+  g.Headlines(60).clear();
+  g.Cash(P) = 1000;
+  Records({Rec(C, 2, P, -20, 80, 9, kYear, 2000)});
+  CheckNakedOptions(g, P);
+  EXPECT_GT(Record(1).contracts, -20);
+  EXPECT_TRUE(Posted("Ann required to buy back naked puts on ACME"));
+  EXPECT_EQ(hp.ui.Boxes().size(), boxes);  // no second letter
+  ExpectNoErrors();
+}
+
+TEST_F(NakedMarginTest, AnAccountThatCarriesItsOptionsIsLeftAlone) {
+  Records({Rec(C, 1, P, -2, 40, 9, kYear, 300)});
+  CheckNakedOptions(g, P);  // 100,000 of cash carries two calls
+  EXPECT_EQ(Record(1).contracts, -2);
+  EXPECT_NEAR(static_cast<double>(g.Cash(P)), 100000, 1e-6);
+  EXPECT_FALSE(Shown(kLetter));
+  ExpectNoErrors();
+}
+
+// Bought options do not count toward the adjusted net worth, but a player
+// rated A or better whose whole net worth is above half the liability is
+// trusted with his naked options.
+TEST_F(NakedMarginTest, AGoodRatingAndNetWorthCarryTheOptions) {
+  Company(402, "Dovetail", "DOVE");
+  Price(402, 60);
+  Price(C, 60);
+  g.Cash(P) = 40000;
+  Records({Rec(C, 1, P, -20, 40, 9, kYear, 2000), Rec(402, 1, P, 100, 40, 9, kYear, 20000)});
+  CorpInfoItems(g, P);
+  const double liability = GetNakedOptionLiab(g, P, 0, 0);
+  ASSERT_LE(g.AdjNetWorth, 0.3 * liability);
+  ASSERT_GT(g.NetWorth, 0.5 * liability);
+  ASSERT_GE(g.CredRating(P), 8);
+  CheckNakedOptions(g, P);
+  EXPECT_EQ(Record(1).contracts, -20);
+  EXPECT_FALSE(Shown(kLetter));
+  ExpectNoErrors();
+}
+
+}  // namespace
+}  // namespace tess::testing
