@@ -1,5 +1,7 @@
 #include "trading/futures/futures_record.h"
 
+#include <utility>
+
 #include "core/entity_ranges.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -41,6 +43,10 @@ Record Parse(std::string_view record) {
 int32_t OwnerOf(std::string_view record) {
   const double owner = text::Val(text::ParseField(record, "|", 2));
   return owner >= 1 && owner <= kMaxEntity ? static_cast<int32_t>(owner) : 0;
+}
+
+const std::vector<long>& RecordsOf(GameState& g, int32_t entity) {
+  return g.FuturesOwners.Of(std::as_const(g.FuturesLedger), entity, OwnerOf);
 }
 
 std::string DisplayName(const std::string& name) { return name == "STOCKS" ? "STOCK INDEX" : name; }
