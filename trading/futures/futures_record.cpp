@@ -1,5 +1,7 @@
 #include "trading/futures/futures_record.h"
 
+#include <cmath>
+
 #include "core/entity_ranges.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -44,5 +46,9 @@ int32_t OwnerOf(std::string_view record) {
 }
 
 std::string DisplayName(const std::string& name) { return name == "STOCKS" ? "STOCK INDEX" : name; }
+
+double PositionResult(double contracts, double value, double notional) {
+  return contracts >= 0 ? value - notional : notional - std::fabs(value);
+}
 
 }  // namespace tess::futures
