@@ -552,7 +552,9 @@ TEST_F(ChartTest, CommodityChartsLeadToTheFuturesDesk) {
     w.Chart(c.n, [](FormDriver& f) { f.Click(kChartTradeButton); });
     const auto& inputs = w.hp.ui.Inputs();
     ASSERT_EQ(inputs.size(), c.asked[0] == 0 ? 0u : 1u) << c.n << " " << c.single_screen;
-    if (!inputs.empty()) EXPECT_NE(inputs[0].prompt.find(c.asked), std::string::npos) << inputs[0].prompt;
+    if (!inputs.empty()) {
+      EXPECT_NE(inputs[0].prompt.find(c.asked), std::string::npos) << inputs[0].prompt;
+    }
     EXPECT_EQ(w.g.ChartEntity, 0);
   }
 }

@@ -336,7 +336,9 @@ TEST(AccountWindowTest, FuturesPicksCloseOutOnlyThePlayersOwnPosition) {
     CloseOutFutures(w.g, c.pick);
     const auto& inputs = w.hp.ui.Inputs();
     EXPECT_EQ(inputs.size(), c.asked[0] == 0 ? 0u : 1u) << c.pick;
-    if (!inputs.empty()) EXPECT_NE(inputs[0].prompt.find(c.asked), std::string::npos) << inputs[0].prompt;
+    if (!inputs.empty()) {
+      EXPECT_NE(inputs[0].prompt.find(c.asked), std::string::npos) << inputs[0].prompt;
+    }
     EXPECT_EQ(w.g.CommodSel, c.commodity) << c.pick;
     EXPECT_EQ(w.g.FuturesLedger(1), "OIL|1|-5|12|2031|500000|100.00");
     EXPECT_EQ(w.g.FuturesLedger(2), "GOLD|1|3|12|2031|450000|1500.00");
