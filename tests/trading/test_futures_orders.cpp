@@ -151,7 +151,7 @@ TEST_F(FuturesOrderTest, AWeakCreditOpensNothingAndTheDeskCloses) {
     EXPECT_TRUE(Has(Notices().back(), "You have a \"BB\" credit rating."));
   }
   EXPECT_EQ(g.CredRating(P), 6);
-  EXPECT_EQ(g.FuturesLedger(0), "");
+  EXPECT_EQ(CountFuturesPositions(g, P), 0);
   EXPECT_TRUE(Has(Notices()[0], "No purchase is permitted, except to close existing positions."));
   EXPECT_TRUE(Has(Notices()[1], "No short sale is permitted."));
   ExpectNoErrors();
@@ -183,7 +183,7 @@ TEST_F(FuturesOrderTest, APurchaseOffersToFinanceTheDepositBeyondTheCash) {
   hp.ui.AnswerBox("Transaction Financing", Answer::kNo);
   FrontBuyCommod(g, 1, P, 0);
   EXPECT_TRUE(Has(Box("Transaction Financing").text, "The amount of borrowing needed is $1,000.00."));
-  EXPECT_EQ(g.FuturesLedger(0), "");
+  EXPECT_EQ(CountFuturesPositions(g, P), 0);
   EXPECT_DOUBLE_EQ(g.Cash(P), 3 * 7575 - 1000);
   EXPECT_EQ(g.Loan(P), 0);
   EXPECT_EQ(g.TurnTrades, 0);
@@ -228,7 +228,7 @@ TEST_F(FuturesOrderTest, NoCountBooksNothingAndClosesTheDesk) {
     FrontBuyCommod(g, 1, P, 0);
     EXPECT_FALSE(hp.ui.IsOpen(desk)) << answer;
   }
-  EXPECT_EQ(g.FuturesLedger(0), "");
+  EXPECT_EQ(CountFuturesPositions(g, P), 0);
   EXPECT_DOUBLE_EQ(g.Cash(P), 100000);
   EXPECT_EQ(g.TurnTrades, 0);
   ExpectNoErrors();
@@ -244,7 +244,7 @@ TEST_F(FuturesOrderTest, NoMonthPickedOrTheSpotLineEndsTheOrder) {
   FrontSellCommod(g, 1, P, 0);
   EXPECT_EQ(Notices().back(), "No contract selected .... Transaction canceled.");
   EXPECT_FALSE(hp.ui.IsOpen(desk));
-  EXPECT_EQ(g.FuturesLedger(0), "");
+  EXPECT_EQ(CountFuturesPositions(g, P), 0);
   ExpectNoErrors();
 }
 
@@ -258,7 +258,7 @@ TEST_F(FuturesOrderTest, OneContractBeyondTheFundsIsRefused) {
   EXPECT_EQ(box.icon, platform::Icon::kStop);
   EXPECT_TRUE(Has(box.text, "However, to buy one contract will require you to sell off assets."));
   EXPECT_FALSE(Shown(kBuyNotice));
-  EXPECT_EQ(g.FuturesLedger(0), "");
+  EXPECT_EQ(CountFuturesPositions(g, P), 0);
   ExpectNoErrors();
 }
 
@@ -277,7 +277,7 @@ TEST_F(FuturesOrderTest, AContractWorthNothingIsAnError) {
   hp.ui.AnswerBox(kBuyNotice, Answer::kOk);
   errors.Expect("FrontBuyCommod", kErrDivideByZero);
   FrontBuyCommod(g, 1, P, 0);
-  EXPECT_EQ(g.FuturesLedger(0), "");
+  EXPECT_EQ(CountFuturesPositions(g, P), 0);
   EXPECT_EQ(g.TurnTrades, 0);
 }
 
@@ -301,7 +301,7 @@ TEST_F(FuturesOrderTest, DuringTheOilCrisisPlayersMayNotBuyOil) {
   EXPECT_TRUE(Noticed("individual tessarines are forbidden from purchasing oil futures contracts"));
   EXPECT_TRUE(Noticed("As ordered by the Energy Department."));
   EXPECT_EQ(g.CommodCarry(1), 190);
-  EXPECT_EQ(g.FuturesLedger(0), "");
+  EXPECT_EQ(CountFuturesPositions(g, P), 0);
   EXPECT_EQ(g.TurnTrades, 0);
   ExpectNoErrors();
 }
@@ -326,7 +326,7 @@ TEST_F(FuturesOrderTest, AfterTheOilCrisisPlayersMayNotSellOilShort) {
     EXPECT_TRUE(Has(w.Notices().back(), "short sales of oil futures by individual tessarines are currently not"));
     EXPECT_TRUE(Has(w.Notices().back(), c.ends)) << c.ends;
     EXPECT_EQ(w.g.CommodCarry(1), -20);
-    EXPECT_EQ(w.g.FuturesLedger(0), "");
+    EXPECT_EQ(CountFuturesPositions(w.g, P), 0);
     w.ExpectNoErrors();
   }
 }

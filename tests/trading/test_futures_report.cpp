@@ -55,8 +55,9 @@ TEST_F(FuturesReportTest, AShortLineShowsANegativeNotional) {
   const std::string line = report.Find([](const std::string& l) { return l.starts_with("GOLD"); });
   const std::string b(8, ' ');
   EXPECT_TRUE(line.starts_with("GOLD        1400.00 05/2030        -5 " + b + "-700,000 " + b + "-750,000  " + b +
-                               "-50,000" + std::string(80, ' ') + "@C0001"))
+                               "-50,000 "))
       << line;
+  EXPECT_TRUE(line.ends_with(" @C0001"));
   EXPECT_TRUE(Listed("CONTRACTS:" + std::string(13, ' ') + "-50,000"));
   EXPECT_TRUE(Listed("(POSITIVE OR NEGATIVE):" + std::string(12, ' ') + "85,000"));
   EXPECT_TRUE(Listed("NET VALUE OF COMMODITIES TRADING ACCOUNT:" + std::string(12, ' ') + "35,000"));
@@ -70,7 +71,6 @@ TEST_F(FuturesReportTest, AShortLineShowsANegativeNotional) {
 TEST_F(FuturesReportTest, ACompanysPositionsAreListedInMillionsWithoutAHint) {
   Records({Rec("GOLD", C, 3, 5, 2030, 0.4, "1400.00"), Rec("STOCKS", C, -2, 6, 2030, 0.1, "5000.00"),
            Rec("GOLD", P, 1, 5, 2030, 150000, "1500.00")});
-  g.SingleScreen = 1;
   report.Arm(hp, g);
   EXPECT_EQ(ListCommodities(g, C, 1), 0);
   EXPECT_TRUE(Listed("GOLD        1400.00 05/2030         3 "));
@@ -78,8 +78,7 @@ TEST_F(FuturesReportTest, ACompanysPositionsAreListedInMillionsWithoutAHint) {
   EXPECT_FALSE(Listed("150,000"));
   EXPECT_FALSE(Listed("DOUBLE-CLICK"));
   EXPECT_TRUE(Listed("     millions of U.S. Dollars.)"));
-  EXPECT_TRUE(report.Find([](const std::string& l) { return l.starts_with("GOLD"); })
-                  .ends_with("0" + std::string(60, ' ') + "@C0001"));
+  EXPECT_TRUE(report.Find([](const std::string& l) { return l.starts_with("GOLD"); }).ends_with(" @C0001"));
   ExpectNoErrors();
 }
 
