@@ -120,6 +120,23 @@ TEST_F(InfoMenuTest, ButtonsKeepTheirPositionWhenTheCaptionsMove) {
   }
 }
 
+// An operating company's eleventh button lists its futures positions.
+TEST_F(InfoMenuTest, TheFuturesButtonListsTheCompanysPositions) {
+  g.FuturesLedger(0) = "1";
+  g.FuturesLedger(1) = "GOLD|500|3|12|2031|0.45|1500.00";
+  std::string caption;
+  hp.ui.OnForm("FORM4", [&](FormDriver& f) {
+    caption = f.Caption();
+    f.Close();
+  });
+  Open(1, {[](FormDriver& f) {
+    f.Click(kReportIds[10]);
+    f.Click(kClose);
+  }});
+  EXPECT_NE(caption.find("List of Commodity & Index Futures Contracts for ACME INC as of"), std::string::npos)
+      << caption;
+}
+
 TEST_F(InfoMenuTest, TheEconomicSubmenuNamesTheIndustry) {
   g.SelectedInd = 71;
   g.IndName(71) = "FUNDS";

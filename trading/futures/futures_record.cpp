@@ -1,5 +1,6 @@
 #include "trading/futures/futures_record.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/entity_ranges.h"
@@ -50,5 +51,9 @@ const std::vector<long>& RecordsOf(GameState& g, int32_t entity) {
 }
 
 std::string DisplayName(const std::string& name) { return name == "STOCKS" ? "STOCK INDEX" : name; }
+
+double PositionResult(double contracts, double value, double notional) {
+  return contracts >= 0 ? value - notional : notional - std::fabs(value);
+}
 
 }  // namespace tess::futures

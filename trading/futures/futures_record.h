@@ -42,4 +42,8 @@ const char* ContractSpec(int32_t number);
 // The name as orders and headlines show it: "STOCK INDEX" for "STOCKS".
 std::string DisplayName(const std::string& name);
 
+// What a position has made since its trade: value less notional for a long
+// one (contracts 0 or more), notional less the value's size for a short one.
+double PositionResult(double contracts, double value, double notional);
+
 }  // namespace tess::futures
