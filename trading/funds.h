@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/game_state.h"
 
@@ -10,6 +11,10 @@ namespace tess {
 // In a game saved before the cryptocurrency trusts existed (neither 1579 nor
 // 1580 in use), opens the trusts and the newer funds 1581..1585.
 void ETFUpgrade(GameState& g);
+
+// The investment strategy of fund slot 1579..1600 in one line; "" for any
+// other number.
+std::string FundDescription(const GameState& g, int32_t fund);
 
 // Gives the first active fund that `adviser` advises a new adviser; mode 1
 // when the adviser is dismissed, 0 when its slot is vacated.

@@ -1,6 +1,7 @@
-// Least versions until the funds are built: the slots open as active funds;
-// their names, prices and notices come with the fund model, and a fund
-// invests nothing.
+// Least versions until the funds are built: the slots open as active funds
+// with their fixed strategies; their names, prices and notices come with the
+// fund model, and a fund invests nothing.
+#include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "shell/play/headlines.h"
 #include "trading/funds.h"
@@ -19,6 +20,34 @@ void ETFUpgrade(GameState& g) {
     g.IndNum(n) = kFundIndustry;
   }
   g.NamesChanged = 1;
+}
+
+std::string FundDescription(const GameState&, int32_t fund) {
+  static const char* const kStrategies[] = {
+      "Bitcoin cryptocurrency and some cash equivalents.",
+      "Ethereum cryptocurrency and some cash equivalents.",
+      "Long-term and short-term government bonds.",
+      "Investment-grade corporate bonds.",
+      "High-yield junk-rated corporate bonds.",
+      "Triple leverage long (bullish) Stock Index futures.",
+      "Triple leverage inverse (bearish) Stock Index futures.",
+      "Automobile makers, auto parts, tire manufacturers.",
+      "High tech stocks (biotech, software, computers, etc.)",
+      "Energy sector (oil, oil service, utilities, engineering).",
+      "Food and beverage production, restaurants, supermarkets.",
+      "Health care services, biotech, drugs, drugstores.",
+      "A wide variety of retailers, including restaurants.",
+      "Transportation (rail, air, trucking, and shipping).",
+      "East Asia stocks (China, Japan, Korea, Hong Kong, etc.)",
+      "Heavy industrial (defense, capital goods, machinery).",
+      "Financials (banks, insurance, brokers, holding cos.)",
+      "Consumer goods (household, tobacco, food, clothing).",
+      "Real estate (housing, materials, hotels, furnishings).",
+      "Services (media, Internet, cable, advertising, security).",
+      "Natural resources (oil, mining, paper, and agriculture).",
+      "Basic materials (metals, paper, etc., stocks and futures)."};
+  if (fund < kFirstFund || fund > kMaxEntity) return "";
+  return kStrategies[fund - kFirstFund];
 }
 
 // The fund loses its adviser; hiring the next one comes with the fund model.

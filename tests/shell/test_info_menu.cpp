@@ -151,7 +151,7 @@ TEST_F(InfoMenuTest, TheEconomicSubmenuNamesTheIndustry) {
   EXPECT_EQ(captions[2], "F&und Investment Strategy");
   EXPECT_EQ(captions[12], "W&ho Owns What?");
   EXPECT_TRUE(Called("InfoMenuChoice 13"));
-  EXPECT_TRUE(Called("GetForm2Txt 0"));
+  EXPECT_TRUE(Called("MarketCommentary 71"));
   EXPECT_EQ(g.PassVal1, 0);
   EXPECT_EQ(g.Form2Open, 0);
 }
