@@ -251,6 +251,16 @@ std::string MonthYear(GameState& g, double month, double year) {
   return g.MonthName(ToInt32(month)) + "," + text::Str(ToInt32(year));
 }
 
+std::string QuantityQuestion(GameState& g, const Order& o, const std::string& verb, const char* mask,
+                             const std::string& question) {
+  const std::string bound =
+      o.bound_note.empty()
+          ? "(Funds are sufficient to " + verb + " " + Num(mask, static_cast<double>(o.most)) + " contracts on 5% margin)"
+          : o.bound_note;
+  return "How many " + o.lower + " futures contracts for " + MonthYear(g, o.month, o.year) + " do you wish to " +
+         question + "? " + bound;
+}
+
 std::string DollarCommission(const GameState& g, std::string text, const std::string& words,
                              const std::string& replaced) {
   return g.CurrencyCode == "USA" ? text : text::Replace(text, words, replaced);

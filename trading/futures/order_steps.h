@@ -122,6 +122,13 @@ void StopBox(GameState& g, const std::string& text, const std::string& caption);
 // "March, 2031": the month's name, a comma and the year with its blank.
 std::string MonthYear(GameState& g, double month, double year);
 
+// The question for the number of contracts ("How many ... do you wish to
+// <question>?") followed by what bounds the count: the exchange's note when
+// its limit cut the count, else the contracts the funds cover (written with
+// `mask`) and what they would `verb`.
+std::string QuantityQuestion(GameState& g, const Order& o, const std::string& verb, const char* mask,
+                             const std::string& question);
+
 inline const std::string kQuote = "\"";
 
 // Outside the United States the commission's words name the dollars.

@@ -37,15 +37,6 @@ bool OilBanned(GameState& g, const Order& o) {
   return true;
 }
 
-std::string QuantityPrompt(GameState& g, const Order& o) {
-  const std::string bound = o.bound_note.empty() ? "(Funds are sufficient to buy " +
-                                                       Num("* ########,", static_cast<double>(o.most)) +
-                                                       " contracts on 5% margin)"
-                                                 : o.bound_note;
-  return "How many " + o.lower + " futures contracts for " + futorder::MonthYear(g, o.month, o.year) +
-         " do you wish to purchase? " + bound;
-}
-
 std::string PurchaseConfirmation(GameState& g, const Order& o) {
   const auto n = static_cast<double>(o.n);
   const std::string t =
@@ -92,7 +83,7 @@ void NewPurchase(GameState& g, Order& o) {
     return;
   futorder::FundsMost(o);
   if (OilBanned(g, o) || !futorder::ExchangeBound(g, o, "BUY")) return;
-  o.n = futorder::AskCount(g, QuantityPrompt(g, o), g.Sym(o.trader) + " -- " + o.mixed + " Futures Purchase", o.most);
+  o.n = futorder::AskCount(g, futorder::QuantityQuestion(g, o, "buy", "* ########,", "purchase"), g.Sym(o.trader) + " -- " + o.mixed + " Futures Purchase", o.most);
   if (o.n < 1) return futorder::Ending(g, "");
   if (!futorder::PayDeposit(g, o, 0)) return;
   futorder::Book(g, o, o.n);

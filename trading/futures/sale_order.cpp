@@ -69,15 +69,6 @@ bool ShowTerms(GameState& g, const Order& o) {
   return true;
 }
 
-std::string QuantityPrompt(GameState& g, const Order& o) {
-  const std::string bound = o.bound_note.empty() ? "(Funds are sufficient to sell " +
-                                                       Num("* #######,", static_cast<double>(o.most)) +
-                                                       " contracts on 5% margin)"
-                                                 : o.bound_note;
-  return "How many " + o.lower + " futures contracts for " + futorder::MonthYear(g, o.month, o.year) +
-         " do you wish to sell short? " + bound;
-}
-
 std::string ShortConfirmation(GameState& g, const Order& o) {
   const std::string t =
       futorder::ConfirmationHead(g, o, "COMMODITY FUTURES SHORT SALE CONFIRMATION:", "SHORT SELLER") +
@@ -100,7 +91,7 @@ void NewShortSale(GameState& g, Order& o) {
     return;
   futorder::FundsMost(o);
   if (OilShortBanned(g, o) || !futorder::ExchangeBound(g, o, "SELL")) return;
-  o.n = futorder::AskCount(g, QuantityPrompt(g, o), g.Sym(o.trader) + " -- " + o.mixed + " Futures Short Sale",
+  o.n = futorder::AskCount(g, futorder::QuantityQuestion(g, o, "sell", "* #######,", "sell short"), g.Sym(o.trader) + " -- " + o.mixed + " Futures Short Sale",
                            o.most);
   if (o.n < 1) return futorder::Ending(g, "");
   if (!futorder::PayDeposit(g, o, o.fee)) return;  // the commission counts against the cash here
