@@ -82,9 +82,13 @@ struct MarketTables {
   Ledger SwapLedger{0, kLedgerSize};
   Ledger PhysLedger{0, kLedgerSize};
   Ledger Offers{0, kOffersSize};
-  // Which futures records each entity holds, following FuturesLedger
-  // (futures::RecordsOf); not saved.
+  // Which records of a ledger each entity holds, following the ledger: the
+  // futures (futures::RecordsOf), the options by holder and by company, and
+  // the physical commodities; not saved.
   LedgerOwners FuturesOwners;
+  LedgerOwners OptionHolders;
+  LedgerOwners OptionCompanies;
+  LedgerOwners PhysOwners;
 
   // Results of the control computation of one entity; callers read them
   // right after their own call.

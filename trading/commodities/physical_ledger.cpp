@@ -3,6 +3,7 @@
 // owner's duplicate records. Some writers pad the fields with blanks, so
 // every reader trims the commodity and reads the numbers by value.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,13 @@ double Field(std::string_view record, long n) { return text::Val(text::ParseFiel
 std::string TrimmedField(std::string_view record, long n) { return text::Trim(text::ParseField(record, "|", n)); }
 
 bool OwnedBy(std::string_view record, int32_t entity) { return !record.empty() && Field(record, 2) == entity; }
+
+// A record's owner: -1 when its field is not a whole number from 0 up, so
+// that no entity asked for matches it.
+int32_t OwnerOf(std::string_view record) {
+  const double owner = Field(record, 2);
+  return owner >= 0 && owner <= kMaxEntity && owner == std::floor(owner) ? static_cast<int32_t>(owner) : -1;
+}
 
 // The record j after i (up to the end of the ledger) of the same owner and
 // commodity, or 0.
@@ -104,10 +112,11 @@ double PhysHoldingValue(GameState& g, int32_t entity, const std::string& commodi
   g.PhysCostTotal = 0;
   const std::string key = commodity.empty() ? "" : text::Left(text::Trim(commodity), 3);
   const long count = std::min<long>(StatedCount(g.PhysLedger), kLedgerSize);
+  const Ledger& ledger = g.PhysLedger;
   double value = 0;
-  for (long i = 1; i <= count; ++i) {
-    const std::string& r = g.PhysLedger(i);
-    if (!OwnedBy(r, entity)) continue;
+  for (const long i : g.PhysOwners.Of(ledger, entity, OwnerOf)) {
+    if (i > count) break;
+    const std::string& r = ledger(i);
     const std::string held = text::Left(text::LTrim(r), 3);
     if (!key.empty() && held != key) continue;
     value += Field(r, 3) * UnitWorth(g, held);

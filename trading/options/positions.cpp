@@ -1,12 +1,15 @@
 // Option positions: the position code of a holder, the listing flag of each
 // optioned company and the value of an entity's positions at model prices.
 //
-// The classification scans up to the highest occupied entry of the ledger:
-// deletions leave holes until the next compaction, and a bound of the count
-// plus a margin would miss records above it.
+// Deletions leave holes in the ledger until the next compaction, so the
+// records are counted over the whole ledger; a holder's or a company's
+// records are found through the lists kept beside the ledger.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "platform/ui.h"
@@ -19,33 +22,34 @@
 namespace tess {
 namespace {
 
-struct LedgerSpan {
-  int32_t records = 0;  // non-empty entries
-  long last = 0;        // the highest of them, 0 when none
-};
-
 // Counts the records and puts the count into entry 0 when it says otherwise.
-LedgerSpan Recount(Ledger& ledger) {
-  LedgerSpan span;
-  for (long i = 1; i <= kLedgerSize; ++i) {
-    if (ledger(i).empty()) continue;
-    ++span.records;
-    span.last = i;
-  }
-  if (LedgerStatedCount(ledger) != span.records) ledger(0) = text::Str(span.records);
-  return span;
+int32_t Recount(Ledger& ledger) {
+  int32_t records = 0;
+  for (long i = 1; i <= kLedgerSize; ++i)
+    if (!std::as_const(ledger)(i).empty()) ++records;
+  if (LedgerStatedCount(ledger) != records) ledger(0) = text::Str(records);
+  return records;
+}
+
+// A record's field read as an entity number: -1 when it is not a whole
+// number from 0 up, so that no entity asked for matches it.
+int32_t EntityIn(double field) {
+  return field >= 0 && field <= kMaxEntity && field == std::floor(field) ? static_cast<int32_t>(field) : -1;
+}
+int32_t HolderOf(std::string_view record) { return EntityIn(ParseOptionRecord(record).holder); }
+int32_t CompanyOf(std::string_view record) { return EntityIn(ParseOptionRecord(record).company); }
+
+// The elements of the holder's records, ascending.
+const std::vector<long>& RecordsOf(GameState& g, int32_t holder) {
+  return g.OptionHolders.Of(std::as_const(g.OptionLedger), holder, HolderOf);
 }
 
 // Sets OptListed(company) to whether any record names the company. With
 // holder 0 the first such record is all the caller wants: returns true then.
-bool RefreshListed(GameState& g, int32_t holder, int32_t company, long last) {
-  g.OptListed(company) = 0;
-  for (long i = 1; i <= last; ++i) {
-    if (g.OptionLedger(i).empty() || ParseOptionRecord(g.OptionLedger(i)).company != company) continue;
-    g.OptListed(company) = 1;
-    if (holder == 0) return true;
-  }
-  return false;
+bool RefreshListed(GameState& g, int32_t holder, int32_t company) {
+  const bool listed = !g.OptionCompanies.Of(std::as_const(g.OptionLedger), company, CompanyOf).empty();
+  g.OptListed(company) = listed ? 1 : 0;
+  return listed && holder == 0;
 }
 
 bool TypeFits(int32_t mode, double type) { return mode == 0 || type == mode; }
@@ -66,14 +70,13 @@ int32_t BoughtCode(GameState& g, int32_t company, int32_t mode) {
 // The holder's records of the company (every company for 0) and the mode's
 // type: the code of what was found. For company 0 each record found also
 // marks its company as listed.
-int32_t Classify(GameState& g, int32_t holder, int32_t company, int32_t mode, long last) {
+int32_t Classify(GameState& g, int32_t holder, int32_t company, int32_t mode) {
   const int32_t base = BoughtCode(g, company, mode);
   if (base == 0) return 0;
   bool bought = false, written = false;
-  for (long i = 1; i <= last; ++i) {
-    if (g.OptionLedger(i).empty()) continue;
-    const OptionRecord r = ParseOptionRecord(g.OptionLedger(i));
-    if (r.holder != holder || (company != 0 && r.company != company) || !TypeFits(mode, r.type)) continue;
+  for (const long i : RecordsOf(g, holder)) {
+    const OptionRecord r = ParseOptionRecord(std::as_const(g.OptionLedger)(i));
+    if ((company != 0 && r.company != company) || !TypeFits(mode, r.type)) continue;
     bought = bought || r.contracts > 0;
     written = written || r.contracts < 0;
     if (company == 0 && r.company >= kFirstCorp && r.company <= kMaxEntity)
@@ -112,13 +115,12 @@ int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32
   Trap(
       g, "FindOptionPositions",
       [&] {
-        const LedgerSpan span = Recount(g.OptionLedger);
-        if (span.records == 0) {
+        if (Recount(g.OptionLedger) == 0) {
           if (company > kMaxPlayers) g.OptListed(company) = 0;
           return;
         }
-        if (company > kMaxPlayers && (RefreshListed(g, holder, company, span.last) || holder == 0)) return;
-        code = Classify(g, holder, company, mode, span.last);
+        if (company > kMaxPlayers && (RefreshListed(g, holder, company) || holder == 0)) return;
+        code = Classify(g, holder, company, mode);
       },
       [holder] { return "Plr =" + text::Str(holder); }, [company] { return company; });
   return code;
@@ -133,10 +135,11 @@ void GetOptionsPortfolVal(GameState& g, int32_t entity) {
       g, "GetOptionsPortfolVal",
       [&] {
         if (FindOptionPositions(g, entity, 0, 0, 0) == 0) return;
-        for (slot = 1; slot <= kLedgerSize; ++slot) {
-          if (g.OptionLedger(slot).empty()) continue;
-          const OptionRecord r = ParseOptionRecord(g.OptionLedger(slot));
-          if (r.holder == entity) ValueRecord(g, r);
+        // A copy: valuing a record may look up positions again.
+        const std::vector<long> records = RecordsOf(g, entity);
+        for (const long i : records) {
+          slot = i;
+          ValueRecord(g, ParseOptionRecord(std::as_const(g.OptionLedger)(i)));
         }
       },
       [&slot] { return "N1 =" + text::Str(static_cast<int32_t>(slot)); }, [entity] { return entity; });
