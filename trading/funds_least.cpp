@@ -1,8 +1,7 @@
-// Least versions until the funds are built: the slots open as active funds;
-// their names, prices and notices come with the fund model, and a fund
-// invests nothing.
+// Least versions until the funds' trading is built: a fund invests
+// nothing, and its smallest holding is found as the corporate block needs
+// it.
 #include "core/industry_codes.h"
-#include "shell/play/headlines.h"
 #include "trading/funds.h"
 
 #include <cmath>
@@ -10,35 +9,8 @@
 
 namespace tess {
 
-void ETFUpgrade(GameState& g) {
-  RecordCall(g, "ETFUpgrade");
-  if (g.ST(kBitcoinTrust) > 0 || g.ST(kEthereumTrust) > 0) return;
-  for (int32_t n = kFirstFund; n <= 1585; ++n) {
-    if (n > kEthereumTrust && g.ST(n) == 1 && g.IndNum(n) == kFundIndustry) continue;
-    g.ST(n) = 1;
-    g.IndNum(n) = kFundIndustry;
-  }
-  g.NamesChanged = 1;
-}
-
-// The fund loses its adviser; hiring the next one comes with the fund model.
-void ReadviseFund(GameState& g, int32_t adviser, int32_t mode) {
-  RecordCall(g, "ReadviseFund", adviser, mode);
-  for (int32_t n = kFirstFund; n <= kMaxEntity; ++n) {
-    if (g.ST(n) != 1 || g.FundAdviser(n) != adviser) continue;
-    g.FundAdviser(n) = 0;
-    return;
-  }
-}
-
 int32_t ETFAddToPositions(GameState& g, int32_t fund, double amount) {
   RecordCall(g, "ETFAddToPositions", fund, std::llround(amount));
-  return 0;
-}
-
-// The fund model picks no stock yet.
-int32_t PickFundStock(GameState& g, int32_t fund, int32_t candidate) {
-  RecordCall(g, "PickFundStock", fund, candidate);
   return 0;
 }
 
@@ -57,23 +29,6 @@ int32_t SmallestHolding(GameState& g, int32_t entity) {
     least = value;
   }
   return smallest;
-}
-
-void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mode) {
-  RecordCall(g, "ReplaceFundAdviser", fund, exclude, mode);
-}
-
-void TransferAdvisory(GameState& g, int32_t acquirer, int32_t adviser) {
-  RecordCall(g, "TransferAdvisory", acquirer, adviser);
-  bool moved = false;
-  for (int32_t n = kFirstFund; n <= kMaxEntity; ++n) {
-    if (g.FundAdviser(n) != adviser) continue;
-    g.FundAdviser(n) = acquirer;
-    moved = true;
-  }
-  if (!moved) return;
-  g.Headline = "All ETF management contracts of " + g.Sym(adviser) + " have been transferred to " + g.Sym(acquirer);
-  AddNews(g, 0, 0);
 }
 
 }  // namespace tess

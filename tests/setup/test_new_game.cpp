@@ -181,7 +181,17 @@ TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   EXPECT_GT(g.BitcoinTarget, 0);
   EXPECT_GT(g.EthereumPrice, 0);
   EXPECT_GT(g.EthereumTarget, 0);
-  EXPECT_EQ(calls.Count("ETFSetup"), 1);
+  // The funds opened, the trusts holding their coins.
+  EXPECT_EQ(g.IndName(71), "EXCHANGE-TRADED FUNDS");
+  for (int32_t n = 1579; n <= 1600; ++n) {
+    EXPECT_EQ(g.ST(n), 1) << n;
+    EXPECT_EQ(g.IndNum(n), 71) << n;
+    EXPECT_EQ(g.BA(n), n - 1540) << n;
+  }
+  EXPECT_EQ(g.CorpName(1579), "BITCOIN TRUST");
+  EXPECT_EQ(g.CorpName(1580), "ETHEREUM TRUST");
+  EXPECT_EQ(g.PhysLedger(0), "2");
+  EXPECT_EQ(g.PhysLedger(2).rfind("ETHEREUM | 1580 | 3000 | ", 0), 0u);
   // The world's finances were built.
   EXPECT_EQ(g.SetupFlag, 1);
   EXPECT_EQ(g.CurrencyLocked, 1);

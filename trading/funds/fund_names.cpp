@@ -1,0 +1,15 @@
+#include "trading/funds/fund_names.h"
+
+#include "core/entity_ranges.h"
+
+namespace tess {
+
+std::string TrustTicker(int32_t trust) { return trust == kBitcoinTrust ? "BTCT" : "ETHT"; }
+
+void TakeTicker(GameState& g, int32_t fund, const std::string& ticker) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
+    if (n != fund && g.Sym(n) == ticker) return;
+  g.Sym(fund) = ticker;
+}
+
+}  // namespace tess
