@@ -281,6 +281,7 @@ TEST_F(CashShortTest, AWithdrawingFundAdviserHandsItsFundOn) {
   g.FundFee(1590) = 5;  // out of range: the fund's next adviser sets it anew
   TickContext t = Ctx(kCo);
   WithdrawBlock(g, t);
+  EXPECT_EQ(g.FundAdviser(1590), 0);  // it is not hired back
   EXPECT_GE(g.FundFee(1590), 0.2f);
   EXPECT_LE(g.FundFee(1590), 1.0f);
   EXPECT_EQ(g.Cash(kCo), 40);

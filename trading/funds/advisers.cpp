@@ -44,6 +44,8 @@ int32_t Search(GameState& g, int32_t lo, int32_t hi, int32_t industry, int32_t e
 }
 
 int32_t FindAdviser(GameState& g, int32_t exclude, int32_t mode, int32_t q) {
+  // `exclude` here is every adviser the fund is leaving, named in the
+  // headlines or not.
   auto firms = [&] { return Search(g, kFirstCompany, kMaxEntity, kBrokers, exclude); };
   int32_t found = 0;
   if (q > 5 || (mode == 0 && 4 * g.rng.Rnd() > 1)) found = firms();
@@ -64,9 +66,9 @@ void ChangeHeadlines(GameState& g, int32_t fund, int32_t old_adviser, int32_t fo
   AddNews(g, found, fund);
 }
 
-}  // namespace
-
-void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mode) {
+// The replacement, never hiring `departing` (the adviser the fund leaves,
+// also when it is not named as replaced).
+void Replace(GameState& g, int32_t fund, int32_t exclude, int32_t mode, int32_t departing) {
   Trap(
       g, "ReplaceFundAdviser",
       [&] {
@@ -74,12 +76,18 @@ void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mod
         const auto q = static_cast<int32_t>(mode == 1 && exclude > kLastInsurer ? g.rng.Range(2, 4)
                                                                                 : g.rng.Range(2, 10));
         g.FundFee(fund) = fund < kFirstSectorFund ? 0.2f : static_cast<float>(0.1 * q);
-        const int32_t found = FindAdviser(g, exclude, mode, q);
+        const int32_t found = FindAdviser(g, departing, mode, q);
         g.FundAdviser(fund) = found;
         ChangeHeadlines(g, fund, exclude, found);
         if (exclude > 0 || mode > 0) g.SubsidSince(fund) = g.Year;
       },
       nullptr, [fund] { return fund; });
+}
+
+}  // namespace
+
+void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mode) {
+  Replace(g, fund, exclude, mode, exclude);
 }
 
 int32_t FundsAdvised(GameState& g, int32_t adviser) {
@@ -110,10 +118,11 @@ void ReadviseFund(GameState& g, int32_t adviser, int32_t mode) {
       [&] {
         const int32_t f = FirstAdvised(g, adviser);
         if (f == 0) return;
+        // A vacated or withdrawing adviser is not hired back.
         if (mode == 1)
-          ReplaceFundAdviser(g, f, adviser, 1);
+          Replace(g, f, adviser, 1, adviser);
         else
-          ReplaceFundAdviser(g, f, 0, 0);
+          Replace(g, f, 0, 0, adviser);
       },
       nullptr, [adviser] { return adviser; });
 }
