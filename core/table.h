@@ -6,8 +6,11 @@
 // and check every access: an index outside the bounds raises error 9 and never touches memory.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
@@ -173,6 +176,74 @@ class WatchedTable2 {
 
 // A text ledger: records 1..n of "|"-joined fields, with the number of
 // records kept as text in entry 0, as the game's ledgers store it.
-using Ledger = Table<std::string>;
+//
+// Every access that may write (the writable accessor, sizing, clearing,
+// copying into it) gives the ledger a new stamp, unique across all ledgers,
+// so that a list derived from its records (which records an owner holds,
+// say) knows when it must be built again. Reads through a const ledger keep
+// the stamp: routines that scan a ledger often read it through a const
+// reference. A writable reference to a record is stamped when taken, so
+// write through it before calling anything that may read a derived list.
+// It is not a Table, so that nothing writes to it through a plain table
+// reference unstamped.
+class Ledger : private Table<std::string> {
+  using Cells = Table<std::string>;
+
+ public:
+  Ledger() = default;
+  Ledger(long lo, long hi) : Cells(lo, hi) {}
+  Ledger(const Ledger& o) : Cells(o) {}
+  Ledger(Ledger&& o) noexcept : Cells(std::move(o)) { o.Touch(); }
+  Ledger& operator=(const Ledger& o) {
+    Cells::operator=(o);
+    Touch();
+    return *this;
+  }
+  Ledger& operator=(Ledger&& o) noexcept {
+    Cells::operator=(std::move(o));
+    Touch();
+    o.Touch();
+    return *this;
+  }
+
+  using Cells::Data;
+  using Cells::Hi;
+  using Cells::InRange;
+  using Cells::Lo;
+  using Cells::Size;
+
+  void Redim(long lo, long hi) {
+    Cells::Redim(lo, hi);
+    Touch();
+  }
+  void Clear() {
+    Cells::Clear();
+    Touch();
+  }
+  void Fill(const std::string& v) {
+    Cells::Fill(v);
+    Touch();
+  }
+
+  std::string& operator()(long i) {
+    Touch();
+    return Cells::operator()(i);
+  }
+  const std::string& operator()(long i) const { return Cells::operator()(i); }
+  std::string& operator[](long i) { return (*this)(i); }
+  const std::string& operator[](long i) const { return (*this)(i); }
+
+  // The stamp of the ledger's last possible change.
+  std::uint64_t Stamp() const { return stamp_; }
+
+ private:
+  static std::uint64_t NextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  void Touch() { stamp_ = NextStamp(); }
+
+  std::uint64_t stamp_ = NextStamp();
+};
 
 }  // namespace tess

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/entity_ranges.h"
+#include "core/ledger_owners.h"
 #include "core/table.h"
 #include "market/bond_terms.h"
 #include "text/currency.h"
@@ -81,6 +82,9 @@ struct MarketTables {
   Ledger SwapLedger{0, kLedgerSize};
   Ledger PhysLedger{0, kLedgerSize};
   Ledger Offers{0, kOffersSize};
+  // Which futures records each entity holds, following FuturesLedger
+  // (futures::RecordsOf); not saved.
+  LedgerOwners FuturesOwners;
 
   // Results of the control computation of one entity; callers read them
   // right after their own call.

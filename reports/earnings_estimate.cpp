@@ -11,8 +11,6 @@
 namespace tess {
 namespace {
 
-using Wide = long double;
-
 // The printed per-share figures the comparison reads: the quarter's income
 // and the estimate.
 struct Figures {

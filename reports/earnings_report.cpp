@@ -86,11 +86,6 @@ void Frame(GameState& g, EarningsStory& s) {
   s.position = 7;
 }
 
-bool AboutTheCompany(const std::string& h, const std::string& ticker) {
-  const bool named = Has(h, " " + ticker + " ") || Has(h, "(" + ticker + ")") || Has(h, " " + ticker + ".");
-  return named && !Has(h, "earnings of");
-}
-
 }  // namespace
 
 void RecentHeadlines(GameState& g, EarningsStory& s) {
@@ -99,7 +94,7 @@ void RecentHeadlines(GameState& g, EarningsStory& s) {
   const std::string ticker = g.Sym(s.entity);
   for (int32_t k = 1; k <= 60 && last + 4 <= kHandedOver; ++k) {
     const std::string h = " - " + g.Headlines(k) + " ";
-    if (!AboutTheCompany(h, ticker)) continue;
+    if (!NewsAbout(h, ticker)) continue;
     s.lines(++last) = text::RTrim(h);
   }
   if (last > title + 1) {

@@ -15,12 +15,6 @@
 namespace tess {
 namespace {
 
-// Thresholds are single-precision constants; the comparisons around them
-// are made in extended precision.
-using Wide = long double;
-
-constexpr Wide Sgl(double v) { return static_cast<Wide>(v); }
-
 // A year after a word: one blank, then the year.
 std::string YearText(int32_t year) { return " " + Masked("####", year); }
 

@@ -19,6 +19,11 @@ inline constexpr int32_t kStoryLines = 100;
 // The report window gets only these first lines of the story.
 inline constexpr int32_t kHandedOver = 90;
 
+// Thresholds are single-precision constants; the comparisons around them
+// are made in extended precision.
+using Wide = long double;
+constexpr Wide Sgl(double v) { return static_cast<Wide>(v); }
+
 struct EarningsStory {
   int32_t entity = 0;
   std::string name;              // CorpName of the entity
@@ -34,16 +39,26 @@ struct EarningsStory {
   void Put(std::string text);
   // The same, indented.
   void PutIndented(std::string_view text);
+  // Leaves the next line blank.
+  void Blank() { ++position; }
+  // A new paragraph: one blank line, unless the line above is blank already.
+  void Paragraph();
 };
 
 // Field k of the entity's summary record as a number; empty or missing
 // fields read 0.
 double StoryField(GameState& g, const EarningsStory& s, long k);
 
+// Field k of the record as it is stored, for the figures the story prints
+// just as the record has them.
+std::string StoredField(GameState& g, const EarningsStory& s, long k);
+
 // An amount in millions per share of the entity, with two decimals: the
 // text every per-share comparison reads back. An entity without shares has
-// nothing per share: "0.00".
-std::string PerShareText(GameState& g, int32_t entity, double amount);
+// nothing per share: "0.00". Dividends and distributions take a shorter
+// mask.
+std::string PerShareText(GameState& g, int32_t entity, double amount,
+                         std::string_view mask = "############.00");
 
 // `value` in digit mask `mask`, without the mask's blanks.
 std::string Masked(std::string_view mask, double value);
@@ -51,12 +66,30 @@ std::string Masked(std::string_view mask, double value);
 // The currency symbol as the story writes it, without blanks.
 std::string MoneySign(const GameState& g);
 
+// An amount with the currency symbol: the sign, then `value` in `mask`.
+std::string Money(const GameState& g, std::string_view mask, double value);
+
+// "million" or "billion", the word of the game's money unit.
+std::string MillionText(const GameState& g);
+
 // The sections of the story after the results, in their order: the notes on
 // taxes, margins and special items, then the closing sections (cash flow,
 // dividends, stock, bonds, industry and control). A fund gets only the
 // closing sections.
 void EarningsNotes(GameState& g, EarningsStory& s);
 void EarningsClosing(GameState& g, EarningsStory& s);
+
+// The first of the notes: the extraordinary items and the income taxes.
+void EarningsTaxNotes(GameState& g, EarningsStory& s);
+
+// The bonds the company bought back below par, and the gain it will book:
+// a bank's story tells it among its own items, the others after their cash.
+void BondBuyBack(GameState& g, EarningsStory& s);
+
+// The first of the closing sections: the quarter's cash and financing, and
+// the dividends and a fund's distributions.
+void CashFlowSection(GameState& g, EarningsStory& s);
+void DividendSection(GameState& g, EarningsStory& s);
 
 // The results sections at the top of an operating company's story: the
 // dateline and income against the prior year, the operating result, the

@@ -24,8 +24,10 @@
 #include "shell/calendar.h"
 #include "shell/not_built.h"
 #include "shell/play/main_refresh.h"
+#include "shell/play/shared_buttons.h"
 #include "shell/play/symbol_box.h"
 #include "shell/play/turns.h"
+#include "trading/futures_desk.h"
 
 namespace tess {
 namespace {
@@ -111,6 +113,13 @@ void IndustrySummaryOfSelected(GameState& g) {
   IndSummary(g, g.Selected <= kMaxPlayers ? g.SelectedInd : g.IndNum(g.Selected));
 }
 
+// The selected entity's futures; the player's own position picked from the
+// list is closed out.
+void FuturesOfSelected(GameState& g) {
+  const int32_t pick = ListCommodities(g, g.Selected, 1);
+  if (pick > 0) CloseOutFutures(g, pick);
+}
+
 void CompanyReport(GameState& g, int32_t code) {
   switch (code) {
     case 1: g.PickWhat.clear(); ResearchReport(g); return;
@@ -123,7 +132,7 @@ void CompanyReport(GameState& g, int32_t code) {
     case 8: IndustrySummaryOfSelected(g); return;
     case 9: IndustryOrLoans(g); return;
     case 10: NotInThisVersion(g, "The tax basis listing"); return;
-    case kFuturesCode: NotInThisVersion(g, "The list of futures contracts"); return;
+    case kFuturesCode: FuturesOfSelected(g); return;
     case kPhysicalCode: NotInThisVersion(g, "The list of physical commodities"); return;
     case kCashFlowCode: CashFlowProj(g, g.Selected, 0); return;
     default: return;  // a player's buttons 11 to 13 start nothing

@@ -46,6 +46,16 @@ inline bool Has(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }
 
+// Whether a headline, padded with a blank on each side, is news about the
+// company with this ticker: the symbol stands alone, in parentheses or
+// before a full stop, and the headline is not one that merely quotes
+// "earnings of" the company.
+inline bool NewsAbout(std::string_view padded, const std::string& ticker) {
+  const bool named =
+      Has(padded, " " + ticker + " ") || Has(padded, "(" + ticker + ")") || Has(padded, " " + ticker + ".");
+  return named && !Has(padded, "earnings of");
+}
+
 // Whether a text ends in a line break (CR LF).
 inline bool EndsWithBreak(std::string_view s) {
   return s.size() >= 2 && s.substr(s.size() - 2) == "\r\n";

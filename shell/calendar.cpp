@@ -117,6 +117,8 @@ int32_t DayOfMonth(GameState& g, int32_t month, double fraction) {
   return day;
 }
 
+int32_t DateMonth(GameState& g) { return SplitMonth(GameMonth(g, g.COCNT)).month; }
+
 void ShowGameDate(GameState& g) {
   std::string date = GameDateText(g);
   if (date.size() < 32) date = " Date: " + date;

@@ -22,6 +22,10 @@ void InitMonthNames(GameState& g);
 // month's length in PassVal1 for the caller to read and clear.
 int32_t DayOfMonth(GameState& g, int32_t month, double fraction);
 
+// The month of the year that the game date shows, 1..12: the month that
+// the entity counter has reached, rounded up.
+int32_t DateMonth(GameState& g);
+
 // Writes the game date into the main window's date label (141).
 void ShowGameDate(GameState& g);
 

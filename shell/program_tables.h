@@ -75,6 +75,13 @@ struct ProgramTables : FormTables, SearchTables {
   // saved, and no new or loaded game resets it.
   Table<int32_t> MarginLetterSent{1, 10};
 
+  // ---- Notes texts ----
+  // 1 once the status notes have cautioned about the account minimum, and
+  // once they have wished the suspect of an insider case a nice day. Never
+  // saved, and no new or loaded game resets them.
+  int32_t CautionShown = 0;
+  int32_t NiceDayShown = 0;
+
   // ---- Main window ----
   platform::FormHandle hForm1 = 0;
   platform::FormHandle hFocus = 0;  // the window the tick burst draws into

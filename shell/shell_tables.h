@@ -23,6 +23,7 @@ struct ShellTables : ClockTables {
   // ---- Company selection and turns ----
   int32_t PLAYER = 0;          // the player whose turn it is
   std::string CurPlayerName;   // display name of PLAYER
+  int32_t Leader = 0;          // the winner, set by the final standings; 0 before
   int32_t Selected = 0;        // the selected company; 0 none
   std::string SelectedName;
   int32_t LastCorp = 0;        // the previously selected company

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
+#include "core/ledger_owners.h"
 #include "core/table.h"
 
 namespace tess {
@@ -78,6 +81,65 @@ TEST(WatchedTable2, NotesTheColumnsWrittenSinceLastAsked) {
   t.Clear();
   EXPECT_FALSE(t.TakeNoted(noted));
   EXPECT_EQ(read(4, 700), 0);
+}
+
+// A record's owner is its leading digit here; anything else owns nothing.
+int32_t LeadingDigit(const std::string& r) { return r[0] >= '0' && r[0] <= '9' ? r[0] - '0' : 0; }
+
+using Elements = std::vector<long>;
+
+TEST(LedgerOwners, FollowsEveryWayALedgerChanges) {
+  Ledger ledger(0, 6);
+  LedgerOwners owners;
+  const auto of = [&](int32_t owner) { return owners.Of(ledger, owner, LeadingDigit); };
+  ledger(2) = "3|a";
+  ledger(5) = "3|b";
+  ledger(4) = "x";
+  EXPECT_EQ(of(3), (Elements{2, 5}));
+  EXPECT_EQ(of(0), Elements{4}) << "a record naming no owner belongs to 0";
+  EXPECT_EQ(of(7), Elements{});
+  EXPECT_EQ(of(-1), Elements{});
+
+  const Ledger& read = ledger;
+  EXPECT_EQ(read(2), "3|a");
+  const std::uint64_t stamp = ledger.Stamp();
+  EXPECT_EQ(read(5) + read(1), "3|b");
+  EXPECT_EQ(ledger.Stamp(), stamp) << "reading through a const ledger keeps the list";
+
+  struct Change {
+    const char* what;
+    void (*apply)(Ledger&);
+    Elements owned_by_3;
+  };
+  const Change changes[] = {
+      {"a write through the accessor", [](Ledger& l) { l(1) = "3|c"; }, {1, 2, 5}},
+      {"a record emptied", [](Ledger& l) { l[2].clear(); }, {1, 5}},
+      {"a copy assigned", [](Ledger& l) {
+         Ledger other(0, 6);
+         other(6) = "3|d";
+         l = other;
+       }, {6}},
+      {"a ledger moved in", [](Ledger& l) {
+         Ledger other(0, 6);
+         other(3) = "3|e";
+         l = std::move(other);
+       }, {3}},
+      {"cleared", [](Ledger& l) { l.Clear(); }, {}},
+      {"sized anew", [](Ledger& l) {
+         l.Redim(0, 9);
+         l(9) = "3|f";
+       }, {9}},
+  };
+  for (const Change& c : changes) {
+    c.apply(ledger);
+    EXPECT_EQ(of(3), c.owned_by_3) << c.what;
+  }
+
+  Ledger copy = ledger;
+  LedgerOwners copied_owners = owners;
+  copy(1) = "3|g";
+  EXPECT_EQ(copied_owners.Of(copy, 3, LeadingDigit), (Elements{1, 9})) << "a copy's list is its own";
+  EXPECT_EQ(of(3), Elements{9});
 }
 
 }  // namespace

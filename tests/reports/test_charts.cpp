@@ -533,23 +533,28 @@ TEST_F(ChartTest, AnotherPlayersCheatButtonOpensNothing) {
 }
 
 // The futures desk opens on the charted market (until the desk is built,
-// it shows the futures price report and then says that it is not there
-// yet); the single-screen edition has no futures on the two coins.
+// it asks for the transaction in the charted commodity, or for the
+// commodity when the market has no futures); the single-screen edition has
+// no futures on the two coins.
 TEST_F(ChartTest, CommodityChartsLeadToTheFuturesDesk) {
   struct Case {
     int32_t n;
     int single_screen;
-    bool desk;
+    const char* asked;  // "" for no desk
   };
-  for (const Case c : {Case{kGold, 0, true}, Case{kBitcoin, 0, true}, Case{kCorn, 1, true}, Case{kBitcoin, 1, false}}) {
+  for (const Case c : {Case{kGold, 0, "transaction in GOLD"}, Case{kBitcoin, 0, "number of the commodity"},
+                       Case{kCorn, 1, "transaction in CORN"}, Case{kBitcoin, 1, ""}}) {
     ChartWorld w;
     w.g.SingleScreen = c.single_screen;
+    w.g.TradingLevel(TradingWorld::P) = 500;
     w.History(c.n, {{500, 520, 480}});
-    w.hp.ui.OnEveryForm("FORM18", [](FormDriver& f) { f.Close(); });
-    w.hp.ui.OnEveryForm("FORM4", [](FormDriver& f) { f.Close(); });
+    w.hp.ui.AnswerInput("Commodity Trading Desk", "");
     w.Chart(c.n, [](FormDriver& f) { f.Click(kChartTradeButton); });
-    const bool desk = w.hp.ui.LastForm("FORM18") != 0 || w.Noticed("futures trading desk");
-    EXPECT_EQ(desk, c.desk) << c.n << " " << c.single_screen;
+    const auto& inputs = w.hp.ui.Inputs();
+    ASSERT_EQ(inputs.size(), c.asked[0] == 0 ? 0u : 1u) << c.n << " " << c.single_screen;
+    if (!inputs.empty()) {
+      EXPECT_NE(inputs[0].prompt.find(c.asked), std::string::npos) << inputs[0].prompt;
+    }
     EXPECT_EQ(w.g.ChartEntity, 0);
   }
 }

@@ -5,56 +5,13 @@
 
 #include "reports/earnings.h"
 #include "reports/earnings_story.h"
-#include "tests/reports/report_fixture.h"
+#include "tests/reports/earnings_fixture.h"
 #include "text/strings.h"
 
 namespace tess::testing {
 namespace {
 
-const std::string kInd = "       ";
-
-// A company whose last quarterly turn was in the third quarter of 2030, with
-// ten shares, so that an amount of A millions is A / 1000 a share.
-class EarnReportTest : public ReportWorld {
- protected:
-  static constexpr int32_t kCo = 200;
-
-  EarnReportTest() {
-    g.Year = 2030;
-    g.Quarter = 3;
-    g.COCNT = 500;  // the company has had its turn in this pass
-    g.Seed = 3;
-    g.CurrencySym = "$ ";
-    g.MillionWord = "m";
-    g.UnitLetter = "M";
-    g.CountryCity(0) = "NEW YORK";
-    Company(kCo, 5, "ACME STEEL", 100, 10, 500);
-    g.Sym(kCo) = "ACME";
-    g.PL1(kCo) = 4800;  // a prior-year quarter of 1200
-    g.PL2(kCo) = g.PL3(kCo) = g.PL4(kCo) = 4000;
-    Record(kCo, {});
-  }
-
-  // The summary record of n: 41 fields, each closed by "|"; the fields a
-  // test does not name are those of a plain third quarter.
-  void Record(int32_t n, const std::map<int, std::string>& fields) {
-    std::map<int, std::string> f = {{1, "1400.00"}, {2, "2400.00"}, {3, "1500.00"}, {4, "1200.00"},
-                                    {5, "4200.00"}, {6, " 3"},      {16, "5"},      {41, "1450.00"}};
-    for (const auto& [k, v] : fields) f[k] = v;
-    std::string record;
-    for (int k = 1; k <= 41; ++k) record += f[k] + "|";
-    g.CorpSummary(n) = record;
-  }
-
-  const ShownReport& Show(int32_t n = kCo) {
-    ShownReport& r = Capture();
-    EarnReport(g, n);
-    return r;
-  }
-
-  // Line k of the story, indent and all.
-  std::string StoryLine(size_t k, int32_t n = kCo) { return Show(n).Line(k); }
-};
+using EarnReportTest = EarningsWorld;
 
 TEST_F(EarnReportTest, AQuarterlyStoryFromTheSummaryRecord) {
   const ShownReport& r = Show();
@@ -78,6 +35,24 @@ TEST_F(EarnReportTest, AQuarterlyStoryFromTheSummaryRecord) {
       "",
       kInd + "Earnings were up from $1.40 a share the prior quarter, and",
       kInd + "exceeded projected earnings of $1.45 per share.",
+      "",
+      kInd + "Results for the quarter, and all comparisons with previous",
+      kInd + "periods, represent operating earnings only, and exclude any",
+      kInd + "extraordinary or non-recurring income or losses in either",
+      kInd + "the current or prior periods.  (There were no material ex-",
+      kInd + "traordinary or non-recurring income or loss items during",
+      kInd + "the current quarter.)",
+      "",
+      kInd + "ACME's pre-tax operating margin on its core business sales",
+      kInd + "was 0%.  Quarterly sales were essentially unchanged.",
+      "",
+      kInd + "The company did not experience any cash flow difficulties",
+      kInd + "in the calendar quarter, which ended with cash on hand of",
+      kInd + "$250 million. It had no bank loans outstanding at the",
+      kInd + "end of the quarter.",
+      "",
+      kInd + "ACME STEEL is in the GROUP 5 industry.",
+      "",
       "",
       "",
       "",
@@ -228,7 +203,11 @@ TEST_F(EarnReportTest, AFundGetsItsHeadlineAndNoResults) {
     ASSERT_TRUE(r.shown);
     EXPECT_EQ(text::Trim(r.Line(5)), c.headline);
     EXPECT_EQ(text::Trim(r.Line(6)), std::string(c.underline, '-'));
-    for (size_t k = 7; k <= r.lines.size(); ++k) EXPECT_EQ(r.Line(k), "") << c.n << " line " << k;
+    // The story goes on with the fund's cash.
+    EXPECT_EQ(r.Line(7), "");
+    EXPECT_EQ(r.Line(8), kInd + "The ETF did not experience any cash flow difficulties");
+    EXPECT_FALSE(Mentions(r, "(FN)--"));
+    EXPECT_FALSE(Mentions(r, "operating earnings only"));
   }
 }
 
@@ -241,7 +220,7 @@ TEST_F(EarnReportTest, TheRecordsIndustryDecidesWhatAFundIs) {
   for (const auto& c : cases) {
     g.IndNum(kCo) = c.today;
     Record(kCo, {{16, c.field16}});
-    EXPECT_EQ(StoryLine(8).empty(), c.fund) << c.today << " " << c.field16;
+    EXPECT_EQ(StoryLine(8).find("(FN)--") == std::string::npos, c.fund) << c.today << " " << c.field16;
   }
 }
 
@@ -387,17 +366,18 @@ TEST_F(EarnReportTest, RecentHeadlinesAboutTheCompany) {
   g.Headlines(58) = "BIG ORDER GOES TO ACME.";
   g.Headlines(60) = "ZINC RISES ";
   const ShownReport& r = Show();
-  ASSERT_EQ(r.lines.size(), 27u);
-  EXPECT_EQ(r.Line(17), kInd + "exceeded projected earnings of $1.45 per share.");
-  EXPECT_EQ(r.Line(18), "");
-  EXPECT_EQ(r.Line(19), "");
-  EXPECT_EQ(r.Line(20), "   RECENT NEWS HEADLINES REGARDING ACME STEEL:");
-  EXPECT_EQ(r.Line(21), "   " + std::string(43, '-'));
-  EXPECT_EQ(r.Line(22), " - ACME STEEL (ACME) WINS A CONTRACT");
-  EXPECT_EQ(r.Line(23), " - BANKS LEND TO ACME AGAIN");
-  EXPECT_EQ(r.Line(24), " - BIG ORDER GOES TO ACME.");
-  EXPECT_EQ(r.Line(25), "");
-  EXPECT_EQ(r.Line(26), "");
+  ASSERT_EQ(r.lines.size(), 45u);
+  EXPECT_EQ(r.Line(34), kInd + "ACME STEEL is in the GROUP 5 industry.");
+  EXPECT_EQ(r.Line(35), "");
+  EXPECT_EQ(r.Line(36), "");
+  EXPECT_EQ(r.Line(37), "");
+  EXPECT_EQ(r.Line(38), "   RECENT NEWS HEADLINES REGARDING ACME STEEL:");
+  EXPECT_EQ(r.Line(39), "   " + std::string(43, '-'));
+  EXPECT_EQ(r.Line(40), " - ACME STEEL (ACME) WINS A CONTRACT");
+  EXPECT_EQ(r.Line(41), " - BANKS LEND TO ACME AGAIN");
+  EXPECT_EQ(r.Line(42), " - BIG ORDER GOES TO ACME.");
+  EXPECT_EQ(r.Line(43), "");
+  EXPECT_EQ(r.Line(44), "");
 }
 
 // However many headlines name the company, and however long the story, its

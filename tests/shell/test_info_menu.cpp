@@ -120,6 +120,23 @@ TEST_F(InfoMenuTest, ButtonsKeepTheirPositionWhenTheCaptionsMove) {
   }
 }
 
+// An operating company's eleventh button lists its futures positions.
+TEST_F(InfoMenuTest, TheFuturesButtonListsTheCompanysPositions) {
+  g.FuturesLedger(0) = "1";
+  g.FuturesLedger(1) = "GOLD|500|3|12|2031|0.45|1500.00";
+  std::string caption;
+  hp.ui.OnForm("FORM4", [&](FormDriver& f) {
+    caption = f.Caption();
+    f.Close();
+  });
+  Open(1, {[](FormDriver& f) {
+    f.Click(kReportIds[10]);
+    f.Click(kClose);
+  }});
+  EXPECT_NE(caption.find("List of Commodity & Index Futures Contracts for ACME INC as of"), std::string::npos)
+      << caption;
+}
+
 TEST_F(InfoMenuTest, TheEconomicSubmenuNamesTheIndustry) {
   g.SelectedInd = 71;
   g.IndName(71) = "FUNDS";
@@ -134,7 +151,7 @@ TEST_F(InfoMenuTest, TheEconomicSubmenuNamesTheIndustry) {
   EXPECT_EQ(captions[2], "F&und Investment Strategy");
   EXPECT_EQ(captions[12], "W&ho Owns What?");
   EXPECT_TRUE(Called("InfoMenuChoice 13"));
-  EXPECT_TRUE(Called("GetForm2Txt 0"));
+  EXPECT_TRUE(Called("MarketCommentary 71"));
   EXPECT_EQ(g.PassVal1, 0);
   EXPECT_EQ(g.Form2Open, 0);
 }

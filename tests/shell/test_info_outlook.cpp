@@ -45,13 +45,36 @@ struct InfoOutlookTest : ::testing::Test, DeskWorld {
 };
 
 TEST_F(InfoOutlookTest, TheNotesCarryTheIndustryOutlook) {
+  g.Year = 2027;  // past the first year's guide
   g.SelectedInd = 12;
   EXPECT_THAT(Notes(2), AllOf(StartsWith("INDUSTRY OUTLOOK: "), HasSubstr(" the STEEL industry")));
   g.Selected = 500;
   g.SelectedName = "STEELCO INC";
-  EXPECT_THAT(Notes(1), AllOf(StartsWith("STL'S INDUSTRY OUTLOOK: "), HasSubstr(" the STEEL industry")));
+  EXPECT_THAT(Notes(1), AllOf(StartsWith("STEELCO INC (STL) is in the STEEL industry. \r\n\r\n"),
+                              HasSubstr("\r\n\r\nSTL'S INDUSTRY OUTLOOK: "), HasSubstr(" the STEEL industry")));
   g.ST(500) = 2;  // without an active company there is no outlook
   EXPECT_EQ(Notes(2), "");
+}
+
+// In the game's first year the company notes open with a guide to the
+// window, under the notes' heading.
+TEST_F(InfoOutlookTest, TheFirstYearsCompanyNotesOpenWithTheGuide) {
+  g.Selected = 500;
+  g.SelectedName = "STEELCO INC";
+  std::string heading, notes;
+  hp.ui.OnForm("FORM2", [&heading, &notes](FormDriver& f) {
+    heading = f.Text(479);
+    notes = f.Text(kNotes);
+    f.Click(kClose);
+  });
+  g.PassVal1 = 1;
+  ShowInfoSubmenu(g, g.hForm1);
+  EXPECT_EQ(heading, "COMPANY AND INDUSTRY NOTES:");
+  EXPECT_THAT(notes,
+              StartsWith("HOW TO USE THIS MENU: Click on any of buttons shown on the right side of this menu to view "
+                         "detailed financial information about the current Selected Company, STL, or to see industry "
+                         "information about the Steel industry. Use the buttons below to change the Selected "
+                         "Company. \r\n\r\nSTEELCO INC (STL) is in the STEEL industry. "));
 }
 
 }  // namespace

@@ -311,15 +311,16 @@ TEST(AccountWindowTest, PickingAStockFromThePortfolioClosesTheWindow) {
 
 // Only the player's own position within the ledger's count is closed out:
 // a short one bought back, a long one sold, each for the commodity of the
-// record picked, which the orders read from CommodSel.
+// record picked, which the orders read from CommodSel. The player asks for
+// no contracts here, so nothing is traded.
 TEST(AccountWindowTest, FuturesPicksCloseOutOnlyThePlayersOwnPosition) {
   struct Case {
     int32_t pick;
-    const char* notice;
+    const char* asked;  // part of the order's question, "" for none
     const char* commodity;
   };
-  const Case cases[] = {{1, "Buying futures is not in this version of the game yet.", "OIL"},
-                        {2, "Selling futures is not in this version of the game yet.", "GOLD"},
+  const Case cases[] = {{1, "oil futures contracts for December, 2031 do you wish to buy back?", "OIL"},
+                        {2, "gold futures contracts for December, 2031 do you wish to sell?", "GOLD"},
                         {3, "", "SILVER"},
                         {4, "", "SILVER"},
                         {0, "", "SILVER"}};
@@ -327,13 +328,20 @@ TEST(AccountWindowTest, FuturesPicksCloseOutOnlyThePlayersOwnPosition) {
     WindowsWorld w;
     w.g.CommodSel = "SILVER";  // the desk's last choice
     w.g.FuturesLedger(0) = "3";
-    w.g.FuturesLedger(1) = " OIL |1|-5|100";
-    w.g.FuturesLedger(2) = "GOLD|1|3|100";
-    w.g.FuturesLedger(3) = "CORN|2|-5|100";
-    w.g.FuturesLedger(4) = "WHEAT|1|-5|100";  // beyond the count
+    w.g.FuturesLedger(1) = "OIL|1|-5|12|2031|500000|100.00";
+    w.g.FuturesLedger(2) = "GOLD|1|3|12|2031|450000|1500.00";
+    w.g.FuturesLedger(3) = "CORN|2|-5|12|2031|125000|5.00";
+    w.g.FuturesLedger(4) = "WHEAT|1|-5|12|2031|150000|6.00";  // beyond the count
+    w.hp.ui.AnswerInput("contracts for", "");
     CloseOutFutures(w.g, c.pick);
-    EXPECT_EQ(w.LastNotice(), c.notice) << c.pick;
+    const auto& inputs = w.hp.ui.Inputs();
+    EXPECT_EQ(inputs.size(), c.asked[0] == 0 ? 0u : 1u) << c.pick;
+    if (!inputs.empty()) {
+      EXPECT_NE(inputs[0].prompt.find(c.asked), std::string::npos) << inputs[0].prompt;
+    }
     EXPECT_EQ(w.g.CommodSel, c.commodity) << c.pick;
+    EXPECT_EQ(w.g.FuturesLedger(1), "OIL|1|-5|12|2031|500000|100.00");
+    EXPECT_EQ(w.g.FuturesLedger(2), "GOLD|1|3|12|2031|450000|1500.00");
   }
 }
 

@@ -136,16 +136,20 @@ TEST(TradingWindowTest, BondsWaitForTheBackgroundCheckNamingTheRegulator) {
   }
 }
 
-TEST(TradingWindowTest, DesksNotBuiltYetSaySoAndTheWindowShowsAgain) {
+// Until the desk is built, the futures button asks for the commodity and
+// the transaction and runs that order; here a purchase of gold whose quote
+// table is closed without a month.
+TEST(TradingWindowTest, TheFuturesButtonRunsAFuturesOrderAndTheWindowShowsAgain) {
   WindowsWorld w;
   w.Select(WindowsWorld::kAcme);
-  w.g.TradingLevel(1) = 400;
+  w.g.TradingLevel(1) = 500;
+  w.hp.ui.AnswerInput("Enter the number of the commodity", "2");
+  w.hp.ui.AnswerInput("Enter the number of the futures transaction in GOLD", "1");
   bool shown = false;
   w.InWindow("FORM25", [&](FormDriver& f) {
     f.Click(kFutures);
     shown = f.IsOpen() && f.state().visible;
   });
-  // Until the desk is built it shows the futures prices of gold.
   std::string caption;
   w.hp.ui.OnForm("FORM4", [&](FormDriver& f) {
     caption = f.Caption();
@@ -153,8 +157,19 @@ TEST(TradingWindowTest, DesksNotBuiltYetSaySoAndTheWindowShowsAgain) {
   });
   w.Desk().Click(kTradeMenuButton);
   EXPECT_EQ(caption, "     Gold Futures Prices === Each contract is for 100 ounces of gold");
-  EXPECT_EQ(w.LastNotice(), "The futures trading desk is not in this version of the game yet.");
+  EXPECT_EQ(w.LastNotice(), "No contract selected .... Transaction canceled.");
   EXPECT_TRUE(shown);
+}
+
+// Futures need the privilege that a net worth of 500,000 earns.
+TEST(TradingWindowTest, TheFuturesButtonNeedsFuturesPrivileges) {
+  WindowsWorld w;
+  w.Select(WindowsWorld::kAcme);
+  w.g.TradingLevel(1) = 400;
+  w.InWindow("FORM25", [&](FormDriver& f) { f.Click(kFutures); });
+  w.Desk().Click(kTradeMenuButton);
+  EXPECT_EQ(w.LastNotice(), "You do not yet have commodity futures or stock index futures trading privileges.");
+  EXPECT_TRUE(w.hp.ui.Inputs().empty());
 }
 
 // Until the options desk is built, the options button asks which option

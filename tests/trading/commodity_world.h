@@ -10,6 +10,13 @@
 
 namespace tess::testing {
 
+// Price and target at `at`, inside the band lo..hi.
+inline void Market(float& price, float& target, float& floor, float& ceiling, float at, float lo, float hi) {
+  price = target = at;
+  floor = lo;
+  ceiling = hi;
+}
+
 class CommodityTest : public GameTest {
  protected:
   CommodityTest() { Reset(); }
@@ -38,13 +45,6 @@ class CommodityTest : public GameTest {
     for (int32_t n = 1; n <= 6; ++n) g.CommodCarry(n) = 10;
     const char* names[] = {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "STOCKS", "BITCOIN", "ETHEREUM"};
     for (int32_t n = 1; n <= 8; ++n) g.CommodName(n) = names[n - 1];
-  }
-
-  // Price and target at `price`, inside the band floor..ceiling.
-  static void Market(float& price, float& target, float& floor, float& ceiling, float at, float lo, float hi) {
-    price = target = at;
-    floor = lo;
-    ceiling = hi;
   }
 
   // Opens the market prices window with its eight value labels.

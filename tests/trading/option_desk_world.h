@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desk_fixture.h"
+#include "report_capture.h"
 #include "platform/headless/headless.h"
 #include "text/numbers.h"
 
@@ -47,18 +48,8 @@ struct OptionDeskWorld : TradingWorld {
   // is closed when row is 0. Returns where the lines shown will be.
   std::vector<std::string>& PickLine(int row) {
     shown.emplace_back();
-    std::vector<std::string>& lines = shown.back();
-    hp.ui.OnForm("FORM4", [row, &lines](platform::headless::FormDriver& f) {
-      lines = f.Items(kReportList);
-      if (row == 0) {
-        f.Close();
-        return;
-      }
-      f.Select(kReportList, row - 1);
-      f.DoubleClick(kReportList);
-      if (f.IsOpen()) f.Close();
-    });
-    return lines;
+    PickReportLine(hp, row, shown.back());
+    return shown.back();
   }
 
   static std::string Rec(int company, int type, int holder, double contracts, double strike, int month, int year,

@@ -36,4 +36,19 @@ struct ReportCapture {
   }
 };
 
+// The next report window gets a double-click on line `row` (from 1), or is
+// closed when row is 0; the lines it showed go to `lines`.
+inline void PickReportLine(platform::headless::HeadlessPlatform& hp, int row, std::vector<std::string>& lines) {
+  hp.ui.OnForm("FORM4", [row, &lines](platform::headless::FormDriver& f) {
+    lines = f.Items(ReportCapture::kReportList);
+    if (row == 0) {
+      f.Close();
+      return;
+    }
+    f.Select(ReportCapture::kReportList, row - 1);
+    f.DoubleClick(ReportCapture::kReportList);
+    if (f.IsOpen()) f.Close();
+  });
+}
+
 }  // namespace tess::testing

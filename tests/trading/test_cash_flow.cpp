@@ -124,7 +124,9 @@ TEST_F(CashFlowTest, StatusDialogShowsThePlayersNotes) {
   });
   StatusUpdateDialog(g, 0);
   EXPECT_EQ(opened, 1);
-  EXPECT_TRUE(Has(notes, "YOUR TRADING STATUS:"));
+  EXPECT_TRUE(Has(notes, "YOUR TRADING STATUS:\r\n\r\nAt present you are "));
+  EXPECT_TRUE(Has(notes, "YOUR TAX SITUATION:"));
+  EXPECT_EQ(notes, g.Form2Text);
   EXPECT_TRUE(read_only);
   EXPECT_EQ(g.Form23Open, 0);
 }

@@ -86,7 +86,7 @@ TEST_F(HedgingTest, APurchaseInBackwardationIsRefusedButASaleGoesThrough) {
 
 TEST_F(HedgingTest, AnInsurerNeverSellsTheIndex) {
   hp.clock.Set({2026, 1, 1, 9, 0, 5, 0.0});  // the clock's digit turns no decision round
-  g.GDPRate = -3;  // a falling economy: the rules say sell
+  g.GDPRate = -3;  // a falling economy: the insurers' table sells the index
   g.GDPTarget = -5;
   g.PrimeTarget = 7;
   EXPECT_TRUE(Hedge(kInsurer, 80).empty());

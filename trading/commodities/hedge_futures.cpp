@@ -251,10 +251,12 @@ double Projection(GameState& g, int32_t entity) {
   const std::string H = entity > kMaxPlayers ? IndustryCommodities(g.IndNum(entity)) : "";
   if (H.empty()) return 0;
   double sum = 0;
-  for (long i = 1; i <= count; ++i) {
-    const std::string& rec = g.FuturesLedger(i);
+  const Ledger& ledger = g.FuturesLedger;
+  for (const long i : futures::RecordsOf(g, entity)) {
+    if (i > count) break;
+    const std::string& rec = ledger(i);
     const std::string name = text::ParseField(rec, "|", 1);
-    if (name.empty() || futures::OwnerOf(rec) != entity || text::Instr(H, name) == 0) continue;
+    if (name.empty() || text::Instr(H, name) == 0) continue;
     const futures::Record r = futures::Parse(rec);
     const double V = std::fabs(FuturesValue(g, rec));
     double result = Weight(g, entity, r) * (r.contracts > 0 ? V - r.notional : r.notional - V);

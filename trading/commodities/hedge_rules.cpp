@@ -1,7 +1,7 @@
 // The decision tables of the corporate futures step, one per industry group
-// and mode. Within a table the rules are tried in order: a rule that trades
-// sets the action and decides at once, a rule that sets the action lets the
-// next rules speak, and a rule that stops ends the call.
+// and mode. Within a table the decision rows are tried in order: a row that
+// trades sets the action and decides at once, a row that sets the action
+// lets the next rows speak, and a row that stops ends the call.
 #include "trading/commodities/hedge_rules.h"
 
 #include "core/entity_ranges.h"

@@ -25,8 +25,9 @@ struct Decision {
   std::string action;    // "BUY", "SELL" or empty
 };
 
-// Runs the rules of the entity's group and mode. False when a rule ends the
-// call; true goes on to the trade with whatever action was set.
+// Runs the decision table of the entity's group and mode. False when a row
+// of the table ends the call; true goes on to the trade with whatever
+// action was set.
 bool Decide(GameState& g, Decision& d);
 
 // The signed contracts the decided trade takes, from the entity's valuation

@@ -1,5 +1,8 @@
 #include "trading/futures/futures_record.h"
 
+#include <cmath>
+#include <utility>
+
 #include "core/entity_ranges.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -43,6 +46,14 @@ int32_t OwnerOf(std::string_view record) {
   return owner >= 1 && owner <= kMaxEntity ? static_cast<int32_t>(owner) : 0;
 }
 
+const std::vector<long>& RecordsOf(GameState& g, int32_t entity) {
+  return g.FuturesOwners.Of(std::as_const(g.FuturesLedger), entity, OwnerOf);
+}
+
 std::string DisplayName(const std::string& name) { return name == "STOCKS" ? "STOCK INDEX" : name; }
+
+double PositionResult(double contracts, double value, double notional) {
+  return contracts >= 0 ? value - notional : notional - std::fabs(value);
+}
 
 }  // namespace tess::futures

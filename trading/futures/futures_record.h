@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/game_state.h"
 
@@ -26,6 +27,11 @@ Record Parse(std::string_view record);
 // The owner of a record as an entity number, 0 when it names none.
 int32_t OwnerOf(std::string_view record);
 
+// The elements of the futures ledger whose records `entity` owns, in
+// ledger order, from the list kept beside the ledger. Valid until the
+// ledger is next written.
+const std::vector<long>& RecordsOf(GameState& g, int32_t entity);
+
 // The number 1..8 of a commodity name (blanks around it ignored, capitals
 // only), 0 for any other name; found without a notice.
 int32_t CommodityNumber(std::string_view name);
@@ -35,5 +41,9 @@ const char* ContractSpec(int32_t number);
 
 // The name as orders and headlines show it: "STOCK INDEX" for "STOCKS".
 std::string DisplayName(const std::string& name);
+
+// What a position has made since its trade: value less notional for a long
+// one (contracts 0 or more), notional less the value's size for a short one.
+double PositionResult(double contracts, double value, double notional);
 
 }  // namespace tess::futures

@@ -38,12 +38,7 @@ void FuturesUpdate(GameState& g, const std::string& record, int32_t slot) {
 }
 
 int32_t CountFuturesPositions(GameState& g, int32_t entity) {
-  int32_t count = 0;
-  for (long i = 1; i <= kLedgerSize; ++i) {
-    const std::string& r = g.FuturesLedger(i);
-    if (!r.empty() && futures::OwnerOf(r) == entity) ++count;
-  }
-  return count;
+  return static_cast<int32_t>(futures::RecordsOf(g, entity).size());
 }
 
 // A bubble sort over the counted records; neighbours of one delivery month

@@ -40,11 +40,10 @@ void SettleMargin(GameState& g, int32_t entity, long double needed) {
 
 void MarkOne(GameState& g, int32_t entity, std::string& current) {
   long double needed = 0;
-  for (long i = 1; i <= kLedgerSize; ++i) {
-    const std::string& r = g.FuturesLedger(i);
-    if (r.empty() || futures::OwnerOf(r) != entity) continue;
-    current = r;
-    needed += Requirement(g, r);
+  const Ledger& ledger = g.FuturesLedger;
+  for (const long i : futures::RecordsOf(g, entity)) {
+    current = ledger(i);
+    needed += Requirement(g, current);
   }
   SettleMargin(g, entity, needed);
 }
@@ -52,8 +51,9 @@ void MarkOne(GameState& g, int32_t entity, std::string& current) {
 // Every owner at once; an owner without records gets its whole balance back.
 void MarkAll(GameState& g, std::string& current) {
   std::array<long double, kMaxEntity + 1> needed{};
+  const Ledger& ledger = g.FuturesLedger;
   for (long i = 1; i <= kLedgerSize; ++i) {
-    const std::string& r = g.FuturesLedger(i);
+    const std::string& r = ledger(i);
     if (r.empty()) continue;
     current = r;
     needed[static_cast<size_t>(futures::OwnerOf(r))] += Requirement(g, r);
@@ -90,15 +90,18 @@ double GetCommodPortVal(GameState& g, int32_t entity) {
       [&] {
         if (StatedCount(g.FuturesLedger) == 0) return;
         top = std::min<long>(StatedCount(g.FuturesLedger) + 50, kLedgerSize);
-        for (element = 1; element <= top; ++element) {
-          const std::string& r = g.FuturesLedger(element);
-          if (r.empty() || futures::OwnerOf(r) != entity) continue;
+        const Ledger& ledger = g.FuturesLedger;
+        for (const long i : futures::RecordsOf(g, entity)) {
+          if (i > top) break;
+          element = i;
+          const std::string& r = ledger(i);
           const futures::Record rec = futures::Parse(r);
           if (futures::CommodityNumber(rec.name) == 0) continue;  // no price, no result
           const double v = FuturesValue(g, r);
           result = v > 0 ? v - rec.notional : rec.notional - std::fabs(v);
           g.FuturesUnreal += result;
         }
+        element = top + 1;
         total = g.FuturesUnreal;
         MarkFuturesToMarket(g, entity);
       },

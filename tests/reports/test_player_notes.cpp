@@ -1,0 +1,205 @@
+#include <string>
+
+#include "reports/analysis.h"
+#include "tests/reports/notes_fixture.h"
+
+namespace tess::testing {
+namespace {
+
+constexpr int P = 1;
+
+class PlayerNotesTest : public NotesWorld {
+ protected:
+  PlayerNotesTest() { g.PLAYER = P; }
+  std::string Status() { return Notes(P); }
+  // One human left: the other player is a computer.
+  void LoneHuman() { g.IsComputer(2) = 1; }
+};
+
+TEST_F(PlayerNotesTest, ANoviceIsToldWhatTheNextLevelsNeed) {
+  const std::string notes = Status();
+  EXPECT_TRUE(StartsWith(notes,
+                         "YOUR TRADING STATUS:\r\n\r\nAt present you are still a rookie or novice trader. You have not "
+                         "yet proven"))
+      << notes;
+  EXPECT_TRUE(Has(notes, "You will need to increase your net worth to at least $200,000 to buy stocks and bonds on "
+                         "margin (with borrowed money)."));
+  EXPECT_TRUE(Has(notes, "\r\n\r\nYou are allowed by your broker to trade stocks and bonds, only, for now."));
+  EXPECT_TRUE(Has(notes, "\r\n\r\nYOUR FINANCIAL SITUATION: \r\n\r\n")) << notes;
+  EXPECT_TRUE(Has(notes, "\r\n\r\nYOUR TAX SITUATION:\r\n\r\n")) << notes;
+}
+
+// Amounts of the status scale by the exchange rate and are written in the
+// game currency.
+TEST_F(PlayerNotesTest, ThresholdsAreInTheGameCurrency) {
+  g.CurrencyCode = "JAP";
+  g.CurrencySym = "\xA5 ";
+  g.ExchRate = 110;
+  g.Cash(P) = 11000000;
+  g.Cash(2) = 11000000;
+  const std::string notes = Status();
+  EXPECT_TRUE(Has(notes, "to at least 22,000,000 yen to buy stocks")) << notes;
+  EXPECT_FALSE(Has(notes, "\xA5"));
+}
+
+TEST_F(PlayerNotesTest, APauperWithMarginGoesStraightToTheCredit) {
+  g.TradingLevel(P) = 200;
+  g.Cash(P) = -5000;
+  EXPECT_TRUE(StartsWith(Status(), "YOUR TRADING STATUS:\r\n\r\nAt present you are a pauper. You have a"));
+}
+
+TEST_F(PlayerNotesTest, ACheaterSeesOnlyTheFrozenStatus) {
+  g.CheatMark(P) = 10;
+  g.TradingLevel(P) = 300;
+  g.Cash(P) = 350000;
+  const std::string notes = Status();
+  EXPECT_FALSE(Has(notes, "At present you are")) << notes;
+  EXPECT_TRUE(Has(notes, "** Note: Your net worth has been augmented by use of one or more of the \"cheat\" features "
+                         "during this game. ***"))
+      << notes;
+  EXPECT_TRUE(Has(notes, "is as follows. \r\n\r\nYou are allowed to trade: stocks, bonds, buy them on margin, and "
+                         "sell stocks short. Not allowed to trade options or futures. "))
+      << notes;
+}
+
+TEST_F(PlayerNotesTest, TheAccountMinimumWarningLateInTheQuarterSpeaksOfTheMonth) {
+  LoneHuman();
+  g.YearEndText = "Y";
+  g.Cash(P) = 5000;
+  for (const int32_t tick : {1040, 1041}) {
+    g.COCNT = tick;
+    const std::string notes = Status();
+    const std::string period = tick > 1040 ? "this month, your account" : "this calendar quarter, your account";
+    EXPECT_TRUE(Has(notes, "WARNING!! The net worth of your account is still less than $10,000.")) << notes;
+    EXPECT_TRUE(Has(notes, "by the end of " + period)) << tick;
+  }
+  g.IsComputer(2) = 0;  // two humans: no warning
+  EXPECT_FALSE(Has(Status(), "WARNING!!"));
+}
+
+TEST_F(PlayerNotesTest, TheCautionIsGivenOncePerRun) {
+  LoneHuman();
+  g.Cash(P) = 30000;
+  const std::string caution = "But be careful -- if the net worth of your brokerage account should fall below $10,000";
+  EXPECT_TRUE(Has(Status(), caution));
+  EXPECT_FALSE(Has(Status(), caution));
+  EXPECT_EQ(g.CautionShown, 1);
+}
+
+TEST_F(PlayerNotesTest, AComputerLeaderIsNamedWithItsStyle) {
+  const struct {
+    int strategy, quarter;
+    const char* style;
+  } cases[] = {{10, 1, ", a bond trader,"},
+               {1, 2, ", an in-and-out trader,"},
+               {1, 4, ", a momentum trader,"},
+               {99, 1, ""}};
+  Seat(2, "Bo", 300000, true);
+  g.TradingLevel(2) = 300;
+  for (const auto& c : cases) {
+    g.Strategy(2) = c.strategy;
+    g.Quarter = c.quarter;
+    const std::string notes = Status();
+    EXPECT_TRUE(Has(notes, std::string("Right now, the player who has achieved the highest net worth in this game is "
+                                       "Bo. (In short, a none-too-smart computer player") +
+                               c.style + " is doing better than you are, so you need to work on improving"))
+        << notes;
+  }
+}
+
+TEST_F(PlayerNotesTest, TheLeaderIsPraisedUnlessItCheated) {
+  g.Cash(P) = 150000;
+  EXPECT_TRUE(Has(Status(), "Of the two players who started this game, you are winning at the moment, with the "
+                            "highest net worth. Good job!"));
+  g.CheatMark(P) = 10;
+  EXPECT_FALSE(Has(Status(), "Good job!"));
+}
+
+TEST_F(PlayerNotesTest, TheLargestHoldingsMove) {
+  Company(500, 5, "Zinc Works", 800, 100, 500);
+  Company(600, 5, "Tin Works", 800, 100, 100);
+  History(500, {40, 41, 42, 43, 44, 45, 50});
+  Hold(P, 1, 500, 1000);
+  g.Cash(P) = 90000;
+  EXPECT_TRUE(Has(Status(), "The shares of Zinc Works, your only stock holding, have risen in value by twenty-five "
+                            "percent in the last six months. "));
+  Hold(P, 2, 600, 10);
+  EXPECT_TRUE(Has(Status(), "The shares of Zinc Works, your largest stock holding, have risen"));
+}
+
+TEST_F(PlayerNotesTest, ARuinedDebtorMeetsItsCreditorAndAJibe) {
+  g.Cash(P) = 1000;
+  g.Loan(P) = 90000;
+  Company(500, 5, "Zinc Works", 800, 100, 500);
+  Hold(P, 1, 500, 100);
+  g.MktValue(500) = 1;  // the shares are worth next to nothing
+  g.Seed = 4;
+  const std::string notes = Status();
+  ASSERT_LE(g.CredRating(P), 1) << notes;
+  EXPECT_TRUE(Has(notes, "You are in dire financial straits, and a remorseless creditor, your Wall Street stock "
+                         "brokerage firm, plans to call in your margin loan and force you to sell everything you own "
+                         "and go bankrupt. \r\n\r\nYour colleagues on Wall Street are predicting that very soon you "
+                         "will be a homeless beggar, "))
+      << notes;
+  g.Seed = 5;
+  EXPECT_FALSE(Has(Status(), "homeless beggar"));
+}
+
+TEST_F(PlayerNotesTest, AnInsiderSuspectIsWishedANiceDayOnce) {
+  g.SecCaseStage(P) = 4;
+  const std::string first = Status();
+  EXPECT_TRUE(Has(first, "A major problem you are facing is that YOU ARE CURRENTLY UNDER INVESTIGATION for having "
+                         "conspired to engage in illegal insider trading. If arrested and convicted,"))
+      << first;
+  EXPECT_TRUE(Has(first, "Have a nice day...."));
+  g.IndictedPlayer = P;
+  g.SecCaseStage(P) = -1;
+  const std::string second = Status();
+  EXPECT_TRUE(Has(second, "The most serious problem you are facing is that YOU ARE CURRENTLY UNDER INDICTMENT for "
+                          "having conspired to engage in illegal insider trading. If convicted,"))
+      << second;
+  EXPECT_FALSE(Has(second, "Have a nice day"));
+}
+
+TEST_F(PlayerNotesTest, AtDifficultyOneTheTaxSituationIsOneSentence) {
+  g.Difficulty = 1;
+  g.PL(P) = 50000;
+  const std::string notes = Status();
+  const auto at = notes.find("YOUR TAX SITUATION:");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(notes.substr(at),
+            "YOUR TAX SITUATION:\r\n\r\n(Income taxes are not imposed on players at Difficulty Level 1. Your "
+            "investments are assumed to be in a tax-exempt retirement plan.)\r\n\r\n");
+}
+
+TEST_F(PlayerNotesTest, TheTaxAccruedAndProjected) {
+  g.PL(P) = 10000;  // taxed at 5 + 21 %
+  g.Quarter = 2;
+  g.COCNT = 1500;   // (2 - 1) x 1600 + 1500 ticks of the year have passed
+  g.TaxLossClaimed(P) = 5000;
+  const std::string notes = Status();
+  EXPECT_TRUE(Has(notes, "Your accrued income tax liability so far for this year is: $2,600.00. Your projected total "
+                         "income tax liability for the whole year, based on your current holdings, is estimated to "
+                         "be: $5,451.61. \r\n\r\n"))
+      << notes;
+  EXPECT_TRUE(Has(notes, "So far, you have paid in (prepaid) estimated tax of: $5,000.00. Therefore, you should owe, "
+                         "by year-end, approximately $451.61 more in additional income tax payments. "))
+      << notes;
+}
+
+TEST_F(PlayerNotesTest, ATaxBeyondTheNetWorthIsDire) {
+  g.PL(P) = 500000;  // a tax of 130,000 against a net worth of 100,000
+  const std::string notes = Status();
+  EXPECT_TRUE(StartsWith(notes,
+                         "YOUR FINANCIAL SITUATION: In a word, DIRE! The tax man cometh.... (See details "
+                         "below.)\r\n\r\nYOUR TAX SITUATION: CRITICAL! \r\n\r\nYour projected total income tax"))
+      << notes;
+  EXPECT_TRUE(Has(notes, "YOU MAY GO BANKRUPT BY THE END OF THIS YEAR! Your current net worth is only $100,000.00. "
+                         "\r\n\r\nThe I.R.S. has reserved a cell for you already, in Debtor's Prison, if you can't "
+                         "pay what you owe. "))
+      << notes;
+  EXPECT_FALSE(Has(notes, "YOUR TRADING STATUS"));
+}
+
+}  // namespace
+}  // namespace tess::testing
