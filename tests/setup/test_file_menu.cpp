@@ -9,6 +9,7 @@
 #include "saved_game_fixture.h"
 #include "setup/file_menu.h"
 #include "setup/slot_files.h"
+#include "setup/world_symbols.h"
 #include "shell/main_ids.h"
 #include "trading/swaps.h"
 
@@ -186,7 +187,7 @@ TEST_F(FileMenuTest, OpenOfAGameWithoutTheTrustsInstallsThemAndRenamesTheNewerFu
   EXPECT_EQ(h.ST(1579), 1);
   EXPECT_EQ(h.IndNum(1580), 71);
   EXPECT_EQ(h.CorpName(1579), "BITCOIN TRUST");
-  EXPECT_EQ(h.Sym(1580), "ETHT");
+  EXPECT_EQ(h.Sym(1580), kEthereumTrustSymbol);
   EXPECT_EQ(h.Country(1580), 30);
   EXPECT_EQ(h.PhysLedger(0), "2");
   EXPECT_EQ(h.PhysLedger(1).rfind("BITCOIN | 1579 | 2000 | ", 0), 0u);

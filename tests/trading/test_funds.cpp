@@ -9,6 +9,7 @@
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "reports/fund_reports.h"
+#include "setup/world_symbols.h"
 #include "tests/support/game_fixture.h"
 #include "tests/trading/report_capture.h"
 #include "trading/funds.h"
@@ -175,7 +176,7 @@ TEST_F(FundTest, ALoadedGameOpensTheMissingTrustsEvenWithAFullLedger) {
   EXPECT_EQ(g.ST(1590), 0);
   EXPECT_EQ(g.PhysLedger(0), "1000");
   EXPECT_EQ(g.CorpName(1579), "BITCOIN TRUST");
-  EXPECT_EQ(g.Sym(1579), "BTCT");
+  EXPECT_EQ(g.Sym(1579), kBitcoinTrustSymbol);
   // 200..850 of cash, 4,500 for a trust and the 1,000 of the trust itself.
   EXPECT_GE(g.Cash(1579), 5700);
   EXPECT_LE(g.Cash(1579), 6350);
