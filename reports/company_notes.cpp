@@ -38,7 +38,7 @@ std::string Identity(const GameState& g, int32_t N) {
                   text::UCase(IndustryDisplayName(g, g.IndNum(N))) + " industry. ";
   if (IsFundCorp(g, N))
     s += "The ETF's investment strategy consists of making investments primarily in the following sector: " +
-         FundDescription(g, N);
+         FundDescription(N);
   return s;
 }
 

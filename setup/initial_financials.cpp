@@ -186,15 +186,9 @@ std::string ConvertibleDescriptor(int32_t year, double level, double coupon) {
   return Trim(Str(year)) + "cv|" + Trim(Using("* ###.00", level)) + "|@" + Using("0#.00", coupon);
 }
 
-// A well-rated corporation may have a bond issue of a fifth to a half of
-// its net worth.
-void NewBondIssue(GameState& g, int32_t n) {
-  CorpInfoItems(g, n);
-  int32_t B = ToInt32(g.NetWorth * (0.2 + 0.3 * Rnd(g)));
-  if (g.Difficulty == 2) B = ToInt32(0.8 * B);
-  if (g.Difficulty == 1) B = ToInt32(0.6 * B);
-  if (g.IndNum(n) == kBankIndustry) B = ToInt32(1.8 * B);
-  if (B < 100.0 * g.ExchRate) return;
+// The issue's size and, for an issue rated BB or better that has none yet,
+// its maturity and coupon.
+void IssueTerms(GameState& g, int32_t n, int32_t B) {
   g.JBOS(n) += B;
   const int32_t Y = ToInt32(g.Year + 3 + 17 * Rnd(g));
   const double c = text::RoundHalfEven(110 + 70 * Rnd(g)) / 20;
@@ -208,6 +202,22 @@ void NewBondIssue(GameState& g, int32_t n) {
     g.BCOUP(n) = PlainDescriptor(Y, c + 1.25);
   }
   if (g.JBOS(n) > 50000) g.JBOS(n) = ToInt32(40000 + 5000 * Rnd(g));
+}
+
+// A well-rated corporation may have a bond issue of a fifth to a half of
+// its net worth. What the issue adds to the bonds outstanding was raised in
+// cash: debt taken on without its proceeds would cut the net worth by the
+// whole issue and could leave the company insolvent before play begins.
+void NewBondIssue(GameState& g, int32_t n) {
+  CorpInfoItems(g, n);
+  int32_t B = ToInt32(g.NetWorth * (0.2 + 0.3 * Rnd(g)));
+  if (g.Difficulty == 2) B = ToInt32(0.8 * B);
+  if (g.Difficulty == 1) B = ToInt32(0.6 * B);
+  if (g.IndNum(n) == kBankIndustry) B = ToInt32(1.8 * B);
+  if (B < 100.0 * g.ExchRate) return;
+  const int32_t before = g.JBOS(n);
+  IssueTerms(g, n, B);
+  if (g.JBOS(n) > before) g.Cash(n) += g.JBOS(n) - before;
 }
 
 // An issue due before the game's second year is given a later maturity.

@@ -19,7 +19,9 @@ void UpdateCrypto(GameState& g);
 // human player's large position in the crypto trusts (CryptoBan -1), or
 // bans it with flag 1.
 void CryptoBanRumor(GameState& g, int32_t flag);
-// Opens every free exchange-traded fund slot as an active fund.
+// Opens every free fund slot as a fund (at a loaded game only 1579..1585),
+// with cash, a lending bank, an adviser and, for a sector fund, an opening
+// portfolio; at a new game also the funds' bonds.
 void ETFSetup(GameState& g);
 
 }  // namespace tess

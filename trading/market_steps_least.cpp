@@ -1,14 +1,8 @@
-// Least versions until swaps and funds are built:
+// Least versions until the funds' trading is built:
 // each notes its call and changes nothing.
 #include "trading/market_steps.h"
 
 namespace tess {
-
-void Performance(GameState& g, int32_t entity) { RecordCall(g, "Performance", entity); }
-
-void CreateSwaps(GameState& g) { RecordCall(g, "CreateSwaps"); }
-
-void Check300Rule(GameState& g) { RecordCall(g, "Check300Rule"); }
 
 void CommodFundBuys(GameState& g) { RecordCall(g, "CommodFundBuys"); }
 

@@ -10,9 +10,32 @@
 
 namespace tess {
 
-// N's result of its interest-rate swaps for the quarter; mode "P" projects
-// it and changes nothing. N 0 settles every open swap at the quarter close.
+// The swap ledger (SwapLedger) holds one record a swap, seven fields joined
+// by "|": the long party (receives the fixed rate), the short party, the
+// fixed rate in percent with two decimals, the basis of the variable rate
+// ("P" prime, "L" long bond, "S" short bond), the first and the last quarter
+// of payments as year + quarter / 10, and the notional in millions.
+
+// N's net swap receipt for the quarter at today's rates (received minus
+// paid), nothing booked; mode "R" always gives it, any other mode gives 0
+// until N's turn of this quarter's pass has come. N 0 settles every running
+// swap at the quarter close, with its headlines, and returns 0.
 double SwapSettlement(GameState& g, int32_t N, const std::string& mode);
+
+// Mode 0: the notionals of every swap the entity is party to; any other
+// mode: its net position, + where it is the long party, - where short.
+int32_t SwapNotional(GameState& g, int32_t entity, int32_t mode);
+
+// The other party of the entity's one swap; 0 when it has none or several.
+int32_t SwapCounterparty(GameState& g, int32_t entity);
+
+// Compacts the ledgers, then the first empty element among 1..995; 0 when
+// none is free.
+int32_t FreeSwapSlot(GameState& g);
+
+// The fixed rate of a new swap (fields 1, 2 and 4..7 of `record` filled) as
+// `party`, one of its two parties, is quoted it: masked "* ##.00".
+std::string SwapFixedRate(GameState& g, const std::string& record, int32_t party);
 
 // The swap payments booked since the last settlement: op 0 with entity 0
 // clears them all, op 1 adds the amount (rounded) to the entity's total,

@@ -278,9 +278,12 @@ TEST_F(CashShortTest, AWithdrawingFundAdviserHandsItsFundOn) {
   g.BusinessAssets(kCo) = 30;
   Corp(1590, 71, "FUND");
   g.FundAdviser(1590) = kCo;
+  g.FundFee(1590) = 5;  // out of range: the fund's next adviser sets it anew
   TickContext t = Ctx(kCo);
   WithdrawBlock(g, t);
-  EXPECT_EQ(g.FundAdviser(1590), 0);
+  EXPECT_EQ(g.FundAdviser(1590), 0);  // it is not hired back
+  EXPECT_GE(g.FundFee(1590), 0.2f);
+  EXPECT_LE(g.FundFee(1590), 1.0f);
   EXPECT_EQ(g.Cash(kCo), 40);
   EXPECT_EQ(g.BusinessAssets(kCo), 0);
   EXPECT_EQ(g.Headline, "S500 withdraws from Investment Management Industry.");

@@ -94,7 +94,8 @@ TEST_F(MovesTest, AFundPaysItsAdviserAQuarterOfTheFeeOnItsNetWorth) {
   EXPECT_NEAR(g.Cash(200), 1, 1e-6);  // 0.0025 x 0.5 x 800
   EXPECT_NEAR(g.PL(200), 1, 1e-6);
   EXPECT_NEAR(g.Cash(1590), 799, 1e-6);
-  EXPECT_EQ(Count("ReplaceFundAdviser 1590 0 0"), 0);
+  EXPECT_EQ(g.FundAdviser(1590), 200);
+  EXPECT_EQ(g.FundFee(1590), 0.5f);
 }
 
 TEST_F(MovesTest, AFundWithAnOddFeeReplacesItsAdviserAndStillPaysAFeeToNobody) {
@@ -112,7 +113,10 @@ TEST_F(MovesTest, AFundWithAnOddFeeReplacesItsAdviserAndStillPaysAFeeToNobody) {
     g.FundAdviser(1590) = 200;
     g.FundFee(1590) = c.fee;
     Moves(1590);
-    EXPECT_EQ(Count("ReplaceFundAdviser 1590 0 0"), 1) << c.fee;
+    // A new adviser is sought, at a fee drawn anew.
+    EXPECT_GE(g.FundFee(1590), 0.2f) << c.fee;
+    EXPECT_LE(g.FundFee(1590), 1.0f) << c.fee;
+    EXPECT_NE(g.FundFee(1590), c.fee) << c.fee;
     EXPECT_NEAR(g.Cash(1590), 800 - 0.001_sgl * 800, 1e-6) << c.fee;
     EXPECT_EQ(g.Cash(200), 0) << c.fee;
   }

@@ -44,6 +44,8 @@ TEST_F(GovtBondTest, PayoffRepaysTheShortIssueAtParAndRollsTheLongOne) {
   g.LongBondCost(kInsurer) = 190;
   g.ShortBondFace(kFund) = 10;
   g.ST(kFund) = 2;  // repaid whatever its state
+  g.SwapLedger(1) = "700|20|5.50|L|2030.1|2032.1|1000";  // paid on the long bond
+  g.SwapLedger(0) = "1";
   const double cash1 = g.Cash(1);
   TBondPayoff(g);
   EXPECT_DOUBLE_EQ(g.Cash(1) - cash1, 5000);
@@ -58,7 +60,7 @@ TEST_F(GovtBondTest, PayoffRepaysTheShortIssueAtParAndRollsTheLongOne) {
   EXPECT_EQ(g.ShortBondFace(kInsurer), 200);
   EXPECT_EQ(g.ShortBondCost(kInsurer), 190);
   EXPECT_EQ(g.LongBondFace(kInsurer), 0);
-  EXPECT_TRUE(calls.Saw("RebaseSwapsToShort"));
+  EXPECT_EQ(g.SwapLedger(1), "700|20|5.50|S|2030.1|2032.1|1000");  // and so are its swaps
   EXPECT_TRUE(Posted("The government bonds of 2040 have been paid off in full, at par."));
   // A new twenty-year bond at the yield the rate step left, at par.
   const std::string coupon = AuctionCoupon(g.LongBondYield);

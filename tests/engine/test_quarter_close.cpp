@@ -6,6 +6,8 @@
 #include "engine/tick/big_loop.h"
 #include "platform/ui.h"
 #include "tests/engine/tick_fixture.h"
+#include "text/mask.h"
+#include "text/numbers.h"
 #include "trading/swaps.h"
 
 namespace tess::testing {
@@ -22,6 +24,21 @@ class QuarterCloseTest : public TickTest {
     int n = 0;
     for (long i = 1; i <= 60; ++i) n += !g.Headlines(i).empty();
     return n;
+  }
+  // A swap running for decades that pays its long party `pay` this quarter
+  // (the prime rate at 5 %, a notional of 400), the bank 20 its solvent
+  // counterparty; a negative pay goes the other way.
+  void Swap(int32_t long_party, int32_t short_party, double pay) {
+    g.PrimeRate = 5;
+    for (int32_t bank : {long_party, short_party}) {
+      if (bank != 20) continue;
+      Corp(20, 1, "BANK");
+      g.Cash(20) = 100000;
+    }
+    const long i = static_cast<long>(text::Val(g.SwapLedger(0))) + 1;
+    g.SwapLedger(i) = std::to_string(long_party) + "|" + std::to_string(short_party) + "|" +
+                      text::Using("##.00", 5 + pay) + "|P|2000.1|2099.4|400";
+    g.SwapLedger(0) = std::to_string(i);
   }
 };
 
@@ -77,7 +94,7 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   Seat(1);
   g.Cash(1) = 5000;  // would be warned, were the game going on
   Corp(1595, 71, "SWPF");
-  SwapPayAccum(g, 1595, 1, 51);
+  Swap(1595, 20, 51);
   Corp(500, 5, "WEAK");
   g.MgmtQuality(500) = -30;
   g.Quarter = 4;
@@ -95,7 +112,7 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
   EXPECT_EQ(g.TickerText, "News");
   EXPECT_TRUE(hp.ui.Boxes().empty());
   EXPECT_EQ(g.YearEndText, "");
-  EXPECT_EQ(Count("SwapSettlement 0 "), 1);
+  EXPECT_EQ(SwapPayAccum(g, 1595, 2, 0), 51);  // the swaps settled
   EXPECT_TRUE(Posted("SWPF reported a profit of $ 51 Mil. on interest rate swaps in Q4."));
   EXPECT_EQ(g.ShortBondDue, "2033@04.00");
   EXPECT_EQ(g.InsiderMerger, 500);
@@ -107,7 +124,7 @@ TEST_F(QuarterCloseTest, LastYearEndsTheGameRightAfterTheRollButSwapsStillReport
 TEST_F(QuarterCloseTest, SwapResultsAboveFiftyMillionMakeNews) {
   const struct {
     int32_t entity, selected;
-    double amount;
+    double amount;  // what the entity receives
     std::string headline;  // "" = nothing posted
   } cases[] = {
       {1595, 0, 51, "SWPF reported a profit of $ 51 Mil. on interest rate swaps in Q1."},
@@ -119,15 +136,18 @@ TEST_F(QuarterCloseTest, SwapResultsAboveFiftyMillionMakeNews) {
       {1595, 1595, 0, ""},     // the fund is reported once only
   };
   for (const auto& c : cases) {
-    g.SwapPayments.Clear();
+    g.SwapLedger.Clear();
+    g.SwapLedger(0) = "0";
     for (long i = 1; i <= 60; ++i) g.Headlines(i).clear();
     Seat(2, 2);
     g.Quarter = 1;
     Corp(1595, 71, "SWPF");
     Corp(700, 9, "SELC");
+    g.Cash(700) = 1000;
     g.Selected = c.selected;
-    SwapPayAccum(g, c.entity, 1, c.amount);
-    if (c.selected == 1595) SwapPayAccum(g, 1595, 1, 75);
+    if (c.amount >= 0) Swap(c.entity, 20, c.amount);
+    if (c.amount < 0) Swap(20, c.entity, -c.amount);
+    if (c.selected == 1595) Swap(1595, 20, 75);
     TickAt(3);
     if (c.selected == 1595) {
       EXPECT_EQ(PostedCount(), 1);

@@ -189,8 +189,9 @@ TEST_F(IndustryReportTest, IndustriesWithoutProjectionsGetAShortText) {
 }
 
 TEST_F(IndustryReportTest, TheFundsGetTheFundStrategiesReport) {
-  SingleIndustryProjections(g, 71);
-  EXPECT_EQ(calls.calls, std::vector<std::string>{"FundStrategiesReport"});
+  Activate(1595, 71);
+  const ShownReport r = ShowOne(71);
+  EXPECT_EQ(r.caption, "           === DESCRIPTIONS OF FUNDS IN THE ETF INDUSTRY ===");
 }
 
 TEST_F(IndustryReportTest, AnIndustryOutOfRangeIsAnError) {

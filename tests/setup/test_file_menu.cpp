@@ -9,7 +9,9 @@
 #include "saved_game_fixture.h"
 #include "setup/file_menu.h"
 #include "setup/slot_files.h"
+#include "setup/world_symbols.h"
 #include "shell/main_ids.h"
+#include "trading/swaps.h"
 
 namespace tess {
 namespace {
@@ -145,6 +147,75 @@ TEST_F(FileMenuTest, OpenInTheFirstQuarterMarksHistoriesForSynthesis) {
     EXPECT_EQ(h.HistHigh(0, with), quarter == 1 ? -1 : 0);
     EXPECT_EQ(h.HistHigh(0, without), 0);
   }
+}
+
+// A game saved before the crypto trusts existed gets the missing funds
+// when it is opened: the player is told before and after, the trusts open
+// with their coins and the funds 1581..1585 take this version's names.
+TEST_F(FileMenuTest, OpenOfAGameWithoutTheTrustsInstallsThemAndRenamesTheNewerFunds) {
+  Generate();
+  for (int32_t n : {1579, 1580}) {
+    g.ST(n) = 0;
+    g.IndNum(n) = 0;
+    g.Sym(n) = n == 1579 ? "OLDA" : "OLDB";
+  }
+  g.PhysLedger.Clear();
+  g.PhysLedger(0) = "0";
+  for (int32_t n = 1581; n <= 1585; ++n) g.CorpName(n) = "OLD FUND " + std::to_string(n);
+  g.Sym(1585) = "SHRT";
+  const int32_t other = ActiveIn(131, 1578);
+  g.Sym(other) = "BEAR";  // the inverse fund's new ticker is taken
+  g.Version = "2.1";
+  g.NamesChanged = 1;
+  SaveInto(12);
+  auto fresh = Fresh();
+  GameState& h = *fresh;
+  MainWindow(h);
+  hp.ui.AnswerBox("continue the last game", Answer::kYes);
+  OpenFile_Select(h);
+  ASSERT_EQ(h.GameLoaded, 1);
+  const auto& notices = Notices();
+  ASSERT_GE(notices.size(), 2u);
+  const auto upgrade = std::find_if(notices.begin(), notices.end(), [](const std::string& t) {
+    return t.rfind("This saved game was started with an older version of Tessarine that only included 15 or 20 "
+                   "Exchange-Traded Funds (ETFs).", 0) == 0;
+  });
+  ASSERT_NE(upgrade, notices.end());
+  EXPECT_NE(upgrade->find("in a moment.\r\n\r\nClick 'OK' to install the new ETFs now"), std::string::npos);
+  ASSERT_NE(upgrade + 1, notices.end());
+  EXPECT_EQ(*(upgrade + 1), "Done");
+  EXPECT_EQ(h.ST(1579), 1);
+  EXPECT_EQ(h.IndNum(1580), 71);
+  EXPECT_EQ(h.CorpName(1579), "BITCOIN TRUST");
+  EXPECT_EQ(h.Sym(1580), kEthereumTrustSymbol);
+  EXPECT_EQ(h.Country(1580), 30);
+  EXPECT_EQ(h.PhysLedger(0), "2");
+  EXPECT_EQ(h.PhysLedger(1).rfind("BITCOIN | 1579 | 2000 | ", 0), 0u);
+  EXPECT_EQ(h.CorpName(1581), "PRUDENCE GOV'T SECURITIES");
+  EXPECT_EQ(h.Sym(1581), "GOVB");
+  EXPECT_EQ(h.CorpName(1585), "ULTRA-SHORT LEVERAGE FUND");
+  EXPECT_EQ(h.Country(1585), 19);
+  EXPECT_EQ(h.Sym(1585), "SHRT");
+  EXPECT_EQ(h.NamesChanged, 1);
+}
+
+TEST_F(FileMenuTest, OpenOfAGameWithTheTrustsChangesNoFund) {
+  Generate();
+  g.CorpName(1581) = "OLD FUND 1581";
+  g.ST(1580) = 0;  // one trust is enough
+  g.NamesChanged = 1;
+  SaveInto(12);
+  auto fresh = Fresh();
+  GameState& h = *fresh;
+  MainWindow(h);
+  SwapPayAccum(h, 600, 1, 77);  // a swap payment of a game played before in this run
+  hp.ui.AnswerBox("continue the last game", Answer::kYes);
+  OpenFile_Select(h);
+  ASSERT_EQ(h.GameLoaded, 1);
+  EXPECT_EQ(SwapPayAccum(h, 600, 2, 0), 0);
+  EXPECT_EQ(h.CorpName(1581), "OLD FUND 1581");
+  EXPECT_EQ(h.ST(1580), 0);
+  for (const std::string& t : Notices()) EXPECT_EQ(t.find("older version"), std::string::npos);
 }
 
 TEST_F(FileMenuTest, OpenWithoutTheLastGameAsksForANumber) {

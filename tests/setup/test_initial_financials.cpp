@@ -238,6 +238,8 @@ TEST_F(InitialFinancialsTest, ABankTooSmallForADepositStepStillGetsThrough) {
 TEST_F(InitialFinancialsTest, WellRatedCompaniesIssueBondsByRatingBand) {
   Prepare(g);
   for (int i = 0; i < kDue; ++i) g.BCOUP(kFirstDue + i) = "2020@06.00";  // left as it was
+  std::vector<double> cash_before(kMaxEntity + 1);
+  for (int n = kFirstA; n < kFirstCCC + kGroup; ++n) cash_before[n] = g.Cash(n);
   NumberCrunch(g);
   const std::regex plain(R"((\d{4})@(\d\d\.\d\d))");
   const struct {
@@ -270,6 +272,8 @@ TEST_F(InitialFinancialsTest, WellRatedCompaniesIssueBondsByRatingBand) {
       EXPECT_LE(coupon, c.high) << c.band << " " << d;
       EXPECT_GT(g.JBOS(n), 0) << n;
       EXPECT_LE(g.JBOS(n), 50000) << n;
+      // The issue raised its amount in cash: the bonds cost no net worth.
+      EXPECT_DOUBLE_EQ(g.Cash(n), cash_before[n] + g.JBOS(n)) << n;
     }
     if (c.high != 0) {
       EXPECT_GT(issues, kGroup / 3) << c.band;

@@ -181,7 +181,24 @@ TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   EXPECT_GT(g.BitcoinTarget, 0);
   EXPECT_GT(g.EthereumPrice, 0);
   EXPECT_GT(g.EthereumTarget, 0);
-  EXPECT_EQ(calls.Count("ETFSetup"), 1);
+  // The funds opened, the trusts holding their coins.
+  EXPECT_EQ(g.IndName(71), "EXCHANGE-TRADED FUNDS");
+  for (int32_t n = 1579; n <= 1600; ++n) {
+    EXPECT_EQ(g.ST(n), 1) << n;
+    EXPECT_EQ(g.IndNum(n), 71) << n;
+    EXPECT_EQ(g.BA(n), n - 1540) << n;
+  }
+  EXPECT_EQ(g.CorpName(1579), "BITCOIN TRUST");
+  EXPECT_EQ(g.CorpName(1580), "ETHEREUM TRUST");
+  EXPECT_EQ(g.PhysLedger(0), "2");
+  EXPECT_EQ(g.PhysLedger(2).rfind("ETHEREUM | 1580 | 3000 | ", 0), 0u);
+  // The government bond fund and one sector fund have bonds of their own.
+  EXPECT_EQ(g.BCOUP(1581), "2039@03.75");
+  EXPECT_GE(g.JBOS(1581), 60000);
+  EXPECT_LE(g.JBOS(1581), 100000);
+  int sector_issuers = 0;
+  for (int32_t n = 1586; n <= 1600; ++n) sector_issuers += g.JBOS(n) >= 3200 && g.JBOS(n) <= 4100 ? 1 : 0;
+  EXPECT_EQ(sector_issuers, 1);
   // The world's finances were built.
   EXPECT_EQ(g.SetupFlag, 1);
   EXPECT_EQ(g.CurrencyLocked, 1);

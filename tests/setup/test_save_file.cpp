@@ -40,6 +40,14 @@ TEST_F(SaveFileTest, RoundTripThroughASlotRestoresTheGameAndResavesIdentically) 
   for (int16_t names : {0, 1}) {
     SCOPED_TRACE(names);
     g.NamesChanged = names;
+    // A game without a names table has every company as the company-name
+    // file names it: the trusts the set-up renamed are named so again.
+    for (int32_t n : {1579, 1580}) {
+      if (names == 1) break;
+      g.CorpName(n) = g.StartCorpName(n);
+      g.Sym(n) = g.StartSym(n);
+      g.Country(n) = g.StartCountry(n);
+    }
     g.SaveToggle = 0;
     ASSERT_TRUE(WriteAll(g, kWorkFile));
     int32_t save = 2, load = 1;

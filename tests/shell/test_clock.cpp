@@ -91,11 +91,11 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   w.g.GoldPrice = w.g.GoldTarget = 1000;
   w.g.CommodCarry(2) = 40;
   TickBurst(w.g, 2);
-  // The event dispatcher shows by the swaps it offers the corporations
-  // above 130 (from the second tick on), the entity's turn by the futures
+  // The event dispatcher shows by the bond-fund parking it offers the
+  // corporations above 130 (from the second tick on), the entity's turn by the futures
   // review of its corporate moves, which every turn from 86 up runs; the
   // new year reset the phase.
-  const std::vector<std::string> expected = {"CashInFutures 131 3 0", "CreateSwaps", "CashInFutures 132 3 0"};
+  const std::vector<std::string> expected = {"CashInFutures 131 3 0", "ParkCashInBondFunds", "CashInFutures 132 3 0"};
   std::vector<std::string> steps;
   for (const std::string& call : w.calls.calls)
     if (std::find(expected.begin(), expected.end(), call) != expected.end()) steps.push_back(call);

@@ -1,0 +1,50 @@
+#include "trading/swaps/swap_record.h"
+
+#include <cmath>
+
+#include "core/entity_ranges.h"
+#include "market/holdings.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+
+namespace tess::swaps {
+namespace {
+
+double Field(std::string_view text, long n) { return text::Val(text::ParseField(text, "|", n)); }
+
+// A party outside the entity range reads as 0, which no active entity is.
+int32_t PartyField(std::string_view text, long n) {
+  const double e = Field(text, n);
+  return e >= 1 && e <= kMaxEntity ? static_cast<int32_t>(e) : 0;
+}
+
+}  // namespace
+
+Record Parse(std::string_view text) {
+  Record r;
+  r.long_party = PartyField(text, 1);
+  r.short_party = PartyField(text, 2);
+  r.fixed = Field(text, 3);
+  r.basis = text::Trim(text::ParseField(text, "|", 4));
+  r.start = QuarterDate(Field(text, 5));
+  r.expiry = QuarterDate(Field(text, 6));
+  r.notional = Field(text, 7);
+  return r;
+}
+
+double QuarterDate(double date) { return std::round(date * 10000.0) / 10000.0; }
+
+double Today(const GameState& g) { return QuarterDate(g.Year + 0.1 * g.Quarter); }
+
+double VariableRate(const GameState& g, std::string_view basis) {
+  if (basis == "L") return g.LongBondYield;
+  if (basis == "S") return g.ShortBondYield;
+  return g.PrimeRate;
+}
+
+void DeleteAndCompact(GameState& g, long i) {
+  g.SwapLedger(i).clear();
+  PakArray(g);
+}
+
+}  // namespace tess::swaps
