@@ -297,10 +297,11 @@ TEST_F(StationTest, TheFifthTransactionClosesTheStationAndTimeMoves) {
     Row(f, 5, "B", "40", "12/2030", "1");
     f.Click(kSubmit);
     open = f.IsOpen();
+    hp.clock.Advance(5);  // past the pause that the notices hold
   }));
   EXPECT_FALSE(open);
-  EXPECT_EQ(g.TurnTrades, 5);
   EXPECT_EQ(g.COCNT, before + 5);
+  EXPECT_EQ(g.TurnTrades, 0);  // the burst ended the turn
 }
 
 TEST_F(StationTest, HelpStartsTheViewerOnItsTopicAndWaits) {

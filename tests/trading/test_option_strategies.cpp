@@ -33,9 +33,9 @@ struct FillWorld : StationWorld {
   }
 };
 
-class StrategyTest : public ::testing::Test, public FillWorld {};
+class OptionStrategyTest : public ::testing::Test, public FillWorld {};
 
-TEST_F(StrategyTest, ALongStrangleIsPostedPricedAndNamed) {
+TEST_F(OptionStrategyTest, ALongStrangleIsPostedPricedAndNamed) {
   Price(C, 40.75);
   Pick(5);
   hp.ui.AnswerInput(kExpiryTitle, "12/2030");
@@ -64,7 +64,7 @@ TEST_F(StrategyTest, ALongStrangleIsPostedPricedAndNamed) {
                                                "numbers, only.)"));
 }
 
-TEST_F(StrategyTest, AStrikeAboveTheRangeIsCappedAt999) {
+TEST_F(OptionStrategyTest, AStrikeAboveTheRangeIsCappedAt999) {
   Price(C, 900);
   Pick(5);
   hp.ui.AnswerInput(kExpiryTitle, "12/2030");
@@ -80,7 +80,7 @@ TEST_F(StrategyTest, AStrikeAboveTheRangeIsCappedAt999) {
   EXPECT_EQ(call, "999");
 }
 
-TEST_F(StrategyTest, ACoveredCallWritesACallAndBuysTheShares) {
+TEST_F(OptionStrategyTest, ACoveredCallWritesACallAndBuysTheShares) {
   Pick(1);
   hp.ui.AnswerInput(kExpiryTitle, "9/31");
   hp.ui.AnswerInput(kCountTitle, "3");
@@ -99,7 +99,7 @@ TEST_F(StrategyTest, ACoveredCallWritesACallAndBuysTheShares) {
 
 // A faulty expiry or count is explained and asked again; a blank answer
 // cancels the fill before the grid is touched.
-TEST_F(StrategyTest, FaultyAnswersAreAskedAgainAndABlankOneCancels) {
+TEST_F(OptionStrategyTest, FaultyAnswersAreAskedAgainAndABlankOneCancels) {
   Pick(3);
   for (const char* typed : {"11-2032", "13/2031", "5/2030", "7/2032", "1/34"}) hp.ui.AnswerInput(kExpiryTitle, typed);
   hp.ui.AnswerInput(kExpiryTitle, "");
@@ -121,7 +121,7 @@ TEST_F(StrategyTest, FaultyAnswersAreAskedAgainAndABlankOneCancels) {
   EXPECT_EQ(Notices(), expected);
 }
 
-TEST_F(StrategyTest, ACountOutsideTheLimitIsAskedAgain) {
+TEST_F(OptionStrategyTest, ACountOutsideTheLimitIsAskedAgain) {
   Pick(4);
   hp.ui.AnswerInput(kExpiryTitle, "12/2030");
   hp.ui.AnswerInput(kCountTitle, "0");
@@ -139,7 +139,7 @@ TEST_F(StrategyTest, ACountOutsideTheLimitIsAskedAgain) {
   EXPECT_EQ(status, "");
 }
 
-TEST_F(StrategyTest, TheDialogsCloseBoxKeepsTheChoiceAndCancelDropsIt) {
+TEST_F(OptionStrategyTest, TheDialogsCloseBoxKeepsTheChoiceAndCancelDropsIt) {
   hp.ui.OnForm("FORM32", [](FormDriver& d) {
     d.Click(StrategyButton(7));
     d.Close();
@@ -161,7 +161,7 @@ TEST_F(StrategyTest, TheDialogsCloseBoxKeepsTheChoiceAndCancelDropsIt) {
   EXPECT_EQ(d.Tooltip(1), "Control -  %FORM32_STRATGOBUTTON");
 }
 
-TEST_F(StrategyTest, WithoutACompanyNothingIsAsked) {
+TEST_F(OptionStrategyTest, WithoutACompanyNothingIsAsked) {
   EXPECT_EQ(AutoOptCreate(g, 5), "");
   EXPECT_EQ(LastNotice(), "Error: Must select a company as the 'Selected Entity'");
   EXPECT_TRUE(hp.ui.Forms().empty());
@@ -169,7 +169,7 @@ TEST_F(StrategyTest, WithoutACompanyNothingIsAsked) {
 
 // Every strategy's script reads as whole legs on rows 1..8 with a letter
 // and a factor the fill accepts, except the stock leg of the first two.
-TEST(StrategyScripts, EveryLegIsWellFormed) {
+TEST(OptionStrategyScripts, EveryLegIsWellFormed) {
   for (int s = 1; s <= kStrategyCount; ++s) {
     const std::string script = OptionStrategyScript()[s - 1].script;
     const long fields = text::ParseCount(script, "|");
@@ -186,7 +186,7 @@ TEST(StrategyScripts, EveryLegIsWellFormed) {
 }
 
 // A faulty leg is reported in a box and still posted.
-TEST_F(StrategyTest, AFaultyScriptLegIsReportedAndPosted) {
+TEST_F(OptionStrategyTest, AFaultyScriptLegIsReportedAndPosted) {
   hp.ui.AcceptAllBoxes();
   std::vector<std::string> row;
   ASSERT_TRUE(Station([&](FormDriver& f) {

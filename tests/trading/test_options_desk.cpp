@@ -13,7 +13,7 @@ namespace {
 constexpr int P = TradingWorld::P;
 constexpr int C = TradingWorld::C;
 
-enum : int { kGo = 1, kClose = 2, kHoldings = 490, kAdvanced = 498 };
+enum : int { kDeskGo = 1, kDeskClose = 2, kHoldings = 490, kAdvanced = 498 };
 
 class OptionsDeskTest : public ::testing::Test, public StationWorld {};
 
@@ -40,7 +40,7 @@ TEST_F(OptionsDeskTest, TheHoldingsLineAndTheCaption) {
     w.hp.ui.OnForm("FORM22", [&](FormDriver& d) {
       line = d.Text(kHoldings);
       caption = d.Caption();
-      d.Click(kClose);
+      d.Click(kDeskClose);
     });
     OptionsDesk(w.g, 0);
     EXPECT_EQ(line, c.line);
@@ -55,7 +55,7 @@ TEST_F(OptionsDeskTest, ALongNameGivesWayToTheSymbol) {
   std::string line;
   hp.ui.OnForm("FORM22", [&](FormDriver& d) {
     line = d.Text(kHoldings);
-    d.Click(kClose);
+    d.Click(kDeskClose);
   });
   OptionsDesk(g, 0);
   EXPECT_EQ(line, "YOU ARE SHORT 1,500 SHARES OF ACME");
@@ -64,9 +64,9 @@ TEST_F(OptionsDeskTest, ALongNameGivesWayToTheSymbol) {
 TEST_F(OptionsDeskTest, GoWithoutAChoiceSaysSo) {
   bool open = false;
   hp.ui.OnForm("FORM22", [&](FormDriver& d) {
-    d.Click(kGo);
+    d.Click(kDeskGo);
     open = d.IsOpen();
-    d.Click(kClose);
+    d.Click(kDeskClose);
   });
   OptionsDesk(g, 0);
   EXPECT_TRUE(open);
@@ -83,10 +83,10 @@ TEST_F(OptionsDeskTest, GoRepeatsTheRememberedChoice) {
   bool visible_again = false;
   hp.ui.OnForm("FORM22", [&](FormDriver& d) {
     d.Click(kAdvanced);
-    d.Click(kGo);
-    d.Click(kGo);
+    d.Click(kDeskGo);
+    d.Click(kDeskGo);
     visible_again = d.IsOpen() && d.state().visible;
-    d.Click(kClose);
+    d.Click(kDeskClose);
   });
   OptionsDesk(g, 0);
   EXPECT_EQ(stations, 2);
@@ -98,8 +98,8 @@ TEST_F(OptionsDeskTest, GoRepeatsTheRememberedChoice) {
     f.Click(1378);
   });
   hp.ui.OnForm("FORM22", [&](FormDriver& d) {
-    d.Click(kGo);
-    d.Click(kClose);
+    d.Click(kDeskGo);
+    d.Click(kDeskClose);
   });
   OptionsDesk(g, 0);
   EXPECT_EQ(stations, 3);
@@ -115,7 +115,7 @@ TEST_F(OptionsDeskTest, TheTurnsLastTransactionClosesTheDesk) {
   bool open = true;
   hp.ui.OnForm("FORM22", [&](FormDriver& d) {
     d.Click(kAdvanced);
-    d.Click(kGo);
+    d.Click(kDeskGo);
     open = d.IsOpen();
   });
   OptionsDesk(g, 0);
@@ -139,9 +139,9 @@ TEST_F(OptionsDeskTest, TheSingleScreenMainWindowMakesWay) {
   });
   hp.ui.OnForm("FORM22", [&](FormDriver& d) {
     d.Click(kAdvanced);
-    d.Click(kGo);
+    d.Click(kDeskGo);
     desk_after = d.IsOpen();
-    d.Click(kClose);
+    d.Click(kDeskClose);
   });
   OptionsDesk(g, 0);
   EXPECT_FALSE(main_during);

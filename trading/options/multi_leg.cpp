@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "market/control.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "shell/messages.h"
@@ -178,6 +179,7 @@ bool StockLegPriced(GameState& g, Package& k) {
   const int32_t held = HoldingSlot(g, k.p, k.c);
   const double owned = held > 0 ? static_cast<double>(g.HoldShares(held, k.p)) : 0;
   std::string reason;
+  CorpControl(g, k.c);  // the public float that TradableShares reads
   if (k.stock > TradableShares(g, k.c))
     reason = "exceeds the number of publicly-traded shares of " + g.CorpName(k.c) + " that are available";
   else if (static_cast<double>(k.stock) > 5000000.0 * g.Shares(k.c) - owned)
