@@ -40,6 +40,11 @@ int64_t OptionContractsHeld(GameState& g, int32_t holder, int32_t company, int32
 // must insert the record.
 int32_t MergeOptionRecord(GameState& g, const std::string& record);
 
+// Whether MergeOptionRecord would add `added` to the record `held`, and
+// whether it would find a record in the ledger to add it to.
+bool OptionRecordsMerge(const std::string& held, const std::string& added);
+bool OptionRecordMerges(const GameState& g, const std::string& record);
+
 // Slot 0 inserts the record into the first free entry (nothing when all
 // 1,000 are used); a slot above 0 deletes the record there. Either way the
 // holder's and the company's positions are recounted.

@@ -86,6 +86,12 @@ struct TradingTables {
   int32_t LastCvOfferCorp = 0;    // company whose convertibles were last suggested
   double LastLargeOrderPrice = 0; // block price last told in the silent mode
 
+  // ---- Options desk and advanced station (process lifetime, never saved) ----
+  int32_t OptDeskChoice = 0;   // the transaction last chosen on the options desk, 1..7
+  int32_t hForm31 = 0;         // the advanced options station while it is open
+  int32_t hForm32 = 0;         // the strategy dialog while it is open
+  int32_t StationLimit = 0;    // contracts per row the open station allows
+
   // ---- Bond desk (process lifetime, never saved) ----
   int32_t BondChoice = 0;      // the transaction last chosen on the desk, 1..6
   int32_t BondChoiceTick = 0;  // COCNT when GO last confirmed it

@@ -172,20 +172,24 @@ TEST(TradingWindowTest, TheFuturesButtonNeedsFuturesPrivileges) {
   EXPECT_TRUE(w.hp.ui.Inputs().empty());
 }
 
-// Until the options desk is built, the options button asks which option
-// order to run; an empty answer runs none.
-TEST(TradingWindowTest, TheOptionsButtonOffersTheOptionOrders) {
+// The options button opens the options desk for the selected company, and
+// the trading window shows again once it closes.
+TEST(TradingWindowTest, TheOptionsButtonOpensTheOptionsDesk) {
   WindowsWorld w;
   w.Select(WindowsWorld::kAcme);
   w.g.TradingLevel(1) = 400;
-  w.hp.ui.AnswerInput("Options Trading Desk:", "");
+  std::string caption;
+  w.hp.ui.OnForm("FORM22", [&](FormDriver& d) {
+    caption = d.Caption();
+    d.Click(2);
+  });
   bool shown = false;
   w.InWindow("FORM25", [&](FormDriver& f) {
     f.Click(kOptions);
     shown = f.IsOpen() && f.state().visible;
   });
   w.Desk().Click(kTradeMenuButton);
-  EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+  EXPECT_TRUE(caption.starts_with("Options Trading Desk: ")) << caption;
   EXPECT_TRUE(shown);
   EXPECT_EQ(w.g.TurnTrades, 0);
 }

@@ -105,6 +105,18 @@ void ContractsUpdate(GameState& g, const std::string& record, int32_t slot) {
       [&] { return text; }, [slot] { return slot; });
 }
 
+bool OptionRecordsMerge(const std::string& held, const std::string& added) {
+  const OptionRecord a = ParseOptionRecord(held);
+  const OptionRecord b = ParseOptionRecord(added);
+  return SameSeries(a, b) && SameDirection(a.contracts, b.contracts);
+}
+
+bool OptionRecordMerges(const GameState& g, const std::string& record) {
+  for (long i = 1; i <= kLedgerSize; ++i)
+    if (!g.OptionLedger(i).empty() && OptionRecordsMerge(g.OptionLedger(i), record)) return true;
+  return false;
+}
+
 int32_t MergeOptionRecord(GameState& g, const std::string& record) {
   int32_t merged = 0;
   Trap(

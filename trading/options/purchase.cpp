@@ -23,6 +23,7 @@
 #include "trading/options/orders.h"
 #include "trading/options/premium.h"
 #include "trading/options/purchase_order.h"
+#include "trading/options/station_grid.h"
 #include "trading/options_desk.h"
 #include "trading/player_stake.h"
 
@@ -97,11 +98,7 @@ bool PickWritten(GameState& g, Order& o) {
 
 bool LedgerHasRoom(GameState& g) {
   if (LedgerStatedCount(g.OptionLedger) < kLedgerRefusal) return true;
-  std::string text = g.ProgTitle +
-                     " limits the number of option contracts it can keep track of to 1,000, and that limit has "
-                     "been reached. (Congratulations!) You cannot create any more new options contracts until "
-                     "some of the existing contracts are canceled or expire.";
-  ShowMesg(g, text);
+  station::LedgerFullNotice(g);
   return false;
 }
 
