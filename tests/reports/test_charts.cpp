@@ -555,7 +555,9 @@ TEST_F(ChartTest, CommodityChartsLeadToTheFuturesDesk) {
     });
     w.Chart(c.n, [](FormDriver& f) { f.Click(kChartTradeButton); });
     EXPECT_EQ(selected, c.selected) << c.n << " " << c.single_screen;
-    if (!selected.empty()) EXPECT_EQ(first, selected == "Selected:  None" ? "&CRUDE OIL" : "&BUY");
+    if (!selected.empty()) {
+      EXPECT_EQ(first, selected == "Selected:  None" ? "&CRUDE OIL" : "&BUY");
+    }
     EXPECT_EQ(w.g.ChartEntity, 0);
   }
 }
