@@ -46,6 +46,10 @@ void SortFuturesLedger(GameState& g);
 
 // ---- Margin, settlement and results ----
 
+// The margin one record needs: 5 percent of its notional plus its loss so
+// far (less its profit); 0 for a commodity nobody can price.
+long double MarginRequirement(GameState& g, const std::string& record);
+
 // Sets the commodity margin of `entity` (0 or below: of every entity) to 5
 // percent of its positions' notional plus their accrued losses, moving the
 // difference between Cash and CommodMargin.
@@ -95,16 +99,26 @@ FuturesOrderBound FuturesOrderLimit(GameState& g, int32_t trader, const std::str
 
 // ---- Closing and moving positions of an owner ----
 
-// Closes futures positions of an active entity other than a bank: mode 1
-// one at a time until its cash is no longer negative, mode 2 all of them
-// (flag 1 for both); returns the number closed.
-int32_t CashInFutures(GameState& g, int32_t entity, int32_t mode, int32_t flag);
+// Closes or trims the futures positions of an active entity other than a
+// bank, passing `settle` on to SettleFutures: mode 1 closes one at a time
+// until its cash is no longer negative (at least one, whatever the cash),
+// mode 2 closes all of them, mode 3 trims a hedging company's hedge
+// positions by how far off their delivery is (and closes its positions
+// under 5 contracts), mode 4 trims a fund's hedge positions by 3 percent.
+// Returns the number of records closed or trimmed; 0 when none was.
+int32_t CashInFutures(GameState& g, int32_t entity, int32_t mode, int32_t settle);
 
-// A player with negative cash and open futures: the margin-call notice and
-// the closes the player chooses.
+// The margin call of a player with negative cash and open futures: the
+// player closes positions picked from the positions report, one order at a
+// time, until the cash is covered or the margin account is empty; closing
+// the report without a pick has the positions closed by force. 1 after a
+// forced close, else 0.
 int32_t FuturesMarginCall(GameState& g, int32_t player);
 
-// Moves the futures positions of a liquidated company to its parent.
-void TransferFutures(GameState& g, int32_t from, int32_t to);
+// Hands the futures positions of a liquidated company to its acquirer, a
+// bank or a company rated BBB or better (an insurer takes only index
+// futures), with the margin those positions need. Returns the number of
+// records moved.
+int32_t TransferFutures(GameState& g, int32_t from, int32_t to);
 
 }  // namespace tess

@@ -129,7 +129,6 @@ TEST_F(NegCashTest, StillOverdrawnCompanyClosesItsFutures) {
   g.FuturesLedger(0) = "1";
   g.FuturesLedger(1) = "GOLD|500|10|12|" + std::to_string(g.Year + 1) + "|1|1000";
   NegCash(g);
-  EXPECT_EQ(Count("CashInFutures 500 1 1"), 1);
   EXPECT_EQ(g.FuturesLedger(0), "0");
   EXPECT_EQ(g.CommodMargin(kCo), 0);
 }

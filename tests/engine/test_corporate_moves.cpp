@@ -59,7 +59,6 @@ TEST_F(MovesTest, AnInactiveSlotGetsOnlyTheStepsBeforeTheStatusTest) {
   g.CommodMargin(500) = 4;
   const TickContext t = Moves(500);
   EXPECT_EQ(g.DV(500), 23 * 0.01_sgl);
-  EXPECT_EQ(Count("CashInFutures 500 3 0"), 1);
   EXPECT_EQ(t.LABEL, "28400");  // the new entrants' block was the last to run
   EXPECT_EQ(g.CommodMargin(500), 4);  // not marked
   EXPECT_EQ(g.IndNum(500), 5);

@@ -532,28 +532,31 @@ TEST_F(ChartTest, AnotherPlayersCheatButtonOpensNothing) {
   EXPECT_TRUE(Notices().empty());
 }
 
-// The futures desk opens on the charted market (until the desk is built,
-// it asks for the transaction in the charted commodity, or for the
-// commodity when the market has no futures); the single-screen edition has
-// no futures on the two coins.
+// The futures desk opens on the charted market, already picked; a market
+// without futures opens it with nothing picked. The single-screen edition
+// has no futures on the two coins.
 TEST_F(ChartTest, CommodityChartsLeadToTheFuturesDesk) {
   struct Case {
     int32_t n;
     int single_screen;
-    const char* asked;  // "" for no desk
+    const char* selected;  // the desk's label; "" for no desk
   };
-  for (const Case c : {Case{kGold, 0, "transaction in GOLD"}, Case{kBitcoin, 0, "number of the commodity"},
-                       Case{kCorn, 1, "transaction in CORN"}, Case{kBitcoin, 1, ""}}) {
+  for (const Case c : {Case{kGold, 0, "Selected:  Gold"}, Case{kBitcoin, 0, "Selected:  None"},
+                       Case{kCorn, 1, "Selected:  Corn"}, Case{kBitcoin, 1, ""}}) {
     ChartWorld w;
     w.g.SingleScreen = c.single_screen;
     w.g.TradingLevel(TradingWorld::P) = 500;
     w.History(c.n, {{500, 520, 480}});
-    w.hp.ui.AnswerInput("Commodity Trading Desk", "");
+    std::string selected, first;
+    w.hp.ui.OnEveryForm("FORM18", [&](FormDriver& f) {
+      selected = f.Text(540);
+      first = f.Text(542);
+      f.Click(556);
+    });
     w.Chart(c.n, [](FormDriver& f) { f.Click(kChartTradeButton); });
-    const auto& inputs = w.hp.ui.Inputs();
-    ASSERT_EQ(inputs.size(), c.asked[0] == 0 ? 0u : 1u) << c.n << " " << c.single_screen;
-    if (!inputs.empty()) {
-      EXPECT_NE(inputs[0].prompt.find(c.asked), std::string::npos) << inputs[0].prompt;
+    EXPECT_EQ(selected, c.selected) << c.n << " " << c.single_screen;
+    if (!selected.empty()) {
+      EXPECT_EQ(first, selected == "Selected:  None" ? "&CRUDE OIL" : "&BUY");
     }
     EXPECT_EQ(w.g.ChartEntity, 0);
   }

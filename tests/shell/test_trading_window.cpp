@@ -143,8 +143,11 @@ TEST(TradingWindowTest, TheFuturesButtonRunsAFuturesOrderAndTheWindowShowsAgain)
   WindowsWorld w;
   w.Select(WindowsWorld::kAcme);
   w.g.TradingLevel(1) = 500;
-  w.hp.ui.AnswerInput("Enter the number of the commodity", "2");
-  w.hp.ui.AnswerInput("Enter the number of the futures transaction in GOLD", "1");
+  w.hp.ui.OnForm("FORM18", [](FormDriver& f) {
+    f.Click(544);  // &GOLD
+    f.Click(542);  // &BUY
+    if (f.IsOpen()) f.Click(556);
+  });
   bool shown = false;
   w.InWindow("FORM25", [&](FormDriver& f) {
     f.Click(kFutures);
@@ -166,10 +169,14 @@ TEST(TradingWindowTest, TheFuturesButtonNeedsFuturesPrivileges) {
   WindowsWorld w;
   w.Select(WindowsWorld::kAcme);
   w.g.TradingLevel(1) = 400;
+  w.hp.ui.AnswerBox("TRADE NOT PERMITTED", platform::Answer::kOk);
   w.InWindow("FORM25", [&](FormDriver& f) { f.Click(kFutures); });
   w.Desk().Click(kTradeMenuButton);
-  EXPECT_EQ(w.LastNotice(), "You do not yet have commodity futures or stock index futures trading privileges.");
-  EXPECT_TRUE(w.hp.ui.Inputs().empty());
+  ASSERT_FALSE(w.hp.ui.Boxes().empty());
+  const auto& box = w.hp.ui.Boxes().back().box;
+  EXPECT_EQ(box.caption, "TRADE NOT PERMITTED");
+  EXPECT_EQ(box.text.rfind("You do not yet have commodity futures or stock index futures trading privileges.\r\r", 0), 0u);
+  EXPECT_EQ(w.hp.ui.LastForm("FORM18"), 0);
 }
 
 // The options button opens the options desk for the selected company, and

@@ -6,6 +6,8 @@
 #include "core/call_recorder.h"
 #include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
+#include "trading/futures.h"
+#include "text/numbers.h"
 #include "text/single.h"
 
 namespace tess::testing {
@@ -341,17 +343,26 @@ TEST_F(OverdraftTest, WhoIsAskedAndWhoIsSoldOut) {
   };
   for (const auto& c : cases) {
     TradingWorld w;
-    CallRecorder seen;
-    w.g.recorder = &seen;
     w.g.Cash(c.player) = -5000;
     w.Hold(c.player, 1, C, 200, 8000);
+    // A corn contract worth what it cost, its deposit in the margin account.
+    w.g.CornPrice = 5;
+    const std::string corn = "CORN|" + std::to_string(c.player) + "|1|12|" + std::to_string(w.g.Year + 1) + "|";
+    w.g.FuturesLedger(0) = "1";
+    w.g.FuturesLedger(1) = corn + "0|5.00";
+    w.g.FuturesLedger(1) = corn + text::NumberText(FuturesValue(w.g, w.g.FuturesLedger(1))) + "|5.00";
+    w.g.CommodMargin(c.player) = MarginRequirement(w.g, w.g.FuturesLedger(1));
+    if (c.asked) w.hp.ui.AnswerBox("Liquidate Futures Positions?", Answer::kNo);
     w.g.PLAYER = c.current;
     w.g.CurPlayerName = w.g.PlayerStatus(c.current);
     w.g.TurnAtScreen = c.at_screen;
     w.g.IsComputer(2) = c.bo_computer;
     PlayerAccountReview(w.g, c.player, 1);
-    EXPECT_EQ(seen.Saw("FuturesMarginCall " + std::to_string(c.player)), c.asked) << c.player << c.current;
-    EXPECT_EQ(w.g.HoldShares(1, c.player), 100) << c.player << c.current;  // sold by the broker
+    // Asked, the player keeps his futures; else they are closed for him.
+    EXPECT_EQ(w.Shown("Liquidate Futures Positions?"), c.asked) << c.player << c.current;
+    EXPECT_EQ(w.g.FuturesLedger(0), c.asked ? "1" : "0") << c.player << c.current;
+    // Sold by the broker, less when the futures' deposit came back first.
+    EXPECT_EQ(w.g.HoldShares(1, c.player), c.asked ? 100 : 120) << c.player << c.current;
     EXPECT_GE(w.g.Cash(c.player), 0);
   }
 }
@@ -389,12 +400,12 @@ TEST_F(CommodityAccountTest, AWarningFirstThenTheAccountIsClosed) {
   g.COCNT = 400;
   PlayerAccountReview(g, 1, 1);
   EXPECT_EQ(WarningsShown(), 1);
-  EXPECT_FALSE(Called("CashInFutures 1 2 1"));
+  EXPECT_EQ(CountFuturesPositions(g, 1), 1);
   g.COCNT = 500;
   PlayerAccountReview(g, 1, 1);
   EXPECT_TRUE(Has(Box("NOTICE REGARDING YOUR FUTURES TRADING ACCOUNT").text,
                   "remains below the minimum acceptable level (\"B\"), we at Gilt & Fenn have no choice"));
-  EXPECT_TRUE(Called("CashInFutures 1 2 1"));
+  EXPECT_EQ(CountFuturesPositions(g, 1), 0);  // closed
   EXPECT_EQ(g.CommodWarnTick(1), 0);
 }
 
@@ -415,7 +426,7 @@ TEST_F(CommodityAccountTest, TheDeadlineOfALateWarningIsTheNextQuartersReview) {
 TEST_F(CommodityAccountTest, AComputerPlayersAccountIsClosedAtOnceWithoutLetters) {
   g.IsComputer(2) = 1;
   PlayerAccountReview(g, 2, 1);
-  EXPECT_TRUE(Called("CashInFutures 2 2 1"));
+  EXPECT_EQ(CountFuturesPositions(g, 2), 0);  // closed
   EXPECT_TRUE(hp.ui.Boxes().empty());
   EXPECT_EQ(g.CommodWarnTick(2), 0);
 }

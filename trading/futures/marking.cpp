@@ -19,17 +19,6 @@
 namespace tess {
 namespace {
 
-// The margin a record needs: 5 percent of its notional plus its loss so
-// far (less its profit). A record of a commodity nobody can price needs
-// none, so its deposit goes back to the owner rather than a made-up result.
-long double Requirement(GameState& g, const std::string& record) {
-  const futures::Record r = futures::Parse(record);
-  if (futures::CommodityNumber(r.name) == 0) return 0;
-  const double v = FuturesValue(g, record);
-  const double n = r.notional;
-  return v > 0 ? n - v + 0.05 * n : std::fabs(v) - n + 0.05 * n;
-}
-
 // Moves money between cash and the margin account so that the account
 // holds `needed`.
 void SettleMargin(GameState& g, int32_t entity, long double needed) {
@@ -43,7 +32,7 @@ void MarkOne(GameState& g, int32_t entity, std::string& current) {
   const Ledger& ledger = g.FuturesLedger;
   for (const long i : futures::RecordsOf(g, entity)) {
     current = ledger(i);
-    needed += Requirement(g, current);
+    needed += MarginRequirement(g, current);
   }
   SettleMargin(g, entity, needed);
 }
@@ -56,13 +45,23 @@ void MarkAll(GameState& g, std::string& current) {
     const std::string& r = ledger(i);
     if (r.empty()) continue;
     current = r;
-    needed[static_cast<size_t>(futures::OwnerOf(r))] += Requirement(g, r);
+    needed[static_cast<size_t>(futures::OwnerOf(r))] += MarginRequirement(g, r);
   }
   for (int32_t e = 1; e <= kMaxEntity; ++e)
     if (needed[static_cast<size_t>(e)] != g.CommodMargin(e)) SettleMargin(g, e, needed[static_cast<size_t>(e)]);
 }
 
 }  // namespace
+
+// A record of a commodity nobody can price needs no margin, so its deposit
+// goes back to the owner rather than a made-up result.
+long double MarginRequirement(GameState& g, const std::string& record) {
+  const futures::Record r = futures::Parse(record);
+  if (futures::CommodityNumber(r.name) == 0) return 0;
+  const double v = FuturesValue(g, record);
+  const double n = r.notional;
+  return v > 0 ? n - v + 0.05 * n : std::fabs(v) - n + 0.05 * n;
+}
 
 void MarkFuturesToMarket(GameState& g, int32_t& entity) {
   std::string current;
