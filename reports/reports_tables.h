@@ -14,6 +14,9 @@ struct ReportsTables {
   // The industry outlook last written; empty when the industry has no active
   // company. Not saved.
   std::string OutlookText;
+  // The year the market commentary first reported the current quantitative
+  // easing; 0 while there is none. Kept for the run of the program, not saved.
+  int32_t EasingSince = 0;
   // Where GetRemark takes its remark: the remarks library's RemarksData when
   // null (always in play); a test puts a stand-in here.
   const char* (*RemarksSource)(int32_t) = nullptr;

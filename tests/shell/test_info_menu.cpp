@@ -151,7 +151,17 @@ TEST_F(InfoMenuTest, TheEconomicSubmenuNamesTheIndustry) {
   EXPECT_EQ(captions[2], "F&und Investment Strategy");
   EXPECT_EQ(captions[12], "W&ho Owns What?");
   EXPECT_TRUE(Called("InfoMenuChoice 13"));
-  EXPECT_TRUE(Called("MarketCommentary 71"));
+  // The first year's guide heads the commentary, which closes with the
+  // conditions for growth.
+  const std::string notes = Window().Find(kNotes)->text;
+  EXPECT_EQ(notes.rfind("HOW TO USE THIS MENU: Click on any of buttons shown on the right side of this menu to view "
+                        "general economic information;",
+                        0),
+            0u)
+      << notes;
+  EXPECT_NE(notes.find("MONETARY POLICY: "), std::string::npos) << notes;
+  EXPECT_NE(notes.find("\r\n\r\nECONOMY AND MARKETS: At present, the global economy is "), std::string::npos) << notes;
+  EXPECT_NE(notes.find("conditions that are "), std::string::npos) << notes;
   EXPECT_EQ(g.PassVal1, 0);
   EXPECT_EQ(g.Form2Open, 0);
 }

@@ -13,6 +13,7 @@ namespace {
 using platform::headless::FormDriver;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using testing::DeskWorld;
 
@@ -47,13 +48,16 @@ struct InfoOutlookTest : ::testing::Test, DeskWorld {
 TEST_F(InfoOutlookTest, TheNotesCarryTheIndustryOutlook) {
   g.Year = 2027;  // past the first year's guide
   g.SelectedInd = 12;
-  EXPECT_THAT(Notes(2), AllOf(StartsWith("INDUSTRY OUTLOOK: "), HasSubstr(" the STEEL industry")));
+  EXPECT_THAT(Notes(2), AllOf(StartsWith("... "), HasSubstr("...\r\n\r\nINDUSTRY OUTLOOK: "),
+                              HasSubstr(" the STEEL industry")));
   g.Selected = 500;
   g.SelectedName = "STEELCO INC";
   EXPECT_THAT(Notes(1), AllOf(StartsWith("STEELCO INC (STL) is in the STEEL industry. \r\n\r\n"),
                               HasSubstr("\r\n\r\nSTL'S INDUSTRY OUTLOOK: "), HasSubstr(" the STEEL industry")));
   g.ST(500) = 2;  // without an active company there is no outlook
-  EXPECT_EQ(Notes(2), "");
+  const std::string commentary = Notes(2);
+  EXPECT_THAT(commentary, StartsWith("... "));
+  EXPECT_THAT(commentary, Not(HasSubstr("OUTLOOK")));
 }
 
 // In the game's first year the company notes open with a guide to the
