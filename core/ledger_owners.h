@@ -4,6 +4,7 @@
 // one pass, whenever the ledger's stamp shows that it may have changed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,28 @@ class LedgerOwners {
   std::uint64_t stamp_ = 0;  // no ledger has stamp 0
   std::vector<std::vector<long>> by_owner_;
   std::vector<long> none_;
+};
+
+// A ledger's records read into typed rows, by element (an empty element
+// reads as a default row), read again in one pass whenever the ledger's
+// stamp shows that it may have changed.
+template <typename Row>
+class ParsedLedger {
+ public:
+  // The rows stay valid until the next call.
+  template <typename Parse>
+  const std::vector<Row>& Of(const Ledger& ledger, Parse parse) {
+    if (ledger.Stamp() == stamp_) return rows_;
+    rows_.assign(static_cast<std::size_t>(ledger.Hi()) + 1, Row{});
+    for (long i = std::max(1L, ledger.Lo()); i <= ledger.Hi(); ++i)
+      if (!ledger(i).empty()) rows_[static_cast<std::size_t>(i)] = parse(ledger(i));
+    stamp_ = ledger.Stamp();
+    return rows_;
+  }
+
+ private:
+  std::uint64_t stamp_ = 0;  // no ledger has stamp 0
+  std::vector<Row> rows_;
 };
 
 }  // namespace tess

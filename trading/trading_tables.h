@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/ledger_owners.h"
 #include "core/table.h"
+#include "trading/swaps/swap_fields.h"
 
 namespace tess {
 
@@ -118,6 +120,10 @@ struct TradingTables {
   int32_t SilverCrisis = 0;
   int32_t GrainCrisis = 0;
   int32_t IndexCrisis = 0;
+
+  // The swap ledger's records read into their fields, following SwapLedger
+  // (swaps::Records); never saved.
+  ParsedLedger<swaps::Record> SwapRecords;
 };
 
 }  // namespace tess

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "market/holdings.h"
@@ -20,11 +21,13 @@ namespace {
 constexpr long kLastFreeSwapSlot = 995;
 
 // Runs `f`(element, record) for every element 1..1000 that holds a record.
+// Each record is a copy: `f` may change the ledger.
 template <typename F>
 void EachRecord(GameState& g, F&& f) {
   for (long i = 1; i <= kLedgerSize; ++i) {
-    if (g.SwapLedger(i).empty()) continue;
-    f(i, swaps::Parse(g.SwapLedger(i)));
+    if (std::as_const(g.SwapLedger)(i).empty()) continue;
+    const swaps::Record r = swaps::Records(g)[static_cast<std::size_t>(i)];
+    f(i, r);
   }
 }
 
@@ -80,7 +83,7 @@ int32_t SwapCounterparty(GameState& g, int32_t entity) {
       [&] {
         EachRecord(g, [&](long i, const swaps::Record& r) {
           if (!r.Party(entity)) return;
-          last = g.SwapLedger(i);
+          last = std::as_const(g.SwapLedger)(i);
           other = r.Other(entity);
           ++found;
         });

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "market/holdings.h"
@@ -75,7 +76,7 @@ void ExpiryHeadline(GameState& g, const swaps::Record& r, long i, double pay) {
 // Examines element i; true when the same element is to be examined again
 // (its record left and the last one took its place).
 bool Examine(GameState& g, Scan& s, long i) {
-  const swaps::Record r = swaps::Parse(g.SwapLedger(i));
+  const swaps::Record r = swaps::Records(g)[static_cast<std::size_t>(i)];
   if (s.today > r.expiry) {
     swaps::DeleteAndCompact(g, i);
     return true;
@@ -106,6 +107,17 @@ bool Examine(GameState& g, Scan& s, long i) {
   return true;
 }
 
+// Whether examining element i can change anything: always when settling;
+// when reckoning one entity's figure, for a swap of the entity and for one
+// that has expired or has begun with a gone party (such swaps leave the
+// ledger whoever's figure is reckoned).
+bool Matters(GameState& g, const Scan& s, long i) {
+  if (s.settle()) return true;
+  const swaps::Record& r = swaps::Records(g)[static_cast<std::size_t>(i)];
+  return r.Party(s.entity) || s.today > r.expiry ||
+         (r.start <= s.today && (!Active(g, r.long_party) || !Active(g, r.short_party)));
+}
+
 // "ACME reports Q2 profits of $1,234 M. on interest rate swaps."
 void QuarterHeadline(GameState& g, const Scan& s) {
   if (s.Z <= 0 || s.Z == kFinancialsFund || std::fabs(s.S) <= 50 + 50 * g.rng.Rnd()) return;
@@ -127,7 +139,7 @@ double SwapSettlement(GameState& g, int32_t N, const std::string& mode) {
         s.today = swaps::Today(g);
         if (s.settle()) SwapPayAccum(g, 0, 0, 0);
         for (long i = 1; i <= kLedgerSize; ++i) {
-          while (!g.SwapLedger(i).empty() && Examine(g, s, i)) {
+          while (!std::as_const(g.SwapLedger)(i).empty() && Matters(g, s, i) && Examine(g, s, i)) {
           }
         }
         if (!s.settle()) return;

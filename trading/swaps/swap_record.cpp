@@ -1,6 +1,7 @@
 #include "trading/swaps/swap_record.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "market/holdings.h"
@@ -30,6 +31,10 @@ Record Parse(std::string_view text) {
   r.expiry = QuarterDate(Field(text, 6));
   r.notional = Field(text, 7);
   return r;
+}
+
+const std::vector<Record>& Records(GameState& g) {
+  return g.SwapRecords.Of(std::as_const(g.SwapLedger), [](const std::string& r) { return Parse(r); });
 }
 
 double QuarterDate(double date) { return std::round(date * 10000.0) / 10000.0; }

@@ -6,24 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "shell/game_state.h"
+#include "trading/swaps/swap_fields.h"
 
 namespace tess::swaps {
 
-struct Record {
-  int32_t long_party = 0;   // receives the fixed rate
-  int32_t short_party = 0;  // pays the fixed rate
-  double fixed = 0;         // percent
-  std::string basis;        // "P", "L" or "S"
-  double start = 0;         // year + quarter / 10, four decimals
-  double expiry = 0;
-  double notional = 0;      // millions
-
-  bool Party(int32_t e) const { return e == long_party || e == short_party; }
-  int32_t Other(int32_t e) const { return e == long_party ? short_party : long_party; }
-};
 
 Record Parse(std::string_view text);
+
+// The ledger's records by element (a default record for an empty element),
+// read again only after the ledger may have changed; valid until the next
+// call.
+const std::vector<Record>& Records(GameState& g);
 
 // A quarter date held with four decimals: the dates are written as singles
 // (2027.3 reads back a little above the double 2027.3), so both sides of a
