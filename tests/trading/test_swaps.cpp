@@ -301,6 +301,22 @@ TEST_F(SwapTest, AnEntitysOwnFigureWaitsForItsTurnUnlessAskedForTheReport) {
 
 // ---- Cancellation and transfers ----
 
+TEST_F(SwapTest, ReckoningOneFigureStillRetiresOtherPartiesExpiredAndOrphanedSwaps) {
+  Corp(kCo, 12, "ACME", 1000);
+  Corp(kBank, 1, "BANK", 1000);
+  Corp(kBroker, 37, "BRKR", 1000);
+  // A swap of two others that expired last year, the company's own swap, and
+  // a swap of two others whose long party is gone.
+  Records({"20|700|5.00|P|2029.1|2029.3|4000", "600|20|6.00|P|2030.1|2032.1|4000",
+           "700|20|5.50|L|2030.1|2032.1|4000"});
+  g.ST(kBroker) = 2;
+  EXPECT_EQ(SwapSettlement(g, kCo, "R"), 10);
+  std::vector<std::string> left;
+  for (long i = 1; i <= 3; ++i)
+    if (!g.SwapLedger(i).empty()) left.push_back(g.SwapLedger(i));
+  EXPECT_EQ(left, std::vector<std::string>{"600|20|6.00|P|2030.1|2032.1|4000"});
+}
+
 TEST_F(SwapTest, BankruptcyCancelsEverySwapOfTheEntityWithOneHeadline) {
   Corp(kCo, 12, "ACME");
   Records({"600|20|6.00|P|2030.1|2032.1|400", "20|700|6.00|P|2030.1|2032.1|400", "700|600|6.00|P|2030.1|2032.1|400"});
