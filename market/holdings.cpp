@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "market/model_utils.h"
 
@@ -64,15 +65,47 @@ void CompactStockSlots(GameState& g, int32_t P) {
       }));
 }
 
+// Reads through a const view and writes only what changes, so that packing
+// a packed ledger leaves its stamp, and every list derived from it, alone.
 void CompactLedger(Ledger& ledger) {
+  const Ledger& view = ledger;
   const auto n = static_cast<int32_t>(ledger.Hi());
   const int32_t count = Compact(
-      n, [&](int32_t k) { return !ledger(k).empty(); },
+      n, [&](int32_t k) { return !view(k).empty(); },
       [&](int32_t r, int32_t s) {
         ledger(s) = std::move(ledger(r));
         ledger(r).clear();
       });
-  ledger(0) = std::to_string(count);
+  std::string stated = std::to_string(count);
+  if (view(0) != stated) ledger(0) = std::move(stated);
+}
+
+// Marks the entities whose slots packing would rewrite: a free slot before
+// a used one, a free slot with an amount or a cost left in it, or a stated
+// count (slot 0 of the id table) that is not the number of used slots. The
+// tables lie slot by slot, so the check runs along whole rows and writes
+// nothing: packing slots already packed then neither costs a column-wise
+// walk nor marks a column of a watched table as changed.
+template <typename Ids, typename Amounts, typename IsUsed>
+std::vector<char> NeedsPacking(const Ids& ids, const Amounts& amounts, const Table2<long double>& costs,
+                               IsUsed is_used) {
+  const auto n = static_cast<std::size_t>(kMaxEntity) + 1;
+  std::vector<char> free_seen(n, 0), unpacked(n, 0);
+  std::vector<int32_t> used_count(n, 0);
+  for (int32_t k = 1; k <= kHoldSlots; ++k) {
+    const auto* id = ids.Row(k);
+    const auto* amount = amounts.Row(k);
+    const long double* cost = costs.Row(k);
+    for (std::size_t P = 0; P < n; ++P) {
+      const bool used = is_used(id[P]);
+      unpacked[P] |= used ? free_seen[P] : (amount[P] != 0 || cost[P] != 0);
+      free_seen[P] |= !used;
+      used_count[P] += used;
+    }
+  }
+  const auto* stated = ids.Row(0);
+  for (std::size_t P = 0; P < n; ++P) unpacked[P] |= stated[P] != used_count[P];
+  return unpacked;
 }
 
 void ClearSlots(GameState& g, int32_t P) {
@@ -122,10 +155,18 @@ void EmptyBondSlot(GameState& g, int32_t P, int32_t k) {
 }
 
 void PakArray(GameState& g) {
+  // Packing one entity's stock slots may clear the cost of a used slot of
+  // another (a recaptured excess loss), which leaves that entity's packing
+  // as it was: the marks taken before the loop stay true.
+  const auto stocks = NeedsPacking(std::as_const(g.HoldCorp), std::as_const(g.HoldShares), g.HoldCost,
+                                   [](int16_t held) { return held != 0; });
+  const auto bonds = NeedsPacking(std::as_const(g.BondHoldIssuer), g.BondHoldFace, g.BondHoldCost,
+                                  [](int32_t issuer) { return issuer > 0; });
   for (int32_t P = 1; P <= kMaxEntity; ++P) {
     if (g.ST(P) != 1) continue;
-    CompactStockSlots(g, P);
-    if (P <= kLastBondHolder) CompactBondSlots(g, P);
+    const auto at = static_cast<std::size_t>(P);
+    if (stocks[at]) CompactStockSlots(g, P);
+    if (P <= kLastBondHolder && bonds[at]) CompactBondSlots(g, P);
   }
   for (Ledger* ledger : {&g.OptionLedger, &g.FuturesLedger, &g.SwapLedger, &g.PhysLedger, &g.Offers})
     CompactLedger(*ledger);

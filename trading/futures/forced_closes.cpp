@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "core/errors.h"
@@ -110,7 +111,7 @@ Outcome Examine(GameState& g, int32_t entity, long element, int32_t mode, int32_
 int32_t Scan(GameState& g, int32_t entity, int32_t mode, int32_t settle, long& element) {
   int32_t done = 0;
   for (element = 1; element <= kLedgerSize;) {
-    const std::string& r = g.FuturesLedger(element);
+    const std::string& r = std::as_const(g.FuturesLedger)(element);
     if (r.empty() || futures::OwnerOf(r) != entity) {
       ++element;
       continue;

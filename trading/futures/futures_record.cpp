@@ -1,6 +1,9 @@
 #include "trading/futures/futures_record.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <utility>
 
 #include "core/entity_ranges.h"
@@ -32,13 +35,36 @@ int32_t CommodityNumber(std::string_view name) {
 
 const char* ContractSpec(int32_t number) { return kCommodities[number - 1].spec; }
 
-Record Parse(std::string_view record) {
+namespace {
+
+Record ParseText(std::string_view record) {
   Record r;
   r.name = text::Trim(text::ParseField(record, "|", 1));
   double* numbers[] = {&r.owner, &r.contracts, &r.month, &r.year, &r.notional, &r.price};
   long field = 2;
   for (double* n : numbers) *n = text::Val(text::ParseField(record, "|", field++));
   return r;
+}
+
+// Valuing a position and reckoning its margin read the same record several
+// times in a row, so the last few texts read are kept with their fields.
+struct Recent {
+  std::string text;
+  Record record;
+};
+
+}  // namespace
+
+Record Parse(std::string_view record) {
+  thread_local std::array<Recent, 4> recent;
+  thread_local std::size_t next = 0;
+  for (const Recent& r : recent)
+    if (r.text == record) return r.record;
+  Recent& slot = recent[next];
+  next = (next + 1) % recent.size();
+  slot.text.assign(record);
+  slot.record = ParseText(record);
+  return slot.record;
 }
 
 int32_t OwnerOf(std::string_view record) {

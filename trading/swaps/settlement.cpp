@@ -4,10 +4,12 @@
 // higher; an entity's own figure for its earnings and research reports is
 // the same sum, booked nowhere. Expired swaps and swaps of a gone party
 // leave the ledger, and a party that cannot pay loses its swap in court.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "market/holdings.h"
@@ -118,6 +120,29 @@ bool Matters(GameState& g, const Scan& s, long i) {
          (r.start <= s.today && (!Active(g, r.long_party) || !Active(g, r.short_party)));
 }
 
+// The elements that hold a record, in order, as the ledger stands. Kept
+// while the ledger's stamp stays, which no other ledger ever has: most of
+// the ledger is empty, and an entity's figure is reckoned for every
+// valuation, so the empty elements are not visited one by one.
+const std::vector<long>& Filled(const Ledger& ledger) {
+  thread_local std::uint64_t stamp = 0;
+  thread_local std::vector<long> filled;
+  if (ledger.Stamp() == stamp) return filled;
+  filled.clear();
+  for (long i = std::max(1L, ledger.Lo()); i <= ledger.Hi(); ++i)
+    if (!ledger(i).empty()) filled.push_back(i);
+  stamp = ledger.Stamp();
+  return filled;
+}
+
+// The first element from i on that holds a record; past the ledger when
+// none does.
+long NextRecord(const Ledger& ledger, long i) {
+  const std::vector<long>& filled = Filled(ledger);
+  const auto next = std::lower_bound(filled.begin(), filled.end(), i);
+  return next == filled.end() ? kLedgerSize + 1 : *next;
+}
+
 // "ACME reports Q2 profits of $1,234 M. on interest rate swaps."
 void QuarterHeadline(GameState& g, const Scan& s) {
   if (s.Z <= 0 || s.Z == kFinancialsFund || std::fabs(s.S) <= 50 + 50 * g.rng.Rnd()) return;
@@ -138,8 +163,9 @@ double SwapSettlement(GameState& g, int32_t N, const std::string& mode) {
       [&] {
         s.today = swaps::Today(g);
         if (s.settle()) SwapPayAccum(g, 0, 0, 0);
-        for (long i = 1; i <= kLedgerSize; ++i) {
-          while (!std::as_const(g.SwapLedger)(i).empty() && Matters(g, s, i) && Examine(g, s, i)) {
+        const Ledger& ledger = g.SwapLedger;
+        for (long i = NextRecord(ledger, 1); i <= kLedgerSize; i = NextRecord(ledger, i + 1)) {
+          while (!ledger(i).empty() && Matters(g, s, i) && Examine(g, s, i)) {
           }
         }
         if (!s.settle()) return;
