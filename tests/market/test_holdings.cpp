@@ -1,6 +1,8 @@
 #include "market/holdings.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/market/fixture.h"
@@ -122,6 +124,21 @@ TEST_F(HoldingsTest, LedgersArePackedAndCounted) {
     EXPECT_EQ(l(9), "");
     l.Fill("");
   }
+}
+
+// The lists kept beside a ledger (who owns which records) are rebuilt when
+// its stamp moves; packing what is already packed must not move it.
+TEST_F(HoldingsTest, PackingAPackedLedgerKeepsItsStamp) {
+  g.FuturesLedger(1) = "OIL|5|1|3|2031|100|50";
+  g.FuturesLedger(2) = "GOLD|6|1|3|2031|100|50";
+  PakArray(g);
+  const std::uint64_t packed = g.FuturesLedger.Stamp();
+  PakArray(g);
+  EXPECT_EQ(g.FuturesLedger.Stamp(), packed);
+  g.FuturesLedger(1).clear();
+  PakArray(g);
+  EXPECT_NE(g.FuturesLedger.Stamp(), packed);
+  EXPECT_EQ(std::as_const(g.FuturesLedger)(1), "GOLD|6|1|3|2031|100|50");
 }
 
 TEST_F(HoldingsTest, ClearArrayMode2ClearsOnlyGoneEntities) {
