@@ -202,3 +202,22 @@ TEST(ProfileDataTest, ADefendantWithoutReserveGetsOne) {
 
 }  // namespace
 }  // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+TEST(ProfileDataTest, OneLevyStandsAloneAsTheQuarterlyTax) {
+  ResearchWorld w;
+  w.g.SharesTaxCountry = 1;
+  w.Company(300, 5, "HELD CO", 100, 10, 100);
+  w.g.HoldCorp(1, kCo) = 300;
+  w.g.HoldShares(1, kCo) = 50;
+  w.g.HoldCorp(0, kCo) = 1;
+  const ShownReport& r = ShowProfile(w);
+  EXPECT_EQ(LineAfter(r, "TAXES ON CAPITAL APPLICABLE TO ACME STEEL:"), std::string(47, '-'));
+  EXPECT_EQ(LineWith(r, "  Corporate Shares Taxes: "), "  Corporate Shares Taxes: $ 25.00 million (Quarterly tax)");
+  EXPECT_EQ(LineWith(r, "  (Quarterly total"), "(none)");
+}
+
+}  // namespace
+}  // namespace tess::testing

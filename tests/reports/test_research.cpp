@@ -207,3 +207,18 @@ TEST(ResearchReportTest, ManyHeadlinesStillEndTheReportTheWindowGets) {
 
 }  // namespace
 }  // namespace tess::testing
+
+namespace tess::testing {
+namespace {
+
+TEST(ResearchTargetTest, AnInsolventCompanyIsTargetedAtZero) {
+  ResearchWorld w;
+  w.g.Loan(ResearchWorld::kCo) = 100000;
+  const ShownReport& r = w.Show();
+  ASSERT_TRUE(r.shown);
+  EXPECT_EQ(w.g.CredRating(ResearchWorld::kCo), 0);
+  EXPECT_TRUE(ResearchWorld::Contains(r, "   ANALYST'S TARGET PRICE:    ZERO"));
+}
+
+}  // namespace
+}  // namespace tess::testing
