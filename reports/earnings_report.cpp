@@ -25,8 +25,6 @@ namespace {
 
 // A summary record shorter than this: the company has had no quarterly turn.
 constexpr std::size_t kNoRecordYet = 20;
-// Past this entity the quarter is about to close: no time is let pass then.
-constexpr int32_t kLastSilentTick = 1578;
 
 void CloseDesks(GameState& g) {
   DestroyWindow(g, "FORM20");
@@ -49,13 +47,7 @@ int32_t AskForCompany(GameState& g) {
   std::string notice =
       "A corporate Earnings Report is only available for a corporation you have selected. "
       "Please select the company for which you see an earnings report.";
-  ShowMesg(g, notice);
-  CloseAllPopups(g, 1);
-  ChangeSelectedCompany(g, 3);
-  if (g.TickerState != "RUN" && g.COCNT < kLastSilentTick) SilentFastForward(g, 5);
-  if (g.Selected < kFirstCorp) return 0;
-  g.SelectedName = g.CorpName(g.Selected);
-  return g.Selected;
+  return tess::AskForCompany(g, notice);
 }
 
 // Tells what became of a gone entity; true when there is no report to write.

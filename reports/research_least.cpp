@@ -1,14 +1,10 @@
-// Least versions until the research screens are built: each tells the
-// player so.
+// Least version until the personal statement is built: it tells the player
+// so.
 #include "reports/research.h"
 
 #include "shell/not_built.h"
 
 namespace tess {
-
-void ResearchReport(GameState& g) { NotInThisVersion(g, "The research report"); }
-
-void Profiles(GameState& g, int32_t) { NotInThisVersion(g, "The financial profile"); }
 
 void PersProfile(GameState& g) { NotInThisVersion(g, "The personal financial statement"); }
 

@@ -12,6 +12,7 @@
 #include "shell/play/main_refresh.h"
 #include "shell/play/menu_state.h"
 #include "shell/play/symbol_box.h"
+#include "shell/play/ticker.h"
 #include "shell/play/update_main.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -194,6 +195,18 @@ void SymChanged(GameState& g) {
 
 void ChangeSelectedCompany(GameState& g, int32_t mode) {
   Trap(g, "ChangeSelectedCompany", [&] { ChangeCompany(g, mode); });
+}
+
+int32_t AskForCompany(GameState& g, std::string notice) {
+  // Past this entity the quarter is about to close: no time is let pass then.
+  constexpr int32_t kLastSilentTick = 1578;
+  ShowMesg(g, notice);
+  CloseAllPopups(g, 1);
+  ChangeSelectedCompany(g, 3);
+  if (g.TickerState != "RUN" && g.COCNT < kLastSilentTick) SilentFastForward(g, 5);
+  if (g.Selected < kFirstCorp) return 0;
+  g.SelectedName = g.CorpName(g.Selected);
+  return g.Selected;
 }
 
 }  // namespace tess

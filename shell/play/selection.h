@@ -22,4 +22,10 @@ void SymChanged(GameState& g);
 // game, that player's final situation); any other mode only refreshes.
 void ChangeSelectedCompany(GameState& g, int32_t mode);
 
+// A report asked for without a company: shows `notice`, closes the pop-ups
+// and opens the symbol entry; with the ticker stopped, and the quarter not
+// about to close, 5 ticks pass silently. Returns the company then selected
+// (with SelectedName set), or 0 when none is.
+int32_t AskForCompany(GameState& g, std::string notice);
+
 }  // namespace tess

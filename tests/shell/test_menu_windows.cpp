@@ -119,21 +119,25 @@ TEST(MenuWindowsTest, ASelectionChangeInTheCompanySubmenuRewritesTheCaptions) {
                                                 "New Co Stock Chart"}));
 }
 
-TEST(MenuWindowsTest, ResearchEntriesNotBuiltYetSaySo) {
+TEST(MenuWindowsTest, ResearchEntriesOpenTheReportWindow) {
   WindowsWorld w;
   w.Select(WindowsWorld::kAcme);
-  std::vector<std::string> notices;
+  std::vector<std::string> captions;
+  const auto note_caption = [&](FormDriver& r) {
+    captions.push_back(r.Caption());
+    r.Close();
+  };
   w.InWindow("FORM24", [&](FormDriver& f) {
     for (int id : {1102, 1104}) {
+      w.hp.ui.OnForm("FORM4", note_caption);
       f.Click(id);
-      notices.push_back(w.LastNotice());
       EXPECT_TRUE(f.state().visible) << id;
     }
   });
   w.Desk().Click(kResearchMenuButton);
-  EXPECT_EQ(notices, (std::vector<std::string>{
-                         "The research report is not in this version of the game yet.",
-                         "The financial profile is not in this version of the game yet."}));
+  ASSERT_EQ(captions.size(), 2u);
+  EXPECT_EQ(captions[0].find("=== RESEARCH REPORT PREPARED FOR "), 0u) << captions[0];
+  EXPECT_NE(captions[1].find("=== FINANCIAL PROFILE FOR "), std::string::npos) << captions[1];
 }
 
 // The research window's two search entries reach the search screen, with
