@@ -19,4 +19,11 @@ void FrontTradeGovtBonds(GameState& g, int32_t choice);
 // mode: 0. `amount` is not read.
 double GovtBondFloatCheck(GameState& g, int32_t mode, int64_t amount);
 
+// Entity `entity` buys (operation 1) or sells (2) `face` of the long
+// (type 1) or the short (type 2) government bond at the market price, with
+// the accrued interest. A sale gains or loses against the cost basis: a
+// fund books it as an extraordinary item, anyone else in its results. A
+// sale of more than the entity holds does nothing.
+void GovBondTrades(GameState& g, int32_t entity, int32_t face, int32_t type, int32_t operation);
+
 }  // namespace tess

@@ -121,6 +121,14 @@ struct TradingTables {
   int32_t GrainCrisis = 0;
   int32_t IndexCrisis = 0;
 
+  // ---- Leveraged index funds (never saved) ----
+  // The quarter (1..4) in which a liquidated leveraged fund may start again;
+  // 0 any quarter.
+  int32_t FundRestartQuarter = 0;
+  // The year in which the notice that a leveraged fund stopped trading
+  // futures was last shown.
+  int32_t LeverageNoticeYear = 0;
+
   // The swap ledger's records read into their fields, following SwapLedger
   // (swaps::Records); never saved.
   ParsedLedger<swaps::Record> SwapRecords;

@@ -117,6 +117,7 @@ TEST_F(BankruptcyTest, LiquidationWritesTheLoanOffAndTheNewsItemFollowsOnTheTick
 }
 
 TEST_F(BankruptcyTest, TheLiquidationsNewsItem) {
+  constexpr int32_t kGoneBondFund = 1582;
   const struct {
     int32_t n;
     double loan;
@@ -131,6 +132,7 @@ TEST_F(BankruptcyTest, TheLiquidationsNewsItem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     calls.calls.clear();
+    g.ST(kGoneBondFund) = 2;  // a fund slot that a fund's failure revives
     Corp(c.n, c.n > 1578 ? 71 : 7, "LIQ");
     g.BA(c.n) = kBank;
     g.Loan(c.n) = c.loan;
@@ -139,7 +141,7 @@ TEST_F(BankruptcyTest, TheLiquidationsNewsItem) {
     EXPECT_EQ(g.PendingNewsItem, c.item);
     EXPECT_EQ(g.PendingNewsText, c.text);
     EXPECT_EQ(g.JBOS(c.n), 0);
-    EXPECT_EQ(Count("ReviveFunds"), c.n > 1578 ? 1 : 0);
+    EXPECT_EQ(g.ST(kGoneBondFund), c.n > 1578 ? 1 : 2);
   }
 }
 
