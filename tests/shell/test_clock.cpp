@@ -91,11 +91,9 @@ TEST(TickBurstTest, StepsOfATickInOrder) {
   w.g.GoldPrice = w.g.GoldTarget = 1000;
   w.g.CommodCarry(2) = 40;
   TickBurst(w.g, 2);
-  // The event dispatcher shows by the bond-fund parking it offers the
-  // corporations above 130 (from the second tick on); the entity's turn moved
-  // the counter; the new year reset the phase.
+  // The entity's turn moved the counter; the new year reset the phase.
+  // (Which event rows a tick runs is the dispatcher's own test.)
   EXPECT_EQ(w.g.COCNT, 132);
-  EXPECT_EQ(w.calls.Count("ParkCashInBondFunds"), 1);
   EXPECT_GT(w.g.FedPolicy, 0);
   // The commodity steps followed the new year: the bands were drawn once the
   // new year had ended the shock, and the move updated the gold carry.
