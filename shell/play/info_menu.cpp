@@ -88,6 +88,7 @@ std::string ButtonTip(const std::string& caption) {
 struct Submenu {
   int32_t kind = 0;
   bool reopen = false;  // Select or Select Corp. asks for a fresh window
+  int16_t next = 0;     // a report's new selection asks for this kind
 };
 
 bool ActiveCompany(GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
@@ -241,10 +242,11 @@ void CloseButton(GameState& g, FormHandle form) {
   CloseAllPopups(g, 2);
 }
 
-bool ReportButton(GameState& g, int id) {
+bool ReportButton(GameState& g, int id, Submenu& menu) {
   const auto it = std::find(kReportIds.begin(), kReportIds.end(), id);
   if (it == kReportIds.end()) return false;
-  InfoMenuChoice(g, static_cast<int32_t>(it - kReportIds.begin()) + 1);
+  const int16_t next = InfoMenuChoice(g, static_cast<int32_t>(it - kReportIds.begin()) + 1);
+  if (next > 0) menu.next = next;
   return true;
 }
 
@@ -262,7 +264,7 @@ bool SubmenuCommand(GameState& g, FormHandle form, int id, Submenu& menu) {
       CloseButton(g, form);
       return true;
     default:
-      return ReportButton(g, id);
+      return ReportButton(g, id, menu);
   }
 }
 
@@ -317,8 +319,14 @@ void ShowInfoSubmenu(GameState& g, FormHandle parent) {
     g.PassVal1 = 0;
     if (menu.kind != 1 && menu.kind != 2) return;
     menu.reopen = false;
+    menu.next = 0;
     RunSubmenu(g, parent, menu);
     if (menu.reopen) g.PassVal1 = menu.kind;
+    // A report that changed the selection names the submenu to open for it.
+    if (menu.next > 0) {
+      g.PassVal1 = menu.next;
+      menu.reopen = true;
+    }
   } while (menu.reopen);
 }
 

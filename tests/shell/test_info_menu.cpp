@@ -140,6 +140,7 @@ TEST_F(InfoMenuTest, TheFuturesButtonListsTheCompanysPositions) {
 TEST_F(InfoMenuTest, TheEconomicSubmenuNamesTheIndustry) {
   g.SelectedInd = 71;
   g.IndName(71) = "FUNDS";
+  hp.ui.OnForm("FORM20", [](FormDriver& f) { f.Click(572); });  // Who Owns What, closed at once
   Open(2, {[](FormDriver& f) {
     f.Click(kReportIds[12]);
     f.Click(kClose);

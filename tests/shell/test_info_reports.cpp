@@ -79,8 +79,10 @@ TEST_F(InfoReportsTest, WithoutTaxLossesTheListSaysSo) {
 
 TEST_F(InfoReportsTest, ABorrowerDoubleClickedInTheLoanBookBecomesSelected) {
   g.Selected = 20;
-  hp.ui.OnForm("FORM2", [](FormDriver& f) {
-    f.Click(kReportIds[8]);
+  int shown = 0;
+  // The new selection opens the submenu again, for the borrower.
+  hp.ui.OnEveryForm("FORM2", [&shown](FormDriver& f) {
+    if (++shown == 1) f.Click(kReportIds[8]);
     if (f.IsOpen()) f.Click(kClose);
   });
   hp.ui.OnForm("FORM4", [](FormDriver& f) {
@@ -91,6 +93,7 @@ TEST_F(InfoReportsTest, ABorrowerDoubleClickedInTheLoanBookBecomesSelected) {
   g.PassVal1 = 1;
   ShowInfoSubmenu(g, g.hForm1);
   EXPECT_EQ(g.Selected, 500);
+  EXPECT_EQ(shown, 2);
 }
 
 }  // namespace

@@ -184,7 +184,10 @@ TEST(ChangeSelectedCompanyTest, UnknownSymbolSelectsNothing) {
 TEST(ChangeSelectedCompanyTest, OwnCompaniesListForModeTwo) {
   SelectionWorld w;
   ChangeSelectedCompany(w.g, 2);
-  EXPECT_TRUE(w.Called("My Corps ChangeCorp"));
+  // Ann holds nothing, so her list of companies says so.
+  ASSERT_FALSE(w.Notices().empty());
+  EXPECT_EQ(w.Notices()[0],
+            "You don't currently own (or have short positions in) any stocks, options, or convertible bonds");
   EXPECT_EQ(w.g.InfoText2.rfind("Enter the stock symbol of the company which you wish", 0), 0u);
   EXPECT_EQ(w.g.Selected, 0);
 }

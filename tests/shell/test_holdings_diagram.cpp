@@ -1,0 +1,170 @@
+// The holdings diagram: which boxes a subject gets and where, and what a
+// click on a box does.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reports/ownership.h"
+#include "shell/desk_fixture.h"
+
+namespace tess {
+namespace {
+
+using platform::headless::FormDriver;
+using testing::DeskWorld;
+
+constexpr int kClose = 1, kCentre = 454, kPublic = 452;
+constexpr int kOwnerIds[] = {450, 448, 446, 444, 442, 440, 438, 436, 434};
+constexpr int kHeldIds[] = {432, 430, 428, 426, 424, 422, 420, 418, 416, 414, 403, 402, 408, 406, 404};
+
+// One drawing as the player saw it.
+struct Drawing {
+  std::string caption;
+  int height = 0;
+  std::map<int, std::string> boxes;  // id -> text, of the boxes that exist
+  int centre_y = 0;
+};
+
+struct HoldingsDiagramTest : ::testing::Test, DeskWorld {
+  HoldingsDiagramTest() {
+    StartGame({{"Ann"}, {"Bob"}});
+    Company(500, "ACME INC", "ACM");
+    g.Selected = 500;
+    g.SelectedName = "ACME INC";
+  }
+
+  void Holds(int holder, int slot, int company, long amount) {
+    if (g.ST(holder) == 0) Company(holder, "HOLDER " + std::to_string(holder), "H" + std::to_string(holder));
+    g.HoldCorp(slot, holder) = static_cast<int16_t>(company);
+    g.HoldShares(slot, holder) = amount;
+    if (g.HoldCorp(0, holder) < slot) g.HoldCorp(0, holder) = static_cast<int16_t>(slot);
+  }
+
+  static Drawing Read(FormDriver& f) {
+    Drawing d;
+    d.caption = f.Caption();
+    d.height = f.state().spec.h;
+    for (int id : kOwnerIds)
+      if (f.Has(id)) d.boxes[id] = f.Text(id);
+    for (int id : kHeldIds)
+      if (f.Has(id) && f.state().Find(id)->spec.kind == platform::ControlKind::kLabel) d.boxes[id] = f.Text(id);
+    d.boxes[kPublic] = f.Text(kPublic);
+    d.centre_y = f.state().Find(kCentre)->spec.y;
+    return d;
+  }
+
+  // Draws the diagram of the selection and closes it.
+  Drawing Draw() {
+    Drawing d;
+    hp.ui.OnForm("FORM12", [&d](FormDriver& f) {
+      d = Read(f);
+      f.Click(kClose);
+    });
+    ShowHoldingsDiagram(g, g.hForm1);
+    return d;
+  }
+};
+
+TEST_F(HoldingsDiagramTest, WithoutShareholdersOrHoldingsOnlyThePublicAndNone) {
+  const Drawing d = Draw();
+  EXPECT_EQ(d.caption, "Stock Holdings/Ownership Diagram for ACME INC (ACM)");
+  EXPECT_EQ(d.boxes.at(kPublic), "PUBLIC:  100%");
+  EXPECT_EQ(d.boxes.count(450), 0u);
+  EXPECT_EQ(d.boxes.at(432), "NONE");
+  EXPECT_EQ(d.height, 254 - 60);
+  EXPECT_EQ(d.centre_y, 113 - 20);
+  EXPECT_EQ(g.Form12Open, 0);
+}
+
+TEST_F(HoldingsDiagramTest, ShareholdersInEntityOrderForTwoAndLargestFirstFromThree) {
+  const struct {
+    std::vector<std::pair<int, long>> holders;  // holder, percent
+    std::vector<std::string> shown;
+  } cases[] = {
+      {{{600, 10}, {700, 30}}, {"H600:  10%", "H700:  30%"}},
+      {{{600, 10}, {700, 30}, {800, 20}}, {"H700:  30%", "H800:  20%", "H600:  10%"}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [holder, pct] : c.holders) Holds(holder, 1, 500, pct);
+    const Drawing d = Draw();
+    for (size_t k = 0; k < c.shown.size(); ++k) EXPECT_EQ(d.boxes.at(kOwnerIds[k]), c.shown[k]) << k;
+    EXPECT_EQ(d.boxes.count(kOwnerIds[c.shown.size()]), 0u);
+  }
+}
+
+TEST_F(HoldingsDiagramTest, ManyShareholdersShowTheNineLargestEvenPastAHundred) {
+  // 105 holders, the largest stakes held by the highest entity numbers.
+  for (int k = 1; k <= 105; ++k) Holds(600 + k, 1, 500, k > 96 ? k - 96 : 0);
+  const Drawing d = Draw();
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(d.boxes.at(kOwnerIds[k]).substr(0, 5), "H" + std::to_string(705 - k) + ":");
+  EXPECT_EQ(d.height, 254 - 40);  // no holdings; five shareholders or more
+  EXPECT_EQ(d.centre_y, 113);
+}
+
+TEST_F(HoldingsDiagramTest, HoldingBoxesCutTheirSymbolsButTheFirst) {
+  Company(600, "SIX", "LONGSYMBOL:XYZ");
+  Company(700, "SEVEN", "SEVENSYMBOLAB");
+  Company(800, "EIGHT", "EIGHTSYMBOLAB");
+  Holds(500, 1, 600, 40);
+  Holds(500, 2, 700, 25);
+  Holds(500, 3, 800, 100);
+  const Drawing d = Draw();
+  EXPECT_EQ(d.boxes.at(432), "LONGSYMBOL XYZ:  40%");
+  EXPECT_EQ(d.boxes.at(430), "SEVENSYMBOL:  25%");
+  EXPECT_EQ(d.boxes.at(428), "EIGHTSYMBO:  100%");
+  EXPECT_EQ(d.boxes.count(426), 0u);
+}
+
+TEST_F(HoldingsDiagramTest, NothingSelectedShowsThePlayer) {
+  g.Selected = 0;
+  g.SelectedName.clear();
+  Holds(600, 1, 1, 10);  // a corporation's slot naming the player is not shown
+  const Drawing d = Draw();
+  EXPECT_EQ(g.Selected, 1);
+  EXPECT_EQ(d.caption, "Stock Holdings/Ownership Diagram for Ann");
+  EXPECT_EQ(d.boxes.at(kPublic), "N/A");
+  EXPECT_EQ(d.boxes.count(450), 0u);
+}
+
+TEST_F(HoldingsDiagramTest, ClickingAGoneCompanyChangesNothing) {
+  Holds(600, 1, 500, 30);
+  g.ST(600) = 2;
+  int drawings = 0;
+  hp.ui.OnEveryForm("FORM12", [&drawings](FormDriver& f) {
+    ++drawings;
+    f.Click(450);
+    if (f.IsOpen()) f.Click(kClose);
+  });
+  ShowHoldingsDiagram(g, g.hForm1);
+  EXPECT_EQ(drawings, 1);
+  EXPECT_EQ(g.Selected, 500);
+}
+
+TEST_F(HoldingsDiagramTest, ClickingAShareholderRecentresAfterOneSilentTick) {
+  Holds(600, 1, 500, 30);
+  std::vector<std::string> captions;
+  hp.ui.OnEveryForm("FORM12", [&captions](FormDriver& f) {
+    captions.push_back(f.Caption());
+    if (captions.size() == 1) f.Click(450);
+    if (f.IsOpen()) f.Click(kClose);
+  });
+  const int32_t cocnt = g.COCNT;
+  ShowHoldingsDiagram(g, g.hForm1);
+  EXPECT_EQ(g.Selected, 600);
+  EXPECT_EQ(g.LastCorp, 500);
+  ASSERT_EQ(captions.size(), 2u);
+  EXPECT_EQ(captions[1], "Stock Holdings/Ownership Diagram for HOLDER 600 (H600)");
+  EXPECT_EQ(g.COCNT, cocnt + 1);
+}
+
+TEST_F(HoldingsDiagramTest, BoxTextsThatNameNothingGiveFalse) {
+  for (const char* text : {"NONE", "N/A", "ZZZ:  10%", "PUBLIC:  100%"}) {
+    EXPECT_FALSE(RecentreDiagram(g, text)) << text;
+    EXPECT_EQ(g.Selected, 500) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tess
