@@ -16,6 +16,7 @@
 #include "reports/econ_stats.h"
 #include "reports/industry_summary.h"
 #include "reports/info_dispatch.h"
+#include "reports/listings.h"
 #include "reports/ranked_lists.h"
 #include "reports/research.h"
 #include "reports/search.h"
@@ -120,18 +121,26 @@ void FuturesOfSelected(GameState& g) {
   if (pick > 0) CloseOutFutures(g, pick);
 }
 
+// The portfolio listing of the Selected entity with both stocks and bonds;
+// mode -3 shows the tax basis.
+void PortfolioOfSelected(GameState& g, int32_t mode) {
+  g.PassVal1 = mode;
+  g.PickWhat = "ChangeCorp";
+  Portfolio(g, g.Selected);
+}
+
 void CompanyReport(GameState& g, int32_t code) {
   switch (code) {
     case 1: g.PickWhat.clear(); ResearchReport(g); return;
     case 2: g.PickWhat.clear(); Profiles(g, g.Selected); return;
     case 3: g.PickWhat.clear(); EarnReport(g, g.Selected); return;
-    case 4: NotInThisVersion(g, "The list of shareholders"); return;
-    case 5: NotInThisVersion(g, "The portfolio listing"); return;
+    case 4: g.PickWhat = "ChangeCorp"; DispShareList(g, g.Selected, 1); return;
+    case 5: PortfolioOfSelected(g, 3); return;
     case 6: NotInThisVersion(g, "The diagram of holdings"); return;
     case 7: CreditInfo(g); return;
     case 8: IndustrySummaryOfSelected(g); return;
     case 9: IndustryOrLoans(g); return;
-    case 10: NotInThisVersion(g, "The tax basis listing"); return;
+    case 10: PortfolioOfSelected(g, -3); return;
     case kFuturesCode: FuturesOfSelected(g); return;
     case kPhysicalCode: NotInThisVersion(g, "The list of physical commodities"); return;
     case kCashFlowCode: CashFlowProj(g, g.Selected, 0); return;

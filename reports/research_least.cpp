@@ -10,6 +10,4 @@ void ResearchReport(GameState& g) { NotInThisVersion(g, "The research report"); 
 
 void Profiles(GameState& g, int32_t) { NotInThisVersion(g, "The financial profile"); }
 
-void PersProfile(GameState& g) { NotInThisVersion(g, "The personal financial statement"); }
-
 }  // namespace tess
