@@ -19,14 +19,10 @@ void ReportText::Show(GameState& g, int32_t last, const std::string& caption) {
   ShowReport(g);
 }
 
-std::string LinkTag(const char* tag, int32_t n) {
+std::string WithLinkTag(const std::string& line, const char* tag, int32_t n) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(n));
-  return tag + std::string(digits);
-}
-
-std::string WithLinkTag(const std::string& line, const char* tag, int32_t n) {
-  return text::Left(line + text::Space(kTagColumn), kTagColumn) + LinkTag(tag, n);
+  return text::Left(line + text::Space(kTagColumn), kTagColumn) + tag + digits;
 }
 
 }  // namespace tess

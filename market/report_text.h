@@ -29,7 +29,4 @@ class ReportText {
 // "@I") and the number in four digits.
 std::string WithLinkTag(const std::string& line, const char* tag, int32_t n);
 
-// The link tag alone: "@C" or "@I" and the number in four digits.
-std::string LinkTag(const char* tag, int32_t n);
-
 }  // namespace tess

@@ -20,6 +20,7 @@
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/account_text.h"
 
 namespace tess {
 namespace portfolio {
@@ -33,17 +34,6 @@ const char* StockRule() {
 }
 
 constexpr const char* kRatingWords[] = {" STRONG BUY ", "    BUY    ", "    HOLD   ", "    SELL   ", "STRONG SELL"};
-
-// The currency word after "(In": the unit, or the currency's name, made
-// plural for pounds, dollars and francs.
-std::string CurrencyWord(const GameState& g) {
-  std::string w = g.CurrencyUnit;
-  if (w.empty() || w.find("SwFr") != std::string::npos) w = " " + g.CurrencyName;
-  const bool plural = w.find("Pound") != std::string::npos || w.find("Dollar") != std::string::npos ||
-                      w.find("Franc") != std::string::npos;
-  if (plural && w.back() != 's') w += "s";
-  return w;
-}
 
 void StockHeader(GameState& g, Listing& l) {
   l.Add("");
@@ -214,7 +204,7 @@ void Listed(GameState& g, int32_t entity) {
   l.v = portfolio::ValueEntity(g, entity);
   if (portfolio::HasNoPositions(g, l.v, entity)) return;
   l.symbol = entity > kMaxPlayers ? " (" + g.Sym(entity) + ")" : "";
-  l.word = portfolio::CurrencyWord(g);
+  l.word = CurrencyWord(g, false);
   if (l.mode != 2) portfolio::StockSection(g, l);
   const bool stocks_only = l.mode == 1 || (entity > portfolio::kLastBondFund && l.mode != 2);
   if (!stocks_only) portfolio::BondSection(g, l);

@@ -19,6 +19,7 @@
 #include "shell/play/report_window.h"
 #include "text/mask.h"
 #include "text/strings.h"
+#include "trading/account_text.h"
 #include "trading/player_stake.h"
 
 namespace tess {
@@ -73,7 +74,7 @@ std::string ControllerLine(GameState& g, int32_t entity) {
   if (c == 0 || c == entity || c < 0 || c > kLastEntity) return "  CONTROLLED BY:  ...No One...";
   const bool corporation = c > kMaxPlayers;
   std::string name = corporation ? g.CorpName(c) + " (" + g.Sym(c) + ")" : g.CorpName(c);
-  if (corporation || c == g.PLAYER) name += text::Space(70) + LinkTag("@C", c);
+  if (corporation || c == g.PLAYER) name += text::Space(70) + LinkTag(c);
   return "  CONTROLLED BY:  " + name;
 }
 

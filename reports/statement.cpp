@@ -8,7 +8,6 @@
 
 #include "core/entity_ranges.h"
 #include "market/holdings.h"
-#include "market/report_text.h"
 #include "market/valuation.h"
 #include "reports/cover_overdraft.h"
 #include "reports/research.h"
@@ -19,6 +18,7 @@
 #include "text/mask.h"
 #include "text/strings.h"
 #include "trading/account_upkeep.h"
+#include "trading/account_text.h"
 #include "trading/desk_text.h"
 
 namespace tess {
@@ -30,24 +30,6 @@ constexpr int32_t kLastShownLine = 490;
 
 std::string Dashes() { return "                                  --------------------"; }
 
-// The word for the currency's unit after "(All amounts in".
-std::string CurrencyWord(const GameState& g) {
-  std::string w = g.CurrencyUnit;
-  if (w.empty() || w.find("SwFr") != std::string::npos) w = " " + g.CurrencyName;
-  const auto has = [&w](const char* s) { return w.find(s) != std::string::npos; };
-  const std::string& code = g.CurrencyCode;
-  if (has("Pound") || has("Dollar") || has("Franc")) {
-    if (w.empty() || w.back() != 's') w += "s";
-  } else if (has("Kron")) {
-    w = " " + g.CurrencyName;
-  } else if (has("Pesos") || code == "BRZ" || code == "ISR") {
-    w = " " + g.CurrencyName + "s";
-  } else if (code == "CHN" || code == "MAL" || code == "SAF") {
-    w = " " + g.CurrencyName;
-  }
-  return w;
-}
-
 // The label of a line that names the one company the player holds, with its
 // link; empty when the line keeps its own label.
 std::string SingleHolding(const GameState& g, int32_t count, int32_t c, const char* kind) {
@@ -57,13 +39,13 @@ std::string SingleHolding(const GameState& g, int32_t count, int32_t c, const ch
 
 void PutHolding(Lines& lines, int32_t at, const std::string& label, Mask m, double v, int32_t c) {
   if (label.empty()) return;
-  lines[at] = label + AmountField(m, v) + text::Space(75) + LinkTag("@C", c);
+  lines[at] = label + AmountField(m, v) + text::Space(75) + LinkTag(c);
 }
 
 void BalanceSheet(GameState& g, int32_t p, Mask m, Lines& lines) {
   lines[2] = " PERSONAL FINANCIAL STATEMENT (CASH BASIS):  " + g.PlayerStatus(p) + ":";
   lines[3] = " " + text::RepeatChar(static_cast<long>(lines[2].size()) - 1, '-');
-  lines[4] = " (All amounts in" + CurrencyWord(g) + ")";
+  lines[4] = " (All amounts in" + CurrencyWord(g, true) + ")";
   lines[6] = "ASSETS:";
   const struct {
     int32_t line;
