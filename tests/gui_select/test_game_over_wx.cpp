@@ -6,6 +6,9 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include <fstream>
+#include <string>
+
 #include "platform/ui.h"
 #include "tests/gui_select/desk_on_screen.h"
 
@@ -16,6 +19,18 @@ constexpr int kRestartGame = 605, kSaveGame = 615, kSaveGameAs = 620, kAutoSave 
 
 using GameEndOnScreen = DeskOnScreen;
 
+// Closes the report window once it is up, keeping its caption; gives up
+// after `tries` more turns of the event loop.
+void CloseReportWhenUp(std::string& caption, int tries) {
+  const platform::FormHandle report = Ui().FindForm("FORM4");
+  if (report != 0 && Ui().IsOpen(report)) {
+    caption = platform::wx::FromWx(Ui().FormWindow(report)->GetTitle());
+    Fire(Ui().ControlWindow(report, 1), wxEVT_BUTTON);
+    return;
+  }
+  if (tries > 0) Later([&caption, tries] { CloseReportWhenUp(caption, tries - 1); });
+}
+
 TEST_F(GameEndOnScreen, SaveAndSaveAsAreGreyedOnceTheGameIsOver) {
   OnDesk([&] {
     OpenLastGame();
@@ -25,8 +40,13 @@ TEST_F(GameEndOnScreen, SaveAndSaveAsAreGreyedOnceTheGameIsOver) {
     EXPECT_TRUE(bar->IsEnabled(kSaveGameAs));
 
     g().EndYear = g().Year;  // the last year has come
+    // A record no score of this game beats: the high-score library shows
+    // nothing.
+    std::ofstream(folder() + "SCORES.KLV") << "\"Top | 99999999999 | 01-02-2020 | ABCDEFGHIJKLMNOPQ |\"\r\n";
     wxString final_box;
     AnswerNextBox(final_box);
+    static std::string standings;  // outlives a close that comes late
+    CloseReportWhenUp(standings, 100000);
     wxWindow* end_turn = Control(kEndTurnButton);
     ASSERT_TRUE(end_turn->IsEnabled());
     Mouse(end_turn, wxEVT_LEFT_UP);
@@ -34,6 +54,7 @@ TEST_F(GameEndOnScreen, SaveAndSaveAsAreGreyedOnceTheGameIsOver) {
 
     EXPECT_TRUE(final_box.StartsWith("THE GAME IS OVER")) << final_box;
     EXPECT_EQ(g().NoGame, "Y");
+    EXPECT_NE(standings.find("FINAL STANDINGS"), std::string::npos) << standings;
     EXPECT_FALSE(bar->IsEnabled(kSaveGame));
     EXPECT_FALSE(bar->IsEnabled(kSaveGameAs));
     EXPECT_FALSE(bar->IsEnabled(kAutoSave));

@@ -63,6 +63,15 @@ class NotesWorld : public ReportWorld {
     if (g.HoldCorp(0, holder) < k) g.HoldCorp(0, holder) = static_cast<int16_t>(k);
   }
 
+  // Puts `face` of the issuer's bonds, bought for `cost`, into slot k of the
+  // holder's bond table.
+  void HoldBond(int holder, int k, int issuer, int64_t face, double cost) {
+    g.BondHoldIssuer(k, holder) = issuer;
+    g.BondHoldFace(k, holder) = face;
+    g.BondHoldCost(k, holder) = cost;
+    if (g.BondHoldIssuer(0, holder) < k) g.BondHoldIssuer(0, holder) = k;
+  }
+
   // The notes of `entity` (0: the Selected Company).
   std::string Notes(int32_t entity) {
     GetForm2Txt(g, entity);

@@ -113,11 +113,15 @@ TEST_F(FinalNotesTest, NoNewsFollowsTheAnalysis) {
 // The final standings name the winner: the richest player still in who did
 // not cheat.
 TEST_F(FinalNotesTest, TheFinalStandingsNameTheWinner) {
-  g.Cash(P) = 150000;
+  // Not above 100,000 dollars, so that no score goes to the high-score
+  // library, which examines only the first score offered in a process.
+  g.Cash(P) = 95000;
   Seat(2, "Bo", 400000);
   g.CheatMark(2) = 20;
   g.TradingLevel(2) = 400;
+  Capture();
   WhosAhead(g);
+  EXPECT_TRUE(shown.shown);
   EXPECT_EQ(g.Leader, P);
 }
 

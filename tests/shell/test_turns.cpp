@@ -42,6 +42,19 @@ struct TurnsTest : ::testing::Test, DeskWorld {
     for (const auto& b : Boxes()) n += b.find(part) != std::string::npos;
     return n;
   }
+  // Records the captions of the report windows shown from now on.
+  void WatchReports() {
+    hp.ui.OnEveryForm("FORM4", [this](platform::headless::FormDriver& f) {
+      report_captions.push_back(f.Caption());
+      f.Close();
+    });
+  }
+  long FinalStandingsShown() const {
+    long n = 0;
+    for (const auto& c : report_captions) n += c.find(":  FINAL STANDINGS ===") != std::string::npos;
+    return n;
+  }
+  std::vector<std::string> report_captions;
 };
 
 TEST_F(TurnsTest, EndMyTurnHandsTheTurnToTheNextHumanWithHisOwnCompany) {
@@ -194,6 +207,7 @@ TEST_F(TurnsTest, LastYearEndsTheGameAndShowsTheFinalBoxOncePerRun) {
   StartGame({{"A"}, {"B"}});
   g.Year = g.EndYear = 2029;
   hp.ui.AcceptAllBoxes();
+  WatchReports();
 
   TurnEnded(g);
   TurnEnded(g);
@@ -205,7 +219,7 @@ TEST_F(TurnsTest, LastYearEndsTheGameAndShowsTheFinalBoxOncePerRun) {
   EXPECT_EQ(Label(kDateLabel), " January 1, 2029 -- Game Over");
   EXPECT_EQ(Label(kTradeMenuButton), "Final Report");
   EXPECT_TRUE(HasNotice("performance report ('Final Report' button) for that player."));
-  EXPECT_EQ(Count("Who's Ahead Y"), 2);
+  EXPECT_EQ(FinalStandingsShown(), 2);
   EXPECT_TRUE(hp.ui.IsFormVisible(g.hForm1));
   EXPECT_EQ(g.PLAYER, 1);
 }
@@ -214,6 +228,7 @@ TEST_F(TurnsTest, OnlyComputerPlayersLeftEndsTheGameWithThePicture) {
   StartGame({{"A"}, {"C", true}, {"D", true}});
   g.PlayerStatus(1) = kOut;
   hp.ui.AnswerBox("Investment I.Q. Assessment", Answer::kOk);
+  WatchReports();
 
   TurnEnded(g);
 
@@ -229,7 +244,7 @@ TEST_F(TurnsTest, OnlyComputerPlayersLeftEndsTheGameWithThePicture) {
   EXPECT_EQ(g.PlayersIn, -1);
   EXPECT_EQ(Label(kTradeMenuButton), "Final Report");
   EXPECT_TRUE(HasNotice("('My Final Report' button)"));
-  EXPECT_TRUE(Called("Who's Ahead Y"));
+  EXPECT_EQ(FinalStandingsShown(), 1);
   EXPECT_EQ(g.Strategy(2), 0);  // no computer player has played
   EXPECT_EQ(g.Strategy(3), 0);
 }

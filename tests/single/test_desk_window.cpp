@@ -406,8 +406,14 @@ TEST_F(DeskInGame, DateAndNextReportLinesSpeakTheDesksWords) {
 TEST_F(DeskInGame, TheGameEndsOnTheDesksOwnLabels) {
   g.Year = g.EndYear;
   pf.hp.ui.AcceptAllBoxes();
+  std::string standings;
+  pf.hp.ui.OnForm("FORM4", [&](FormDriver& f) {
+    standings = f.Caption();
+    f.Close();
+  });
   Show([&](FormDriver& f) {
     TurnEnded(g);
+    EXPECT_NE(standings.find(":  FINAL STANDINGS ==="), std::string::npos) << standings;
     EXPECT_EQ(g.NoGame, "Y");
     EXPECT_EQ(f.Text(kDateLabel), "January 1, 2029 -- Game Over");
     EXPECT_EQ(f.Text(kTradingStatusLabel), "My Final Report");
