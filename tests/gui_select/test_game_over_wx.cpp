@@ -5,6 +5,7 @@
 
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 
 #include <fstream>
 #include <string>
@@ -19,17 +20,23 @@ constexpr int kRestartGame = 605, kSaveGame = 615, kSaveGameAs = 620, kAutoSave 
 
 using GameEndOnScreen = DeskOnScreen;
 
-// Closes the report window once it is up, keeping its caption; gives up
-// after `tries` more turns of the event loop.
-void CloseReportWhenUp(std::string& caption, int tries) {
-  const platform::FormHandle report = Ui().FindForm("FORM4");
-  if (report != 0 && Ui().IsOpen(report)) {
-    caption = platform::wx::FromWx(Ui().FormWindow(report)->GetTitle());
+// Closes the report window once it is up, keeping its caption. It looks
+// every 50 ms by a timer: a chain of queued calls would keep the event queue
+// from ever running dry, which the game's own event pumping waits for.
+class ReportCloser : public wxTimer {
+ public:
+  explicit ReportCloser(std::string& caption) : caption_(caption) { Start(50); }
+  void Notify() override {
+    const platform::FormHandle report = Ui().FindForm("FORM4");
+    if (report == 0 || !Ui().IsOpen(report)) return;
+    Stop();
+    caption_ = platform::wx::FromWx(Ui().FormWindow(report)->GetTitle());
     Fire(Ui().ControlWindow(report, 1), wxEVT_BUTTON);
-    return;
   }
-  if (tries > 0) Later([&caption, tries] { CloseReportWhenUp(caption, tries - 1); });
-}
+
+ private:
+  std::string& caption_;
+};
 
 TEST_F(GameEndOnScreen, SaveAndSaveAsAreGreyedOnceTheGameIsOver) {
   OnDesk([&] {
@@ -45,8 +52,8 @@ TEST_F(GameEndOnScreen, SaveAndSaveAsAreGreyedOnceTheGameIsOver) {
     std::ofstream(folder() + "SCORES.KLV") << "\"Top | 99999999999 | 01-02-2020 | ABCDEFGHIJKLMNOPQ |\"\r\n";
     wxString final_box;
     AnswerNextBox(final_box);
-    static std::string standings;  // outlives a close that comes late
-    CloseReportWhenUp(standings, 100000);
+    std::string standings;
+    ReportCloser closer(standings);
     wxWindow* end_turn = Control(kEndTurnButton);
     ASSERT_TRUE(end_turn->IsEnabled());
     Mouse(end_turn, wxEVT_LEFT_UP);
