@@ -65,13 +65,14 @@ TEST_F(InfoDispatchTest, AComputerPlayersTurnEndsInsteadOfAReport) {
 
 TEST_F(InfoDispatchTest, TheButtonsOfEachKindOfCompanyReachTheirReports) {
   const std::string cash_flow = " PROJECTED CHANGES IN CASH EQUIVALENTS ===";
+  const std::string kNoPositions = "No positions found...\r\n\r\n{name} does not own any stocks or bonds at present.";
   const struct {
     int32_t type, button;
     std::string caption_end, notice;
   } cases[] = {
-      {1, 10, "", "The portfolio listing is not in this version of the game yet."},
+      {1, 10, "", kNoPositions},
       {2, 11, cash_flow, ""},
-      {2, 9, "", "The portfolio listing is not in this version of the game yet."},
+      {2, 9, "", kNoPositions},
       {70, 11, "", "The list of physical commodities is not in this version of the game yet."},
       {70, 12, cash_flow, ""},
       {3, 13, cash_flow, ""},
@@ -91,7 +92,10 @@ TEST_F(InfoDispatchTest, TheButtonsOfEachKindOfCompanyReachTheirReports) {
     }
     if (!c.notice.empty()) {
       ASSERT_GT(Notices().size(), notices) << label;
-      EXPECT_EQ(Notices().back(), c.notice) << label;
+      std::string notice = c.notice;
+      if (const size_t at = notice.find("{name}"); at != std::string::npos)
+        notice.replace(at, 6, "FIRM " + std::to_string(n));
+      EXPECT_EQ(Notices().back(), notice) << label;
     }
   }
 }
@@ -100,7 +104,7 @@ TEST_F(InfoDispatchTest, TheOwnPortfolioIsOfferedOnlyWhenThePlayerHoldsSomething
   hp.ui.AnswerBox("has no stocks or bond holdings", platform::Answer::kNo);
   Press(1, 5);
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(Notices().back(), "The portfolio listing is not in this version of the game yet.");
+  EXPECT_EQ(Notices().back(), "No positions found...\r\n\r\nACME INC does not own any stocks or bonds at present.");
 
   g.HoldCorp(1, 1) = 600;
   g.HoldShares(1, 1) = 100;
