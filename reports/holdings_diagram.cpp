@@ -129,7 +129,9 @@ void AddConnectors(GameState& g, FormHandle f, const Diagram& d) {
 }
 
 void AddFixedControls(GameState& g, FormHandle f, const Diagram& d) {
-  AddFramed(g, f, {ControlKind::kFramedLabel, kCentreBox, g.SelectedName, 109, 113 - d.up, 162, 17}, 0, 15, 12);
+  // A name such as "Pulp & Paper" shows its ampersand, not an access key.
+  const std::string name = text::Replace(g.SelectedName, "&", "&&");
+  AddFramed(g, f, {ControlKind::kFramedLabel, kCentreBox, name, 109, 113 - d.up, 162, 17}, 0, 15, 12);
   AddConnectors(g, f, d);
   g.ui().AddControl(f, {ControlKind::kButton, kClose, "CL&OSE", 309, 114 - d.up, 53, 15});
   AddFramed(g, f, {ControlKind::kFramedLabel, kOwnersHeading, "Corporate Shareholders", 125, 17, 132, 17}, 1, 0, 18);

@@ -25,6 +25,7 @@ struct Drawing {
   int height = 0;
   std::map<int, std::string> boxes;  // id -> text, of the boxes that exist
   int centre_y = 0;
+  std::string centre;  // the centre box's text, as the game hands it over
 };
 
 struct HoldingsDiagramTest : ::testing::Test, DeskWorld {
@@ -52,6 +53,7 @@ struct HoldingsDiagramTest : ::testing::Test, DeskWorld {
       if (f.Has(id) && f.state().Find(id)->spec.kind == platform::ControlKind::kLabel) d.boxes[id] = f.Text(id);
     d.boxes[kPublic] = f.Text(kPublic);
     d.centre_y = f.state().Find(kCentre)->spec.y;
+    d.centre = f.Text(kCentre);
     return d;
   }
 
@@ -66,6 +68,12 @@ struct HoldingsDiagramTest : ::testing::Test, DeskWorld {
     return d;
   }
 };
+
+// A label takes "&" for an access key; the company's name keeps its own.
+TEST_F(HoldingsDiagramTest, TheCentreBoxShowsAnAmpersandInTheName) {
+  g.SelectedName = "PULP & PAPER";
+  EXPECT_EQ(Draw().centre, "PULP && PAPER");
+}
 
 TEST_F(HoldingsDiagramTest, WithoutShareholdersOrHoldingsOnlyThePublicAndNone) {
   const Drawing d = Draw();
