@@ -32,6 +32,7 @@
 #include "shell/play/symbol_box.h"
 #include "shell/play/ticker.h"
 #include "shell/play/turns.h"
+#include "single/single_tables.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/account_views.h"
@@ -288,8 +289,13 @@ void Dispatch(GameState& g, int32_t k, Clicked& clicked) {
     if (g.Selected != selected) clicked.reopen = 1;
   } else if (g.InfoMode == 2) {
     EconomyReport(g, k);
-    if (g.Selected != selected) clicked.reopen = 1;
-    else if (g.SelectedInd != industry) clicked.reopen = 2;
+    if (g.Selected != selected) {
+      clicked.reopen = 1;
+    } else if (g.SelectedInd != industry) {
+      clicked.reopen = 2;
+      // The single-screen desk shows the selected industry in a list of its own.
+      if (g.Selected > 0) DeskCall(g, g.desk.ShowSelectedIndustry);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "reports/info_dispatch.h"
 #include "setup/new_game.h"
 #include "shell/calendar.h"
 #include "shell/play/headlines.h"
@@ -25,6 +26,8 @@ using platform::ControlKind;
 using testing::DeskWindowWorld;
 using testing::FormDriver;
 using Ids = std::initializer_list<int>;
+
+constexpr int kReportList = 301;  // the report window's list of lines
 
 struct DeskWindow : ::testing::Test, DeskWindowWorld {
   // Every control of the desk that a player clicks: the click labels and the
@@ -254,6 +257,32 @@ TEST_F(DeskInGame, ChoosingAnIndustrySetsItAndCancellingPutsTheOldOneBack) {
     int32_t industry;
   } entries[] = {{"", 0}, {"7", 0}, {"Banks   01", 1}, {"Funds 71", 71}};
   for (const auto& e : entries) EXPECT_EQ(IndustryOfEntry(e.entry), e.industry) << e.entry;
+}
+
+// An industry picked in a report of the industry and economy submenu shows
+// in the desk's own industry list.
+TEST_F(DeskInGame, AnIndustryPickedInAReportShowsInTheIndustryList) {
+  int32_t picked = 0;
+  pf.hp.ui.OnForm("FORM4", [&](FormDriver& r) {
+    const std::vector<std::string> lines = r.Items(kReportList);
+    for (std::size_t i = 0; i < lines.size() && picked == 0; ++i) {
+      const std::size_t at = lines[i].find("@I");
+      if (at == std::string::npos || std::stoi(lines[i].substr(at + 2, 4)) == 12) continue;
+      picked = std::stoi(lines[i].substr(at + 2, 4));
+      r.Select(kReportList, static_cast<int>(i));
+      r.DoubleClick(kReportList);
+    }
+    if (r.IsOpen()) r.Close();
+  });
+  Show([&](FormDriver& f) {
+    for (int k = 1; k <= kMaxIndustry; ++k) g.IndDemand(k) = 1000;
+    g.SelectedInd = 12;
+    g.InfoMode = 2;  // the industry and economy submenu
+    EXPECT_EQ(ProcessAll(g, 2), 2);  // all industries' projections
+    ASSERT_NE(picked, 0);
+    EXPECT_EQ(g.SelectedInd, picked);
+    EXPECT_EQ(IndustryOfEntry(f.Items(kIndustryCombo)[static_cast<std::size_t>(f.Selection(kIndustryCombo))]), picked);
+  });
 }
 
 TEST_F(DeskInGame, NoIndustryNamesNoCombo) {
