@@ -145,6 +145,22 @@ TEST_F(FundTradingTest, TheCommodityFundOpensFivePositionsInTheFirstQuarterOnly)
   }
 }
 
+// After the first quarter the fund only hedges, three times, each time
+// with the seed moved on so that the hedge draws another commodity.
+TEST_F(FundTradingTest, LaterTheCommodityFundHedgesThreeTimesWithTheSeedMovedOn) {
+  g.Year = g.StartYear;
+  g.Quarter = 2;
+  g.COCNT = 1600;
+  Fund(1600, "MATF", 10000);
+  Records(std::vector<std::string>{});
+  const auto seed = g.Seed;
+  CommodFundBuys(g);
+  EXPECT_EQ(g.Seed, seed + 3);
+  std::vector<std::string> names;
+  for (const std::string& r : FuturesOf(1600)) names.push_back(futures::Parse(r).name);
+  EXPECT_NE(names, (std::vector<std::string>{"OIL", "GOLD", "SILVER", "WHEAT", "CORN"}));
+}
+
 // ---- Revival ----
 
 TEST_F(FundTradingTest, AGoneSlotIsRevivedButNeverTheCommodityFundOrALeveragedOne) {
