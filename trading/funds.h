@@ -1,6 +1,6 @@
 // The exchange-traded funds in slots 1579..1600: their set-up at a new game
 // and in games saved before some of them existed, the strategy of each
-// slot, their advisers and the rules they are held to.
+// slot, their advisers, and how a fund adds to its stock positions.
 //
 // Slots: 1579 and 1580 the Bitcoin and Ethereum trusts, 1581..1583 bond
 // funds, 1584 and 1585 leveraged long and inverse index funds, 1586..1600

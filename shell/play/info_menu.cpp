@@ -28,9 +28,7 @@ using platform::ControlSpec;
 using platform::FormHandle;
 
 constexpr int kNotesTitle = 479, kNotes = 460, kSelectLast = 477, kSelectCorp = 478, kClose = 1;
-// The report buttons' ids, for buttons 1 to 13.
-constexpr std::array<int, 13> kReportIds = {461, 462, 464, 466, 468, 469, 470,
-                                            471, 472, 473, 474, 475, 476};
+constexpr const auto& kReportIds = kInfoReportIds;
 // Reading reports costs time while the ticker is off, up to this COCNT.
 constexpr int32_t kSilentLimit = 1590;
 

@@ -3,6 +3,7 @@
 // economy (kind 2).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "shell/game_state.h"
 
 namespace tess {
+
+// The ids of the submenu's report buttons, for buttons 1 to 13.
+inline constexpr std::array<int, 13> kInfoReportIds = {461, 462, 464, 466, 468, 469, 470,
+                                                       471, 472, 473, 474, 475, 476};
 
 // The caller puts the kind (1 or 2) into PassVal1 and, for kind 1, has a
 // company selected. Shows the submenu modally and returns once it is closed;

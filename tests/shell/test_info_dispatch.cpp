@@ -19,7 +19,7 @@ using testing::DeskWorld;
 
 constexpr int kClose = 1;
 constexpr int kList = 301;
-constexpr int kReportIds[] = {461, 462, 464, 466, 468, 469, 470, 471, 472, 473, 474, 475, 476};
+constexpr const auto& kReportIds = kInfoReportIds;
 
 struct InfoDispatchTest : ::testing::Test, DeskWorld {
   InfoDispatchTest() {

@@ -16,7 +16,7 @@ using platform::headless::FormState;
 using testing::DeskWorld;
 
 constexpr int kNotesTitle = 479, kNotes = 460, kSelectLast = 477, kSelectCorp = 478, kClose = 1;
-constexpr int kReportIds[] = {461, 462, 464, 466, 468, 469, 470, 471, 472, 473, 474, 475, 476};
+constexpr const auto& kReportIds = kInfoReportIds;
 
 struct InfoMenuTest : ::testing::Test, DeskWorld {
   InfoMenuTest() {
