@@ -296,6 +296,17 @@ void ShowReport(GameState& g) {
   PauseTicker(g, 0.8);
 }
 
+int32_t ShowPickReport(GameState& g, const std::string& caption, const std::string& widen) {
+  g.ReportCaption = caption;
+  g.PickMode = widen;
+  g.PendingPick = 0;
+  g.ReportPrintable = 1;
+  ShowReport(g);
+  const int32_t pick = g.PendingPick;
+  g.PendingPick = 0;
+  return pick;
+}
+
 void ShowReportWindow(GameState& g, platform::FormHandle parent) {
   if (g.Selected == 1) UpdateAll(g);
   g.PendingPick = 0;

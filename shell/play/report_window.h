@@ -19,6 +19,11 @@ namespace tess {
 // pauses the ticker 0.8 seconds.
 void ShowReport(GameState& g);
 
+// Shows the report buffer printable under `caption`, the window widened by
+// `widen` dialog units, with the pick cells the caller has set; returns the
+// number of the link tag picked (PendingPick), or 0, and clears it.
+int32_t ShowPickReport(GameState& g, const std::string& caption, const std::string& widen);
+
 // Builds FORM4 from the buffer and runs it modally. Called by ShowReport.
 void ShowReportWindow(GameState& g, platform::FormHandle parent);
 

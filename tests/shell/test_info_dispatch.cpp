@@ -73,7 +73,7 @@ TEST_F(InfoDispatchTest, TheButtonsOfEachKindOfCompanyReachTheirReports) {
       {1, 10, "", kNoPositions},
       {2, 11, cash_flow, ""},
       {2, 9, "", kNoPositions},
-      {70, 11, "", "The list of physical commodities is not in this version of the game yet."},
+      {70, 11, "", "Nothing to display...\r\n\r\n{name} does not own any physical commodities."},
       {70, 12, cash_flow, ""},
       {3, 13, cash_flow, ""},
   };

@@ -145,15 +145,9 @@ void AddHint(GameState& g, int32_t entity, Mode mode, std::vector<std::string>& 
 // is still one of the ledger's and belongs to the player at the screen.
 int32_t ShowAndPick(GameState& g, int32_t entity, Mode mode, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) g.ReportLines(static_cast<long>(i + 1)) = lines[i];
-  g.ReportCaption = Caption(g, entity, mode);
   g.PickWhat = IsPlayer(entity) ? "GetCorp" : "";
   g.PickMode2 = IsPlayer(entity) ? "item" : "";
-  g.PickMode = "140";
-  g.PendingPick = 0;
-  g.ReportPrintable = 1;
-  ShowReport(g);
-  const int32_t pick = g.PendingPick;
-  g.PendingPick = 0;
+  const int32_t pick = ShowPickReport(g, Caption(g, entity, mode), "140");
   if (pick < 1 || pick > StatedCount(g.FuturesLedger) || pick > kLedgerSize) return 0;
   const std::string& record = g.FuturesLedger(pick);
   return !record.empty() && futures::OwnerOf(record) == g.ActivePlayer ? pick : 0;

@@ -212,16 +212,9 @@ int32_t Show(GameState& g, Listing& l) {
     if ((l.mode == kListAll || l.mode == s.mode) && Holds(g, l.holder, s)) WriteSection(g, l, s);
   Foot(g, l);
   for (int32_t i = 1; i <= l.n + 12; ++i) g.ReportLines(i) = l.lines(i);
-  g.ReportCaption = Caption(g, l);
   g.PickWhat = l.mode == kListAll ? "ChangeCorp" : "GetCorp";
   if (l.mode != kListAll) g.PickMode2 = "option";
-  g.PickMode = "185";
-  g.PendingPick = 0;
-  g.ReportPrintable = 1;
-  ShowReport(g);
-  const int32_t pick = g.PendingPick;
-  g.PendingPick = 0;
-  return pick;
+  return ShowPickReport(g, Caption(g, l), "185");
 }
 
 }  // namespace
