@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/entity_ranges.h"
+#include "core/rng.h"
 #include "market/valuation.h"
 #include "tests/trading/fund_world.h"
 #include "text/numbers.h"
@@ -225,6 +227,115 @@ TEST_F(BondFundTest, NearTheShortMaturityHalfTheShortBondsAreSoldWhenTheCurveRis
     BondFundMgr(g);
     EXPECT_EQ(g.ShortBondYield < g.LongBondYield, c.rising);
     EXPECT_EQ(g.ShortBondFace(kGov), c.left);
+  }
+}
+
+// ---- The corporate bond funds' issuer search ----
+
+// Every slot from 11 to 1578 issues bonds that the searching fund would buy
+// but for the rule under test, so the draw that buys shows which draws the
+// rule turned away. The search draws issuer base + 11..1541, the base being
+// the clock's seconds.
+class IssuerSearchTest : public BondFundTest {
+ protected:
+  static constexpr int32_t kBase = 17;
+  static constexpr int32_t kGrade = 1582;
+  static constexpr int32_t kHighYield = 1583;
+
+  IssuerSearchTest() {
+    g.PrimeTarget = 5;
+    g.CurrencyLocked = 1;  // bonds are priced only once the currency is set
+    hp.clock.Set({2026, 1, 1, 9, 0, kBase, 0.0});
+  }
+
+  void Issuers(int32_t rating, bool convertible) {
+    for (int32_t n = kFirstCorp; n <= kLastCompany; ++n) {
+      if (n != kBank) Company(n, 10, "I" + std::to_string(n), 100, 50);
+      g.JBOS(n) = 5000;
+      g.BCOUP(n) = std::to_string(g.Year + 15) + (convertible ? "cv|1500.00|@05.00" : "@05.00");
+      g.CredRating(n) = rating;
+    }
+  }
+  // A fund of cash and, mostly, long government bonds, so that it has no
+  // reason to prefer short maturities, and priced above its book value, so
+  // that valuing it draws nothing; the only bond fund running.
+  void SearchingFund(int32_t F) {
+    Fund(F, "BOND", 1000);
+    g.MktValue(F) = 1000;
+    for (int32_t k = 0; k <= 15; ++k) {
+      g.BondHoldIssuer(k, F) = 0;
+      g.BondHoldFace(k, F) = 0;
+    }
+    g.LongBondFace(F) = 9000;
+    g.LongBondCost(F) = 8550;
+  }
+  // The issuer draw k of the search would name, reading the generator as it
+  // stands before the fund's turn.
+  static int32_t Drawn(Rng rng, int32_t k) {
+    double r = 0;
+    for (int32_t i = 0; i < k; ++i) r = rng.Rnd();
+    return kBase + 11 + static_cast<int32_t>(r * 1531);
+  }
+  // Runs the bond funds; the draw whose issuer the fund bought, or 0. A new
+  // issue takes the fund's last free bond slot.
+  int32_t BuyingDraw(int32_t F) {
+    const Rng before = g.rng;
+    BondFundMgr(g);
+    const int32_t bought = g.BondHoldIssuer(kHoldSlots, F);
+    for (int32_t k = 1; k <= 500; ++k)
+      if (bought != 0 && Drawn(before, k) == bought) return k;
+    return 0;
+  }
+};
+
+TEST_F(IssuerSearchTest, ConvertiblesWaitOutTheAllowanceAndBBBIssuesTheFirst449HighYieldDraws) {
+  const struct {
+    int32_t fund, rating;
+    bool convertible;
+    int32_t draw;
+  } cases[] = {
+      {kHighYield, 5, false, 1},    // nothing turned away: the first draw buys
+      {kGrade, 8, false, 1},
+      {kHighYield, 5, true, 101},   // holding no convertible: an allowance of 100
+      {kGrade, 8, true, 51},        // halved for investment grade
+      {kHighYield, 7, false, 450},  // BBB
+      {kGrade, 7, false, 1},        // BBB is investment grade
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fund) + "/" + std::to_string(c.rating) + (c.convertible ? "cv" : ""));
+    for (int32_t F : {kGov, kGrade, kHighYield}) g.ST(F) = 0;
+    Issuers(c.rating, c.convertible);
+    SearchingFund(c.fund);
+    EXPECT_EQ(BuyingDraw(c.fund), c.draw);
+  }
+}
+
+// Holding two convertible issues, the fund's allowance follows the rate
+// outlook: 10 x (7 - PrimeTarget), at least 6. The sale check of the two
+// holdings draws first, so the draws are counted from where the same search
+// without convertibles buys.
+TEST_F(IssuerSearchTest, HoldingTwoConvertiblesTheAllowanceFollowsTheRateOutlook) {
+  const struct {
+    double prime;
+    int32_t allowance;
+  } cases[] = {{5, 20}, {6.6, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prime);
+    g.PrimeTarget = c.prime;
+    int32_t draw[2] = {};
+    for (const bool convertible : {false, true}) {
+      g.rng.Seed(7);
+      Issuers(5, convertible);
+      SearchingFund(kHighYield);
+      for (int32_t k = 1; k <= 2; ++k) {
+        g.BondHoldIssuer(k, kHighYield) = 1570 + k;
+        g.BondHoldFace(k, kHighYield) = 10;
+      }
+      g.BondHoldIssuer(0, kHighYield) = 2;
+      draw[convertible] = BuyingDraw(kHighYield);
+    }
+    ASSERT_NE(draw[0], 0);
+    EXPECT_EQ(draw[1] - draw[0], c.allowance);
   }
 }
 
