@@ -1,7 +1,4 @@
-// Research sections not written yet: each leaves the report as it is. The
-// closing section already finds the company's control, since the
-// recommendation asks whether the stock is publicly traded.
-#include "market/control.h"
+// Research sections not written yet: each leaves the report as it is.
 #include "reports/research_report.h"
 
 namespace tess {
@@ -12,7 +9,5 @@ void ResearchOperations(GameState&, ResearchText&) {}
 void ResearchBankOverhead(GameState&, ResearchText&) {}
 void ResearchManagement(GameState&, ResearchText&) {}
 void ResearchFund(GameState&, ResearchText&) {}
-
-void ResearchCondition(GameState& g, ResearchText& r) { CorpControl(g, r.entity); }
 
 }  // namespace tess

@@ -11,6 +11,9 @@ namespace tess {
 // inactive corporation and for a fund.
 double SpecialLevy(GameState& g, int32_t N);
 
+// Whether the industry burns enough carbon to owe the carbon tax.
+bool CarbonUser(int32_t industry);
+
 // The subprime loss that bank or insurer N books this quarter: a bank
 // charges its BadDebtReserve and returns the loss; an insurer draws on its
 // ContingencyReserve and returns the part the reserve does not cover.

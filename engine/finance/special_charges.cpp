@@ -21,6 +21,14 @@
 #include "trading/short_positions.h"
 
 namespace tess {
+
+bool CarbonUser(int32_t ind) {
+  static constexpr int32_t kCarbonIndustries[] = {3, 7, 8, 9, 11, 12, 16, 18, 20, 23, 25,
+                                                  33, 50, 51, 52, 55, 67, 68, 69};
+  return std::find(std::begin(kCarbonIndustries), std::end(kCarbonIndustries), ind) !=
+         std::end(kCarbonIndustries);
+}
+
 namespace {
 
 // ---- Goodwill ----
@@ -59,14 +67,6 @@ double PositiveGoodwillCharge(GameState& g, int32_t N, int32_t mode) {
 }
 
 // ---- Special levies ----
-
-constexpr int32_t kCarbonIndustries[] = {3, 7, 8, 9, 11, 12, 16, 18, 20, 23, 25,
-                                         33, 50, 51, 52, 55, 67, 68, 69};
-
-bool CarbonUser(int32_t ind) {
-  return std::find(std::begin(kCarbonIndustries), std::end(kCarbonIndustries), ind) !=
-         std::end(kCarbonIndustries);
-}
 
 void OperatingLevies(GameState& g, int32_t N) {
   const double B = g.WorkingCapital(N);
