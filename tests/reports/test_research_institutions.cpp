@@ -195,6 +195,20 @@ TEST(ResearchBanksTest, ReservesLiquidityAndSolvency) {
        {"<< The bank's bad debt loss reserves appear to be more than",
         "   adequate to cover any reasonably anticipated loan losses.",
         "   The current bad debt reserve is 5.00% of its total loans."}},
+      {"a reserve that covers a mortgage book", kBank,
+       [](InstitutionWorld& w) {
+         Book(w, 0, 20000, 0);
+         w.g.BadDebtReserve(kBank) = 150;
+       },
+       {"<< The bank's bad debt loss reserves appear to be more than",
+        "   adequate to cover any reasonably anticipated loan losses.",
+        "   The current bad debt reserve is 0.75% of its total loans."}},
+      {"the same book lent to the next bank, above a tenth of the assets", kBank,
+       [](InstitutionWorld& w) {
+         w.g.Loan(kBank + 1) = 20000;
+         w.g.BadDebtReserve(kBank) = 150;
+       },
+       {"<< Next quarter's earnings are likely to be adversely affected"}},
       {"no reserve against a consumer book", kBank, [](InstitutionWorld& w) { Book(w, 10000, 0, 0); },
        {"<< Next quarter's earnings are likely to be adversely affected",
         "   by the need to increase S12's loan loss reserves, which at",
