@@ -4,10 +4,7 @@
 namespace tess {
 
 void ResearchSubsidiary(GameState&, ResearchText&) {}
-void ResearchBanksInsurers(GameState&, ResearchText&) {}
 void ResearchOperations(GameState&, ResearchText&) {}
-void ResearchBankOverhead(GameState&, ResearchText&) {}
 void ResearchManagement(GameState&, ResearchText&) {}
-void ResearchFund(GameState&, ResearchText&) {}
 
 }  // namespace tess

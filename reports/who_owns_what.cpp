@@ -190,13 +190,11 @@ bool ListsHoldings(GameState& g, int32_t n) {
 
 // ---- fund advisers ----
 
-std::string FeeText(float fee) { return fee == 1.0f ? "1.0" : "0" + text::Trim(text::Str(fee)); }
-
 std::string AdviserLine(GameState& g, int32_t fund) {
   if (g.FundFee(fund) < 0.2f || g.FundFee(fund) > 1.0f || g.FundAdviser(fund) == 0) ReplaceFundAdviser(g, fund, 0, 0);
   const int32_t adviser = g.FundAdviser(fund);
   const std::string name = adviser >= 1 && adviser <= kMaxEntity ? g.CorpName(adviser) : std::string();
-  const std::string line = Fit(name, 27) + Fit(g.CorpName(fund), 27) + "     " + FeeText(g.FundFee(fund)) + "%    ";
+  const std::string line = Fit(name, 27) + Fit(g.CorpName(fund), 27) + "     " + FundFeeText(g.FundFee(fund)) + "%    ";
   return WithLinkTag(line, "@C", adviser);
 }
 

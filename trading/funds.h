@@ -51,6 +51,11 @@ int32_t FundsAdvised(GameState& g, int32_t adviser);
 // when the adviser is dismissed, 0 when its slot is vacated.
 void ReadviseFund(GameState& g, int32_t adviser, int32_t mode);
 
+// The fee rate as the fund reports print it: "0" and the fee's number
+// text without its leading zero ("0.5" for one half, "0.7" rather than the
+// single's long decimal form), or "1.0" for a fee of exactly 1.
+std::string FundFeeText(float fee);
+
 // Moves the fund management contracts of a liquidated adviser to the
 // company that acquired it.
 void TransferAdvisory(GameState& g, int32_t acquirer, int32_t adviser);

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "reports/research.h"
 #include "reports/research_report.h"
@@ -75,5 +76,28 @@ class ResearchWorld : public ReportWorld {
     return false;
   }
 };
+
+// The lines a section wrote hold `want` as consecutive lines.
+inline bool HasLineRun(const std::vector<std::string>& lines, const std::vector<std::string>& want) {
+  for (size_t i = 0; i + want.size() <= lines.size(); ++i) {
+    size_t k = 0;
+    while (k < want.size() && lines[i + k] == want[k]) ++k;
+    if (k == want.size()) return true;
+  }
+  return false;
+}
+
+inline bool AnyLineHas(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// The lines, one bracketed line each, for a failure message.
+inline std::string DumpLines(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += "\n[" + l + "]";
+  return s;
+}
 
 }  // namespace tess::testing

@@ -109,6 +109,17 @@ TEST_F(WhoOwnsWhatTest, AWhollyOwnedStakeIsNotTraded) {
   EXPECT_EQ(lines[0], "ACME INC                   BETA CORP                   100%    NOT TRADED");
 }
 
+TEST_F(WhoOwnsWhatTest, AFundsFeeReadsWithOneLeadingZero) {
+  Company(1590, 71, "HIGH FUND", 0, 100, 100);
+  g.FundAdviser(1590) = 500;
+  g.FundFee(1590) = 0.5f;
+  Capture();
+  ListFundAdvisers(g);
+  const std::vector<std::string> lines = DataLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "ACME INC" + std::string(19, ' ') + "HIGH FUND" + std::string(18, ' ') + "     0.5%");
+}
+
 TEST_F(WhoOwnsWhatTest, EmptyLedgersGiveTheirNotices) {
   const struct {
     void (*list)(GameState&);

@@ -90,6 +90,13 @@ void ReplaceFundAdviser(GameState& g, int32_t fund, int32_t exclude, int32_t mod
   Replace(g, fund, exclude, mode, exclude);
 }
 
+std::string FundFeeText(float fee) {
+  if (fee == 1.0f) return "1.0";
+  std::string digits = text::SingleText(fee);
+  if (digits.rfind("0.", 0) == 0) digits.erase(0, 1);
+  return "0" + digits;
+}
+
 int32_t FundsAdvised(GameState& g, int32_t adviser) {
   int32_t count = 0;
   int32_t last = 0;
