@@ -6,11 +6,8 @@
 
 namespace tess {
 
-void ResearchSubsidiary(GameState&, ResearchText&) {}
 void ResearchBanksInsurers(GameState&, ResearchText&) {}
-void ResearchOperations(GameState&, ResearchText&) {}
 void ResearchBankOverhead(GameState&, ResearchText&) {}
-void ResearchManagement(GameState&, ResearchText&) {}
 void ResearchFund(GameState&, ResearchText&) {}
 
 void ResearchCondition(GameState& g, ResearchText& r) { CorpControl(g, r.entity); }
