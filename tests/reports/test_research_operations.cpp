@@ -163,6 +163,16 @@ void Shortfall(ResearchWorld& w, int16_t growth, int16_t spending) {
   w.g.SpendRate(kCo) = spending;
 }
 
+// ACME, an investment firm, advises `funds` funds worth 40 at a fee of 0.5%.
+void Advised(ResearchWorld& w, int32_t funds) {
+  w.g.IndNum(kCo) = 37;
+  for (int32_t f = 1590; f < 1590 + funds; ++f) {
+    w.Company(f, 71, "FUND " + std::to_string(f), 0, 0, 40);
+    w.g.FundAdviser(f) = kCo;
+    w.g.FundFee(f) = 0.5f;
+  }
+}
+
 TEST(ResearchOperationsTest, IndustryAndOutlook) {
   const Case cases[] = {
       {"the industry", [](ResearchWorld&) {}, {"<< ACME is in the GROUP 5 industry."}},
@@ -217,6 +227,12 @@ TEST(ResearchOperationsTest, IndustryAndOutlook) {
       {"a holding company", [](ResearchWorld& w) { w.g.IndNum(kCo) = 70; },
        {"<< ACME is a holding/trading company, with no operating assets."},
        {"industry"}},
+      {"a brokerage advising one fund", [](ResearchWorld& w) { Advised(w, 1); },
+       {"<< ACME is fund manager for FUND 1590 (S1590).",
+        "   Projected pre-tax quarterly advisory fee income is $5 M."}},
+      {"a brokerage advising two funds", [](ResearchWorld& w) { Advised(w, 2); },
+       {"<< ACME manages and advises 2 Exchange-Traded Funds (ETFs).",
+        "   Projected pre-tax quarterly advisory fee income is $10 M."}},
   };
   for (const Case& c : cases) Check(c, ResearchOperations);
 }
