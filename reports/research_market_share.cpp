@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/entity_ranges.h"
-#include "core/errors.h"
 #include "engine/deals/antitrust.h"
 #include "reports/earnings_story.h"
 #include "reports/research_operations.h"
@@ -25,7 +24,7 @@ struct Leader {
   double share = 0;
 };
 
-double Share(const GameState& g, int32_t n) { return Div(100 * g.WorkingCapital(n), g.IndTotal); }
+double Share(const GameState& g, int32_t n) { return 100 * g.WorkingCapital(n) / g.IndTotal; }
 
 // The company with the largest share of the industry, the first among equals.
 Leader FindLeader(const GameState& g, int32_t industry) {
@@ -66,6 +65,7 @@ void GroupShare(GameState& g, ResearchText& r, const Leader& l, double share) {
 
 void MarketPosition(GameState& g, ResearchText& r) {
   const int32_t e = r.entity;
+  if (g.IndTotal == 0) return;  // an industry without capacity has no shares
   const double share = Share(g, e);
   int32_t share_line = 0;
   if (share < kMinorShare) {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/entity_ranges.h"
-#include "core/errors.h"
 #include "core/industry_codes.h"
 #include "market/member_lists.h"
 #include "market/model_utils.h"
@@ -31,8 +30,9 @@ constexpr size_t kLongIndustryName = 16;
 void ClearScratch(GameState& g) { g.PassVal1 = g.PassVal2 = g.PassVal3 = 0; }
 
 void OperatingAssets(GameState& g, ResearchText& r) {
-  const double a = Div(100 * g.WorkingCapital(r.entity), g.TotalAssets);
-  if (a < 20 && g.TotalAssets > 50) r.Put("<< Only " + Masked("##.0", a) + "% of its assets are operating assets.");
+  if (g.TotalAssets <= 50) return;
+  const double a = 100 * g.WorkingCapital(r.entity) / g.TotalAssets;
+  if (a < 20) r.Put("<< Only " + Masked("##.0", a) + "% of its assets are operating assets.");
 }
 
 // How profitable the industry is: its companies' management less their
@@ -50,13 +50,17 @@ std::string ProfitAdverb(GameState& g, int16_t industry) {
   return "fairly ";
 }
 
-// Whether the supply-demand gap holds, shrinks or widens over half a year.
+// Whether the supply-demand gap holds, shrinks or widens over half a year;
+// empty for an industry without demand, which has no gap to tell.
 std::string Outlook(GameState& g, int16_t industry, bool unprofitable) {
   SupplyDemand(g, industry);
   const double demand = static_cast<double>(g.IndDemand(industry));
-  const double now = 100 * (1 - Div(g.IndTotal, demand));
-  const double ahead = 100 * (1 - Div(g.PassVal3, demand * (1 + 0.005 * g.IndGrowth(industry))));
+  const double demand_ahead = demand * (1 + 0.005 * g.IndGrowth(industry));
+  const double capacity = g.IndTotal, capacity_ahead = g.PassVal3;
   ClearScratch(g);
+  if (demand == 0 || demand_ahead == 0) return "";
+  const double now = 100 * (1 - capacity / demand);
+  const double ahead = 100 * (1 - capacity_ahead / demand_ahead);
   if (std::floor(now) == std::floor(ahead))
     return std::string("   is stable") + (unprofitable ? ", with no indication of near-term improvement" : "") + ".";
   if (now > ahead) return unprofitable ? "   is still worsening." : "   is deteriorating.";
@@ -65,11 +69,13 @@ std::string Outlook(GameState& g, int16_t industry, bool unprofitable) {
 
 void Profitability(GameState& g, ResearchText& r, int16_t industry) {
   const std::string adverb = ProfitAdverb(g, industry);
+  const std::string outlook = Outlook(g, industry, adverb == "un");
+  if (outlook.empty()) return;
   const std::string name = g.IndName(industry);
   r.Put("<< While the " + text::MixedCase(name) + " industry " + (name.size() < kLongIndustryName ? "as a whole " : "") +
         "is currently");
   r.Put("   " + adverb + "profitable, the industry supply-demand situation");
-  r.Put(Outlook(g, industry, adverb == "un"));
+  r.Put(outlook);
 }
 
 void Growth(GameState& g, ResearchText& r) {
