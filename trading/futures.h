@@ -25,6 +25,10 @@ std::string GetCommodData(GameState& g, const std::string& name, int32_t mode);
 // into the market prices window's label.
 std::string GetCommodPrice(GameState& g, const std::string& name, int32_t month, int32_t year, int32_t diag);
 
+// The number GetCommodPrice's text reads as (0 for "ERROR" or a failed
+// reckoning), with the same effects, reckoned without the text.
+double CommodPriceValue(GameState& g, const std::string& name, int32_t month, int32_t year, int32_t diag);
+
 // The current value of a futures-ledger record in the game currency: units
 // for a player owner, millions for any other; negative for a short record,
 // 0 for an unknown commodity.

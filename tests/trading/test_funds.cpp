@@ -382,5 +382,19 @@ TEST_F(FundRuleTest, AHoldingOfACompanyRatedDIsSoldWhole) {
   EXPECT_EQ(HoldingSlot(g, kFund, 303), 0);
 }
 
+// The largest holding is found before the bank loan is repaid; a repayment
+// that leaves the fund short of cash may sell that holding, and its slot is
+// then empty when the fund's concentration is weighed.
+TEST_F(FundRuleTest, ARepaymentThatSellsTheLargestHoldingEndsTheFundsTurnQuietly) {
+  Indebted(0, 420, 0);
+  Corp(310, 21, "BIG");
+  g.MktValue(310) = 40;
+  Hold(kFund, 1, 310, 9);  // the largest holding, sold first
+  Hold(kFund, 6, 301, 2);
+  Check300Rule(g);
+  EXPECT_TRUE(PostedPart("HLTF in violation of 300% Rule, forced to reduce bank loan and sell assets"));
+  EXPECT_EQ(HoldingSlot(g, kFund, 310), 0);
+}
+
 }  // namespace
 }  // namespace tess::testing

@@ -93,7 +93,7 @@ void Delivery(GameState& g, Decision& d) {
 }
 
 double Price(GameState& g, const char* name, const Decision& d) {
-  return text::Val(GetCommodPrice(g, name, d.month, d.year, kDiag));
+  return CommodPriceValue(g, name, d.month, d.year, kDiag);
 }
 
 // The fund borrows a group's rules; the prices of the group's commodities.

@@ -114,9 +114,12 @@ bool BondsDueSoon(const GameState& g, int32_t F) {
 
 // The largest holding (slot L) is trimmed when it weighs too much in the
 // fund's assets, or when cash runs short against the debt. False when the
-// fund is done for this run (no assets or no value to weigh).
+// fund is done for this run (no assets or no value to weigh). The slot was
+// found before the loan repayment, whose forced sales may have emptied it:
+// an empty slot has no value.
 bool Concentration(GameState& g, Run& run, int32_t F, int32_t L) {
   const int32_t S = g.HoldCorp(L, F);
+  if (S == 0) return false;
   const double V = g.MktValue(S) * static_cast<double>(g.HoldShares(L, F));
   if (g.TotalAssets <= 0 || V <= 0) return false;
   const double c = V / g.TotalAssets;

@@ -4,6 +4,7 @@
 // spot.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/entity_ranges.h"
@@ -111,34 +112,62 @@ std::string GetCommodData(GameState& g, const std::string& name, int32_t mode) {
   return "ERROR";
 }
 
-std::string GetCommodPrice(GameState& g, const std::string& name, int32_t month, int32_t year, int32_t diag) {
-  std::string result, spec;
+namespace {
+
+// Reckons the unrounded futures price of one unit into `price`. Gives the
+// text GetCommodPrice shows in place of a price ("ERROR" for an unknown
+// name, "" when the reckoning fails), or nothing when `price` holds it.
+std::optional<std::string> ReckonPrice(GameState& g, const std::string& name, int32_t month, int32_t year,
+                                       int32_t diag, double& price) {
+  std::optional<std::string> instead;
   const bool ok = Trap(g, "GetCommodPrice", [&] {
     if (year < g.Year) year = g.Year + 1;
-    spec = GetCommodData(g, name, 2);
-    if (spec == "ERROR") {
-      result = spec;
+    const int32_t c = futures::CommodityNumber(name);
+    if (c == 0) {
+      instead = GetCommodData(g, name, 2);
       return;
     }
-    const int32_t c = ToInt32(text::Val(text::ParseField(spec, "|", 3)));
     if (g.NoGame != "Y") ClampCarry(g, c);
     const double rate = 0.000065 * g.CommodCarry(c) * std::min(static_cast<double>(g.PrimeTarget), 12.0) / 12;
     const double factor = CarryFactor(rate, CarryMonths(g, month, year));
     const double spot = Spot(g, c);
     ShowSpot(g, c, spot);
-    result = text::Replace(text::Using("* #####.00", factor * spot), " ", "");
+    price = factor * spot;
   });
-  if (!ok) g.ui().MessageBox({"Diag& =" + text::Str(diag) + " A$ = " + spec, g.ProgTitle});
-  return result;
+  if (!ok) {
+    const int32_t c = futures::CommodityNumber(name);
+    const std::string spec = c == 0 ? "" : futures::ContractSpec(c);
+    g.ui().MessageBox({"Diag& =" + text::Str(diag) + " A$ = " + spec, g.ProgTitle});
+    return std::string();
+  }
+  return instead;
+}
+
+constexpr const char* kPriceMask = "* #####.00";
+
+}  // namespace
+
+std::string GetCommodPrice(GameState& g, const std::string& name, int32_t month, int32_t year, int32_t diag) {
+  double price = 0;
+  if (auto instead = ReckonPrice(g, name, month, year, diag, price)) return *std::move(instead);
+  return text::Replace(text::Using(kPriceMask, price), " ", "");
+}
+
+double CommodPriceValue(GameState& g, const std::string& name, int32_t month, int32_t year, int32_t diag) {
+  double price = 0;
+  if (ReckonPrice(g, name, month, year, diag, price)) return 0;
+  return text::RoundUsing(price, 2);
 }
 
 double FuturesValue(GameState& g, const std::string& record) {
   const futures::Record r = futures::Parse(record);
-  const std::string spec = GetCommodData(g, r.name, 1);
-  if (spec == "ERROR") return 0;
-  const double size = text::Val(text::ParseField(spec, "|", 1));
-  const double price = text::Val(GetCommodPrice(g, r.name, ToInt32(r.month), ToInt32(r.year), 1));
-  const double value = r.contracts * size * price * g.ExchRate;
+  const int32_t c = futures::CommodityNumber(r.name);
+  if (c == 0) {
+    GetCommodData(g, r.name, 1);  // its notice names the unknown commodity
+    return 0;
+  }
+  const double price = CommodPriceValue(g, r.name, ToInt32(r.month), ToInt32(r.year), 1);
+  const double value = r.contracts * futures::ContractSize(c) * price * g.ExchRate;
   return r.owner > kMaxPlayers ? value * 0.000001 : value;
 }
 

@@ -15,13 +15,14 @@ namespace {
 
 struct Commodity {
   const char* name;
-  const char* spec;
+  const char* spec;  // size|unit|number
+  double size;
 };
 
 constexpr Commodity kCommodities[] = {
-    {"OIL", "1000|barrel|1"},  {"GOLD", "100|ounce|2"},       {"SILVER", "5000|ounce|3"},
-    {"WHEAT", "5000|bushel|4"}, {"CORN", "5000|bushel|5"},    {"STOCKS", "10|unit|6"},
-    {"BITCOIN", "1000|coin|7"}, {"ETHEREUM", "10000|coin|8"},
+    {"OIL", "1000|barrel|1", 1000},  {"GOLD", "100|ounce|2", 100},       {"SILVER", "5000|ounce|3", 5000},
+    {"WHEAT", "5000|bushel|4", 5000}, {"CORN", "5000|bushel|5", 5000},    {"STOCKS", "10|unit|6", 10},
+    {"BITCOIN", "1000|coin|7", 1000}, {"ETHEREUM", "10000|coin|8", 10000},
 };
 
 }  // namespace
@@ -34,6 +35,8 @@ int32_t CommodityNumber(std::string_view name) {
 }
 
 const char* ContractSpec(int32_t number) { return kCommodities[number - 1].spec; }
+
+double ContractSize(int32_t number) { return kCommodities[number - 1].size; }
 
 namespace {
 

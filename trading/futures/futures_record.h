@@ -39,6 +39,9 @@ int32_t CommodityNumber(std::string_view name);
 // The contract specification "size|unit|number" of commodity 1..8.
 const char* ContractSpec(int32_t number);
 
+// The units one contract of commodity 1..8 covers: the size of its spec.
+double ContractSize(int32_t number);
+
 // The name as orders and headlines show it: "STOCK INDEX" for "STOCKS".
 std::string DisplayName(const std::string& name);
 
