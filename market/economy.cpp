@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/market_series.h"
 #include "engine/news/news.h"
 #include "reports/history_stats.h"
 #include "shell/messages.h"
@@ -205,7 +206,7 @@ void OilTaxRaised(GameState& g) {
 // The wording follows crude oil's last two months.
 std::string LoweredOilTaxHeadline(GameState& g) {
   std::string h = "OIL WINDFALL PROFITS TAX LOWERED TO" + text::Str(g.OilTaxRate) + "%, AS CRUDE PRICE MODERATES";
-  if (TrendDirection(g, 1606, 2, 1) < 0) return text::Replace(h, "PRICE MODERATES", "KEEPS FALLING");
+  if (TrendDirection(g, kOilSeries, 2, 1) < 0) return text::Replace(h, "PRICE MODERATES", "KEEPS FALLING");
   if (!(3 * U(g) > 1)) return h;
   h = text::Replace(h, "MODERATES", "STAYS LOW");
   if (3 * U(g) < 1) return text::Replace(h, "STAYS", "STILL");

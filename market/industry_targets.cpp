@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/int_set.h"
+#include "core/market_series.h"
 #include "market/model_utils.h"
 #include "market/supply_demand.h"
 #include "reports/history_stats.h"
@@ -153,7 +154,7 @@ int32_t RawTarget(GameState& g, int32_t k, const Economy& e) {
 
 // A broad move of the stock index lifts or damps industry 37.
 int32_t IndexLink(GameState& g, int32_t t) {
-  int32_t x = TrendDirection(g, 1605, 5, 1) != 0 ? 0 : PctChange(g, 1605, 6);
+  int32_t x = TrendDirection(g, kStockIndexSeries, 5, 1) != 0 ? 0 : PctChange(g, kStockIndexSeries, 6);
   if (std::abs(x) < 10) x = 0;
   int32_t a = 0;
   if (x > 0 && t < 5 + 10 * U(g)) a = 5;

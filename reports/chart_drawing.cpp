@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "platform/ui.h"
 #include "reports/charts.h"
 #include "reports/history.h"
@@ -21,7 +22,6 @@ using platform::ControlKind;
 using platform::ControlSpec;
 using platform::FormHandle;
 
-constexpr int32_t kGdpSeries = 1604;
 // Tops above this are drawn in thousands (and again, while still above it).
 constexpr long double kThousandsAbove = 75000;
 // The thousandth as a double, a hair above 1/1000: a top of exactly 2,000

@@ -9,6 +9,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
+#include "core/market_series.h"
 #include "engine/finance/stock_split.h"
 #include "market/holdings.h"
 #include "market/stock_price.h"
@@ -39,14 +40,9 @@ using platform::Event;
 using platform::EventKind;
 using platform::FormHandle;
 
-constexpr int32_t kPrimeSeries = 1601;
-constexpr int32_t kLongBondSeries = 1602;
-constexpr int32_t kShortBondSeries = 1603;
-constexpr int32_t kGdpSeries = 1604;
-constexpr int32_t kOilSeries = 1606;
 // The single-screen edition trades futures on the index and the five
 // commodities only: its desk has no market for the two coins.
-constexpr int32_t kLastSingleScreenFutures = 1610;
+constexpr int32_t kLastSingleScreenFutures = kCornSeries;
 // A company whose share price went higher within the five years cannot be
 // charted.
 constexpr long double kHighestChartedPrice = 10000;

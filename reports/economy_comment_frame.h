@@ -8,16 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/market_series.h"
 #include "reports/phrases.h"
 #include "shell/game_state.h"
 
 namespace tess {
-
-// The market series the comments read trends from.
-inline constexpr int32_t kGdpSeries = 1604;
-inline constexpr int32_t kOilSeries = 1606;
-inline constexpr int32_t kWheatSeries = 1609;
-inline constexpr int32_t kCornSeries = 1610;
 
 struct CommentFrame {
   int16_t IndNo = 0;

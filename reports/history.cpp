@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "market/valuation.h"
 #include "text/numbers.h"
 #include "text/single.h"
@@ -18,15 +19,6 @@ namespace {
 // only for players and for GDP growth.
 enum class Taking { kInsert, kUpdate };
 
-constexpr int32_t kPrimeSeries = 1601;
-constexpr int32_t kLongBondSeries = 1602;
-constexpr int32_t kShortBondSeries = 1603;
-constexpr int32_t kGdpSeries = 1604;
-constexpr int32_t kOilSeries = 1606;
-constexpr int32_t kGoldSeries = 1607;
-constexpr int32_t kSilverSeries = 1608;
-constexpr int32_t kWheatSeries = 1609;
-constexpr int32_t kCornSeries = 1610;
 
 bool IsSubject(int32_t n) { return n >= 1 && n <= kLastSeries; }
 

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "text/numbers.h"
 #include "text/single.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kGdpSeries = 1604;
 
 // The slot of subject n's current month.
 long CurrentSlot(const GameState& g, int32_t n) {

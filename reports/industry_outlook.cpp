@@ -8,6 +8,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
+#include "core/market_series.h"
 #include "market/model_utils.h"
 #include "market/supply_demand.h"
 #include "reports/history_stats.h"
@@ -55,7 +56,7 @@ int32_t MonthOfYear(GameState& g) {
 // Supply and demand with the ratings and gaps; false without an active
 // company in the industry.
 bool Measure(GameState& g, OutlookValues& v) {
-  v.GdpTrend = TrendDirection(g, 1604, 3, 3);
+  v.GdpTrend = TrendDirection(g, kGdpSeries, 3, 3);
   v.month = MonthOfYear(g);
   v.ProjRating = IndustryAvgRating(g, v.IndNo);
   v.leader = SupplyDemand(g, v.IndNo);

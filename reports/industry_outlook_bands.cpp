@@ -1,6 +1,7 @@
 // The outlook's reasons for a middling and for an unprofitable industry.
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_values.h"
 #include "reports/phrases.h"
@@ -226,23 +227,23 @@ int32_t SlumpHedge(GameState& g, const OutlookValues& v, std::string& word) {
   const int16_t n = v.IndNo;
   if (n == 7 || n == 8) {
     word = "oil";
-    return g.OilPrice < 0.73f && PctChange(g, 1606, 6) < -10 && TrendDirection(g, 1606, 2, 1) < 0 ? 1 : 0;
+    return g.OilPrice < 0.73f && PctChange(g, kOilSeries, 6) < -10 && TrendDirection(g, kOilSeries, 2, 1) < 0 ? 1 : 0;
   }
   if (n == 15) {
     word = "grain";
-    return GrainLevel(g) < 7.6f && PctChange(g, 1609, 6) < -10 && PctChange(g, 1610, 6) < -5 ? 1 : 0;
+    return GrainLevel(g) < 7.6f && PctChange(g, kWheatSeries, 6) < -10 && PctChange(g, kCornSeries, 6) < -5 ? 1 : 0;
   }
   if (n == 50) {
     word = "precious metals";
-    return MetalsLevel(g) < 27.0f && PctChange(g, 1607, 6) < -10 && PctChange(g, 1608, 6) < -5 ? 1 : 0;
+    return MetalsLevel(g) < 27.0f && PctChange(g, kGoldSeries, 6) < -10 && PctChange(g, kSilverSeries, 6) < -5 ? 1 : 0;
   }
   if (n == 28) {
     word = "wheat and corn";
-    return GrainLevel(g) > 15.0f && PctChange(g, 1609, 6) > 10 && PctChange(g, 1610, 6) > 5 ? 2 : 0;
+    return GrainLevel(g) > 15.0f && PctChange(g, kWheatSeries, 6) > 10 && PctChange(g, kCornSeries, 6) > 5 ? 2 : 0;
   }
   if (!In(n, {11, 16, 23, 25, 52, 69})) return 0;
   word = "oil";
-  return g.OilPrice > 1.25f && PctChange(g, 1606, 6) > 10 && TrendDirection(g, 1606, 2, 1) > 0 ? 2 : 0;
+  return g.OilPrice > 1.25f && PctChange(g, kOilSeries, 6) > 10 && TrendDirection(g, kOilSeries, 2, 1) > 0 ? 2 : 0;
 }
 
 void SlumpAdditions(GameState& g, const OutlookValues& v, std::string& r) {

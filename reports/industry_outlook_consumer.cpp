@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 #include "text/numbers.h"
@@ -76,14 +77,14 @@ struct GrainChange {
 };
 
 GrainChange LargerGrainChange(GameState& g) {
-  const int32_t wheat = PctChange(g, series::kWheat, 6), corn = PctChange(g, series::kCorn, 6);
+  const int32_t wheat = PctChange(g, kWheatSeries, 6), corn = PctChange(g, kCornSeries, 6);
   if (std::abs(corn) > std::abs(wheat)) return {true, corn};
   return {false, wheat};
 }
 
 std::string CheapFood(GameState& g) {
   std::string s = "Restaurant food costs are down, as the prices of many foods have declined. ";
-  const int32_t wheat = PctChange(g, series::kWheat, 6), corn = PctChange(g, series::kCorn, 6);
+  const int32_t wheat = PctChange(g, kWheatSeries, 6), corn = PctChange(g, kCornSeries, 6);
   if (wheat < -7 && corn < -7) {
     Sub(s, "down", "falling");
     const GrainChange c = LargerGrainChange(g);

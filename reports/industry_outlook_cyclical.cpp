@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 #include "text/strings.h"
@@ -113,7 +114,7 @@ std::string Cyclical(GameState& g, const OutlookValues& v, const std::string& fi
   if (g.GDPRate > 3.8f && growth > 6 && c < 5) {
     text = Thriving(v);
   } else if (g.GDPRate < 1.0f && growth < 1 && c > 6 && !Has(first, "general weakness") && v.GdpTrend < 0 &&
-             TrendDirection(g, series::kGdp, 2, 1) < 0) {
+             TrendDirection(g, kGdpSeries, 2, 1) < 0) {
     if (!Has(first, "sensitive")) text = HitByDownturn(g, v);
   }
   return text + IndustrySentence(g, v);

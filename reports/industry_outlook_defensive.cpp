@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 
@@ -91,8 +92,8 @@ struct GrainRuns {
 
 GrainRuns ReadGrainRuns(GameState& g) {
   GrainRuns r;
-  r.wheat = AtLeast(TrendRun(g, series::kWheat), 4);
-  r.corn = AtLeast(TrendRun(g, series::kCorn), 4);
+  r.wheat = AtLeast(TrendRun(g, kWheatSeries), 4);
+  r.corn = AtLeast(TrendRun(g, kCornSeries), 4);
   r.combined = (r.wheat > 0 && r.corn < 0) || (r.wheat < 0 && r.corn > 0) ? 0 : r.wheat + r.corn;
   return r;
 }

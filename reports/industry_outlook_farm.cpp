@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 #include "text/strings.h"
@@ -77,7 +78,7 @@ std::string WheatRun(GameState& g, const OutlookValues& v, const std::string& te
 
 // A grain's change over six months, when it exceeds 10 % in size.
 std::string SixMonths(GameState& g, const std::string& text) {
-  for (const auto& [name, n] : {std::pair{"wheat", series::kWheat}, std::pair{"corn", series::kCorn}}) {
+  for (const auto& [name, n] : {std::pair{"wheat", kWheatSeries}, std::pair{"corn", kCornSeries}}) {
     const int32_t change = PctChange(g, n, 6);
     if (std::abs(change) <= 10) continue;
     return std::string("In the last six months, the price of ") + name + " has " + (change > 0 ? "in" : "de") +
@@ -90,9 +91,9 @@ std::string SixMonths(GameState& g, const std::string& text) {
 
 void FarmGrain(GameState& g, const OutlookValues& v, std::string& text) {
   GrainMoves m;
-  m.corn_run = AtLeast(TrendRun(g, series::kCorn), 4);
-  m.wheat_run = AtLeast(TrendRun(g, series::kWheat), 4);
-  m.corn_direction = TrendDirection(g, series::kCorn, 3, 1);
+  m.corn_run = AtLeast(TrendRun(g, kCornSeries), 4);
+  m.wheat_run = AtLeast(TrendRun(g, kWheatSeries), 4);
+  m.corn_direction = TrendDirection(g, kCornSeries, 3, 1);
   if (text.size() > 100) text += kParagraph;
   HighOrLowGrain(g, v, m, text);
   if (text.empty()) return;

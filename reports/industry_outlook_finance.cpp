@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/industry_codes.h"
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 
@@ -19,7 +20,7 @@ std::string BankRates(GameState& g, int32_t yield_run) {
     return "Interest rates are currently at moderate levels, and thus rates are currently a neutral factor for the "
            "banking industry. Banks will generally fare better in a low-interest rate environment and worse when "
            "rates are high or rising. ";
-  const int32_t six = PctChange(g, series::kShortBond, 6);
+  const int32_t six = PctChange(g, kShortBondSeries, 6);
   std::string direction;
   if (prime < 4.0f) direction = std::string("benefit from low") + (six < -10 && yield_run < 0 ? "ered" : "");
   if (prime > 7.2f) direction = std::string("be hurt by high") + (six > 10 && yield_run > 0 ? "er" : "");
@@ -59,14 +60,14 @@ std::string BankTail(const GameState& g) {
 }
 
 std::string Banks(GameState& g) {
-  const int32_t run = TrendRun(g, series::kShortBond);
+  const int32_t run = TrendRun(g, kShortBondSeries);
   const std::string s = BankRates(g, run) + BankCredit(g) + BankYields(g, run) + BankTail(g);
   return s.empty() ? s : s + std::string(kParagraph);
 }
 
 // What interest rates mean to the insurers; "" at ordinary rates.
 std::string InsurersAndRates(GameState& g, int32_t run) {
-  const int32_t six = PctChange(g, series::kIndex, 6);
+  const int32_t six = PctChange(g, kStockIndexSeries, 6);
   std::string s;
   if (g.PrimeTarget > 8.2f) {
     s = "Insurers are currently benefiting from high rates of return on their variable rate (CD) investments, and the "
@@ -99,14 +100,14 @@ std::string InsurersAndRates(GameState& g, int32_t run) {
 
 // How the stock market has lately gone, for the insurers' closing sentence.
 std::string MarketClause(GameState& g, int32_t run) {
-  const int32_t change = run == 0 ? 0 : PctChange(g, series::kIndex, std::abs(run));
+  const int32_t change = run == 0 ? 0 : PctChange(g, kStockIndexSeries, std::abs(run));
   if (change > 9 && run > 3)
     return ", and recently stocks have been rising, non-stop, for the last" + Words(g, run) + " months, up" +
            Percent(g, change) + " over that period";
   if (change < -5 && run < 0)
     return ". However, the stock market averages have fallen steadily for" + Words(g, run) +
            " consecutive months, down" + Percent(g, change) + " over that period";
-  const int32_t six = PctChange(g, series::kIndex, 6);
+  const int32_t six = PctChange(g, kStockIndexSeries, 6);
   if (std::abs(six) > 4) {
     std::string way = six < 0 ? "have fallen by" : "are up";
     if (six < -14) Sub(way, "fallen", "plummeted");
@@ -117,7 +118,7 @@ std::string MarketClause(GameState& g, int32_t run) {
 }
 
 std::string Insurers(GameState& g) {
-  const int32_t run = TrendRun(g, series::kIndex);
+  const int32_t run = TrendRun(g, kStockIndexSeries);
   std::string s = InsurersAndRates(g, run);
   s += "Insurance companies generate most of their profits from their investments, so they tend to do better in a "
        "rising stock market";

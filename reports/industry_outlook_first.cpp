@@ -2,6 +2,7 @@
 // industry.
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_values.h"
 #include "reports/phrases.h"
@@ -122,10 +123,10 @@ std::string Overexpansion(GameState& g, const OutlookValues& v) {
   else if (p > 28.0f)
     Sub(r, "soon", "eventually");
   if (v.CurRating > 33.0f) Sub(r, "rich profit", "lush profit");
-  if (v.IndNo == 50 && MetalsLevel(g) < 30 && PctChange(g, 1607, 3) < 0 && PctChange(g, 1608, 3) < 0 &&
-      TrendRun(g, 1607) <= 0 && TrendRun(g, 1608) <= 0)
+  if (v.IndNo == 50 && MetalsLevel(g) < 30 && PctChange(g, kGoldSeries, 3) < 0 && PctChange(g, kSilverSeries, 3) < 0 &&
+      TrendRun(g, kGoldSeries) <= 0 && TrendRun(g, kSilverSeries) <= 0)
     Sub(r, "expansion", "expansion and falling precious metals prices");
-  else if (v.IndNo == 28 && GrainLevel(g) < 8.4f && TrendRun(g, 1609) > 0 && TrendRun(g, 1610) > 0)
+  else if (v.IndNo == 28 && GrainLevel(g) < 8.4f && TrendRun(g, kWheatSeries) > 0 && TrendRun(g, kCornSeries) > 0)
     Sub(r, "expansion", "expansion and rising grain prices");
   else if (v.IndNo == 12)
     Sub(r, "overexpansion", "an oversupply of finished steel products");
@@ -151,10 +152,10 @@ int32_t BoomHedge(GameState& g, const OutlookValues& v, std::string& word) {
   }
   if (n == 28) {
     word = "grain";
-    hedged = GrainLevel(g) < 8.4f && PctChange(g, 1609, 6) < -10 && PctChange(g, 1610, 6) < -5;
+    hedged = GrainLevel(g) < 8.4f && PctChange(g, kWheatSeries, 6) < -10 && PctChange(g, kCornSeries, 6) < -5;
   } else if (In(n, {11, 16, 23, 25, 52, 69})) {
     word = "oil";
-    hedged = g.OilPrice < 0.77f && PctChange(g, 1606, 6) < -10 && TrendDirection(g, 1606, 2, 1) < 0;
+    hedged = g.OilPrice < 0.77f && PctChange(g, kOilSeries, 6) < -10 && TrendDirection(g, kOilSeries, 2, 1) < 0;
   }
   return hedged ? 2 : 0;
 }

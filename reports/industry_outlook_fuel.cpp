@@ -3,6 +3,7 @@
 // hotels, farming and the car makers, told by the price of crude oil.
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 
@@ -17,7 +18,7 @@ struct OilMoves {
 };
 
 OilMoves ReadOil(GameState& g) {
-  return {AtLeast(TrendRun(g, series::kOil), 5), AtLeast(PctChange(g, series::kOil, 12), 7)};
+  return {AtLeast(TrendRun(g, kOilSeries), 5), AtLeast(PctChange(g, kOilSeries, 12), 7)};
 }
 
 const char* const kBalticDry =
@@ -215,8 +216,8 @@ std::string OilCase(GameState& g, const OutlookValues& v, const std::string& fir
   const OilMoves oil = ReadOil(g);
   const float price = g.OilPrice;
   if (price < 0.7f + 0.05f * g.Quarter * g.rng.Rnd()) return CheapOil(g, v, oil);
-  if (price < 0.9f && TrendRun(g, series::kOil) < 0) return FallingOil(v, first);
-  if (price > 1.03f && price < 1.1f && TrendRun(g, series::kOil) > 0) return RisingOil(v, oil);
+  if (price < 0.9f && TrendRun(g, kOilSeries) < 0) return FallingOil(v, first);
+  if (price > 1.03f && price < 1.1f && TrendRun(g, kOilSeries) > 0) return RisingOil(v, oil);
   if (price >= 1.1f + 0.05f * g.Quarter * g.rng.Rnd()) return DearOil(g, v, oil, first);
   return WeakCarMarkets(g, v);
 }

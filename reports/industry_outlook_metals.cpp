@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 #include "trading/gold.h"
@@ -21,9 +22,9 @@ struct MetalMoves {
 std::string WeakMetalsStrongEconomy(GameState& g, const MetalMoves& m) {
   std::string s = "Weak gold and silver prices are depressing the miners, despite the vigorous economy. ";
   auto ending = [&g] { return Chance(g, 2, 1) ? "have recently begun to recover. " : "appear to have bottomed. "; };
-  if (g.GoldPrice * 1.15f < g.GoldTarget && PctChange(g, series::kGold, 2) > 0)
+  if (g.GoldPrice * 1.15f < g.GoldTarget && PctChange(g, kGoldSeries, 2) > 0)
     return s + "However, gold prices " + ending();
-  if (g.SilverPrice * 1.17f < g.SilverTarget && PctChange(g, series::kSilver, 2) > 0)
+  if (g.SilverPrice * 1.17f < g.SilverTarget && PctChange(g, kSilverSeries, 2) > 0)
     return s + "However, silver prices " + ending();
   if (m.gold_run < 0)
     return s + "Gold prices have steadily come down every month for the past" + Words(g, m.gold_run) +
@@ -57,7 +58,7 @@ std::string MetalsMarket(GameState& g, const OutlookValues& v, const MetalMoves&
     return std::string("Miners' profits are being hurt by current low precious metals prices") +
            (below_cost ? ", as the price of gold is now below the cost of production at many mines" : "") + ". ";
   }
-  const int32_t gold2 = TrendDirection(g, series::kGold, 2, 1), silver2 = TrendDirection(g, series::kSilver, 2, 1);
+  const int32_t gold2 = TrendDirection(g, kGoldSeries, 2, 1), silver2 = TrendDirection(g, kSilverSeries, 2, 1);
   if (g.GoldPrice * 1.1f < g.GoldTarget && gold2 > 0 && g.SilverPrice * 1.12f < g.SilverTarget && silver2 > 0)
     return "Gold and silver prices are both trending higher. ";
   if (g.GoldPrice * 0.95f > g.GoldTarget && gold2 < 0 && g.SilverPrice * 0.95f > g.SilverTarget && silver2 < 0)
@@ -82,14 +83,14 @@ std::string SilverYear(GameState& g, const MetalMoves& m) {
   const char* verb = y > 14 ? "shot up" : y > 0 ? "risen" : y < -14 ? "plunged" : "fallen";
   std::string s = std::string("The price of silver has ") + verb + Percent(g, y) + " in the last twelve months";
   const int32_t months = m.silver_run == 0 ? 3 : std::abs(m.silver_run);
-  const int32_t back = PctChange(g, series::kSilver, months);
+  const int32_t back = PctChange(g, kSilverSeries, months);
   if (y > 20 && back < -7)
     s += ", but has fallen back" + Percent(g, back) + " in the last" + Words(g, months) + " months";
   if (y < -20 && back > 7)
     s += ", but has recovered by" + Percent(g, back) + " in the last" + Words(g, months) + " months";
   s += ". ";
-  if (g.GDPRate > 5.0f && SilverBase(g) > 26.0f && y > 0 && PctChange(g, series::kSilver, 3) > 0) {
-    const bool unlike_gold = m.gold_year < 0 && PctChange(g, series::kGold, 6) <= 0 && m.gold_base < 1330;
+  if (g.GDPRate > 5.0f && SilverBase(g) > 26.0f && y > 0 && PctChange(g, kSilverSeries, 3) > 0) {
+    const bool unlike_gold = m.gold_year < 0 && PctChange(g, kGoldSeries, 6) <= 0 && m.gold_base < 1330;
     s += std::string("In boom times, silver behaves more like an industrial metal") +
          (unlike_gold ? ", unlike gold" : "") + ". ";
   }
@@ -103,7 +104,7 @@ std::string MinersAndTheEconomy(GameState& g, const OutlookValues& v, const Meta
   if ((c <= 4 && g.GDPRate >= 3.8f) || (c >= 7 && g.GDPRate <= 0.6f))
     s = "Precious-metal companies usually do well in bad times and poorly in booms, but at present they are moving "
         "with the economy. ";
-  if (m.gold_base > 2000 && SilverBase(g) > 24.0f && g.OilPrice > 1.2f && PctChange(g, series::kOil, 6) > 0 &&
+  if (m.gold_base > 2000 && SilverBase(g) > 24.0f && g.OilPrice > 1.2f && PctChange(g, kOilSeries, 6) > 0 &&
       c > 6) {
     s = "The miners' costs have risen along with energy prices, despite the high prices of gold and silver. ";
     if (Chance(g, 2, 1)) Sub(s, "risen", "escalated");
@@ -115,10 +116,10 @@ std::string MinersAndTheEconomy(GameState& g, const OutlookValues& v, const Meta
 
 void PreciousMetals(GameState& g, const OutlookValues& v, std::string& text) {
   MetalMoves m;
-  m.gold_run = TrendRun(g, series::kGold);
-  m.gold_year = PctChange(g, series::kGold, 12);
-  m.silver_run = TrendRun(g, series::kSilver);
-  m.silver_year = PctChange(g, series::kSilver, 12);
+  m.gold_run = TrendRun(g, kGoldSeries);
+  m.gold_year = PctChange(g, kGoldSeries, 12);
+  m.silver_run = TrendRun(g, kSilverSeries);
+  m.silver_year = PctChange(g, kSilverSeries, 12);
   m.gold_base = GoldBasePrice(g);
   text += MetalsMarket(g, v, m);
   text += GoldYear(g, v, m);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 #include "trading/gold.h"
@@ -27,10 +28,10 @@ int32_t SignOf(int32_t x) {
 
 OilTrend ReadOilTrend(GameState& g) {
   OilTrend t;
-  t.d2 = TrendDirection(g, series::kOil, 2, 1);
-  t.d12 = TrendDirection(g, series::kOil, 12, 12);
-  t.run = TrendRun(g, series::kOil);
-  t.year = AtLeast(PctChange(g, series::kOil, 12), 10);
+  t.d2 = TrendDirection(g, kOilSeries, 2, 1);
+  t.d12 = TrendDirection(g, kOilSeries, 12, 12);
+  t.run = TrendRun(g, kOilSeries);
+  t.year = AtLeast(PctChange(g, kOilSeries, 12), 10);
   t.direction = SignOf(t.d12 + t.d2);
   if (t.direction == 0) t.direction = SignOf(t.run);
   return t;
@@ -99,7 +100,7 @@ std::string HighOilMoves(GameState& g, const OilTrend& t) {
 // Low oil prices: the producers' sentences by class.
 std::string LowOil(GameState& g, const OutlookValues& v, const std::string& first) {
   const int16_t n = v.IndNo;
-  const bool falling = TrendRun(g, series::kOil) < 0;
+  const bool falling = TrendRun(g, kOilSeries) < 0;
   if (v.OutlookClass > 6) {
     if (n == kPreciousMetals)
       return GoldBasePrice(g) < 1050 && SilverBase(g) < 17.0f
@@ -201,8 +202,8 @@ std::string Steel(GameState& g, const OutlookValues& v) {
   }
   if (g.GDPRate > 4.3f && c > 6 && v.ProjRating < 9.0f && flag == 0)
     s += std::string("The steel industry is a laggard in the strong economy") +
-         (TrendRun(g, series::kGdp) > 0 ? " in an economic upswing" : "") + ". ";
-  const int32_t gdp = TrendDirection(g, series::kGdp, 9, 3);
+         (TrendRun(g, kGdpSeries) > 0 ? " in an economic upswing" : "") + ". ";
+  const int32_t gdp = TrendDirection(g, kGdpSeries, 9, 3);
   if (flag > 0 && gdp != 0)
     s += std::string("The economy has continued to ") + (flag == 2 && gdp == -1 ? "falter" : "improve") +
          " for the last three quarters. ";

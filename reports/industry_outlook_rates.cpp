@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/outlook_groups.h"
 
@@ -26,7 +27,7 @@ std::string HighRates(GameState& g, const OutlookValues& v, int32_t bond_run) {
     s = SufferingHighRates(g);
   } else if (v.OutlookClass < 5) {
     s = std::string("Profits are holding up well, despite ") +
-        (TrendRun(g, series::kLongBond) > 3 ? "rising interest rates" : "a high interest rate environment");
+        (TrendRun(g, kLongBondSeries) > 3 ? "rising interest rates" : "a high interest rate environment");
     if (n == 69 && g.OilPrice > 1.2f) s += ", while the high costs of energy are being passed on to consumers";
     s += ". ";
   } else if (n == 69 && g.OilPrice > 1.15f + 0.05f * g.Quarter * g.rng.Rnd()) {
@@ -92,15 +93,15 @@ bool HighRatesAt(const GameState& g, float prime, float fed) {
 // 1 a year, 2-3 two years, 4-6 three years, 7 every year of three.
 int32_t MarketDecline(GameState& g) {
   int32_t k = 0;
-  if (PctChange(g, series::kIndex, 36) < -15) k = 4;
-  if (PctChange(g, series::kIndex, 24) < -10) k += 2;
-  if (PctChange(g, series::kIndex, 12) < -5 && k < 6) k += 1;
-  if (TrendDirection(g, series::kIndex, 36, 12) < 0) k = 7;
+  if (PctChange(g, kStockIndexSeries, 36) < -15) k = 4;
+  if (PctChange(g, kStockIndexSeries, 24) < -10) k += 2;
+  if (PctChange(g, kStockIndexSeries, 12) < -5 && k < 6) k += 1;
+  if (TrendDirection(g, kStockIndexSeries, 36, 12) < 0) k = 7;
   return k;
 }
 
 std::string DeclineSpan(GameState& g, int32_t k) {
-  if (k == 1) return "for the past year, having dipped by" + Plain(std::abs(PctChange(g, series::kIndex, 12))) + "%";
+  if (k == 1) return "for the past year, having dipped by" + Plain(std::abs(PctChange(g, kStockIndexSeries, 12))) + "%";
   if (k <= 3) return "over the last two years";
   if (k <= 6) return "over the last three years";
   return "each year for the last three years";
@@ -115,7 +116,7 @@ std::string BrokersStruggle(GameState& g) {
            " brokerage firms, except those that have heavily shorted the market, are struggling in a stock "
            "market that has been falling " +
            DeclineSpan(g, k) + ". ";
-  const int32_t run = TrendRun(g, series::kIndex);
+  const int32_t run = TrendRun(g, kStockIndexSeries);
   if (run > 7)
     s += "Some securities firms have profited from trading stock index futures, which have risen in each of the "
          "last" +
@@ -127,7 +128,7 @@ std::string BrokersProsper(GameState& g) {
   std::string s;
   if (g.PrimeTarget < 4.4f && g.FedRate < 4.7f && g.MonetaryState < 1)
     s = "The brokerage industry is a major beneficiary of the current low interest rate environment. ";
-  const int32_t run = TrendRun(g, series::kIndex), year = PctChange(g, series::kIndex, 12);
+  const int32_t run = TrendRun(g, kStockIndexSeries), year = PctChange(g, kStockIndexSeries, 12);
   const int32_t k = (run > 5 ? 1 : 0) + (year > 10 ? 2 : 0);
   if (k > 0) {
     s += "Profits in the industry are being aided by a rising stock market, which has ";
@@ -144,7 +145,7 @@ std::string BrokersProsper(GameState& g) {
 }
 
 std::string BrokersTrade(GameState& g) {
-  const int32_t run = TrendRun(g, series::kIndex);
+  const int32_t run = TrendRun(g, kStockIndexSeries);
   if (std::abs(run) <= 6) return "";
   return std::string("Securities firms' trading profits are generally ") + (run > 0 ? "up" : "down") +
          ", as the stock market has been " + (run > 0 ? "gaining" : "sinking") + " for" + Words(g, run) +
@@ -154,7 +155,7 @@ std::string BrokersTrade(GameState& g) {
 }  // namespace
 
 std::string RateSensitive(GameState& g, const OutlookValues& v) {
-  const int32_t bond_run = AtLeast(TrendRun(g, series::kLongBond), 4);
+  const int32_t bond_run = AtLeast(TrendRun(g, kLongBondSeries), 4);
   const bool builder = v.IndNo == 5 || v.IndNo == 6;
   if (HighRatesAt(g, 7.7f, 6.85f)) return HighRates(g, v, bond_run);
   if (builder && g.PrimeTarget > 7.6f + 0.5f * g.Quarter) return HighMortgageRates(g, v);

@@ -9,6 +9,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/industry_outlook.h"
 #include "reports/notes_text.h"
@@ -33,14 +34,14 @@ EconomyView ReadEconomy(GameState& g) {
   EconomyView e;
   e.g = g.GDPRate;
   e.gt = g.GDPTarget;
-  e.dir2 = TrendDirection(g, series::kGdp, 2, 1);
-  e.T3 = TrendDirection(g, series::kGdp, 3, 3);
-  e.T6 = TrendDirection(g, series::kGdp, 6, 6);
-  e.Gp = MonthsAgo(g, series::kGdp, 12);
+  e.dir2 = TrendDirection(g, kGdpSeries, 2, 1);
+  e.T3 = TrendDirection(g, kGdpSeries, 3, 3);
+  e.T6 = TrendDirection(g, kGdpSeries, 6, 6);
+  e.Gp = MonthsAgo(g, kGdpSeries, 12);
   if (e.Gp < -1) {
     e.Rc = -12;
   } else {
-    e.Gp = MonthsAgo(g, series::kGdp, 6);
+    e.Gp = MonthsAgo(g, kGdpSeries, 6);
     if (e.Gp < -1) e.Rc = -6;
   }
   return e;
@@ -133,7 +134,7 @@ std::string Depression(GameState& g, const EconomyView& e) {
   if (e.gt > 0) c = ", but government officials say renewed prosperity is just around the corner";
   if (e.g - 5 > e.gt) c = g.Quarter == 3 ? ", and the crisis appears to be growing more serious"
                                          : ", and the crisis appears to be deepening";
-  const int32_t run = TrendRun(g, series::kGdp);
+  const int32_t run = TrendRun(g, kGdpSeries);
   if (run > 0) c = ", but appears to have bottomed out" + text::Str(run) + " months ago";
   return s + c;
 }
@@ -142,7 +143,7 @@ std::string Recession(GameState& g, const EconomyView& e) {
   std::string s = e.g < -5.0f ? "in a sharp" : e.g < -2.5f ? "in a" : "in a mild";
   s += " recession, experiencing negative economic growth of " + Growth(e.g);
   std::string c;
-  if (e.gt > 2.0f || TrendRun(g, series::kGdp) > 0)
+  if (e.gt > 2.0f || TrendRun(g, kGdpSeries) > 0)
     c = SecondHalf(g) && e.g > -2.0f ? ", but the worst appears to be over" : ", but appears to be on the road to recovery";
   if (e.g - 3 > e.gt) c = " and weakening is projected to continue for some time";
   return s + c;
@@ -206,7 +207,7 @@ std::string RapidGrowth(GameState& g, const EconomyView& e) {
     if (g.OilPrice > 1.35f) Sub(c, "higher", "even higher");
   }
   if (e.g - 1 > e.gt && e.dir2 < 0) c = ", but is showing signs of cooling off";
-  if (TrendDirection(g, series::kGdp, 4, 4) > 0 && TrendDirection(g, series::kGdp, 6, 3) > 0 && e.dir2 < 0)
+  if (TrendDirection(g, kGdpSeries, 4, 4) > 0 && TrendDirection(g, kGdpSeries, 6, 3) > 0 && e.dir2 < 0)
     c = ", but the improving trend of several months ago has recently turned down";
   const bool steep = g.PrimeTarget > 8 + 2 * g.rng.Rnd();
   if (c.empty() && steep) c = Headwinds(g);
@@ -251,7 +252,7 @@ std::string GrowthPace(GameState& g, const EconomyView& e) {
 }
 
 std::string GdpTrend(GameState& g, const EconomyView& e) {
-  const int32_t r = TrendRun(g, series::kGdp);
+  const int32_t r = TrendRun(g, kGdpSeries);
   std::string s;
   if (r != 0) {
     const std::string verb = r > 0 ? (e.g > 0 ? "increased" : "improved") : FallingVerb(g, e, r);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/market_commentary.h"
 #include "reports/outlook_groups.h"
@@ -71,7 +72,7 @@ std::string Prediction(const EconomyView& e, int32_t v) {
 std::string Forecast(GameState& g, const EconomyView& e) {
   std::string s;
   if (e.g > 4.2f && g.ScenarioState >= 103 && g.ScenarioState <= 106 && g.IndAdjust == 1 &&
-      TrendRun(g, series::kIndex) > 6) {
+      TrendRun(g, kStockIndexSeries) > 6) {
     s = "Some economists are warning of a \"bubble\" psychology in the stock market. ";
   } else {
     const std::string p = Prediction(e, ForecastSignal(g));
@@ -85,8 +86,8 @@ std::string Forecast(GameState& g, const EconomyView& e) {
 }
 
 std::string CrudeOil(GameState& g) {
-  const int32_t q = TrendDirection(g, series::kOil, 12, 3);
-  const int32_t run = TrendRun(g, series::kOil);
+  const int32_t q = TrendDirection(g, kOilSeries, 12, 3);
+  const int32_t run = TrendRun(g, kOilSeries);
   std::string word, unit;
   int32_t count = 0;
   if (q != 0) {
@@ -101,14 +102,14 @@ std::string CrudeOil(GameState& g) {
   }
   if (!word.empty()) {
     std::string s = "The spot price of crude oil has " + word + " in each of the last" + Words(g, count) + " " + unit;
-    const int32_t y = PctChange(g, series::kOil, 12);
+    const int32_t y = PctChange(g, kOilSeries, 12);
     if (unit == "quarters" && y != 0)
       return s + ", " + (q > 0 ? "an in" : "a de") + "crease of" + Percent(g, y) + " from a year ago. ";
     return s + ". ";
   }
   const int32_t m = DateMonth(g);
   if (m < 3 || m > 11) return "";
-  const int32_t c = PctChange(g, series::kOil, m);
+  const int32_t c = PctChange(g, kOilSeries, m);
   if (std::abs(c) <= 9) return "";
   std::string s = "The price of crude is " + std::string(c > 0 ? "up" : "down") + Percent(g, c) +
                   " since the beginning of this year (" + std::to_string(g.Year) + "). ";
@@ -145,9 +146,9 @@ std::string GoldYear(GameState& g, int32_t y, const std::string& paragraph) {
 }
 
 std::string Gold(GameState& g) {
-  const int32_t d = TrendDirection(g, series::kGold, 36, 12);
-  const int32_t r = TrendRun(g, series::kGold);
-  const int32_t y = PctChange(g, series::kGold, 12);
+  const int32_t d = TrendDirection(g, kGoldSeries, 36, 12);
+  const int32_t r = TrendRun(g, kGoldSeries);
+  const int32_t y = PctChange(g, kGoldSeries, 12);
   if (d == 0 && std::abs(r) <= 5 && std::abs(y) <= 14) return "";
   std::string s;
   if (d != 0) {
@@ -160,7 +161,7 @@ std::string Gold(GameState& g) {
     s += r > 0 ? GoldRising(g) : GoldFalling(g);
   }
   if (std::abs(y) > 14) s += GoldYear(g, y, s);
-  const int32_t silver = PctChange(g, series::kSilver, 12);
+  const int32_t silver = PctChange(g, kSilverSeries, 12);
   if (std::abs(silver) > std::abs(y) && std::abs(silver) > 25) return "";
   return s;
 }
@@ -168,9 +169,9 @@ std::string Gold(GameState& g) {
 // Silver's recent move of at least 10 %: over its run, else over two
 // months; 0 when it has not moved that much.
 int32_t SilverMove(GameState& g) {
-  const int32_t n = std::abs(TrendRun(g, series::kSilver));
-  int32_t c = n > 2 ? PctChange(g, series::kSilver, n) : 0;
-  if (std::abs(c) < 10) c = AtLeast(PctChange(g, series::kSilver, 2), 10);
+  const int32_t n = std::abs(TrendRun(g, kSilverSeries));
+  int32_t c = n > 2 ? PctChange(g, kSilverSeries, n) : 0;
+  if (std::abs(c) < 10) c = AtLeast(PctChange(g, kSilverSeries, 2), 10);
   return c;
 }
 
@@ -185,14 +186,14 @@ std::string SilverRun(GameState& g, const EconomyView& e, int32_t r) {
     return s + "Floor traders on the New York commodity exchange blame the recent declines in silver on " +
            (e.g < 1.0f ? "the weak economy. " : "large scale hedging by mining companies. ");
   return s + "Commodity analysts " +
-         (PctChange(g, series::kSilver, 4) > 20
+         (PctChange(g, kSilverSeries, 4) > 20
               ? "are claiming that the price rise is due to sparse inventories and a massive short squeeze. "
               : "generally agree that the rising silver price is a symptom of growing distrust of the dollar and "
                 "Euro. ");
 }
 
 std::string SilverRecent(GameState& g, int32_t c) {
-  const int32_t six = PctChange(g, series::kSilver, 6);
+  const int32_t six = PctChange(g, kSilverSeries, 6);
   if (std::abs(six) > std::abs(c)) c = six;
   std::string word = "has moved up";
   if (c > 15) word = "has zoomed upward";
@@ -214,7 +215,7 @@ std::string SilverYear(GameState& g, int32_t y, int32_t r, const std::string& pa
   if (paragraph.empty() && !TextSays(g, paragraph, "Meanwhile")) Sub(s, "The", "Meanwhile, the");
   if (r > 0) {
     s += ", although the price of the metal has";
-    s += r < 6 ? " turned up recently, rising" + Percent(g, PctChange(g, series::kSilver, r)) + " in the last" +
+    s += r < 6 ? " turned up recently, rising" + Percent(g, PctChange(g, kSilverSeries, r)) + " in the last" +
                      Words(g, r)
                : std::string(" bounced back in recent");
     s += " months";
@@ -225,15 +226,15 @@ std::string SilverYear(GameState& g, int32_t y, int32_t r, const std::string& pa
 std::string Silver(GameState& g, const EconomyView& e) {
   const int32_t c = SilverMove(g);
   if (Has(g.Form2Text, "gold") && c == 0) return "";
-  const int32_t d = TrendDirection(g, series::kSilver, 36, 12);
-  const int32_t r = TrendRun(g, series::kSilver);
-  const int32_t y = PctChange(g, series::kSilver, 12);
+  const int32_t d = TrendDirection(g, kSilverSeries, 36, 12);
+  const int32_t r = TrendRun(g, kSilverSeries);
+  const int32_t y = PctChange(g, kSilverSeries, 12);
   if (d == 0 && std::abs(r) <= 5 && std::abs(y) <= 24 && std::abs(c) <= 9) return "";
   std::string s;
   if (d != 0) {
     s = "Meanwhile, silver prices continued " + std::string(d > 0 ? "their ascent" : "to slide") +
         ", for the third year in succession. ";
-    if (TrendDirection(g, series::kSilver, 48, 12) != 0) Sub(s, "third", "fourth");
+    if (TrendDirection(g, kSilverSeries, 48, 12) != 0) Sub(s, "third", "fourth");
   } else if (std::abs(r) > 5) {
     s = SilverRun(g, e, r);
   } else if (c != 0) {

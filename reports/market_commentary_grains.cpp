@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/market_series.h"
 #include "reports/history_stats.h"
 #include "reports/market_commentary.h"
 #include "reports/outlook_groups.h"
@@ -57,16 +58,16 @@ std::string WheatYearAlone(GameState& g, int32_t y) {
   const std::string times = y > 0 ? Multiplied(y) : "";
   std::string s = "In the grain markets, wheat " + (times.empty() ? "is " : "has " + times + " ") +
                   (y > 0 ? "up" : "down") + Percent(g, y) + " in the last year";
-  const int32_t t = PctChange(g, series::kWheat, 3);
+  const int32_t t = PctChange(g, kWheatSeries, 3);
   if (y > 0 && t < -7) s += ", but has sold off by" + Percent(g, t) + " in the last three months";
   if (y < 0 && t > 7) s += ", but has " + Rebound(g) + Percent(g, t) + " in the last three months";
   return s + ". ";
 }
 
 std::string WheatYear(GameState& g, int32_t r, bool told) {
-  int32_t n = 12, y = PctChange(g, series::kWheat, 12);
-  if (y > 10 && r >= 6 && PctChange(g, series::kWheat, r) > y) {
-    y = PctChange(g, series::kWheat, r);
+  int32_t n = 12, y = PctChange(g, kWheatSeries, 12);
+  if (y > 10 && r >= 6 && PctChange(g, kWheatSeries, r) > y) {
+    y = PctChange(g, kWheatSeries, r);
     n = r;
   }
   if (!told) return std::abs(y) > 19 ? WheatYearAlone(g, y) : "";
@@ -84,7 +85,7 @@ std::string CornTrend(GameState& g, int32_t d, int32_t r, bool after_wheat, int3
                     " corn prices " + (d > 0 ? "are higher" : "are down") +
                     " for the second year in a row, currently trading at " + Dollars("* ##.00", g.CornPrice) +
                     " a bushel in the spot market. ";
-    if (TrendDirection(g, series::kCorn, 36, 12) != 0) Sub(s, "second", "third");
+    if (TrendDirection(g, kCornSeries, 36, 12) != 0) Sub(s, "second", "third");
     return s;
   }
   if (r == 0) return "";
@@ -129,8 +130,8 @@ std::string CornRecovery(GameState& g, int32_t t) {
 
 std::string CornMonths(GameState& g, int32_t r, bool opens) {
   int32_t n = std::abs(r) > 6 ? std::abs(r) : 6;
-  int32_t p = PctChange(g, series::kCorn, n);
-  const int32_t year = PctChange(g, series::kCorn, 12);
+  int32_t p = PctChange(g, kCornSeries, n);
+  const int32_t year = PctChange(g, kCornSeries, 12);
   if (n < 12 && std::abs(year) > std::abs(p)) {
     p = year;
     n = 12;
@@ -138,7 +139,7 @@ std::string CornMonths(GameState& g, int32_t r, bool opens) {
   if (std::abs(p) <= 15) return "";
   std::string s = std::string(opens ? "In grain trading, the" : "The") + " price of corn " +
                   (p > 0 ? "is up" : "has fallen") + Percent(g, p) + " over the last" + Words(g, n) + " months";
-  const int32_t t = PctChange(g, series::kCorn, 3);
+  const int32_t t = PctChange(g, kCornSeries, 3);
   if (p > 0 && t < -7) s += ", but has dropped by" + Percent(g, t) + " in the last three months";
   if (p < 0 && t > 7) {
     s += CornRecovery(g, t);
@@ -150,16 +151,16 @@ std::string CornMonths(GameState& g, int32_t r, bool opens) {
 }  // namespace
 
 std::string Wheat(GameState& g) {
-  const int32_t r = TrendRun(g, series::kWheat);
-  const std::string s = WheatTrend(g, TrendDirection(g, series::kWheat, 36, 12), r);
+  const int32_t r = TrendRun(g, kWheatSeries);
+  const std::string s = WheatTrend(g, TrendDirection(g, kWheatSeries, 36, 12), r);
   return s + WheatYear(g, r, !s.empty());
 }
 
 std::string Corn(GameState& g, bool after_wheat) {
-  const int32_t d = TrendDirection(g, series::kCorn, 24, 12);
-  const int32_t r = TrendRun(g, series::kCorn);
+  const int32_t d = TrendDirection(g, kCornSeries, 24, 12);
+  const int32_t r = TrendRun(g, kCornSeries);
   const int32_t m = DateMonth(g);
-  const int32_t y = m >= 4 ? PctChange(g, series::kCorn, m) : 0;
+  const int32_t y = m >= 4 ? PctChange(g, kCornSeries, m) : 0;
   if (d == 0 && std::abs(r) <= 5 && std::abs(y) <= 10) return "";
   int32_t f = 0;
   std::string s = CornTrend(g, d, r, after_wheat, f);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "market/model_utils.h"
 #include "reports/history_stats.h"
 #include "reports/market_commentary.h"
@@ -75,15 +76,15 @@ struct IndexView {
 
 IndexView ReadIndex(GameState& g) {
   IndexView v;
-  v.s = TrendRun(g, series::kIndex);
-  v.a = PctChange(g, series::kIndex, 12);
-  v.d36 = TrendDirection(g, series::kIndex, 36, 12);
-  v.d48 = TrendDirection(g, series::kIndex, 48, 12);
-  const int32_t c48 = PctChange(g, series::kIndex, 48);
-  if (v.d36 == 1 && PctChange(g, series::kIndex, 36) > 25) v.k = 3;
+  v.s = TrendRun(g, kStockIndexSeries);
+  v.a = PctChange(g, kStockIndexSeries, 12);
+  v.d36 = TrendDirection(g, kStockIndexSeries, 36, 12);
+  v.d48 = TrendDirection(g, kStockIndexSeries, 48, 12);
+  const int32_t c48 = PctChange(g, kStockIndexSeries, 48);
+  if (v.d36 == 1 && PctChange(g, kStockIndexSeries, 36) > 25) v.k = 3;
   if (v.d48 == 1 && c48 > 35) {
     v.k = 4;
-    const int32_t c59 = PctChange(g, series::kIndex, 59);
+    const int32_t c59 = PctChange(g, kStockIndexSeries, 59);
     if (c59 > c48 && c59 > 45) v.k = 5;
   }
   return v;
@@ -140,7 +141,7 @@ std::string IndexRun(GameState& g, const EconomyView& e, const IndexView& v) {
   const std::string clause = v.s > 0 ? RisingClause(g, e, v, lead) : FallingClause(g, e, lead);
   std::string s = "The stock market " + lead + ", as the Global Stock Index has been " +
                   (v.s > 0 ? kUp[q] : kDown[q]) + " every month for the past" + Words(g, v.s) + " months" + clause;
-  if (v.d36 < 0 && PctChange(g, series::kIndex, 36) < -20 && v.s < 0)
+  if (v.d36 < 0 && PctChange(g, kStockIndexSeries, 36) < -20 && v.s < 0)
     s += v.d48 < 0 ? "Stocks have now been in a bear market for four years. "
                    : "Stocks have now been in a bear market for three years. ";
   return s;
@@ -186,7 +187,7 @@ std::string IndexYear(GameState& g, const EconomyView& e, IndexView& v, const st
   if (a > 0 && v.s > 0) s += RisingYearReason(g, e, a, so_far + s);
   if (a < -10 && v.s < 0 && g.MarketLevel < 0.85f && g.MarketLevel < g.EconFactor)
     s += ", but many stock pickers say that the market at these levels is cheap, and undervalued. ";
-  if (v.s == 0) v.s = 2 * TrendDirection(g, series::kIndex, 2, 1);
+  if (v.s == 0) v.s = 2 * TrendDirection(g, kStockIndexSeries, 2, 1);
   if (a > 0 && v.s < 0) s += ", but profit taking has sent stocks lower in each of the last" + Words(g, v.s) + " months";
   if (a < 0 && v.s > 0) {
     s += ", but has rallied recently, for" + Words(g, v.s) + " months";
@@ -199,8 +200,8 @@ std::string IndexYear(GameState& g, const EconomyView& e, IndexView& v, const st
 
 // The index without a run or a year worth telling: flat, or a month's move.
 std::string IndexMonth(GameState& g, const IndexView& v) {
-  const int32_t m = PctChange(g, series::kIndex, 1);
-  if (std::abs(v.a) < 4 && v.s == 0 && std::abs(m) < 4 && std::abs(PctChange(g, series::kIndex, 6)) < 5 &&
+  const int32_t m = PctChange(g, kStockIndexSeries, 1);
+  if (std::abs(v.a) < 4 && v.s == 0 && std::abs(m) < 4 && std::abs(PctChange(g, kStockIndexSeries, 6)) < 5 &&
       g.Year > g.StartYear)
     return "The Global 1500 Stock Index has been relatively flat for the last year, with no clear trend. ";
   if (std::abs(m) <= 4) return "";
@@ -228,7 +229,7 @@ std::string LongTrend(const IndexView& v, const std::string& paragraph) {
 }  // namespace
 
 void RatesParagraph(GameState& g, const EconomyView& e) {
-  const int32_t b = TrendRun(g, series::kLongBond);
+  const int32_t b = TrendRun(g, kLongBondSeries);
   std::string s;
   if (b != 0) s = LongBondRun(g, e, b);
   const double p = MonthsAgo(g, kFirstSeries, 12);
@@ -249,7 +250,7 @@ void StockParagraph(GameState& g, const EconomyView& e) {
       sell_off = "However, the Global 1500 Stock Index has sold off for the last" + Words(g, v.s) + " months. ";
   }
   s += LongTrend(v, s) + sell_off;
-  const int32_t five = PctChange(g, series::kIndex, 59);
+  const int32_t five = PctChange(g, kStockIndexSeries, 59);
   if (five != 0 && std::abs(five) < 6)
     s += "Despite its ups and downs, the stock market has essentially gone nowhere in the last five years. ";
   AddParagraph(g, s);

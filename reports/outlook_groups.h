@@ -14,19 +14,6 @@
 
 namespace tess {
 
-// The market series the outlook reads trends from.
-namespace series {
-inline constexpr int32_t kLongBond = 1602;
-inline constexpr int32_t kShortBond = 1603;
-inline constexpr int32_t kGdp = 1604;
-inline constexpr int32_t kIndex = 1605;
-inline constexpr int32_t kOil = 1606;
-inline constexpr int32_t kGold = 1607;
-inline constexpr int32_t kSilver = 1608;
-inline constexpr int32_t kWheat = 1609;
-inline constexpr int32_t kCorn = 1610;
-}  // namespace series
-
 // " " + n's size in words (or digits), and the same with " percent" or "%".
 std::string Words(GameState& g, int32_t n);
 std::string Percent(GameState& g, int32_t n);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "core/market_series.h"
 #include "market/valuation.h"
 #include "reports/research.h"
 #include "reports/search.h"
@@ -199,9 +200,9 @@ const std::map<int, std::function<void(GameState&)>>& Clicks() {
 // The market figures and the market series whose chart each opens.
 const std::map<int, int32_t>& FigureSeries() {
   static const std::map<int, int32_t> kSeries = {
-      {kPrimeFigure, 1601}, {kLongBondFigure, 1602}, {kShortBondFigure, 1603}, {kGdpFigure, 1604},
-      {kIndexFigure, 1605}, {kCrudeFigure, 1606},    {kGoldFigure, 1607},      {kSilverFigure, 1608},
-      {kWheatFigure, 1609}, {kCornFigure, 1610}};
+      {kPrimeFigure, kPrimeSeries}, {kLongBondFigure, kLongBondSeries}, {kShortBondFigure, kShortBondSeries}, {kGdpFigure, kGdpSeries},
+      {kIndexFigure, kStockIndexSeries}, {kCrudeFigure, kOilSeries},    {kGoldFigure, kGoldSeries},      {kSilverFigure, kSilverSeries},
+      {kWheatFigure, kWheatSeries}, {kCornFigure, kCornSeries}};
   return kSeries;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "core/market_series.h"
 #include "platform/clock.h"
 #include "shell/calendar.h"
 #include "shell/messages.h"
@@ -188,16 +189,16 @@ struct Figure {
 };
 
 constexpr Figure kFigures[] = {
-    {117, "Stock Index:", 11, 67, Align::kLeft, kIndexFigure, "Market closed", 80, 72, Align::kLeft, 14, 9, 302, 1605},
-    {116, "Prime Rate:", 157, 61, Align::kCentre, kPrimeFigure, " 7.25%", 219, 43, Align::kCentre, 0, 11, 302, 1601},
-    {115, "GDP Growth:", 11, 61, Align::kLeft, kGdpFigure, "     2.5%", 80, 72, Align::kCentre, 15, 6, 374, 1604},
-    {118, "Spot Crude:", 11, 64, Align::kLeft, kCrudeFigure, "  $100.00", 80, 72, Align::kCentre, 15, 0, 338, 1606},
-    {160, "Spot Gold:", 11, 64, Align::kLeft, kGoldFigure, "  $1,200.00", 80, 72, Align::kCentre, 1, 14, 356, 1607},
-    {162, "Silver:", 157, 61, Align::kLeft, kSilverFigure, "$20.00", 219, 43, Align::kCentre, 0, 15, 338, 1608},
-    {164, "Spot Wheat:", 157, 61, Align::kLeft, kWheatFigure, "$5.00", 219, 43, Align::kCentre, 0, 10, 356, 1609},
-    {166, "Spot Corn:", 157, 61, Align::kLeft, kCornFigure, "$5.00", 219, 43, Align::kCentre, 1, 22, 374, 1610},
-    {155, "Long Bond:", 11, 56, Align::kLeft, kLongBondFigure, " 7.25%", 80, 72, Align::kCentre, 15, 4, 320, 1602},
-    {156, "Short Bond:", 157, 61, Align::kLeft, kShortBondFigure, " 6.50%", 219, 43, Align::kCentre, 15, 3, 320, 1603},
+    {117, "Stock Index:", 11, 67, Align::kLeft, kIndexFigure, "Market closed", 80, 72, Align::kLeft, 14, 9, 302, kStockIndexSeries},
+    {116, "Prime Rate:", 157, 61, Align::kCentre, kPrimeFigure, " 7.25%", 219, 43, Align::kCentre, 0, 11, 302, kPrimeSeries},
+    {115, "GDP Growth:", 11, 61, Align::kLeft, kGdpFigure, "     2.5%", 80, 72, Align::kCentre, 15, 6, 374, kGdpSeries},
+    {118, "Spot Crude:", 11, 64, Align::kLeft, kCrudeFigure, "  $100.00", 80, 72, Align::kCentre, 15, 0, 338, kOilSeries},
+    {160, "Spot Gold:", 11, 64, Align::kLeft, kGoldFigure, "  $1,200.00", 80, 72, Align::kCentre, 1, 14, 356, kGoldSeries},
+    {162, "Silver:", 157, 61, Align::kLeft, kSilverFigure, "$20.00", 219, 43, Align::kCentre, 0, 15, 338, kSilverSeries},
+    {164, "Spot Wheat:", 157, 61, Align::kLeft, kWheatFigure, "$5.00", 219, 43, Align::kCentre, 0, 10, 356, kWheatSeries},
+    {166, "Spot Corn:", 157, 61, Align::kLeft, kCornFigure, "$5.00", 219, 43, Align::kCentre, 1, 22, 374, kCornSeries},
+    {155, "Long Bond:", 11, 56, Align::kLeft, kLongBondFigure, " 7.25%", 80, 72, Align::kCentre, 15, 4, 320, kLongBondSeries},
+    {156, "Short Bond:", 157, 61, Align::kLeft, kShortBondFigure, " 6.50%", 219, 43, Align::kCentre, 15, 3, 320, kShortBondSeries},
 };
 
 std::vector<DeskControl> CommodityPanel() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "engine/news/event_draw.h"
 #include "reports/history.h"
 #include "reports/history_stats.h"
@@ -18,14 +19,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kLongYield = 1602;
-constexpr int32_t kShortYield = 1603;
-constexpr int32_t kGrowth = 1604;
-constexpr int32_t kCrudeOil = 1606;
-constexpr int32_t kGold = 1607;
-constexpr int32_t kSilver = 1608;
-constexpr int32_t kWheat = 1609;
-constexpr int32_t kCorn = 1610;
 
 // ---- Crops ------------------------------------------------------------------
 
@@ -143,10 +136,10 @@ struct PairStory {
   const char* run_tail;
 };
 
-constexpr PairStory kCornStory = {kCorn, 6, 15, "On the Comex, the price of corn is ", "up", "down", 13,
+constexpr PairStory kCornStory = {kCornSeries, 6, 15, "On the Comex, the price of corn is ", "up", "down", 13,
                                   " in 6 months", "The spot price of corn has ", "risen", "declined", 10,
                                   " straight months"};
-constexpr PairStory kWheatStory = {kWheat, 12, 19, "In futures trading, wheat is ", "up", "down", 13,
+constexpr PairStory kWheatStory = {kWheatSeries, 12, 19, "In futures trading, wheat is ", "up", "down", 13,
                                    " in the last year", "Wheat prices have now ", "risen", "fallen", 17,
                                    " months in succession"};
 
@@ -164,21 +157,21 @@ std::string GrainStory(GameState& g, const PairStory& s) {
 }
 
 std::string SilverStory(GameState& g) {
-  const int32_t t = TrendRun(g, kSilver);
+  const int32_t t = TrendRun(g, kSilverSeries);
   if (std::abs(t) <= 4) return "";
   return std::string("The price of silver has been ") + Sign(t, "rising", "falling") + " for" +
          NumberWord(g, t, 12, 0) + " months";
 }
 
 std::string GoldStory(GameState& g) {
-  const int32_t p = PctChange(g, kGold, 12);
+  const int32_t p = PctChange(g, kGoldSeries, 12);
   if (std::abs(p) <= 19) return "";
   return std::string("Gold prices are now ") + Sign(p, "up", "off") + NumberWord(g, p, 20, 1) + " since one year ago";
 }
 
 std::string OilStory(GameState& g) {
   if (HeadlineListed(g, "Brent") > 0 || HeadlineListed(g, "gyrates") > 0) return "";
-  const int32_t t = TrendRun(g, kCrudeOil);
+  const int32_t t = TrendRun(g, kOilSeries);
   if (std::abs(t) < 6) return "";
   if (g.OilCrisis == 1 && g.OilPrice > 0.95f)
     return "Oil price gyrates wildly, as governments try to ration or fix prices";
@@ -209,8 +202,8 @@ bool StockRescueDue(GameState& g) {
 
 bool DepositSeizureDue(GameState& g) {
   return g.GDPRate < -5 && g.DepositSeizureState >= 0 && g.Quarter != g.DepositSeizureState &&
-         TrendDirection(g, kGrowth, 2, 1) <= 0 && TrendDirection(g, kGrowth, 4, 4) < 0 &&
-         TrendDirection(g, kGrowth, 6, 3) < 0;
+         TrendDirection(g, kGdpSeries, 2, 1) <= 0 && TrendDirection(g, kGdpSeries, 4, 4) < 0 &&
+         TrendDirection(g, kGdpSeries, 6, 3) < 0;
 }
 
 void DepositSeizure(GameState& g, EventCall& e) {
@@ -281,8 +274,8 @@ EventEnd OilDisruption(GameState& g, EventCall& e) {
 }
 
 EventEnd BondStreak(GameState& g, EventCall&) {
-  const int32_t a = TrendRun(g, kLongYield);
-  const int32_t b = TrendRun(g, kShortYield);
+  const int32_t a = TrendRun(g, kLongBondSeries);
+  const int32_t b = TrendRun(g, kShortBondSeries);
   const int32_t r = std::abs(b) > std::abs(a) ? b : a;
   if (std::abs(r) > 4) {
     std::string h = std::string("Long Government Bond interest rate has ") + Sign(r, "risen", "fallen") + " for" +
@@ -295,7 +288,7 @@ EventEnd BondStreak(GameState& g, EventCall&) {
 
 EventEnd EconomyNews(GameState& g, EventCall&) {
   if (g.Quarter == g.EconomyNewsQuarter) return EventEnd::kReturn;
-  const int32_t t = TrendRun(g, kGrowth);
+  const int32_t t = TrendRun(g, kGdpSeries);
   const std::string state = EconomyState(g, t);
   if (state.empty()) return EventEnd::kReturn;
   std::string h = "Economy is currently " + state;

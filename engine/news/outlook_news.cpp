@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/market_series.h"
 #include "engine/news/news.h"
 #include "shell/messages.h"
 #include "shell/play/headlines.h"
@@ -16,12 +17,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kPrime = 1601;
-constexpr int32_t kGrowth = 1604;
-constexpr int32_t kCrude = 1606;
-constexpr int32_t kGold = 1607;
-constexpr int32_t kSilver = 1608;
-constexpr int32_t kWheat = 1609;
 constexpr int kMonths = 60;
 
 const char* const kOutlook[] = {
@@ -119,11 +114,11 @@ void EaseOnHighRates(GameState& g, const Outlook& o) {
 
 void RatePolicy(GameState& g, const Outlook& o) {
   const int32_t mid = Months([&](int m) {
-    const long double v = g.SP_LAST(m, kPrime);
+    const long double v = g.SP_LAST(m, kPrimeSeries);
     return v >= 5.25 && v <= 7.5;
   });
-  const int32_t low = LowMonths(g, kPrime, 5.25);
-  const int32_t high = HighMonths(g, kPrime, 7.5);
+  const int32_t low = LowMonths(g, kPrimeSeries, 5.25);
+  const int32_t high = HighMonths(g, kPrimeSeries, 7.5);
   if (high > o.s && g.PrimeTarget > 4.2f)
     EaseOnHighRates(g, o);
   else if (low > o.s && g.PrimeTarget < 6.5f && g.MonetaryState > 0)
@@ -137,10 +132,10 @@ void RatePolicy(GameState& g, const Outlook& o) {
 
 void OilTurn(GameState& g, Outlook& o) {
   if (g.OilCrisis == 1) return;
-  if (HighMonths(g, kCrude, 125) > o.s && g.OilTarget > 0.8f) {
+  if (HighMonths(g, kOilSeries, 125) > o.s && g.OilTarget > 0.8f) {
     g.OilTarget *= 0.77f;
     if (!g.OutlookOilSaid && g.OilPrice > 1.25f) Say(g, o, g.OutlookOilSaid, "oil", false);
-  } else if (LowMonths(g, kCrude, 80) > o.s && g.OilTarget < 1.25f) {
+  } else if (LowMonths(g, kOilSeries, 80) > o.s && g.OilTarget < 1.25f) {
     g.OilTarget *= 1.3f;
     if (!g.OutlookOilSaid && g.OilPrice < 0.8f)
       Say(g, o, g.OutlookOilSaid, "oil", true, 2 * U(g) < 1 ? "cheap" : "low");
@@ -161,8 +156,8 @@ struct MetalRule {
   float ceiling_below, ceiling_to;
 };
 
-constexpr MetalRule kGoldRule = {kGold, "gold", 2300, 1200, 1225, 1350, 900, 0.83f, 500, 500, 3200, 1.2f, 4000, 4200};
-constexpr MetalRule kSilverRule = {kSilver, "silver", 28, 15, 18.5f, 19, 13, 0.75f, 9, 8, 39, 1.32f, 45, 45};
+constexpr MetalRule kGoldRule = {kGoldSeries, "gold", 2300, 1200, 1225, 1350, 900, 0.83f, 500, 500, 3200, 1.2f, 4000, 4200};
+constexpr MetalRule kSilverRule = {kSilverSeries, "silver", 28, 15, 18.5f, 19, 13, 0.75f, 9, 8, 39, 1.32f, 45, 45};
 
 struct MetalCells {
   float &target, &floor, &ceiling;
@@ -193,7 +188,7 @@ void SilverTurn(GameState& g, Outlook& o) {
 }
 
 void GrainTurn(GameState& g, Outlook& o) {
-  if (HighMonths(g, kWheat, 8.8) > o.s && g.WheatPrice > 5.5f && g.CornPrice > 5.2f) {
+  if (HighMonths(g, kWheatSeries, 8.8) > o.s && g.WheatPrice > 5.5f && g.CornPrice > 5.2f) {
     if (g.WheatTarget > 4.6f) {
       g.WheatTarget *= 0.85f;
       g.CornTarget *= 0.83f;
@@ -203,7 +198,7 @@ void GrainTurn(GameState& g, Outlook& o) {
       g.CornFloor = 1.8f;
     }
     if (!g.OutlookGrainSaid && g.WheatPrice > 8.8f) Say(g, o, g.OutlookGrainSaid, "grain", false);
-  } else if (LowMonths(g, kWheat, 4.95) > o.s && g.WheatPrice < 5.4f && g.CornPrice < 5) {
+  } else if (LowMonths(g, kWheatSeries, 4.95) > o.s && g.WheatPrice < 5.4f && g.CornPrice < 5) {
     if (g.WheatTarget < 9) {
       g.WheatTarget *= 1.2f;
       g.CornTarget *= 1.2f;
@@ -221,10 +216,10 @@ void GrainTurn(GameState& g, Outlook& o) {
 void GrowthTarget(GameState& g, const Outlook& o) {
   if (g.Year - g.StartYear < 4) return;
   const int32_t weak = Months([&](int m) {
-    const long double v = g.SP_LAST(m, kGrowth);
+    const long double v = g.SP_LAST(m, kGdpSeries);
     return v != 0 && v < 0.4;
   });
-  const int32_t strong = Months([&](int m) { return g.SP_LAST(m, kGrowth) > 2.3; });
+  const int32_t strong = Months([&](int m) { return g.SP_LAST(m, kGdpSeries) > 2.3; });
   if (strong > o.s || weak < 10) {
     if (g.GDPTarget > 1) g.GDPTarget -= F(g.rng.Range(1, 4));
   } else if (weak > o.s || strong < 10) {
@@ -234,7 +229,7 @@ void GrowthTarget(GameState& g, const Outlook& o) {
 
 bool Quiet(const GameState& g) {
   return (g.Year + g.Quarter) % 4 == 3 || g.PANDEMIC > 0 || g.OilCrisis > 0 || g.SubprimeStage > 0 ||
-         g.SP_LAST(48, kGold) == 0;
+         g.SP_LAST(48, kGoldSeries) == 0;
 }
 
 }  // namespace

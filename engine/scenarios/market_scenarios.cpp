@@ -5,6 +5,7 @@
 // the effect code the new year applies.
 #include <string>
 
+#include "core/market_series.h"
 #include "engine/news/event_draw.h"
 #include "engine/news/news.h"
 #include "engine/scenarios/scenario_blocks.h"
@@ -18,8 +19,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kPrimeSeries = 1601;
-constexpr int32_t kLongBondSeries = 1602;
 
 bool OilCrisisRuns(const GameState& g) { return g.OilCrisis > 0; }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "engine/news/event_draw.h"
 #include "engine/news/news.h"
 #include "engine/scenarios/scenario_blocks.h"
@@ -19,7 +20,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kGoldSeries = 1607;
 constexpr int32_t kLastDefaultCorp = 1581;
 constexpr int32_t kUnitedStates = 52;  // the country the shares tax favours
 const std::string kIndent(18, ' ');

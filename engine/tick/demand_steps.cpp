@@ -6,6 +6,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
+#include "core/market_series.h"
 #include "engine/deals/antitrust.h"
 #include "engine/news/event_draw.h"
 #include "engine/news/events.h"
@@ -19,7 +20,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kGdpSeries = 1604;
 constexpr int32_t kFirstIndustry = 3;
 constexpr int32_t kLastIndustry = 69;
 

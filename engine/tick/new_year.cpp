@@ -8,6 +8,7 @@
 
 #include "core/industry_codes.h"
 #include "core/int_set.h"
+#include "core/market_series.h"
 #include "engine/news/events.h"
 #include "engine/scenarios/scenarios.h"
 #include "engine/scenarios/storylines.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int32_t kFirstIndustry = 3;
 constexpr int32_t kLastIndustry = 69;
-constexpr int32_t kGdpSeries = 1604;
 
 // ---- Counters, crisis flags and the economy multiplier ----
 

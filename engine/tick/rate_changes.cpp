@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "engine/news/events.h"
 #include "engine/scenarios/story.h"
 #include "market/bond_prices.h"
@@ -19,7 +20,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kLongBondSeries = 1602;
 
 float F(double v) { return static_cast<float>(v); }
 

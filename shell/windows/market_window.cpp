@@ -3,6 +3,7 @@
 // charts its market series.
 #include <string>
 
+#include "core/market_series.h"
 #include "platform/ui.h"
 #include "reports/charts.h"
 #include "shell/calendar.h"
@@ -33,16 +34,16 @@ struct Figure {
 };
 
 constexpr Figure kFigures[] = {
-    {117, "Stock Index:", 11, 25, 67, 114, 80, 22, 72, 14, 9, "", 1605},
-    {116, "Prime Rate:", 157, 25, 61, 152, 219, 22, 43, 0, 11, " 7.25%", 1601},
-    {155, "Long Bond:", 11, 43, 56, 157, 80, 40, 72, 15, 4, " 7.25%", 1602},
-    {156, "Short Bond:", 157, 43, 61, 158, 219, 40, 43, 15, 3, " 6.50%", 1603},
-    {118, "Spot Crude:", 11, 61, 64, 154, 80, 58, 72, 15, 0, "  $100.00", 1606},
-    {162, "Silver:", 157, 61, 61, 161, 219, 58, 43, 0, 15, "$20.00", 1608},
-    {160, "Spot Gold:", 11, 80, 64, 159, 80, 76, 72, 1, 14, "  $1,200.00", 1607},
-    {164, "Spot Wheat:", 157, 80, 61, 163, 219, 76, 43, 0, 10, "$5.00", 1609},
-    {115, "GDP Growth:", 11, 97, 61, 153, 80, 94, 72, 15, 6, "     2.5%", 1604},
-    {166, "Spot Corn:", 157, 97, 61, 165, 219, 94, 43, 1, 22, "$5.00", 1610},
+    {117, "Stock Index:", 11, 25, 67, 114, 80, 22, 72, 14, 9, "", kStockIndexSeries},
+    {116, "Prime Rate:", 157, 25, 61, 152, 219, 22, 43, 0, 11, " 7.25%", kPrimeSeries},
+    {155, "Long Bond:", 11, 43, 56, 157, 80, 40, 72, 15, 4, " 7.25%", kLongBondSeries},
+    {156, "Short Bond:", 157, 43, 61, 158, 219, 40, 43, 15, 3, " 6.50%", kShortBondSeries},
+    {118, "Spot Crude:", 11, 61, 64, 154, 80, 58, 72, 15, 0, "  $100.00", kOilSeries},
+    {162, "Silver:", 157, 61, 61, 161, 219, 58, 43, 0, 15, "$20.00", kSilverSeries},
+    {160, "Spot Gold:", 11, 80, 64, 159, 80, 76, 72, 1, 14, "  $1,200.00", kGoldSeries},
+    {164, "Spot Wheat:", 157, 80, 61, 163, 219, 76, 43, 0, 10, "$5.00", kWheatSeries},
+    {115, "GDP Growth:", 11, 97, 61, 153, 80, 94, 72, 15, 6, "     2.5%", kGdpSeries},
+    {166, "Spot Corn:", 157, 97, 61, 165, 219, 94, 43, 1, 22, "$5.00", kCornSeries},
 };
 
 double FigureValue(GameState& g, int value_id) {

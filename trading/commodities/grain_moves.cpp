@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/market_series.h"
 #include "text/numbers.h"
 #include "trading/commodities/draws.h"
 #include "trading/commodities/moves.h"
@@ -16,8 +17,8 @@ bool WheatDear(GameState& g) { return g.WheatPrice > 8.8 + 2 * Fraction(g); }
 bool CornCheap(GameState& g) { return g.CornPrice < 3.45 + 1.3 * Fraction(g); }
 bool CornDear(GameState& g) { return g.CornPrice > 8.3 + 2 * Fraction(g); }
 
-constexpr CarryRule kWheatCarry{4, 1609, 35, 30, 40, -5, WheatCheap, WheatDear, 50, 8, 2, 125, 12, 3, 5, 20, 30};
-constexpr CarryRule kCornCarry{5, 1610, 35, 30, 40, -8, CornCheap, CornDear, 45, 10, 2, 120, 12, 2, 10, 20, 35};
+constexpr CarryRule kWheatCarry{4, kWheatSeries, 35, 30, 40, -5, WheatCheap, WheatDear, 50, 8, 2, 125, 12, 3, 5, 20, 30};
+constexpr CarryRule kCornCarry{5, kCornSeries, 35, 30, 40, -8, CornCheap, CornDear, 45, 10, 2, 120, 12, 2, 10, 20, 35};
 
 // One grain's cells and limits.
 struct Grain {

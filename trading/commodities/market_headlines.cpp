@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "market/valuation.h"
 #include "reports/history.h"
 #include "reports/history_stats.h"
@@ -332,7 +333,7 @@ void Headlines(GameState& g) {
     if (g.CommodStep < 12) g.CommodStep = text::CInt(12 + 100 * Fraction(g));
   }
   commod::NoticeRule(g, g.LastMoveNoticeQuarter);
-  for (int32_t s = 1606; s <= 1610; ++s) RecordHistory(g, s);
+  for (int32_t s = kOilSeries; s <= kCornSeries; ++s) RecordHistory(g, s);
   ShowCommodPrices(g);
 }
 

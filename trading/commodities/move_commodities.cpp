@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/market_series.h"
 #include "reports/history.h"
 #include "reports/history_stats.h"
 #include "shell/play/headlines.h"
@@ -69,8 +70,8 @@ void IndexCarry(GameState& g) {
 
 // The month's values of the commodity, coin, rate and index series.
 void RecordSeries(GameState& g) {
-  for (int32_t n = 1606; n <= 1612; ++n) RecordHistory(g, n);
-  for (int32_t n = 1601; n <= 1604; ++n) RecordHistory(g, n);
+  for (int32_t n = kOilSeries; n <= kEthereumSeries; ++n) RecordHistory(g, n);
+  for (int32_t n = kPrimeSeries; n <= kGdpSeries; ++n) RecordHistory(g, n);
   if (g.StockIndex == 0) g.StockIndex = g.IndexStart;
   RecordHistory(g, kStockIndexSeries);
 }

@@ -1,6 +1,7 @@
 // The moves of crude oil and gold.
 #include <cstdint>
 
+#include "core/market_series.h"
 #include "trading/commodities/draws.h"
 #include "trading/commodities/moves.h"
 #include "trading/commodities/price_rules.h"
@@ -13,8 +14,8 @@ bool OilCheap(GameState& g) { return g.OilPrice < 0.6 + 0.15 * Fraction(g); }
 bool OilDear(GameState& g) { return g.OilPrice > 1.5 + Fraction(g) && g.OilCrisis < 1; }
 bool GoldCheap(GameState& g) { return g.GoldPrice < 650 + 450 * Fraction(g); }
 
-constexpr CarryRule kOilCarry{1, 1606, 30, 30, 20, -10, OilCheap, OilDear, 55, 8, 2, 130, 10, 2, 0, 20, 30};
-constexpr CarryRule kGoldCarry{2, 1607, 30, 30, 20, 50, GoldCheap, nullptr, 0, 10, 2, 130, 6, 2, 20, 10, 20};
+constexpr CarryRule kOilCarry{1, kOilSeries, 30, 30, 20, -10, OilCheap, OilDear, 55, 8, 2, 130, 10, 2, 0, 20, 30};
+constexpr CarryRule kGoldCarry{2, kGoldSeries, 30, 30, 20, 50, GoldCheap, nullptr, 0, 10, 2, 130, 6, 2, 20, 10, 20};
 
 // Crude oil in dollars a barrel: the price p and the target t.
 struct Oil {

@@ -7,6 +7,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
+#include "core/market_series.h"
 #include "market/valuation.h"
 #include "reports/history_stats.h"
 #include "shell/play/headlines.h"
@@ -54,23 +55,23 @@ bool SellSignal(GameState& g, const std::string& c) {
 bool BuySignal(GameState& g, const std::string& c) {
   if (c == "OIL") {
     const double p = g.OilPrice;
-    return p < 0.4 + 0.5 * Fraction(g) || (p < 1.15 && TrendRun(g, 1606) > 3) ||
+    return p < 0.4 + 0.5 * Fraction(g) || (p < 1.15 && TrendRun(g, kOilSeries) > 3) ||
            (g.OilCrisis < 1 && OneIn(g, 11) && p < 1.5);
   }
   if (c == "GOLD") {
     const double p = GoldBasePrice(g);
-    return p < 600 + 700 * Fraction(g) || (p < 1350 && TrendRun(g, 1607) > 3) || (OneIn(g, 10) && p < 1800);
+    return p < 600 + 700 * Fraction(g) || (p < 1350 && TrendRun(g, kGoldSeries) > 3) || (OneIn(g, 10) && p < 1800);
   }
   if (c == "SILVER") {
     const double p = g.SingleScreen == 1 ? SilverSignalPrice(g) : g.SilverPrice;
-    return p < 9 + 7 * Fraction(g) || (p < 15 && TrendRun(g, 1608) > 4) || (OneIn(g, 9) && p < 19);
+    return p < 9 + 7 * Fraction(g) || (p < 15 && TrendRun(g, kSilverSeries) > 4) || (OneIn(g, 9) && p < 19);
   }
   if (c == "WHEAT") {
     const double p = g.WheatPrice;
-    return p < 2 + 2.75 * Fraction(g) || (p < 5.2 && TrendRun(g, 1609) > 5) || (OneIn(g, 8) && p < 9.5);
+    return p < 2 + 2.75 * Fraction(g) || (p < 5.2 && TrendRun(g, kWheatSeries) > 5) || (OneIn(g, 8) && p < 9.5);
   }
   const double p = g.CornPrice;
-  return p < 2 + 2.6 * Fraction(g) || (p < 4.8 && TrendRun(g, 1610) > 5) || (OneIn(g, 7) && p < 9);
+  return p < 2 + 2.6 * Fraction(g) || (p < 4.8 && TrendRun(g, kCornSeries) > 5) || (OneIn(g, 7) && p < 9);
 }
 
 // One time in two, a holding among the first ten records is examined: a

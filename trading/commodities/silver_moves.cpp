@@ -2,6 +2,7 @@
 // price without the hundredth part of gold's drift.
 #include <cstdint>
 
+#include "core/market_series.h"
 #include "trading/commodities/draws.h"
 #include "trading/commodities/moves.h"
 #include "trading/commodities/price_rules.h"
@@ -15,7 +16,7 @@ double Base(const GameState& g) { return g.SilverPrice - Drift(g); }
 
 bool SilverCheap(GameState& g) { return Base(g) < 12 + 3 * Fraction(g); }
 
-constexpr CarryRule kSilverCarry{3, 1608, 30, 30, 30, 50, SilverCheap, nullptr, 0, 10, 2, 120, 8, 2, 20, 10, 20};
+constexpr CarryRule kSilverCarry{3, kSilverSeries, 30, 30, 30, 50, SilverCheap, nullptr, 0, 10, 2, 120, 8, 2, 20, 10, 20};
 
 void SilverBand(GameState& g) {
   if (g.SilverTarget > g.SilverCeiling) Put(g.SilverTarget, 0.95 * g.SilverCeiling);

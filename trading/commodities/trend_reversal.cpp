@@ -3,6 +3,7 @@
 // well below it turns up.
 #include <cstdint>
 
+#include "core/market_series.h"
 #include "trading/commodities/draws.h"
 #include "trading/market_steps.h"
 
@@ -44,7 +45,7 @@ double NewTarget(GameState& g, int32_t series, double r) {
 
 void OilTurn(GameState& g) {
   if (g.OilCrisis >= 1) return;
-  const double t = NewTarget(g, 1606, 100);
+  const double t = NewTarget(g, kOilSeries, 100);
   if (t == 0 || g.OilMarketCrisis != 0) return;
   commod::Put(g.OilTarget, t / 100);
   commod::Put(g.OilPrice, 0.94 * g.OilPrice);
@@ -57,7 +58,7 @@ void MetalTurn(GameState& g, int32_t series, double r, int32_t shock, float& tar
 
 // True when wheat turned, which ends the whole check.
 bool WheatTurn(GameState& g) {
-  const double t = NewTarget(g, 1609, 6.5);
+  const double t = NewTarget(g, kWheatSeries, 6.5);
   if (t == 0 || g.GrainCrisis != 0) return false;
   commod::Put(g.WheatTarget, t);
   commod::Put(g.CornTarget, t - 0.6 * Fraction(g));
@@ -65,7 +66,7 @@ bool WheatTurn(GameState& g) {
 }
 
 void CornTurn(GameState& g) {
-  const double t = NewTarget(g, 1610, 6.25);
+  const double t = NewTarget(g, kCornSeries, 6.25);
   if (t == 0 || g.GrainCrisis != 0) return;
   commod::Put(g.CornTarget, t);
   commod::Put(g.WheatTarget, t + 0.5);
@@ -76,10 +77,10 @@ void CornTurn(GameState& g) {
 void TrendReversalCheck(GameState& g) {
   Trap(g, "TrendReversalCheck", [&] {
     if ((g.Year + g.Quarter) % 4 == 1) return;
-    if (g.SP_LAST(60, 1607) == 0) return;  // less than five years recorded
+    if (g.SP_LAST(60, kGoldSeries) == 0) return;  // less than five years recorded
     OilTurn(g);
-    MetalTurn(g, 1607, g.GoldDrift + 1400.0, g.GoldCrisis, g.GoldTarget);
-    MetalTurn(g, 1608, 18 + g.GoldDrift / 100.0, g.SilverCrisis, g.SilverTarget);
+    MetalTurn(g, kGoldSeries, g.GoldDrift + 1400.0, g.GoldCrisis, g.GoldTarget);
+    MetalTurn(g, kSilverSeries, 18 + g.GoldDrift / 100.0, g.SilverCrisis, g.SilverTarget);
     if (WheatTurn(g)) return;
     CornTurn(g);
   });

@@ -4,6 +4,7 @@
 // player's futures and closes the one picked.
 #include <string>
 
+#include "core/market_series.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
@@ -23,7 +24,6 @@ using platform::EventKind;
 using platform::FormHandle;
 
 constexpr int32_t kFuturesLevel = 500;
-constexpr int32_t kFirstSeries = 1605;  // the stock index; oil .. corn follow
 
 enum : int {
   kSelectedLabel = 540,
@@ -243,11 +243,11 @@ int32_t Preselection(GameState& g) {
   if (g.PassVal1 != -999) return 0;
   g.PassVal1 = 0;
   const int32_t series = g.ChartEntity;
-  if (series == kFirstSeries) {
+  if (series == kStockIndexSeries) {
     g.CommodDeskMode = "FUTURES";
     return 6;
   }
-  return series > kFirstSeries && series <= kFirstSeries + 5 ? series - kFirstSeries : 0;
+  return series > kStockIndexSeries && series <= kStockIndexSeries + 5 ? series - kStockIndexSeries : 0;
 }
 
 void ShowDesk(GameState& g, int32_t preselected) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/market_series.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "reports/history_stats.h"
@@ -19,7 +20,6 @@ namespace {
 using futorder::Order;
 
 constexpr std::size_t kLongestShortHeadline = 78;
-constexpr int32_t kOilSeries = 1606;
 constexpr float kOilGlutPrice = 1.78f;
 
 // After an oil crisis, while its price level lasts and oil is dear, the
