@@ -169,7 +169,8 @@ void RecentHeadlines(GameState& g, ResearchText& r) {
   r.counter += 3;
   const int32_t heading = r.counter++;
   const std::string ticker = g.Sym(r.entity);
-  for (int32_t k = 1; k <= 60 && r.counter + 5 <= kResearchShown; ++k) {
+  // The list keeps its newest headline in the last element.
+  for (int32_t k = 60; k >= 1 && r.counter + 5 <= kResearchShown; --k) {
     const std::string h = " - " + g.Headlines(k) + " ";
     if (NewsAbout(h, ticker)) r.lines(++r.counter) = text::RTrim(h);
   }

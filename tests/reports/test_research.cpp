@@ -188,7 +188,7 @@ TEST(ResearchReportTest, HeadlinesNamingTheSymbolWithoutEarningsOf) {
   std::vector<std::string> listed;
   for (const std::string& l : r.lines)
     if (l.rfind(" - ", 0) == 0) listed.push_back(l);
-  EXPECT_EQ(listed, (std::vector<std::string>{" - Strike closes a plant of ACME.", " - ACME wins a large order (ACME)"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{" - ACME wins a large order (ACME)", " - Strike closes a plant of ACME."}));
   EXPECT_TRUE(ResearchWorld::Contains(r, "   RECENT NEWS HEADLINES REGARDING ACME STEEL:"));
 
   ResearchWorld quiet;
@@ -202,8 +202,10 @@ TEST(ResearchReportTest, ManyHeadlinesStillEndTheReportTheWindowGets) {
   const ShownReport& r = w.Show();
   ASSERT_TRUE(r.shown);
   EXPECT_LE(r.lines.size(), static_cast<size_t>(kResearchShown));
-  // The list is listed from its first element and stops where the end must go.
-  EXPECT_TRUE(ResearchWorld::Contains(r, " - Item 1 on ACME today"));
+  // The newest (the last element) comes first; the oldest are cut where the
+  // end must go.
+  EXPECT_TRUE(ResearchWorld::Contains(r, " - Item 60 on ACME today"));
+  EXPECT_FALSE(ResearchWorld::Contains(r, " - Item 1 on ACME today"));
 }
 
 }  // namespace
