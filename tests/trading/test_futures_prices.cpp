@@ -169,6 +169,27 @@ TEST_F(FuturesPriceTest, ARecordIsWorthItsContractsAtTheFuturesPrice) {
   EXPECT_DOUBLE_EQ(FuturesValue(g, " GOLD |1|3|1|2030|1|1"), 1080000);
 }
 
+// The number the valuation reckons is the one the price text reads as, at
+// every decimal, above the mask's five whole places, for the coins and for an
+// unknown name.
+TEST_F(FuturesPriceTest, ThePriceAsANumberIsWhatItsTextReads) {
+  g.GoldPrice = 1234.565f;
+  g.StockIndex = 987654.321f;
+  g.OilPrice = 0.8765f;
+  const struct {
+    const char* name;
+    int32_t month, year;
+  } cases[] = {{"GOLD", 2, 2031}, {"GOLD", 11, 2034}, {"STOCKS", 6, 2030}, {"STOCKS", 3, 2035},
+               {"OIL", 12, 2030}, {"WHEAT", 9, 2032}, {"BITCOIN", 6, 2031}};
+  for (const auto& c : cases) {
+    const double text = text::Val(GetCommodPrice(g, c.name, c.month, c.year, 0));
+    EXPECT_EQ(CommodPriceValue(g, c.name, c.month, c.year, 0), text) << c.name << " " << c.month << "/" << c.year;
+  }
+  hp.ui.AnswerBox("GetCommodData", Answer::kOk);
+  EXPECT_EQ(CommodPriceValue(g, "PLATINUM", 6, 2031, 0), 0);
+  EXPECT_EQ(hp.ui.Boxes().size(), 1u);
+}
+
 // ---- The quote table ----
 
 class FutureSelectTest : public FuturesTest {
