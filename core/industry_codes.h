@@ -13,4 +13,10 @@ inline constexpr int32_t kUtilityIndustry = 69;
 inline constexpr int32_t kHoldingIndustry = 70;
 inline constexpr int32_t kFundIndustry = 71;
 
+// The operating industries, which have supply, demand and trend targets.
+inline constexpr int32_t kFirstIndustry = 3;
+inline constexpr int32_t kLastIndustry = kUtilityIndustry;
+// Gold mining, whose companies store gold.
+inline constexpr int32_t kGoldMiners = 50;
+
 }  // namespace tess

@@ -13,13 +13,14 @@
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
 
-double U(GameState& g) { return g.rng.Rnd(); }
+using formula::U;
 
-void Scale(float& cell, double factor) { cell = static_cast<float>(cell * factor); }
+using formula::Scale;
 
 void Post(GameState& g, const std::string& headline) {
   g.Headline = headline;
@@ -273,8 +274,8 @@ void FadeSentiment(GameState& g) {
   }
 }
 
-void SetTarg(GameState& g, int32_t k, double v) { g.TARG(k) = ToInt16(v); }
-void SetGrowth(GameState& g, int32_t k, double v) { g.IndGrowth(k) = ToInt16(v); }
+using formula::SetTarg;
+using formula::SetGrowth;
 
 void Depression(GameState& g, int32_t k) {
   if (g.TARG(k) > -7) SetTarg(g, k, g.TARG(k) - 7 * U(g));

@@ -20,7 +20,6 @@
 namespace tess {
 namespace {
 
-constexpr int16_t kFirstIndustry = 3;
 
 bool OperatingIndustry(int32_t k) { return k >= kFirstIndustry && k <= kUtilityIndustry; }
 

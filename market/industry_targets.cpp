@@ -15,14 +15,15 @@
 #include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/gold.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
 
-double U(GameState& g) { return g.rng.Rnd(); }
+using formula::U;
 
-void SetTarg(GameState& g, int32_t k, double v) { g.TARG(k) = ToInt16(v); }
-void SetGrowth(GameState& g, int32_t k, double v) { g.IndGrowth(k) = ToInt16(v); }
+using formula::SetTarg;
+using formula::SetGrowth;
 
 // The economy's pull on every industry, computed once per revision.
 struct Economy {

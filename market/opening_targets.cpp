@@ -5,11 +5,12 @@
 #include "market/industry_targets.h"
 #include "reports/history_stats.h"
 #include "trading/gold.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
 
-double U(GameState& g) { return g.rng.Rnd(); }
+using formula::U;
 int32_t T(GameState& g, int32_t k) { return g.TARG(k); }
 void Set(GameState& g, int32_t k, double v) { g.TARG(k) = ToInt16(v); }
 void Add(GameState& g, int32_t k, double d) { Set(g, k, g.TARG(k) + d); }

@@ -15,7 +15,7 @@
 namespace tess {
 namespace {
 
-constexpr std::string_view kWhole = "################,";
+constexpr std::string_view kClosingWhole = "################,";
 // Issuers rated this or better need not speak of their next maturity.
 constexpr int32_t kRatedA = 8;
 // A subject and its business longer than this: the subject is the symbol.
@@ -27,33 +27,33 @@ void StockIssued(GameState& g, EarningsStory& s) {
   const std::string mil = " " + MillionText(g);
   if (S > 0) {
     s.PutIndented("During the quarter, the company raised new capital by issuing ");
-    s.PutIndented(Money(g, kWhole, S) + mil + " of stock to strengthen its balance sheet.");
+    s.PutIndented(Money(g, kClosingWhole, S) + mil + " of stock to strengthen its balance sheet.");
   } else {
     s.PutIndented("During the quarter, the company took advantage of market");
-    s.PutIndented("conditions to buy back " + Money(g, kWhole, std::fabs(S)) + mil + g.CurrencyUnit + " of its stock.");
+    s.PutIndented("conditions to buy back " + Money(g, kClosingWhole, std::fabs(S)) + mil + g.CurrencyUnit + " of its stock.");
   }
 }
 
-enum class Outlook { kNone, kShort, kSufficient };
+enum class DebtOutlook { kNone, kShort, kSufficient };
 
 // Whether the company can meet a bond issue that falls due next year, from
 // its valuation just made.
-Outlook MaturityOutlook(GameState& g, const EarningsStory& s, const std::string& due) {
+DebtOutlook MaturityOutlook(GameState& g, const EarningsStory& s, const std::string& due) {
   const int32_t n = s.entity;
-  if (g.JBOS(n) <= 0 || g.CredRating(n) >= kRatedA || text::Val(due) != g.Year + 1) return Outlook::kNone;
-  if (g.BorrowPower >= g.JBOS(n)) return Outlook::kSufficient;
+  if (g.JBOS(n) <= 0 || g.CredRating(n) >= kRatedA || text::Val(due) != g.Year + 1) return DebtOutlook::kNone;
+  if (g.BorrowPower >= g.JBOS(n)) return DebtOutlook::kSufficient;
   const bool losing = s.income < 0 || (text::RoundHalfEven(g.EarnYTD(n)) <= 0 && g.PL1(n) < 0);
-  return losing ? Outlook::kShort : Outlook::kNone;
+  return losing ? DebtOutlook::kShort : DebtOutlook::kNone;
 }
 
 void BondOutlook(GameState& g, EarningsStory& s) {
   const std::string due = g.BCOUP(s.entity).substr(0, 4);
-  const Outlook outlook = MaturityOutlook(g, s, due);
-  if (outlook == Outlook::kNone) return;
+  const DebtOutlook outlook = MaturityOutlook(g, s, due);
+  if (outlook == DebtOutlook::kNone) return;
   const std::string years = " " + Masked("####", g.Year) + " and " + due;
   s.Paragraph();
   s.PutIndented(g.Sym(s.entity) + ", regarding its bond issue maturing next year, said in");
-  if (outlook == Outlook::kShort) {
+  if (outlook == DebtOutlook::kShort) {
     s.PutIndented("a press release that \"As a result of ongoing operating losses");
     s.PutIndented("and significant upcoming debt maturities, the company expects");
     s.PutIndented("its projected cash needs during" + years + " will exceed its");

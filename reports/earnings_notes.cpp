@@ -33,14 +33,14 @@ std::string HedgedCommodity(int32_t industry) {
   return "";
 }
 
-std::string MillionsOf(const GameState& g) { return " " + MillionText(g) + g.CurrencyUnit; }
+std::string NoteMillions(const GameState& g) { return " " + MillionText(g) + g.CurrencyUnit; }
 
 // Goodwill amortised in the quarter, for an operating company.
 void Goodwill(GameState& g, EarningsStory& s) {
   if (s.entity <= kLastInsurer || StoryField(g, s, 32) <= 0) return;
   const char* w = s.income < 0 ? "overall operating losses included" : "operating earnings were reduced by";
   s.PutIndented(std::string("Current ") + w + " a noncash pre-tax");
-  s.PutIndented("charge for amortization of goodwill of " + MoneySign(g) + StoredField(g, s, 32) + MillionsOf(g) + ".");
+  s.PutIndented("charge for amortization of goodwill of " + MoneySign(g) + StoredField(g, s, 32) + NoteMillions(g) + ".");
 }
 
 // The margin on core sales and how fast sales grew.
@@ -81,7 +81,7 @@ bool HedgeClosingNote(GameState& g, EarningsStory& s) {
   } else {
     s.PutIndented("hedge positions that were " + verb + " or reduced during this");
   }
-  s.PutIndented(std::string("quarter for a net pre-tax ") + w + " of " + MoneySign(g) + amount + MillionsOf(g) + ".");
+  s.PutIndented(std::string("quarter for a net pre-tax ") + w + " of " + MoneySign(g) + amount + NoteMillions(g) + ".");
   return true;
 }
 
@@ -210,7 +210,7 @@ void SubprimeWriteOff(GameState& g, EarningsStory& s) {
   if (!large) return;
   s.PutIndented("The insurer wrote off, as uncollectible, investments in");
   s.PutIndented("subprime mortgage securities of " + Money(g, "#########", std::fabs(static_cast<double>(lost))) +
-                MillionsOf(g) + ".");
+                NoteMillions(g) + ".");
 }
 
 void BadDebtReserve(GameState& g, EarningsStory& s) {
@@ -220,7 +220,7 @@ void BadDebtReserve(GameState& g, EarningsStory& s) {
   const char* p = change > 0 ? "in" : "de";
   const char* q = change > 0 ? "de" : "in";
   s.PutIndented(g.Sym(s.entity) + " " + p + "creased its bad debt reserve by " +
-                Money(g, "#########", std::fabs(change)) + MillionsOf(g) + ",");
+                Money(g, "#########", std::fabs(change)) + NoteMillions(g) + ",");
   s.PutIndented(std::string(q) + "creasing its pre-tax earnings for the quarter.");
 }
 

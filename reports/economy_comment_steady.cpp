@@ -44,7 +44,7 @@ std::string HealthCare(GameState&, const CommentFrame& f) {
   return c;
 }
 
-std::string Tobacco(GameState& g, const CommentFrame& f) {
+std::string SteadyTobacco(GameState& g, const CommentFrame& f) {
   std::string c = "Sales of tobacco products keep growing, as existing users find it hard to quit. ";
   if (OwnGrowth(g, f) < 2) Sub(c, "keep growing", "continue at high levels");
   return c;
@@ -117,7 +117,7 @@ const std::vector<CommentRow> kSteadyGain = {
        return "Telecom companies are expanding into developing markets that are not yet saturated with mobile "
               "devices. ";
      }},
-    {{31}, Tobacco},
+    {{31}, SteadyTobacco},
     {{34}, SoftDrinks},
     {{39},
      [](GameState&, const CommentFrame&) -> std::string {

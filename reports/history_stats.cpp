@@ -21,7 +21,7 @@ long CurrentSlot(const GameState& g, int32_t n) {
 // The slot k months (0..59) before slot c of the circular buffer 1..60.
 long MonthsBack(long c, long k) { return c - k < 1 ? c - k + 60 : c - k; }
 
-bool IsSubject(int32_t n) { return n >= 1 && n <= kLastSeries; }
+bool IsStatsSubject(int32_t n) { return n >= 1 && n <= kLastSeries; }
 
 // A span the walk can take: 1..59 months in whole steps. Anything else
 // would walk off the five years.
@@ -53,7 +53,7 @@ int32_t EveryStep(const GameState& g, int32_t n, long c, int32_t back, int32_t s
 }  // namespace
 
 int32_t TrendDirection(GameState& g, int32_t n, int32_t back, int32_t step) {
-  if (!IsSubject(n) || !UsableSpan(back, step)) return 0;
+  if (!IsStatsSubject(n) || !UsableSpan(back, step)) return 0;
   const long c = CurrentSlot(g, n);
   const long double then = g.SP_LAST(MonthsBack(c, back), n);
   if (then == 0) return 0;
@@ -71,7 +71,7 @@ int32_t TrendRun(GameState& g, int32_t n) {
 }
 
 int32_t PctChange(GameState& g, int32_t n, int32_t months) {
-  if (!IsSubject(n)) return 0;
+  if (!IsStatsSubject(n)) return 0;
   if (n == kGdpSeries && g.GDPRate < 4.5_sgl) return 0;
   if (months < 1 || months > 60) return 0;
   const long c = CurrentSlot(g, n);

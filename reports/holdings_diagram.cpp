@@ -24,7 +24,7 @@ using platform::ControlKind;
 using platform::ControlSpec;
 using platform::FormHandle;
 
-constexpr int kCentreBox = 454, kPublicBox = 452, kOwnersHeading = 412, kHeldHeading = 410, kClose = 1;
+constexpr int kCentreBox = 454, kPublicBox = 452, kOwnersHeading = 412, kHeldHeading = 410, kCloseDiagram = 1;
 constexpr int kRecentred = 1;
 constexpr int kShownOwners = 9;
 // A company with more corporate shareholders keeps the largest stakes.
@@ -35,7 +35,7 @@ constexpr std::array<int, 15> kHeldIds = {432, 430, 428, 426, 424, 422, 420, 418
 // The x of the five boxes of a row, left to right as the boxes are filled.
 constexpr std::array<int, 5> kRowX = {155, 80, 230, 5, 305};
 
-struct Stake {
+struct OwnerStake {
   int32_t holder;
   int64_t percent;
 };
@@ -44,7 +44,7 @@ struct Stake {
 // the shifts that follow from them.
 struct Diagram {
   int32_t subject = 0;
-  std::vector<Stake> owners;
+  std::vector<OwnerStake> owners;
   int32_t held = 0;
   int up = 0;      // the upper rows move up by this
   int shrink = 0;  // the dialog is this much lower
@@ -52,13 +52,13 @@ struct Diagram {
 
 // Every corporation's slots that hold the subject; more than two are sorted
 // largest first, and the list keeps the largest stakes.
-std::vector<Stake> Shareholders(GameState& g, int32_t subject) {
-  std::vector<Stake> list;
+std::vector<OwnerStake> Shareholders(GameState& g, int32_t subject) {
+  std::vector<OwnerStake> list;
   for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
     for (int k = 1; k <= 15; ++k)
       if (g.HoldCorp(k, n) == subject) list.push_back({n, g.HoldShares(k, n)});
   if (list.size() > 2)
-    std::stable_sort(list.begin(), list.end(), [](const Stake& a, const Stake& b) { return a.percent > b.percent; });
+    std::stable_sort(list.begin(), list.end(), [](const OwnerStake& a, const OwnerStake& b) { return a.percent > b.percent; });
   if (list.size() > kOwnerListSize) list.resize(kOwnerListSize);
   return list;
 }
@@ -133,7 +133,7 @@ void AddFixedControls(GameState& g, FormHandle f, const Diagram& d) {
   const std::string name = text::Replace(g.SelectedName, "&", "&&");
   AddFramed(g, f, {ControlKind::kFramedLabel, kCentreBox, name, 109, 113 - d.up, 162, 17}, 0, 15, 12);
   AddConnectors(g, f, d);
-  g.ui().AddControl(f, {ControlKind::kButton, kClose, "CL&OSE", 309, 114 - d.up, 53, 15});
+  g.ui().AddControl(f, {ControlKind::kButton, kCloseDiagram, "CL&OSE", 309, 114 - d.up, 53, 15});
   AddFramed(g, f, {ControlKind::kFramedLabel, kOwnersHeading, "Corporate Shareholders", 125, 17, 132, 17}, 1, 0, 18);
   AddFramed(g, f, {ControlKind::kFramedLabel, kHeldHeading, "Stocks Owned", 151, 223 - d.shrink, 81, 17}, 1, 0, 11);
   const int f1 = d.owners.size() == 1 || d.owners.size() == 3 ? 38 : 0;
@@ -148,7 +148,7 @@ void AddOwnerBoxes(GameState& g, FormHandle f, const Diagram& d) {
   const size_t shown = std::min<size_t>(d.owners.size(), kShownOwners);
   for (size_t k = 0; k < shown; ++k) {
     const int y = k < 4 ? 74 - d.up : 54;
-    const Stake& s = d.owners[k];
+    const OwnerStake& s = d.owners[k];
     AddBox(g, f, {ControlKind::kLabel, kOwnerIds[k], BoxText(g, s.holder, s.percent, false), x[k], y, 69, 15}, 0, 18);
   }
 }
@@ -192,7 +192,7 @@ bool DiagramProc(GameState& g, FormHandle f, const platform::Event& e) {
     return true;
   }
   if (e.kind != EventKind::kCommand || e.notify != platform::Notify::kClicked) return false;
-  if (e.id == kClose) {
+  if (e.id == kCloseDiagram) {
     CloseDiagram(g, f);
     return true;
   }

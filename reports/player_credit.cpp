@@ -17,12 +17,12 @@ namespace {
 
 const std::string kBreak(kParagraph);
 
-struct Credit {
+struct CreditFigures {
   std::string adjective;
   std::string tail = ". ";
 };
 
-void Strong(GameState& g, int32_t s, const StatusFigures& f, bool insider, Credit& c) {
+void Strong(GameState& g, int32_t s, const StatusFigures& f, bool insider, CreditFigures& c) {
   const int32_t rating = g.CredRating(s);
   const double cash = g.Cash(s);
   c.adjective = " decent";
@@ -55,7 +55,7 @@ void Strong(GameState& g, int32_t s, const StatusFigures& f, bool insider, Credi
   if (insider) c.tail = ". ";
 }
 
-void Weak(GameState& g, int32_t s, const NotesMoney& m, const StatusFigures& f, double option_value, Credit& c) {
+void Weak(GameState& g, int32_t s, const NotesMoney& m, const StatusFigures& f, double option_value, CreditFigures& c) {
   const double cash = g.Cash(s);
   c.adjective = g.CredRating(s) < 4 ? "n abysmal" : " poor";
   c.tail = ", but you have enough cash to make interest payments on your debt for now. ";
@@ -92,7 +92,7 @@ std::string CreditPiece(GameState& g, int32_t s, const NotesMoney& m, const Stat
     if (f.total_assets == 0) Sub(t, "everything", "your children and everything else");
     return t + kJibes[Rem(g.Seed, 4)];
   }
-  Credit c;
+  CreditFigures c;
   if (rating >= 7) Strong(g, s, f, insider, c);
   else if (rating >= 2) Weak(g, s, m, f, option_value, c);
   else c.adjective = " beggar's";

@@ -20,7 +20,7 @@
 namespace tess {
 namespace {
 
-const std::string kBreak(kParagraph);
+const std::string kStatusBreak(kParagraph);
 constexpr const char* kOut = "...OUT...";
 
 // An amount of U.S. dollars in the game currency, in whole units.
@@ -54,7 +54,7 @@ void Novice(const GameState& g, const NotesMoney& m, double nw, Standing& st) {
              " in order to engage in options trading, or to " + A(g, m, 500000) +
              ", to qualify to engage in speculation in commodity or stock index futures. ";
   if (nw < 100000 * x)
-    st.rated += kBreak +
+    st.rated += kStatusBreak +
                 "So far, the value of your account has declined, so you have a long way to go, in order to qualify "
                 "for trading at more advanced levels. ";
   if (nw < 10000 * x) st.rated += "In fact, your performance has been so awful that your broker may soon be closing your account. ";
@@ -84,7 +84,7 @@ void ByLevel(GameState& g, const NotesMoney& m, int32_t level, double nw, Standi
       st.rated = "a somewhat experienced and moderately successful trader. ";
       st.allowed += "buy stocks and bonds on margin (borrowed money). The use of leverage (margin) to buy stocks and "
                     "bonds is a two-edged sword -- it can increase your profits on good investments, or increase your "
-                    "losses on bad ones! " + kBreak +
+                    "losses on bad ones! " + kStatusBreak +
                     "You will need to increase the net worth of your account to " + A(g, m, 300000) +
                     " before you can engage in short-selling, to " + A(g, m, 400000) +
                     " before you may trade options, and to " + A(g, m, 500000) + " to speculate in futures trading. ";
@@ -163,9 +163,9 @@ void MinimumWarnings(GameState& g, const NotesMoney& m, double nw, Standing& st)
                     "amount by the end of this calendar quarter, your account will be closed and you will be kicked "
                     "out of this game. ";
     if (g.COCNT > 1040) Sub(s, "calendar quarter,", "month,");
-    st.allowed += kBreak + s;
+    st.allowed += kStatusBreak + s;
   } else if (g.CautionShown == 0 && g.YearEndText.empty() && nw > 0 && nw < 50000 * x) {
-    st.allowed += kBreak + "But be careful -- if the net worth of your brokerage account should fall below " +
+    st.allowed += kStatusBreak + "But be careful -- if the net worth of your brokerage account should fall below " +
                   A(g, m, 10000) +
                   " at the end of any calendar quarter, your brokerage account may soon be closed. If so, you will "
                   "be ejected from this game. ";
@@ -174,7 +174,7 @@ void MinimumWarnings(GameState& g, const NotesMoney& m, double nw, Standing& st)
 }
 
 void EndWithBreak(std::string& s) {
-  if (!EndsWithBreak(s)) s += kBreak;
+  if (!EndsWithBreak(s)) s += kStatusBreak;
 }
 
 // The two wordings of an account about to be closed: insolvent, or below
@@ -254,7 +254,7 @@ std::string LongerView(GameState& g, const NotesMoney& m, int32_t s, double nw) 
 std::string FinancialSituation(GameState& g, const NotesMoney& m, int32_t s, const StatusFigures& f) {
   const int32_t run = TrendRun(g, s);
   const int32_t year = PctChange(g, s, 12);
-  std::string t = "YOUR FINANCIAL SITUATION:  " + kBreak;
+  std::string t = "YOUR FINANCIAL SITUATION:  " + kStatusBreak;
   if (std::abs(run) > 5 || std::abs(year) > 9) return t + MovingWorth(g, m, s, f.net_worth, run, year);
   return t + LongerView(g, m, s, f.net_worth);
 }
@@ -296,7 +296,7 @@ void Standings(GameState& g, std::string& f, double& option_value) {
     if (PlayersIn(g) > 1 && top > 100000 * x && !Cheated(g, me))
       f += "Of the" + NumberWord(g, g.NumPlayers, 0, 0) +
            " players who started this game, you are winning at the moment, with the highest net worth. Good job!" +
-           kBreak;
+           kStatusBreak;
     return;
   }
   if (!IsPlayer(w)) return;
@@ -308,11 +308,11 @@ void Standings(GameState& g, std::string& f, double& option_value) {
     std::string c = "(In short, a none-too-smart computer player" + Style(g, w) +
                     " is doing better than you are, so you need to work on improving your investing skill set.) ";
     if (g.TradingLevel(me) > 0) Sub(c, "you need", "you still need");
-    f += c + kBreak;
+    f += c + kStatusBreak;
   } else if (g.CheatMark(w) > 5 && g.CheatMark(me) < 100) {
-    f += "(However, that player has cheated to achieve first place.) " + kBreak;
+    f += "(However, that player has cheated to achieve first place.) " + kStatusBreak;
   } else {
-    f += "In other words, you are losing. You need to try harder." + kBreak;
+    f += "In other words, you are losing. You need to try harder." + kStatusBreak;
   }
 }
 
@@ -331,7 +331,7 @@ bool InsiderCase(GameState& g, std::string& f) {
   if (!indicted) Sub(s, "convicted", "arrested and convicted");
   f += s;
   if (g.NiceDayShown == 0) {
-    f += kBreak + "Have a nice day...." + kBreak;
+    f += kStatusBreak + "Have a nice day...." + kStatusBreak;
     g.NiceDayShown = 1;
   }
   return true;
@@ -342,7 +342,7 @@ bool InsiderCase(GameState& g, std::string& f) {
 void PlayerStatusNotes(GameState& g, int32_t s, const NotesMoney& m) {
   StatusFigures f = Value(g, s);
   std::string& text = g.Form2Text;
-  text = "YOUR TRADING STATUS:" + kBreak + "At present you are ";
+  text = "YOUR TRADING STATUS:" + kStatusBreak + "At present you are ";
   const int32_t level = g.TradingLevel(s);
   double option_value = 0;
   bool insider = false;
@@ -354,7 +354,7 @@ void PlayerStatusNotes(GameState& g, int32_t s, const NotesMoney& m) {
     ByLevel(g, m, level, f.net_worth, st);
     st.rated += Setback(g, level, f.net_worth);
     MinimumWarnings(g, m, f.net_worth, st);
-    text += st.rated + kBreak + st.allowed + kBreak;
+    text += st.rated + kStatusBreak + st.allowed + kStatusBreak;
     if (Cheated(g, g.PLAYER)) text.clear();
     f = Value(g, s);
     std::string situation = FinancialSituation(g, m, s, f);

@@ -12,7 +12,7 @@
 namespace tess::portfolio {
 namespace {
 
-constexpr int32_t kHoldSlotsListed = 15;
+constexpr int32_t kBondSlotsListed = 15;
 
 const char* BondRule() {
   return "------------------------- -------------- ------- ---------- ----------- ----------- --------";
@@ -137,7 +137,7 @@ void BondSection(GameState& g, Listing& l) {
     return;
   }
   if (!GovRows(g, l)) return;
-  for (int32_t k = 1; k <= kHoldSlotsListed; ++k)
+  for (int32_t k = 1; k <= kBondSlotsListed; ++k)
     if (g.BondHoldIssuer(k, l.entity) > 0) CorpRow(g, l, k);
   BondTotal(g, l);
 }

@@ -22,12 +22,11 @@ using columns::Last;
 
 enum Mode : int32_t { kMarketShare = 1, kTaxLosses = 2, kCash = 3, kMarketCap = 4 };
 
-constexpr int32_t kFirstIndustry = 3;
 constexpr size_t kLongestTop = 100;  // the cash and market-cap lists stop here
 const char* const kNoneFound = "No companies found that meet the search criterion.";
 const char* const kClosingRule = "---------------------------------------------------------------------";
 
-struct Listed {
+struct RankedEntry {
   std::string line;
   double key = 0;
 };
@@ -104,7 +103,7 @@ std::string CompanyLine(GameState& g, int32_t mode, int32_t n, double key) {
 
 // Companies of industries 3..69 with at least a fifth of their industry's
 // capacity. An industry without capacity has no shares to rank.
-void TakeMarketLeaders(GameState& g, std::vector<Listed>& out, int32_t& in_hand) {
+void TakeMarketLeaders(GameState& g, std::vector<RankedEntry>& out, int32_t& in_hand) {
   for (int32_t k = kFirstIndustry; k <= kUtilityIndustry; ++k) {
     g.IndTotal = 0;
     SupplyDemand(g, static_cast<int16_t>(k));
@@ -132,7 +131,7 @@ bool KeyOf(GameState& g, int32_t mode, int32_t n, double& key) {
   }
 }
 
-void TakeCorporations(GameState& g, int32_t mode, std::vector<Listed>& out, int32_t& in_hand) {
+void TakeCorporations(GameState& g, int32_t mode, std::vector<RankedEntry>& out, int32_t& in_hand) {
   for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
     in_hand = n;
     double key = 0;
@@ -141,13 +140,13 @@ void TakeCorporations(GameState& g, int32_t mode, std::vector<Listed>& out, int3
 }
 
 void ShowList(GameState& g, int32_t mode, int32_t& in_hand) {
-  std::vector<Listed> listed;
+  std::vector<RankedEntry> listed;
   if (mode == kMarketShare) {
     TakeMarketLeaders(g, listed, in_hand);
   } else {
     TakeCorporations(g, mode, listed, in_hand);
   }
-  std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.key > b.key; });
+  std::stable_sort(listed.begin(), listed.end(), [](const RankedEntry& a, const RankedEntry& b) { return a.key > b.key; });
   if ((mode == kCash || mode == kMarketCap) && listed.size() > kLongestTop) listed.resize(kLongestTop);
   if (listed.empty()) {
     std::string text = kNoneFound;
@@ -160,7 +159,7 @@ void ShowList(GameState& g, int32_t mode, int32_t& in_hand) {
   r(2) = h.line2;
   r(3) = h.line3;
   int32_t last = 3;
-  for (const Listed& l : listed) r(++last) = l.line;
+  for (const RankedEntry& l : listed) r(++last) = l.line;
   if (mode == kMarketCap) r(++last) = kClosingRule;
   last += 3;
   r(++last) = "@END";

@@ -44,7 +44,7 @@ void RapidChange(GameState& g, ResearchText& r) {
   r.Put("   which means insuring more bad risks, thus higher claims losses.");
 }
 
-void Growth(GameState& g, ResearchText& r) {
+void PremiumGrowth(GameState& g, ResearchText& r) {
   const int32_t gr = g.GR(r.entity);
   if (gr > 8 || gr < -5) return RapidChange(g, r);
   if (std::abs(gr) > 5) return;
@@ -113,7 +113,7 @@ void FundsManaged(GameState& g, ResearchText& r) {
 }  // namespace
 
 void ResearchInsurer(GameState& g, ResearchText& r) {
-  Growth(g, r);
+  PremiumGrowth(g, r);
   LossWarning(g, r, Profitability(g, r));
   WriteDown(g, r);
   SubprimeHoldings(g, r);

@@ -186,7 +186,6 @@ void Recount(GameState& g) {
   SearchDisplay(g, mode);
 }
 
-void Say(GameState& g, std::string text) { ShowMesg(g, text); }
 
 void ShortFlagsOff(S& s) { s.ShortOn = s.NoBankruptOn = 0; }
 
@@ -324,7 +323,7 @@ void ShortSaleBox(GameState& g) {
     s.NoBankruptOn = 0;
     return;
   }
-  Say(g, "Clearing any settings that conflict with search for short sale candidates");
+  Notice(g, "Clearing any settings that conflict with search for short sale candidates");
   for (const BoxFlag& b : kCriterionBoxes) s.*b.flag = 0;
   s.ConvOn = s.BondsOn = s.CashFlowOn = s.PreDebtOn = 0;
 }
@@ -347,7 +346,7 @@ void AllFlagsOff(S& s) {
 
 void ClearBoxes(GameState& g, FormHandle f) {
   CountActiveCorps(g);
-  Say(g, "There are currently" + text::Str(g.ActiveCorps) +
+  Notice(g, "There are currently" + text::Str(g.ActiveCorps) +
              " active corporations (not all of them publicly-traded).");
   AllFlagsOff(g.SearchSettings);
   SetSearchChecks(g);
@@ -513,7 +512,7 @@ int32_t GetInd(GameState& g) {
   if (g.SelectedInd < 1 || g.SelectedInd > kHoldingIndustry) {
     g.SelectedInd = kept;
     s.SearchInd = 0;
-    Say(g, "No industry selected for search; thus most or all industries except ETFs will be searched");
+    Notice(g, "No industry selected for search; thus most or all industries except ETFs will be searched");
   } else {
     s.SearchInd = g.SelectedInd;
   }

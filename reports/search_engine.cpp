@@ -47,7 +47,6 @@ double LatestQuarter(const GameState& g, int32_t e) {
   return text::Val(text::ParseField(g.CorpSummary(e), "|", 3));
 }
 
-void Say(GameState& g, std::string text) { ShowMesg(g, text); }
 
 // ---- Steps that read the tables only --------------------------------------
 
@@ -161,7 +160,7 @@ bool PassesRatedTests(GameState& g, S& s, int32_t e, int32_t rating) {
 // and the bank passes.
 bool BankCashFlowPasses(GameState& g, S& s) {
   if (s.SearchInd != kBankIndustry) return false;
-  Say(g, "Turning off cash flow factors; not relevant for search confined to Banking Industry");
+  Notice(g, "Turning off cash flow factors; not relevant for search confined to Banking Industry");
   s.CashFlowOn = s.PreDebtOn = 0;
   g.ui().SetChecked(g.hForm10, kSearchCashFlowBox, false);
   g.ui().SetChecked(g.hForm10, kSearchPreDebtBox, false);
@@ -379,7 +378,7 @@ void BondIssueList(GameState& g, int32_t mode) {
   g.PickMode = "64";
   ShowAndFollow(g);
   if (s.CredOn || s.BondHintShown) return;
-  Say(g,
+  Notice(g,
       "To sort bonds by credit rating, instead of maturity date, "
       "check the credit rating item and specify a minimum credit rating");
   s.BondHintShown = 1;
@@ -455,7 +454,7 @@ int32_t RunSearch(GameState& g, int32_t& mode) {
   if (mode == 3) {
     mode = 2;
     if (s.SearchEntered == 0) {
-      Say(g, "No Database Search Parameters have been entered yet");
+      Notice(g, "No Database Search Parameters have been entered yet");
       return 0;
     }
     result = 1;

@@ -17,7 +17,7 @@
 namespace tess::statement {
 namespace {
 
-constexpr long kLedgerLast = 1000;
+constexpr long kTaxLedgerLast = 1000;
 
 // An amount with the currency symbol, and the unit word while the two stay
 // short.
@@ -83,7 +83,7 @@ struct GainRow {
 // bought contracts and the ask for written ones.
 double OptionGain(GameState& g, int32_t p, int32_t c) {
   double gain = 0;
-  for (long i = 1; i <= kLedgerLast && i <= g.OptionLedger.Hi(); ++i) {
+  for (long i = 1; i <= kTaxLedgerLast && i <= g.OptionLedger.Hi(); ++i) {
     if (g.OptionLedger(i).empty()) continue;
     const OptionRecord r = ParseOptionRecord(g.OptionLedger(i));
     if (r.company != c || r.holder != p) continue;

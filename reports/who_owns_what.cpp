@@ -42,7 +42,6 @@ std::string RightIn(const std::string& s, size_t width) {
 
 std::string Field(const std::string& record, long k) { return text::ParseField(record, "|", k); }
 
-void Notice(GameState& g, std::string text) { ShowMesg(g, text); }
 
 // Sorts the lines from `first` (0-based) on, then shows them all.
 void ShowListing(GameState& g, std::vector<std::string> lines, size_t first, const std::vector<std::string>& tail,

@@ -48,7 +48,6 @@ Answer Ask(GameState& g, const std::string& text, Buttons buttons) {
   return g.ui().MessageBox({text, g.ProgTitle, buttons, Icon::kQuestion, 1, true});
 }
 
-void Notice(GameState& g, std::string text) { ShowMesg(g, text); }
 
 std::string TwoDigits(int32_t n) { return SlotFileName(n).substr(4, 2); }
 

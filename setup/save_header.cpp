@@ -120,7 +120,7 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.OneCount(g.Seed, k32, 0, kSeedLimit);
   io.OneText(g.SymText);
   io.OneCount(g.PendingPick, k32, 0, kMaxEntity);
-  io.OneCount(g.SelectedInd, k32, 0, kLastIndustry);
+  io.OneCount(g.SelectedInd, k32, 0, kHighestIndustry);
   io.One(g.SuitFlag, k32);
   io.One(g.PrimeRate, kSgl);
   io.One(g.StockIndex, kDbl);

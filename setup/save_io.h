@@ -31,7 +31,7 @@ inline constexpr Kind kDbl = Kind::kDouble;
 inline constexpr Kind kExt = Kind::kExtended;
 
 // The highest industry number an entity or a selection can carry.
-inline constexpr int32_t kLastIndustry = kFundIndustry;
+inline constexpr int32_t kHighestIndustry = kFundIndustry;
 
 class RecordIo {
  public:

@@ -250,7 +250,7 @@ void Accounts(GameState& g, RecordIo& io) {
 // Section 18.
 void Corporations(GameState& g, RecordIo& io) {
   ForRange(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.OneCount(g.IndNum(n), k16, 0, kLastIndustry);
+    io.OneCount(g.IndNum(n), k16, 0, kHighestIndustry);
     if (g.ST(n) != 1) return;
     io.Num(g.DV(n), kDbl);
     io.Num(g.MktValue(n), kDbl);
@@ -348,7 +348,7 @@ void PlayersLate(GameState& g, RecordIo& io) {
   io.Count(g.InsiderEarn, k16, -kMaxEntity, kMaxEntity);  // negative: a tip of bad news
   io.Num(g.TipDue, k16);
   io.Num(g.TipExpiry, k16);
-  io.Count(g.TipIndustry, k16, 0, kLastIndustry);
+  io.Count(g.TipIndustry, k16, 0, kHighestIndustry);
   io.End();
   ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16); });
   Mark(io, nullptr, "Step 6");

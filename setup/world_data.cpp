@@ -19,14 +19,14 @@ using text::Val;
 namespace {
 
 // A plain notice about the data file; reading goes on after it.
-void Notice(GameState& g, const std::string& text) {
+void DataNotice(GameState& g, const std::string& text) {
   g.ui().MessageBox({text, g.ProgTitle, platform::Buttons::kOk, platform::Icon::kNone});
 }
 
 // Two boxes: what is wrong, then the line itself.
 void LineNotice(GameState& g, const WorldReader& r, const std::string& text) {
-  Notice(g, text);
-  Notice(g, r.line);
+  DataNotice(g, text);
+  DataNotice(g, r.line);
 }
 
 // Numbers from the file index tables: one outside its table must stop the
@@ -96,14 +96,14 @@ void ReadBonds(GameState& g, WorldReader& r) {
   if (auto bcoup = KeyValue(r.line, "BCOUP=", 10))
     g.BCOUP(r.n) = FreshBondYear(g, *bcoup);
   else
-    Notice(g, "ERROR IN DATA FILE: NO BOND DESCRIPTION FOUND!  -  CO. #" + Str(r.n));
+    DataNotice(g, "ERROR IN DATA FILE: NO BOND DESCRIPTION FOUND!  -  CO. #" + Str(r.n));
 }
 
 void ReadLender(GameState& g, WorldReader& r) {
   if (auto ba = KeyNumber(r.line, "BA%=", 2))
     g.BA(r.n) = ToInt16(*ba);
   else if (g.IndNum(r.n) > kBankIndustry && g.ST(r.n) == 1)
-    Notice(g, "ERROR:  NO LENDER BANK SPECIFIED FOR THIS (ACTIVE) COMPANY! #" + Str(r.n));
+    DataNotice(g, "ERROR:  NO LENDER BANK SPECIFIED FOR THIS (ACTIVE) COMPANY! #" + Str(r.n));
 }
 
 bool Operating(int32_t type) { return type >= 2 && type <= 69; }
@@ -259,17 +259,17 @@ bool CompanyLine(GameState& g, WorldReader& r) {
   if (r.industry > 0) g.IndNum(r.n) = r.industry;
   const auto st = KeyNumber(r.line, "ST=", 1);
   if (!st) {
-    if (r.industry > 0) Notice(g, "ERROR:  ST= NOT FOUND");
+    if (r.industry > 0) DataNotice(g, "ERROR:  ST= NOT FOUND");
     return false;
   }
   g.ST(r.n) = ToInt32(*st);
   if (g.ST(r.n) == 1) g.HistHigh(0, r.n) = -1;
   if (g.ST(r.n) < 0 || g.ST(r.n) > 1)
-    Notice(g, "ZEP101.DAT FILE IS CORRUPTED! ST= OUT OF RANGE FOR CORP. #" + Str(r.n));
+    DataNotice(g, "ZEP101.DAT FILE IS CORRUPTED! ST= OUT OF RANGE FOR CORP. #" + Str(r.n));
   if (r.industry > 0)
     g.IndNum(r.n) = r.industry;
   else
-    Notice(g, "ERROR-- NO INDUSTRY NUMBER FOR CO. # " + Str(r.n));
+    DataNotice(g, "ERROR-- NO INDUSTRY NUMBER FOR CO. # " + Str(r.n));
   if (g.ST(r.n) != 0) ReadActiveEntity(g, r);
   return true;
 }
@@ -290,7 +290,7 @@ void BankRecord(GameState& g, WorldReader& r) {
     g.Cash(n) = *cash;
     AddBondCash(g, n);
   } else if (r.industry == 1) {
-    Notice(g, "BANK'S CASH= ITEM IS MISSING FROM DATA FILE! #" + Str(n));
+    DataNotice(g, "BANK'S CASH= ITEM IS MISSING FROM DATA FILE! #" + Str(n));
   }
   // Each bank borrows from the slot just below it.
   g.BA(n) = ToInt16(n - 1);

@@ -14,6 +14,8 @@ namespace tess {
 // breaks coded ("@@" for a blank line, "##" for a break). An empty text
 // shows nothing and only holds the clock for a second.
 void ShowMesg(GameState& g, std::string& text);
+// ShowMesg for a text the caller does not keep.
+inline void Notice(GameState& g, std::string text) { ShowMesg(g, text); }
 
 // The pop-up file's coding of a text's line breaks.
 std::string CodeNoticeText(std::string text);

@@ -1,5 +1,6 @@
 // Computer strategies of the financial sectors: insurers and short
 // government bonds (3), banks and long government bonds (5), and funds (6).
+#include "trading/funds/fund_slots.h"
 #include "core/industry_codes.h"
 #include "market/control.h"
 #include "market/holdings.h"
@@ -121,7 +122,6 @@ void SellBondFunds(const Turn& t) {
   SetBuyStamp(t);
 }
 
-bool IsTradedFund(const GameState& g, int32_t f) { return g.ST(f) == 1 && g.IndNum(f) == kFundIndustry; }
 
 // Sells a crypto trust when its coin is dear; else picks one whose coin is
 // cheap and buys it with half the cash, borrowed on margin.
@@ -129,11 +129,11 @@ void TradeTrusts(const Turn& t) {
   GameState& g = t.g;
   const bool bitcoin_dear = g.BitcoinPrice > 300000 + 100000 * g.rng.Rnd();
   if (bitcoin_dear && Holds(g, t.p, kBitcoinTrust)) {
-    if (IsTradedFund(g, kBitcoinTrust)) SellAllAndPost(t, kBitcoinTrust);
+    if (funds::ActiveFund(g, kBitcoinTrust)) SellAllAndPost(t, kBitcoinTrust);
     return;
   }
   if (g.EthereumPrice > 4500 + 1200 * g.rng.Rnd() && Holds(g, t.p, kEthereumTrust)) {
-    if (IsTradedFund(g, kEthereumTrust)) SellAllAndPost(t, kEthereumTrust);
+    if (funds::ActiveFund(g, kEthereumTrust)) SellAllAndPost(t, kEthereumTrust);
     return;
   }
   int32_t trust = 0;
@@ -141,7 +141,7 @@ void TradeTrusts(const Turn& t) {
     trust = kBitcoinTrust;
   else if (g.EthereumPrice < 1300 + 700 * g.rng.Rnd() && !Holds(g, t.p, kEthereumTrust))
     trust = kEthereumTrust;
-  if (trust == 0 || !IsTradedFund(g, trust)) return;
+  if (trust == 0 || !funds::ActiveFund(g, trust)) return;
   if (g.Cash(t.p) + t.credit_avail < 12000 || Holdings(g, t.p) >= 15 || BoughtThisQuarter(t)) return;
   AutoBorrow(t);
   const int64_t shares = SharesFor(g, 0.5 * g.Cash(t.p), trust, false);
@@ -162,7 +162,7 @@ int32_t ChooseFund(const Turn& t) {
     if (fund == kMaxEntity) return 0;
     ++fund;
   }
-  return IsTradedFund(g, fund) ? fund : 0;
+  return funds::ActiveFund(g, fund) ? fund : 0;
 }
 
 }  // namespace

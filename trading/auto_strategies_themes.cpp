@@ -3,6 +3,7 @@
 // metal and coin prices with the industry leaders (12).
 #include <array>
 
+#include "trading/funds/fund_slots.h"
 #include "core/industry_codes.h"
 #include "market/control.h"
 #include "market/holdings.h"
@@ -30,7 +31,6 @@ int32_t LeaderOf(GameState& g, int32_t industry) {
   return c;
 }
 
-bool IsTradedFund(const GameState& g, int32_t f) { return g.ST(f) == 1 && g.IndNum(f) == kFundIndustry; }
 
 // ---- Industry giants ----
 
@@ -73,7 +73,7 @@ void BuyBondFund(const Turn& t) {
   GameState& g = t.g;
   const double amount = RoundHalfEven(0.75_sgl * g.Cash(t.p));
   const auto fund = static_cast<int32_t>(1581 + g.rng.Range(1, 2));
-  if (!IsTradedFund(g, fund)) return;
+  if (!funds::ActiveFund(g, fund)) return;
   CorpControl(g, fund);
   const auto limit = static_cast<int64_t>(RoundHalfEven(static_cast<double>(TradableShares(g, fund)) / 2));
   int64_t shares = SharesFor(g, amount, fund, true);
@@ -174,7 +174,7 @@ TurnEnd BuyOil(const Turn& t) {
   double amount = 0;
   if (Holdings(g, t.p) == 0) {
     c = AutoPickIndustryStock(g, static_cast<int32_t>(g.rng.Range(7, 8)));
-    if (3 * g.rng.Rnd() > 2 && IsTradedFund(g, kOilFund)) c = kOilFund;
+    if (3 * g.rng.Rnd() > 2 && funds::ActiveFund(g, kOilFund)) c = kOilFund;
     amount = RoundHalfEven(0.5 * g.Cash(t.p));
   } else {
     if (BoughtThisQuarter(t)) return TurnEnd::kFinish;

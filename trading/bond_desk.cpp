@@ -30,7 +30,7 @@ using platform::FormHandle;
 enum : int {
   kGo = 1,
   kClose = 2,
-  kGroup = 480,
+  kBondGroup = 480,
   kFirstOption = 482,  // choice n is control 481 + n
   kListBonds = 488,
 };
@@ -77,9 +77,9 @@ void AddButton(GameState& g, FormHandle f, int id, const std::string& text, int 
   g.ui().AddControl(f, b);
 }
 
-void AddControls(GameState& g, FormHandle f) {
-  g.ui().AddControl(f, {ControlKind::kGroupFrame, kGroup, "SELECT BOND TRANSACTION", 22, 12, 215, 123});
-  g.ui().SetColours(f, kGroup, 0, 14);
+void AddBondControls(GameState& g, FormHandle f) {
+  g.ui().AddControl(f, {ControlKind::kGroupFrame, kBondGroup, "SELECT BOND TRANSACTION", 22, 12, 215, 123});
+  g.ui().SetColours(f, kBondGroup, 0, 14);
   const std::string long_year = text::Left(g.LongBondDue, 4);
   const std::string short_year = text::Left(g.ShortBondDue, 4);
   AddOption(g, f, 1, "Buy the Long Government Bond of " + long_year, 194);
@@ -180,7 +180,7 @@ void ShowDesk(GameState& g) {
   spec.bg_colour = 2;
   platform::Ui& ui = g.ui();
   const FormHandle f = ui.NewForm(g.hForm1, spec);
-  AddControls(g, f);
+  AddBondControls(g, f);
   ui.SetCallback(f, [&g](FormHandle form, const Event& e) { return Form13Proc(g, form, e); });
   g.PassVal1 = 0;
   g.Form13Open = 1;

@@ -57,7 +57,7 @@ std::string EarningsOptionText(GameState& g) {
   return "Obtain Inside Information -- Earnings Surprise";
 }
 
-void AddControls(GameState& g, FormHandle f) {
+void AddCheatControls(GameState& g, FormHandle f) {
   platform::Ui& ui = g.ui();
   ui.AddControl(f, {ControlKind::kLabel, kHeading, "Select Cheat, Then Click 'GO'", 12, 6, 218, 14});
   ui.SetColours(f, kHeading, 14, 0);
@@ -98,7 +98,7 @@ bool ShowMenu(GameState& g) {
   spec.bg_colour = 0;
   const FormHandle f = ui.NewForm(g.hForm1, spec);
   g.Form21Open = 1;
-  AddControls(g, f);
+  AddCheatControls(g, f);
   ui.SetCallback(f, [&g](FormHandle form, const Event& e) { return CheatMenuProc(g, form, e); });
   const int result = ui.ShowModal(f);
   g.Form21Open = 0;

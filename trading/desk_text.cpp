@@ -14,8 +14,6 @@ std::string Amount(GameState& g, const char* mask, double value) {
   return text::Trim(g.CurrencySym) + Num(mask, value) + g.CurrencyUnit;
 }
 
-void Notice(GameState& g, std::string text) { ShowMesg(g, text); }
-
 platform::Answer AskBox(GameState& g, const std::string& text, const std::string& caption,
                         platform::Buttons buttons, platform::Icon icon, int default_button) {
   platform::MessageBoxSpec box{text, caption, buttons, icon};

@@ -7,6 +7,7 @@
 
 #include "platform/ui.h"
 #include "shell/game_state.h"
+#include "shell/messages.h"
 
 namespace tess {
 
@@ -19,9 +20,6 @@ std::string Num(const char* mask, double value);
 // An amount as the desks write it: the currency symbol, the formatted
 // number, the currency's unit word ("$5,015.00", "€12.00 Euros").
 std::string Amount(GameState& g, const char* mask, double value);
-
-// Shows a notice through the pop-up program.
-void Notice(GameState& g, std::string text);
 
 // A task-modal message box; `default_button` 2 preselects the second one.
 platform::Answer AskBox(GameState& g, const std::string& text, const std::string& caption,

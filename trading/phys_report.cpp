@@ -34,24 +34,24 @@ constexpr const char* kWhole = "* ###,";
 constexpr const char* kCents = "* ##############.00";
 constexpr const char* kDigits = "* ###";
 constexpr double kNoDecimalsFrom = 100000;  // a price this high drops its cents
-constexpr const char* kDashes =
+constexpr const char* kPhysDashes =
     "---------- --------- -------- -------- -------------- ------------- -----------";
 
 // Clickable lines: the player's own list, which picks a holding to sell.
 constexpr int32_t kPickable = 1;
 
 // The text with blanks in front, cut to its last `width` characters.
-std::string Column(const std::string& text, long width) { return text::Right(Space(width) + text, width); }
+std::string PhysColumn(const std::string& text, long width) { return text::Right(Space(width) + text, width); }
 
 // A whole amount in a column, a blank after it.
-std::string WholeColumn(double value, long width) { return Column(text::Using(kWhole, value) + " ", width); }
+std::string WholeColumn(double value, long width) { return PhysColumn(text::Using(kWhole, value) + " ", width); }
 
 // A price in U.S. dollars with cents, or without them from 100,000 on when
 // `drop_cents` allows it.
 std::string PriceColumn(double dollars, bool drop_cents) {
   std::string t = text::Trim(text::Using(kCents, dollars));
   if (drop_cents && text::Val(t) >= kNoDecimalsFrom) t = text::Trim(text::Using(kDigits, dollars));
-  return Column(t + " ", 9);
+  return PhysColumn(t + " ", 9);
 }
 
 // One of the seven commodities that can be stored.
@@ -86,7 +86,7 @@ std::string HoldingLine(GameState& g, int32_t entity, const std::string& record,
   const double gain = value - cost;
   totals.cost += cost;
   totals.gain += gain;
-  return text::Left(name + Space(8), 11) + Column(text::Using(kWhole, units) + " ", 10) +
+  return text::Left(name + Space(8), 11) + PhysColumn(text::Using(kWhole, units) + " ", 10) +
          PriceColumn(per_unit, true) + PriceColumn(price, name == "BITCOIN") + WholeColumn(cost, 15) +
          WholeColumn(value, 14) + WholeColumn(gain, 12);
 }
@@ -96,11 +96,11 @@ std::vector<std::string> Heads() {
           "                     COST PER  CURRENT                              UNREALIZED ",
           " TYPE OF   NUMBER OF  BARREL,  MARKET   TOTAL COST     TOTAL VALUE   NET GAIN  ",
           "COMMODITY   UNITS**  OZ., BU.  PRICE*   OF POSITION    OF POSITION   (OR LOSS) ",
-          kDashes};
+          kPhysDashes};
 }
 
 void AddTotals(double value, const Totals& t, std::vector<std::string>& lines) {
-  lines.push_back(kDashes);
+  lines.push_back(kPhysDashes);
   lines.push_back(text::Right(Space(31) + "TOTALS:" + Space(13) + text::Using(kWhole, t.cost) + " ", 54) +
                   WholeColumn(text::RoundHalfEven(value), 14) + WholeColumn(t.gain, 12));
   lines.push_back("                                       ============== ============= ===========");

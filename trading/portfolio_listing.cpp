@@ -37,7 +37,7 @@ std::string Rep(char c, std::size_t n) { return std::string(n, c); }
 
 // What one listing builds: its lines, the running totals and the lines that
 // link to a company.
-struct Listing {
+struct PortfolioListing {
   GameState& g;
   int32_t p;
   int32_t sides;
@@ -69,7 +69,7 @@ bool SideListed(int32_t sides, int64_t shares) {
   return true;
 }
 
-void StockRow(Listing& l, int32_t k) {
+void StockRow(PortfolioListing& l, int32_t k) {
   GameState& g = l.g;
   const int32_t c = g.HoldCorp(k, l.p);
   const double shares = static_cast<double>(g.HoldShares(k, l.p));
@@ -91,7 +91,7 @@ void StockRow(Listing& l, int32_t k) {
 }
 
 // False when the section found no company in the slots.
-bool StockSection(Listing& l, const std::string& label) {
+bool StockSection(PortfolioListing& l, const std::string& label) {
   GameState& g = l.g;
   l.lines.push_back("");
   l.lines.push_back("   STOCK PORTFOLIO FOR " + text::UCase(g.CorpName(l.p)) + " (In" + label + ")");
@@ -132,7 +132,7 @@ struct BondRow {
   std::string yield;
 };
 
-void AddBondRow(Listing& l, const BondRow& b, int32_t link) {
+void AddBondRow(PortfolioListing& l, const BondRow& b, int32_t link) {
   const double value = b.price * b.face * 10;
   const double gain = std::round(value - b.cost);
   const std::string yield = l.g.NoGame == "Y" ? "   N/A  " : b.yield;
@@ -150,7 +150,7 @@ void AddBondRow(Listing& l, const BondRow& b, int32_t link) {
   l.bond_gain += gain;
 }
 
-void GovernmentRows(Listing& l) {
+void GovernmentRows(PortfolioListing& l) {
   GameState& g = l.g;
   if (g.LongGovBondVal > 0) {
     BondRow b{"GOVERNMENT LONG BONDS", g.LongBondDue, g.LongBondPrice,
@@ -169,7 +169,7 @@ void GovernmentRows(Listing& l) {
   }
 }
 
-void CorporateRow(Listing& l, int32_t k) {
+void CorporateRow(PortfolioListing& l, int32_t k) {
   GameState& g = l.g;
   const int32_t c = g.BondHoldIssuer(k, l.p);
   CorpInfoItems(g, c);
@@ -185,14 +185,14 @@ void CorporateRow(Listing& l, int32_t k) {
   AddBondRow(l, b, c);
 }
 
-void BondTotal(Listing& l) {
+void BondTotal(PortfolioListing& l) {
   const std::string word = l.bond_gain < 0 ? "LOSS" : "GAIN";
   l.lines.push_back(Rep(' ', 26) + "TOTAL BOND PORTFOLIO VALUE AND " + word + ":  " + Col("* ###,", l.bond_value, 16) +
                     Col("* ###,", l.bond_gain, 15));
   l.lines.push_back(Rep(' ', 65) + Rep('=', 15) + " " + Rep('=', 14));
 }
 
-void BondSection(Listing& l, const std::string& label) {
+void BondSection(PortfolioListing& l, const std::string& label) {
   GameState& g = l.g;
   l.lines.push_back("   BOND PORTFOLIO FOR " + text::UCase(g.CorpName(l.p)) + " (In" + label + ")");
   l.lines.push_back(Rep('-', 95));
@@ -214,7 +214,7 @@ void BondSection(Listing& l, const std::string& label) {
   BondTotal(l);
 }
 
-void GrandTotal(Listing& l) {
+void GrandTotal(PortfolioListing& l) {
   l.lines.push_back("");
   l.lines.push_back("");
   l.lines.push_back(RightIn("TOTAL VALUE OF MY STOCK AND BOND HOLDINGS:", 53) +
@@ -222,7 +222,7 @@ void GrandTotal(Listing& l) {
   l.lines.push_back(Rep(' ', 65) + Rep('=', 15) + " " + Rep('=', 14));
 }
 
-void Show(Listing& l, int32_t mode) {
+void Show(PortfolioListing& l, int32_t mode) {
   GameState& g = l.g;
   if (!l.any_row) g.PickWhat.clear();
   if (l.lines.size() + 2 > kReportLines) l.lines.resize(kReportLines - 2);
@@ -238,7 +238,7 @@ void Show(Listing& l, int32_t mode) {
 
 // The player holds nothing to list: says so, or shows the options instead.
 // False when the listing goes on.
-bool NothingToList(GameState& g, int32_t p) {
+bool NothingInPortfolio(GameState& g, int32_t p) {
   if (g.CorpBondVal != 0 || g.GovBondVal != 0 || g.StockPortVal != 0) return false;
   if (g.OptionsVal == 0) {
     std::string text = "No positions found..." + kCRLF + kCRLF +
@@ -265,7 +265,7 @@ void List(GameState& g, int32_t sides) {
     return;
   }
   CorpInfoItems(g, p);
-  if (NothingToList(g, p)) return;
+  if (NothingInPortfolio(g, p)) return;
   PakArray(g);
   if (mode != 2 && g.HoldCorp(0, p) == 0 && g.StockPortVal == 0) {
     std::string text = "You do not currently own or have short positions in any stocks";
@@ -273,7 +273,7 @@ void List(GameState& g, int32_t sides) {
     return;
   }
   const std::string label = CurrencyWord(g, false);
-  Listing l{g, p, sides};
+  PortfolioListing l{g, p, sides};
   bool stock_rows = true;
   if (mode != 2) stock_rows = StockSection(l, label);
   if (mode != 1) {

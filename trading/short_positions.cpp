@@ -15,7 +15,7 @@
 namespace tess {
 namespace {
 
-constexpr double kCommission = 10;  // on every stock trade
+constexpr double kShortCommission = 10;  // on every stock trade
 
 bool IsOut(GameState& g, int32_t p) { return g.PlayerStatus(p) == "...OUT..."; }
 
@@ -97,7 +97,7 @@ void ShortCoverStep(GameState& g, int32_t mode, int32_t k, int32_t p) {
   const int64_t n = -g.HoldShares(k, p);
   const int64_t batch = CoverBatch(mode, n);
   long double cost = static_cast<long double>(batch) * SharePriceOf(g, c);
-  if (batch >= n) cost += kCommission;
+  if (batch >= n) cost += kShortCommission;
   g.ShortMargin(p) -= cost;
   long double basis = g.HoldCost(k, p);
   if (batch < n) {
@@ -154,7 +154,7 @@ void BuyBack(GameState& g, int32_t p, int32_t c, int64_t shares) {
   const int64_t owed = -g.HoldShares(k, p);
   const int64_t n = std::min(shares, owed);
   const long double basis = static_cast<long double>(n) / owed * g.HoldCost(k, p);
-  const long double cost = static_cast<long double>(n) * SharePriceOf(g, c) + kCommission;
+  const long double cost = static_cast<long double>(n) * SharePriceOf(g, c) + kShortCommission;
   const long double gain = basis - cost;
   g.Cash(p) -= static_cast<double>(cost);
   g.CapGains(p) += gain;

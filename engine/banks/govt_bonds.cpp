@@ -20,7 +20,7 @@ namespace tess {
 namespace {
 
 constexpr int32_t kBondFund = 1581;  // the government bond fund
-constexpr int32_t kLot = 1000;       // face sold at a time by a bank or insurer
+constexpr int32_t kBondLot = 1000;       // face sold at a time by a bank or insurer
 
 // The terms as its text gives them: the year from the first four
 // characters, the coupon from the last five, each read as far as it is a
@@ -144,11 +144,11 @@ void SetInsurerHeadline(GameState& g, int32_t N, int32_t seed_mod, const char* t
 
 // One lot of 1,000 face goes at 99.8 % of the market price.
 void SellLot(GameState& g, int32_t N, const Holding& h) {
-  const long double k = h.cost(N) * kLot / static_cast<long double>(h.face(N));
+  const long double k = h.cost(N) * kBondLot / static_cast<long double>(h.face(N));
   h.cost(N) -= k;
   const double p = 0.998 * h.price * 10;
   g.PL(N) += p - static_cast<double>(k);
-  h.face(N) -= kLot;
+  h.face(N) -= kBondLot;
   g.Cash(N) += p;
   SetInsurerHeadline(g, N, 3, " selling off government bonds");
 }
@@ -157,8 +157,8 @@ void SellLot(GameState& g, int32_t N, const Holding& h) {
 bool SellWhenShort(GameState& g, int32_t N) {
   if (g.Cash(N) >= 2500 || g.Cash(N) > 0.25 * g.GovBondVal) return false;
   if (g.IndNum(N) == 2 && g.PrimeTarget > 5 + 1.2 * g.rng.Rnd() && g.Cash(N) > 0) return true;
-  if (g.LongBondFace(N) < kLot && g.ShortBondFace(N) < kLot) return true;
-  bool use_short = g.LongBondFace(N) < kLot;
+  if (g.LongBondFace(N) < kBondLot && g.ShortBondFace(N) < kBondLot) return true;
+  bool use_short = g.LongBondFace(N) < kBondLot;
   if (!use_short && g.ShortBondFace(N) > g.LongBondFace(N) && 3 * g.rng.Rnd() > 2) use_short = true;
   if (use_short)
     SellLot(g, N, {g.ShortBondFace, g.ShortBondCost, g.ShortBondPrice});

@@ -20,8 +20,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstIndustry = 3;
-constexpr int32_t kLastIndustry = kUtilityIndustry;
 constexpr int32_t kQueueSlots = 10;
 
 // ---- The queue ----------------------------------------------------------

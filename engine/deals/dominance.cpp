@@ -9,8 +9,6 @@
 namespace tess {
 namespace {
 
-constexpr int16_t kFirstIndustry = 3;
-constexpr int16_t kLastIndustry = 69;
 constexpr double kCombinedFloor = 0.55;
 constexpr int32_t kQuietHeadlines = 3;
 

@@ -20,7 +20,7 @@ constexpr int32_t kFullHoldings = 14;
 constexpr int32_t kDraws = 50;
 constexpr int32_t kAnyCompanyDraw = 40;
 
-struct Pick {
+struct BuyPick {
   int32_t T = 0, B = 0;
   int64_t s = 0;       // the stake
   double Y = 0;        // the cash yardstick
@@ -74,7 +74,7 @@ int32_t HolderOf(GameState& g, int32_t T) {
 }
 
 // The near candidates; false when the routine ends (a bank was found).
-bool TryNear(GameState& g, Pick& k) {
+bool TryNear(GameState& g, BuyPick& k) {
   const int32_t T = k.T;
   k.B = NearCandidate(g, T);
   if (k.B == 0) k.B = HolderOf(g, T);
@@ -114,7 +114,7 @@ int32_t Drawn(GameState& g, int32_t k) {
   return c;
 }
 
-void DrawBuyer(GameState& g, Pick& k) {
+void DrawBuyer(GameState& g, BuyPick& k) {
   const int32_t T = k.T;
   k.Y = 40 * g.MktValue(T);
   k.B = 0;
@@ -134,7 +134,7 @@ void DrawBuyer(GameState& g, Pick& k) {
 }
 
 // No stake in a company that holds the buyer or its group.
-bool CrossHeld(GameState& g, const Pick& k) {
+bool CrossHeld(GameState& g, const BuyPick& k) {
   if (FindHoldingSlot(g, k.B, k.T) == 0) return true;
   for (int32_t j = 1; j <= kHoldSlots; ++j) {
     const int32_t held = g.HoldCorp(j, k.T);
@@ -144,7 +144,7 @@ bool CrossHeld(GameState& g, const Pick& k) {
   return false;
 }
 
-void Size(GameState& g, Pick& k) {
+void Size(GameState& g, BuyPick& k) {
   const int64_t pub = g.PublicPct;
   if (!k.fixed) {
     const double R = text::RoundHalfEven(g.Cash(k.B) / k.Y);
@@ -159,7 +159,7 @@ void Size(GameState& g, Pick& k) {
     while (k.s > 27) k.s = ToInt64(static_cast<double>(k.s) - 7 * g.rng.Rnd());
 }
 
-void Run(GameState& g, Pick& k) {
+void Run(GameState& g, BuyPick& k) {
   if (static_cast<double>(g.MarketLevel) > 1.1) return;
   k.T = Target(g);
   if (k.T == 0 || !TargetFits(g, k.T)) return;
@@ -177,7 +177,7 @@ void Run(GameState& g, Pick& k) {
 }  // namespace
 
 void RandBuyStock(GameState& g) {
-  Pick k;
+  BuyPick k;
   Trap(g, "RandBuyStock", [&] { Run(g, k); }, [&] { return "TGT =" + text::Str(k.T); });
 }
 

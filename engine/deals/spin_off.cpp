@@ -36,7 +36,7 @@ constexpr double kCashOutLimit = 0.95;    // a share this small is paid in cash
 constexpr int32_t kLowestRating = 5;      // B
 constexpr int32_t kLowestLenderRating = 7;
 constexpr int32_t kMostNotchesLost = 3;
-constexpr size_t kSummaryFields = 41;
+constexpr size_t kSpinSummaryFields = 41;
 constexpr long kMinSummaryFields = 31;
 constexpr long kTaxParentField = 28;
 
@@ -326,7 +326,7 @@ void SetConsolParent(GameState& g, int32_t X) {
   if (g.TaxParent <= kMaxPlayers) return;
   g.SubsidSince(X) = since;
   std::string rebuilt;
-  for (long f = 1; f <= static_cast<long>(kSummaryFields); ++f)
+  for (long f = 1; f <= static_cast<long>(kSpinSummaryFields); ++f)
     rebuilt += (f == kTaxParentField ? std::to_string(g.TaxParent) : text::ParseField(record, "|", f)) + "|";
   g.CorpSummary(X) = rebuilt;
 }

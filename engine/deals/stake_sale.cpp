@@ -23,13 +23,13 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kDraws = 31;
+constexpr int32_t kSaleDraws = 31;
 constexpr int32_t kJapan = 26;
 constexpr int32_t kKorea = 27;
 constexpr int32_t kFirstCompanySlot = 131;
 constexpr int32_t kSeedWrap = 32000;
 
-struct Sale {
+struct StakeSale {
   int32_t company = 0;
   int32_t seller = 0;
   int64_t n = 0;        // points still to sell
@@ -56,7 +56,7 @@ bool HolderQualifies(GameState& g, int32_t i) {
   return g.Cash(i) <= 0.15 * g.TotalAssets;
 }
 
-void FindSeller(GameState& g, Sale& s) {
+void FindSeller(GameState& g, StakeSale& s) {
   for (int32_t i = kFirstCorp; i <= kMaxEntity; ++i) {
     if (g.ST(i) != 1 || g.IndNum(i) == kFundIndustry) continue;
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
@@ -74,8 +74,8 @@ bool SameHomeMarket(GameState& g, int32_t a, int32_t b) {
   return ca == cb && (ca == kJapan || ca == kKorea);
 }
 
-bool RandomPick(GameState& g, Sale& s) {
-  for (int32_t d = 1; d <= kDraws && s.company == 0; ++d) {
+bool RandomPick(GameState& g, StakeSale& s) {
+  for (int32_t d = 1; d <= kSaleDraws && s.company == 0; ++d) {
     const auto e = static_cast<int32_t>(g.rng.Range(kFirstCorp, kMaxEntity));
     if (Overvalued(g, e)) s.company = e;
   }
@@ -87,7 +87,7 @@ bool RandomPick(GameState& g, Sale& s) {
   return true;
 }
 
-void SellPoint(GameState& g, Sale& s, int32_t k, double floor) {
+void SellPoint(GameState& g, StakeSale& s, int32_t k, double floor) {
   const int32_t S = s.seller, X = s.company;
   int64_t& stake = g.HoldShares(k, S);
   long double& cost = g.HoldCost(k, S);
@@ -112,7 +112,7 @@ void SellPoint(GameState& g, Sale& s, int32_t k, double floor) {
   }
 }
 
-void SellPoints(GameState& g, Sale& s) {
+void SellPoints(GameState& g, StakeSale& s) {
   const double floor = (0.8 + 0.1 * g.rng.Rnd()) * g.MktValue(s.company);
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     if (g.HoldCorp(k, s.seller) != s.company) continue;
@@ -121,7 +121,7 @@ void SellPoints(GameState& g, Sale& s) {
   }
 }
 
-std::string Verb(GameState& g, const Sale& s) {
+std::string Verb(GameState& g, const StakeSale& s) {
   std::string v = " dumps" + text::Str(s.N) + "% of the stock of ";
   if (g.Seed % 5 == 1) v = " sells shares of ";
   if (g.Seed % 5 == 2) v = " unloads shares of ";
@@ -129,7 +129,7 @@ std::string Verb(GameState& g, const Sale& s) {
   return v;
 }
 
-std::string SaleHeadline(GameState& g, const Sale& s) {
+std::string SaleHeadline(GameState& g, const StakeSale& s) {
   const int32_t S = s.seller, X = s.company;
   const std::string v = Verb(g, s);
   const std::string tail = v.find('%') != std::string::npos
@@ -156,14 +156,14 @@ std::string SaleHeadline(GameState& g, const Sale& s) {
 
 // Sales in a row are not all reported, unless the player in turn holds the
 // seller or the company.
-bool Suppressed(GameState& g, const Sale& s, const std::string& h) {
+bool Suppressed(GameState& g, const StakeSale& s, const std::string& h) {
   if (text::Left(h, 10) == text::Left(g.Headlines(60), 10)) return true;
   if (HoldingSlot(g, g.PLAYER, s.seller) != 0 || HoldingSlot(g, g.PLAYER, s.company) != 0) return false;
   if (h.find("s shares") != std::string::npos && HeadlineListed(g, "s shares") > 0) return true;
   return h.rfind("Heavy", 0) == 0 && HeadlineListed(g, "Heavy sell") > 0;
 }
 
-void Announce(GameState& g, const Sale& s) {
+void Announce(GameState& g, const StakeSale& s) {
   if (!g.Headline.empty()) AddNews(g, 0, 0);
   const std::string h = SaleHeadline(g, s);
   if (Suppressed(g, s, h)) return;
@@ -171,7 +171,7 @@ void Announce(GameState& g, const Sale& s) {
   AddNews(g, 0, 0);
 }
 
-void Run(GameState& g, Sale& s) {
+void Run(GameState& g, StakeSale& s) {
   if (s.company == 0 && !RandomPick(g, s)) return;
   if (s.n < 1 || s.seller < 1 || s.seller > kMaxEntity) return;
   s.N = s.n;
@@ -187,7 +187,7 @@ void Run(GameState& g, Sale& s) {
 }  // namespace
 
 int32_t SellOff(GameState& g, int32_t company) {
-  Sale s{.company = company};
+  StakeSale s{.company = company};
   g.PassVal3 = 0;
   if (company != 0) {
     s.seller = ToInt32(g.PassVal1);

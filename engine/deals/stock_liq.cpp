@@ -25,7 +25,7 @@ constexpr int64_t kTenthLotAbove = 1000000;
 constexpr double kFloorShare = 0.8;
 
 // One holding slot being sold.
-struct Sale {
+struct LiqSale {
   int32_t E = 0;
   int32_t k = 0;
   int32_t C = 0;
@@ -51,7 +51,7 @@ int64_t PlayerLot(int64_t a) {
   return 1;
 }
 
-void Book(GameState& g, const Sale& s, double proceeds, long double cost_part) {
+void Book(GameState& g, const LiqSale& s, double proceeds, long double cost_part) {
   g.Cash(s.E) += proceeds;
   const long double gain = proceeds - cost_part;
   if (IsPlayer(s.E)) g.CapGains(s.E) += gain;
@@ -59,7 +59,7 @@ void Book(GameState& g, const Sale& s, double proceeds, long double cost_part) {
 }
 
 // The last share (or percent) goes whole and frees the slot.
-void SellWhole(GameState& g, Sale& s) {
+void SellWhole(GameState& g, LiqSale& s) {
   const double proceeds = IsPlayer(s.E) ? SharePrice(g, s.C) - 10 : 0.999 * g.MktValue(s.C);
   const long double cost = g.HoldCost(s.k, s.E);
   s.sold += g.HoldShares(s.k, s.E);
@@ -70,7 +70,7 @@ void SellWhole(GameState& g, Sale& s) {
   Book(g, s, proceeds, cost);
 }
 
-void SellLot(GameState& g, Sale& s) {
+void SellLot(GameState& g, LiqSale& s) {
   const bool player = IsPlayer(s.E);
   const int64_t a = g.HoldShares(s.k, s.E);
   const int64_t lot = player ? PlayerLot(a) : 1;
@@ -86,13 +86,13 @@ void SellLot(GameState& g, Sale& s) {
 
 // A corporation's sale presses the price, down to just above the floor; a
 // company seller may lose some growth.
-void AfterCorporateLot(GameState& g, const Sale& s) {
+void AfterCorporateLot(GameState& g, const LiqSale& s) {
   g.MktValue(s.C) *= 0.995;
   if (g.MktValue(s.C) < s.floor) g.MktValue(s.C) = 1.01 * s.floor;
   if (s.E >= kFirstCompany && g.WorkingCapital(s.E) > 50 && 20 * g.rng.Rnd() < g.GR(s.E)) --g.GR(s.E);
 }
 
-void Announce(GameState& g, const Sale& s) {
+void Announce(GameState& g, const LiqSale& s) {
   g.PriceMode = 0;
   StockPrice(g, s.C);
   const bool player = IsPlayer(s.E);
@@ -109,7 +109,7 @@ void Announce(GameState& g, const Sale& s) {
 // A large player sale marks the company down by the size of the block the
 // shortfall calls for. False when the slot cannot be sold: a company priced
 // at 0 gives no share count to aim at.
-bool BlockDiscount(GameState& g, Sale& s) {
+bool BlockDiscount(GameState& g, LiqSale& s) {
   const int64_t a = g.HoldShares(s.k, s.E);
   if (!IsPlayer(s.E) || a <= 7500 || g.Cash(s.E) >= 0) return true;
   const double price = SharePrice(g, s.C);
@@ -121,7 +121,7 @@ bool BlockDiscount(GameState& g, Sale& s) {
 }
 
 void SellSlot(GameState& g, int32_t E, int32_t k, std::string& result) {
-  Sale s{E, k, g.HoldCorp(k, E)};
+  LiqSale s{E, k, g.HoldCorp(k, E)};
   if (!IsPlayer(E)) s.floor = kFloorShare * g.MktValue(s.C);
   if (g.IndNum(E) == kInsurerIndustry && E >= kFirstInsurer && g.GR(E) > -5) g.GR(E) -= 3;
   if (!BlockDiscount(g, s)) return;

@@ -36,7 +36,7 @@ int32_t Draw(GameState& g, int32_t lo, int32_t hi) { return static_cast<int32_t>
 
 // One sale: the buyer n, the weak sister w, the book amount A of working
 // capital sold, the premium q in percent and the proceeds P.
-struct Sale {
+struct SisterSale {
   int32_t n = 0;
   int32_t w = 0;
   std::string step = "WeakSist";
@@ -47,7 +47,7 @@ struct Sale {
 
 // The pair must be of one operating industry and the seller big enough and
 // weak enough; the buyer needs twice the amount in cash.
-bool SaleAgreed(GameState& g, Sale& s) {
+bool SaleAgreed(GameState& g, SisterSale& s) {
   if (!Operating(g, s.n) || g.IndNum(s.n) != g.IndNum(s.w)) return false;
   s.step = "28501 IndNum%(N)=" + text::Str(g.IndNum(s.n));
   if (g.WorkingCapital(s.w) < 200) return false;
@@ -61,7 +61,7 @@ bool SaleAgreed(GameState& g, Sale& s) {
 
 // The buyer takes the working capital at the price; a premium becomes
 // goodwill, a discount lowers it and, below nothing, is an extraordinary gain.
-void BuyerBooks(GameState& g, const Sale& s, double r) {
+void BuyerBooks(GameState& g, const SisterSale& s, double r) {
   const int32_t n = s.n;
   g.WorkingCapital(n) += s.A;
   g.Goodwill(n) += 0.01 * s.q * s.A;
@@ -74,7 +74,7 @@ void BuyerBooks(GameState& g, const Sale& s, double r) {
 
 // The seller gives up the working capital for the proceeds less a tenth in
 // costs, booking the difference as its gain or loss.
-void SellerBooks(GameState& g, Sale& s, double r) {
+void SellerBooks(GameState& g, SisterSale& s, double r) {
   s.P = 0.9 * 0.01 * r * s.A;
   g.WorkingCapital(s.w) -= s.A;
   g.Cash(s.w) += s.P;
@@ -82,7 +82,7 @@ void SellerBooks(GameState& g, Sale& s, double r) {
 }
 
 // The equipment that goes with the working capital changes hands at book.
-void MoveEquipment(GameState& g, const Sale& s) {
+void MoveEquipment(GameState& g, const SisterSale& s) {
   double R = s.A * AssetReturnRate(g, s.w);
   g.Cash(s.w) += R;
   g.BusinessAssets(s.w) -= R;
@@ -91,7 +91,7 @@ void MoveEquipment(GameState& g, const Sale& s) {
   g.BusinessAssets(s.n) += R;
 }
 
-void SaleHeadline(GameState& g, const Sale& s) {
+void SaleHeadline(GameState& g, const SisterSale& s) {
   AddNews(g, 0, 0);
   g.AssetSaleText.clear();
   AssetDesc(g, s.w);
@@ -107,7 +107,7 @@ void SaleHeadline(GameState& g, const Sale& s) {
   AddNews(g, s.w, s.n);
 }
 
-void SellToSister(GameState& g, Sale& s) {
+void SellToSister(GameState& g, SisterSale& s) {
   if (g.ST(s.w) != 1) {
     g.CashStep = 0;
     return;
@@ -218,7 +218,7 @@ int32_t AssetSalePremium(GameState& g, int32_t c) {
 }
 
 void WeakSist(GameState& g) {
-  Sale s;
+  SisterSale s;
   s.n = g.COCNT;
   s.w = g.CashStep;
   if (s.n < kFirstCompany || s.n > kMaxEntity || s.w < kFirstCompany || s.w == s.n) return;

@@ -13,6 +13,7 @@
 #include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/gold.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
@@ -27,8 +28,8 @@ const char* const kOutlook[] = {
     "Contrarian advisor says the days of high oil prices are almost over",
 };
 
-float F(double v) { return static_cast<float>(v); }
-double U(GameState& g) { return g.rng.Rnd(); }
+using formula::F;
+using formula::U;
 
 // The number of month slots 1..60 for which `test` holds.
 int32_t Months(const std::function<bool(int)>& test) {

@@ -13,6 +13,7 @@
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
@@ -25,11 +26,9 @@ constexpr int32_t kGrainDown = 28;
 constexpr int32_t kWheat = 4;  // commodity numbers of the carry table
 constexpr int32_t kCorn = 5;
 
-void Scale(float& cell, double factor) { cell = static_cast<float>(cell * factor); }
+using formula::Scale;
 void Set(float& cell, double value) { cell = static_cast<float>(value); }
-void ScaleDemand(GameState& g, int32_t i, double factor) {
-  g.IndDemand(i) = ToInt64(static_cast<double>(g.IndDemand(i)) * factor);
-}
+using formula::ScaleDemand;
 
 // What follows a grain shock: trend targets as multiples of the new prices,
 // the limit of the price band on the side the shock moved to (the ceiling

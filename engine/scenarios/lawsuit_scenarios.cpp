@@ -55,7 +55,7 @@ int32_t Provider(const GameState& g) {
   return best;
 }
 
-struct Verdict {
+struct SuitVerdict {
   int32_t t = 0;        // the defendant
   double damages = 0;   // D, in the game currency
   double share = 0;     // the insurer's part of it
@@ -63,7 +63,7 @@ struct Verdict {
 };
 
 // A second verdict shows its own report instead of the news item.
-void VerdictReport(GameState& g, ScenarioRun& s, const Verdict& v) {
+void VerdictReport(GameState& g, ScenarioRun& s, const SuitVerdict& v) {
   s.line_count = 11;
   s.Line(2) = text::UCase(g.Headline);
   s.Line(5) = "In another huge victory for American trial lawyers, a major";
@@ -75,7 +75,7 @@ void VerdictReport(GameState& g, ScenarioRun& s, const Verdict& v) {
 }
 
 // The insurer drawn pays its share; a free slot leaves it to the defendant.
-void InsurerPays(GameState& g, const Verdict& v) {
+void InsurerPays(GameState& g, const SuitVerdict& v) {
   const auto i = static_cast<int32_t>(g.rng.Range(kFirstInsurer, kLastInsurer));
   if (g.ST(i) != 1) {
     Charge(g, v.t, v.share);
@@ -95,7 +95,7 @@ void InsurerPays(GameState& g, const Verdict& v) {
 void Malpractice(GameState& g, ScenarioRun& s) {
   if (g.Year < g.StartYear + 5) return PutBack(g, s);
   if (g.ScenState(40) == 9) g.ScenState(40) = 4;  // it may happen once more
-  Verdict v;
+  SuitVerdict v;
   v.t = Provider(g);
   if (v.t == 0) return PutBack(g, s);
   v.damages = text::RoundHalfEven(g.ExchRate * text::RoundHalfEven(5000 + 7000 * Rnd(g)));

@@ -18,6 +18,7 @@
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
@@ -26,9 +27,9 @@ constexpr int32_t kDampedMove = 2;
 constexpr int32_t kMaxIndexFutures = 5;
 constexpr int32_t kCycleSpan = 50;  // years of a game the cycle is drawn over
 
-float F(double v) { return static_cast<float>(v); }
-int32_t Round(double v) { return ToInt32(v); }
-double U(GameState& g) { return g.rng.Rnd(); }
+using formula::F;
+using formula::Round;
+using formula::U;
 bool Half(GameState& g) { return 2 * U(g) < 1; }
 
 int32_t YearsPlayed(const GameState& g) { return g.Year - g.StartYear; }

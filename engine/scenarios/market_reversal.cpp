@@ -12,6 +12,7 @@
 #include "shell/play/headlines.h"
 #include "shell/play/main_refresh.h"
 #include "text/strings.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
@@ -20,9 +21,9 @@ constexpr int32_t kIndexCommodity = 6;
 constexpr double kMinPrice = 4.8;  // cheaper stocks stay out of the market's moves
 constexpr int32_t kLastScheduled = 1585;
 
-double U(GameState& g) { return g.rng.Rnd(); }
-bool OneIn(GameState& g, int n) { return n * U(g) < 1; }
-int32_t Round(double v) { return ToInt32(v); }
+using formula::U;
+using formula::LowOneIn;
+using formula::Round;
 
 // The corporations a market-wide move reaches.
 bool InMarket(const GameState& g, int32_t n) {
@@ -33,8 +34,8 @@ void Swap(std::string& h, const char* from, const char* to) { h = text::Replace(
 
 std::string FallHeadline(GameState& g, int32_t t) {
   std::string h = "Stock market's winning streak ends with sharp reversal";
-  if (OneIn(g, 2)) Swap(h, "sharp", "major");
-  if (OneIn(g, 2)) Swap(h, "reversal", "sell off");
+  if (LowOneIn(g, 2)) Swap(h, "sharp", "major");
+  if (LowOneIn(g, 2)) Swap(h, "reversal", "sell off");
   if (std::abs(t) > 7) Swap(h, "winning", "long winning");
   const int32_t k = g.Seed % 4;
   if (k == 1) h = "Profit-taking sends stock market into tailspin";
@@ -42,7 +43,7 @@ std::string FallHeadline(GameState& g, int32_t t) {
     h = "Tight money fears put a halt to recent stock market gains";
   if (k == 2 && g.GDPRate < 1) {
     h = "Nervous investors, worried about weak economy, send market lower";
-    if (OneIn(g, 2)) Swap(h, "lower", "tumbling");
+    if (LowOneIn(g, 2)) Swap(h, "lower", "tumbling");
   }
   if (k == 3) {
     if (t < 6) {
@@ -57,7 +58,7 @@ std::string FallHeadline(GameState& g, int32_t t) {
 
 std::string RiseHeadline(GameState& g, int32_t t) {
   std::string h = "Bargain hunters halt market decline, as stocks soar, on no news";
-  if (OneIn(g, 2)) {
+  if (LowOneIn(g, 2)) {
     Swap(h, "on no news", "in a technical bounce");
     if (PctChange(g, kStockIndexSeries, 5) < -5) Swap(h, "technical", "'dead cat'");
   }
@@ -69,7 +70,7 @@ std::string RiseHeadline(GameState& g, int32_t t) {
   if (k == 4) {
     h = "Major rally in stocks; outraged short-sellers say government intervened";
     if (3 * U(g) < 2) Swap(h, "outraged", "unhappy");
-    if (OneIn(g, 2)) Swap(h, "short-sellers say", "bears claim");
+    if (LowOneIn(g, 2)) Swap(h, "short-sellers say", "bears claim");
   }
   return h;
 }
@@ -92,7 +93,7 @@ void TurnPrices(GameState& g, double h, bool fall) {
     if (!InMarket(g, n) || 3 * U(g) >= 2) continue;
     g.MktValue(n) *= h;
     ChartsInsert(g, n);
-    if (OneIn(g, 3)) g.PricePremium(n) += fall ? -15 : 15;
+    if (LowOneIn(g, 3)) g.PricePremium(n) += fall ? -15 : 15;
   }
 }
 
@@ -136,18 +137,18 @@ void MarketReversal(GameState& g, int32_t tick) {
     g.Headline = RiseHeadline(g, t);
     WarmEconomy(g);
   }
-  if (OneIn(g, 2)) AnnounceTurn(g, fall);
+  if (LowOneIn(g, 2)) AnnounceTurn(g, fall);
 }
 
 void MarketMove(GameState& g) {
   const int32_t a = g.MarketMoveTick;
   g.MarketMoveTick = 0;
-  if (OneIn(g, 4)) return;
+  if (LowOneIn(g, 4)) return;
   const double m = 0.08 + 0.06 * U(g);
-  const bool up = (a > 0) != OneIn(g, 4);
+  const bool up = (a > 0) != LowOneIn(g, 4);
   const double h = up ? 1 + m : 1 - m;
   for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
-    if (!InMarket(g, n) || !OneIn(g, 3)) continue;
+    if (!InMarket(g, n) || !LowOneIn(g, 3)) continue;
     g.MktValue(n) *= h;
     ChartsInsert(g, n);
     if (3 * U(g) < 2) g.PricePremium(n) += Round(25 * h);

@@ -15,6 +15,7 @@
 #include "trading/commodity_prices.h"
 #include "trading/gold.h"
 #include "trading/market_setup.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 
 bool OilCrisisRuns(const GameState& g) { return g.OilCrisis > 0; }
 
-void Scale(float& cell, double factor) { cell = static_cast<float>(cell * factor); }
+using formula::Scale;
 
 // The peak-oil storyline can no longer start, deepen or end on its own.
 void UseUpOilStory(GameState& g) {

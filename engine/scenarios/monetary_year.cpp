@@ -9,6 +9,7 @@
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
@@ -17,7 +18,7 @@ constexpr int32_t kSettings = 100;
 constexpr int32_t kMaxDraws = 200;
 constexpr float kKeepOil = -1;  // the row leaves the oil target alone
 
-float F(double v) { return static_cast<float>(v); }
+using formula::F;
 
 // The common columns of the settings rows: numbers lo..hi set the growth
 // target, the oil target (at least `oil` when oil_floor), and the policy

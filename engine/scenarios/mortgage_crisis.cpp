@@ -15,6 +15,7 @@
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
@@ -28,7 +29,7 @@ constexpr const char* kLargeBank = "Stanbury Trust";
 constexpr const char* kInvestmentBank = "Mercer Hollis";
 constexpr const char* kOtherBank = "Brandt Lowell";
 
-bool OneIn(GameState& g, int n) { return g.rng.Rnd() * n < 1; }
+using formula::LowOneIn;
 
 // ---- Quiet or armed ----
 
@@ -39,7 +40,7 @@ void Outbreak(GameState& g) {
   g.PhaseCount = 5;
   g.PrimeTarget += 1;
   g.FedRate = static_cast<float>(g.PrimeTarget + 2 + 3 * g.rng.Rnd());
-  g.Headline = std::string(OneIn(g, 2) ? "Housing prices plunge, " : "Foreclosures are increasing, ") +
+  g.Headline = std::string(LowOneIn(g, 2) ? "Housing prices plunge, " : "Foreclosures are increasing, ") +
                "as rates rise on adjustable-rate mortgages";
   AddNews(g, 0, 0);
   g.TARG(kHousing) = -7;
@@ -49,9 +50,9 @@ void Outbreak(GameState& g) {
 
 void BuildUp(GameState& g) {
   for (int32_t n = kFirstBank; n <= kLastInsurer; ++n) {
-    if (g.ST(n) != 1 || !OneIn(g, 4)) continue;
+    if (g.ST(n) != 1 || !LowOneIn(g, 4)) continue;
     if (!(g.GDPRate > 2 + 2 * g.rng.Rnd() || g.SubprimeStage == kArmed)) continue;
-    if (g.Cash(n) < 10000 || !OneIn(g, 4)) continue;
+    if (g.Cash(n) < 10000 || !LowOneIn(g, 4)) continue;
     const auto x = 3000 + g.rng.Range(1, 3000);
     g.Cash(n) -= static_cast<double>(x);
     g.Subprime(n) += x;
@@ -83,7 +84,7 @@ std::string Stage9(GameState& g, const StageWords& w) {
   std::string h = "Bankers say subprime mortgage problems are few and localized";
   if (!w.odd) {
     h = "Insurance executives deny any problems with 'subprime' mortgage securities";
-    if (OneIn(g, 2)) h = text::Replace(h, "Insurance", kLargeBank);
+    if (LowOneIn(g, 2)) h = text::Replace(h, "Insurance", kLargeBank);
   }
   g.CornTarget = w.odd ? static_cast<float>(12 + 5 * g.rng.Rnd()) : 2.3f;
   g.CornCeiling = 19;
@@ -93,7 +94,7 @@ std::string Stage9(GameState& g, const StageWords& w) {
 }
 
 std::string Stage8(GameState& g, const StageWords& w) {
-  const std::string h = OneIn(g, 2) ? "'Epidemic' of Wall Street banker suicides and disappearances continues"
+  const std::string h = LowOneIn(g, 2) ? "'Epidemic' of Wall Street banker suicides and disappearances continues"
                                     : "Bank regulators say rumors of 'subprime mortgage crisis' are overblown";
   g.FedRate = 15;
   g.MonetaryState = kTightening;
@@ -116,7 +117,7 @@ std::string Stage7(GameState& g, const StageWords& w) {
 
 std::string Stage6(GameState& g, const StageWords& w) {
   std::string h = w.bank + " says we are in full-blown mortgage loan crisis";
-  if (w.bank.size() < 16 && OneIn(g, 2)) h = text::Replace(h, "we are in", "financial system faces");
+  if (w.bank.size() < 16 && LowOneIn(g, 2)) h = text::Replace(h, "we are in", "financial system faces");
   if (w.odd && g.GDPRate < -3 && w.bank.size() < 14)
     h = "Economy being harmed by mortgage meltdown, according to " + w.bank;
   g.FedRate = 11;
@@ -145,7 +146,7 @@ void BankRun(GameState& g) {
 
 std::string Stage5(GameState& g, const StageWords& w) {
   std::string h = "Banker involved in subprime mortgage scandal jumps to his death";
-  if (OneIn(g, 2)) {
+  if (LowOneIn(g, 2)) {
     h = "Investment banker" + h.substr(6);
   } else if (w.odd) {
     h = text::Replace(h, "scandal", "dealings");
@@ -170,7 +171,7 @@ std::string Stage4(GameState& g, const StageWords& w) {
 }
 
 std::string Stage3(GameState& g, const StageWords& w) {
-  std::string h = std::string(OneIn(g, 2) ? kOtherBank : kInvestmentBank) +
+  std::string h = std::string(LowOneIn(g, 2) ? kOtherBank : kInvestmentBank) +
                   " says it is not to blame for mortgage meltdown crisis";
   if (w.bank.size() < 16 && w.odd) h = w.bank + " warns 'subprime' crisis will get worse before it gets better";
   if (3 * g.rng.Rnd() > 2) g.FedRate = 7.5f;
@@ -211,13 +212,13 @@ std::string StageNews(GameState& g, const StageWords& w) {
     case 3: return Stage3(g, w);
     case 2: return Stage2(g, w);
     case 1: return Stage1(g);
-    case kOver: return OneIn(g, 2) ? "U.S. Congress enacts near-total ban on subprime mortgage-backed securities" : "";
+    case kOver: return LowOneIn(g, 2) ? "U.S. Congress enacts near-total ban on subprime mortgage-backed securities" : "";
     default: return "";
   }
 }
 
 void Countdown(GameState& g) {
-  if (g.SubprimeStage > 5 && OneIn(g, 4)) --g.SubprimeStage;
+  if (g.SubprimeStage > 5 && LowOneIn(g, 4)) --g.SubprimeStage;
   --g.SubprimeStage;
   if (g.SubprimeStage == 0) g.SubprimeStage = kOver;
 }
@@ -239,14 +240,14 @@ void Rebound(GameState& g) {
   g.PhaseCount = 22;
   if (g.EconFactor < 0.8) {
     g.EconFactor *= 1.4;
-  } else if (OneIn(g, 2)) {
+  } else if (LowOneIn(g, 2)) {
     g.EconFactor = 0.6;
   }
   g.MarketLevel += 0.2f;
   g.GDPTarget = static_cast<float>(2 + 5 * g.rng.Rnd());
 }
 
-void CrisisStep(GameState& g) {
+void MortgageCrisisStep(GameState& g) {
   g.EconFactor = std::max(0.5, 0.8 * g.EconFactor);
   g.MarketLevel -= 0.05f;
   if (g.SubprimeStage > 1) g.GDPTarget = static_cast<float>(g.SubprimeStage - 17);
@@ -270,7 +271,7 @@ void CrisisStep(GameState& g) {
 void SubprimeCrisis(GameState& g) {
   Trap(g, "SubprimeCrisis", [&] {
     if (g.SubprimeStage > 0) {
-      CrisisStep(g);
+      MortgageCrisisStep(g);
     } else if (g.SubprimeStage == 0 || g.SubprimeStage == kArmed) {
       QuietStep(g);
     }

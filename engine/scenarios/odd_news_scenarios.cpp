@@ -40,7 +40,7 @@ void ScaleAll(GameState& g, double factor) {
 
 void Crisis(GameState& g, int32_t country) { CountryCrisis(g, country); }
 
-void Post(GameState& g, const std::string& headline) {
+void PostHeadline(GameState& g, const std::string& headline) {
   g.Headline = headline;
   AddNews(g, 0, 0);
 }
@@ -109,8 +109,8 @@ int32_t KoreanLeader(const GameState& g) {
 
 bool KoreanInvasion(GameState& g) {
   if (!Within(g, 2, 12)) return false;
-  Post(g, "N. KOREA INVADES, OVERRUNS SOUTH KOREA, IN LIGHTNING ATTACK!");
-  Post(g, "CHINA WARNS OF AID CUT-OFF, UNLESS N. KOREA WITHDRAWS TROOPS....");
+  PostHeadline(g, "N. KOREA INVADES, OVERRUNS SOUTH KOREA, IN LIGHTNING ATTACK!");
+  PostHeadline(g, "CHINA WARNS OF AID CUT-OFF, UNLESS N. KOREA WITHDRAWS TROOPS....");
   const int32_t c = KoreanLeader(g);
   if (c > 0) g.Headline = g.Sym(c) + " incurs massive losses, in N. Korean invasion of S. Korea";
   Crisis(g, kKorea);

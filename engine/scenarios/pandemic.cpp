@@ -15,12 +15,11 @@
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
 #include "trading/gold.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstIndustry = 3;
-constexpr int32_t kLastIndustry = 69;
 constexpr int32_t kGoldIndustry = 50;
 
 bool Winner(int32_t i) {
@@ -29,7 +28,7 @@ bool Winner(int32_t i) {
 bool HardestHit(int32_t i) { return In(i, {16, 23, 53, 54, 57, 59}); }
 bool Spared(int32_t i) { return In(i, {4, 21, 22, 39}); }
 
-bool OneIn(GameState& g, int n) { return g.rng.Rnd() * n < 1; }
+using formula::LowOneIn;
 
 int ClockSecond(GameState& g) { return g.clock().Now().second; }
 
@@ -51,12 +50,12 @@ void PandemicDemand(GameState& g) {
     g.IndDemand(i) = ToInt64(static_cast<double>(g.IndDemand(i)) * DemandFactor(g, i));
 }
 
-void Post(GameState& g, const std::string& h) {
+void PandemicHeadline(GameState& g, const std::string& h) {
   g.Headline = h;
   AddNews(g, 0, 0);
 }
 
-void Notice(GameState& g, const std::string& title, const std::string& h) {
+void PandemicNotice(GameState& g, const std::string& title, const std::string& h) {
   std::string text = title + "\r\n\r\n" + h;
   ShowMesg(g, text);
 }
@@ -69,8 +68,8 @@ void Recovery(GameState& g) {
   PandemicMarketMove(g, 0.3);
   PandemicDemand(g);
   const std::string h = "PANDEMIC IS OVER! STOCKS MOUNT MASSIVE RECOVERY RALLY!";
-  Notice(g, "Latest Pandemic News Update:", h);
-  Post(g, h);
+  PandemicNotice(g, "Latest Pandemic News Update:", h);
+  PandemicHeadline(g, h);
   g.PANDEMIC = -1;
   if (g.Seed % 3 == 1) {
     g.GoldTarget = static_cast<float>(1400 + 600 * g.rng.Rnd() + g.GoldDrift);
@@ -96,13 +95,13 @@ void ReportedVirus(GameState& g) {
   const int second = ClockSecond(g);
   if (g.PANDEMIC == -2 && second < 30) {
     FutureText(g, 136, "");
-    Post(g, "FEAR OF ANOTHER PANDEMIC WAS FALSE ALARM; LIFE BACK TO NORMAL");
+    PandemicHeadline(g, "FEAR OF ANOTHER PANDEMIC WAS FALSE ALARM; LIFE BACK TO NORMAL");
     ThreatOver(g, 1000, 1600, 250);
     return;
   }
   const std::string V = g.PANDEMIC == -2 ? "WUHAN VIRUS" : "KIEV VIRUS";
   if (second > 30) {
-    Post(g, OneIn(g, 2) ? V + " MUTATED TO HARMLESS BUG; PANDEMIC THREAT ENDED"
+    PandemicHeadline(g, LowOneIn(g, 2) ? V + " MUTATED TO HARMLESS BUG; PANDEMIC THREAT ENDED"
                         : V + " EPIDEMIC CONTAINED, NO LONGER A PANDEMIC THREAT");
     if (g.PANDEMIC == -2) g.ScenState(77) = 9;
     ThreatOver(g, 900, 1400, 150);
@@ -118,7 +117,7 @@ void ReportedVirus(GameState& g) {
 }
 
 void IslandVirus(GameState& g) {
-  const std::string h = OneIn(g, 3) ? "DESPITE HIGH DEATH TOLL, HAINAN VIRUS HAS BEEN CONTAINED"
+  const std::string h = LowOneIn(g, 3) ? "DESPITE HIGH DEATH TOLL, HAINAN VIRUS HAS BEEN CONTAINED"
                                     : "RUMORS PERSIST THAT HAINAN VIRUS HAS SPREAD TO CHINA MAINLAND";
   FutureText(g, 138, "");
   if (ClockSecond(g) < 20) {
@@ -129,7 +128,7 @@ void IslandVirus(GameState& g) {
   }
   std::string text = h;
   ShowMesg(g, text);
-  Post(g, h);
+  PandemicHeadline(g, h);
 }
 
 // ---- The stages ----
@@ -145,9 +144,9 @@ void GrowthFalls(GameState& g, double above, double by) {
 }
 
 std::string StageFive(GameState& g) {
-  const std::string h = OneIn(g, 2) ? "NEW PANDEMIC MAY BE DEADLIER, MORE DEVASTATING THAN COVID-19"
+  const std::string h = LowOneIn(g, 2) ? "NEW PANDEMIC MAY BE DEADLIER, MORE DEVASTATING THAN COVID-19"
                                     : "PANDEMIC DEATH TOLL RISING FAST, GLOBAL LOCK-DOWN IN PLACE";
-  Post(g, h);
+  PandemicHeadline(g, h);
   const double f = -0.49 + 0.08 * g.rng.Rnd();
   g.RateStep = ToInt32((1 + f) * g.RateStep);
   PandemicMarketMove(g, f);
@@ -166,12 +165,12 @@ std::string StageFive(GameState& g) {
 void MiddleStage(GameState& g, double above, double by, double gold, int odds, double spread) {
   GrowthFalls(g, above, by);
   PandemicDemand(g);
-  g.GoldTarget = Drift(g, OneIn(g, odds) ? 1500 : gold);
+  g.GoldTarget = Drift(g, LowOneIn(g, odds) ? 1500 : gold);
   GoldIndustryBoom(g, spread);
 }
 
 std::string StageFour(GameState& g) {
-  const std::string h = OneIn(g, 2) ? "W.H.O. SAYS THE PANDEMIC MAY LAST ANOTHER 5 YEARS OR MORE"
+  const std::string h = LowOneIn(g, 2) ? "W.H.O. SAYS THE PANDEMIC MAY LAST ANOTHER 5 YEARS OR MORE"
                                     : "PANDEMIC DEATH TOLL PASSES 200 MILLION AS VIOLENCE SPREADS";
   MiddleStage(g, -10, 10, 3600, 2, 5);
   return h;
@@ -187,14 +186,14 @@ std::string StageThree(GameState& g) {
 }
 
 std::string StageTwo(GameState& g) {
-  const std::string h = OneIn(g, 2) ? "HEALTH EXPERTS ARE WARNING: NO END OF PANDEMIC IN SIGHT"
+  const std::string h = LowOneIn(g, 2) ? "HEALTH EXPERTS ARE WARNING: NO END OF PANDEMIC IN SIGHT"
                                     : "MANY NATIONS NEAR TOTAL SOCIAL COLLAPSE AS PANDEMIC RAGES!";
   MiddleStage(g, -6, 8, 5000, 3, 9);
   return h;
 }
 
 std::string StageOne(GameState& g) {
-  const std::string h = OneIn(g, 2) ? "CHINA'S VACCINE GIVES NEW HOPE OF FINALLY ENDING PANDEMIC"
+  const std::string h = LowOneIn(g, 2) ? "CHINA'S VACCINE GIVES NEW HOPE OF FINALLY ENDING PANDEMIC"
                                     : "MILLIONS STILL DYING, BUT PANDEMIC MAY SOON BURN ITSELF OUT";
   GrowthFalls(g, -4, 5);
   const bool hopeful = g.Seed % 5 > 2;
@@ -215,7 +214,7 @@ std::string StageOwnPart(GameState& g) {
 
 void NextStage(GameState& g) {
   --g.PANDEMIC;
-  if (g.PANDEMIC < 4 && OneIn(g, 3)) --g.PANDEMIC;
+  if (g.PANDEMIC < 4 && LowOneIn(g, 3)) --g.PANDEMIC;
   if (g.PANDEMIC <= 0) g.PANDEMIC = -5;
 }
 
@@ -224,7 +223,7 @@ void Stage(GameState& g) {
   const std::string h = StageOwnPart(g);
   if (GoldBasePrice(g) < g.GoldDrift + 3200) g.GoldPrice = static_cast<float>(g.GoldPrice + 200 + 200 * g.rng.Rnd());
   g.GoldCeiling = Drift(g, 5000);
-  if (stage < 5) Notice(g, "Pandemic News Update:", h);
+  if (stage < 5) PandemicNotice(g, "Pandemic News Update:", h);
   if (stage > 1) {
     g.MarketLevel = 0.7f;
     g.EconFactor = 0.7;

@@ -5,25 +5,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/industry_codes.h"
 #include "engine/scenarios/storylines.h"
 #include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstIndustry = 3;
-constexpr int32_t kLastIndustry = 69;
 // The commodity exchange where crude oil trades.
 constexpr const char* kOilExchange = "MIDLAND COMMODITY EXCHANGE";
 
 int16_t Whole16(double v) { return ToInt16(v); }
 
-void ScaleDemand(GameState& g, int32_t i, double factor) {
-  g.IndDemand(i) = ToInt64(static_cast<double>(g.IndDemand(i)) * factor);
-}
+using formula::ScaleDemand;
 
 // ---- The crisis step ----
 
@@ -168,7 +166,7 @@ void MaybeEase(GameState& g) {
   }
 }
 
-void CrisisStep(GameState& g) {
+void OilCrisisStep(GameState& g) {
   DrawLevel(g);
   SqueezeEconomy(g);
   ShiftIndustries(g);
@@ -233,7 +231,7 @@ void RecoveryStep(GameState& g) {
 
 void PeakOil(GameState& g) {
   if (g.OilCrisis > 0) {
-    CrisisStep(g);
+    OilCrisisStep(g);
   } else if (g.OilCrisis == -1 && g.OilCrisisLevel != 0) {
     RecoveryStep(g);
   }

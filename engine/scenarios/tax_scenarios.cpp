@@ -16,15 +16,16 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/gold.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
 
 constexpr int32_t kLastDefaultCorp = 1581;
-constexpr int32_t kUnitedStates = 52;  // the country the shares tax favours
-const std::string kIndent(18, ' ');
+constexpr int32_t kFavouredCountry = 52;  // the country the shares tax favours
+const std::string kTitleIndent(18, ' ');
 
-float F(double v) { return static_cast<float>(v); }
+using formula::F;
 int32_t Nearest(double v) { return text::CInt(v); }
 
 // ---- Scenarios 2 to 8: a corporate tax change ----
@@ -129,7 +130,7 @@ std::string RaiseTitle(int32_t rate) {
 void CorporateTaxChange(GameState& g, ScenarioRun& s) {
   const bool cut = ProposedRate(g) < g.CorpTaxRate;
   const TaxChange t = cut ? TaxCut(g, s) : TaxRaise(g, s);
-  s.Line(3) = kIndent + (cut ? "MAJOR TAX CUT ENACTED!" : RaiseTitle(g.CorpTaxRate) + "TAX INCREASE ENACTED!");
+  s.Line(3) = kTitleIndent + (cut ? "MAJOR TAX CUT ENACTED!" : RaiseTitle(g.CorpTaxRate) + "TAX INCREASE ENACTED!");
   s.Line(5) = "  The Government has " + t.verb + " corporate income tax rates to" + NumText(g.CorpTaxRate) + "%,";
   s.Line(6) = "  " + t.reason;
   if (!cut) Quotation(g, s);
@@ -321,7 +322,7 @@ void RepealSharesTax(GameState& g) {
 
 void ImposeSharesTax(GameState& g) {
   int32_t k = static_cast<int32_t>(g.rng.Range(1, 52));
-  if (3 * g.rng.Rnd() < 1) k = kUnitedStates;
+  if (3 * g.rng.Rnd() < 1) k = kFavouredCountry;
   g.SharesTaxCountry = k;
   std::string name = text::MixedCase(g.CountryName(k));
   if (In(k, {11, 30, 35, 50})) name = "the " + name;

@@ -20,8 +20,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstIndustry = 3;
-constexpr int32_t kLastIndustry = 69;
 
 int32_t Draw(GameState& g, int32_t lo, int32_t hi) { return static_cast<int32_t>(g.rng.Range(lo, hi)); }
 

@@ -20,8 +20,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstIndustry = 3;
-constexpr int32_t kLastIndustry = 69;
 
 // ---- Counters, crisis flags and the economy multiplier ----
 

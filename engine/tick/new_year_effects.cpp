@@ -10,17 +10,16 @@
 #include "market/stock_price.h"
 #include "reports/history.h"
 #include "trading/gold.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
 
 double Rnd(GameState& g) { return g.rng.Rnd(); }
 
-void Scale(float& cell, double factor) { cell = static_cast<float>(cell * factor); }
+using formula::Scale;
 void Set(float& cell, double value) { cell = static_cast<float>(value); }
-void ScaleDemand(GameState& g, int32_t i, double factor) {
-  g.IndDemand(i) = ToInt64(g.IndDemand(i) * factor);
-}
+using formula::ScaleDemand;
 void SetTarget(GameState& g, int32_t i, double value) { g.TARG(i) = ToInt16(value); }
 void AddGrowth(GameState& g, int32_t i, double delta) { g.IDGRO(i) = ToInt16(g.IDGRO(i) + delta); }
 void LowerMarket(GameState& g, double factor) { Scale(g.MarketLevel, factor); }

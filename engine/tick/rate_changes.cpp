@@ -16,12 +16,13 @@
 #include "text/numbers.h"
 #include "trading/account_upkeep.h"
 #include "trading/market_setup.h"
+#include "market/formula_helpers.h"
 
 namespace tess {
 namespace {
 
 
-float F(double v) { return static_cast<float>(v); }
+using formula::F;
 
 // Random drift, the pull of growth, and the biases of policy and taxes.
 void DriftPrime(GameState& g) {

@@ -16,7 +16,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstIndustry = 3;
 constexpr int32_t kLastOperatingIndustry = 69;
 constexpr int32_t kFloorIndustry = 15;  // an industry whose growth never drops below 2 %
 constexpr int32_t kMaxStake = 100;      // a corporation's stake is a whole percentage

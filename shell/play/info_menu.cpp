@@ -27,7 +27,7 @@ using platform::ControlKind;
 using platform::ControlSpec;
 using platform::FormHandle;
 
-constexpr int kNotesTitle = 479, kNotes = 460, kSelectLast = 477, kSelectCorp = 478, kClose = 1;
+constexpr int kNotesTitle = 479, kNotes = 460, kSelectLast = 477, kSelectCorp = 478, kCloseMenu = 1;
 constexpr const auto& kReportIds = kInfoReportIds;
 // Reading reports costs time while the ticker is off, up to this COCNT.
 constexpr int32_t kSilentLimit = 1590;
@@ -185,10 +185,10 @@ void AddButtons(GameState& g, FormHandle f, const std::vector<std::string>& capt
   ui.AddControl(f, {ControlKind::kButton, kSelectLast, "Selec&t " + (last ? g.Sym(g.LastCorp) : "Last"), 11,
                     geo.bottom, 59, 15});
   ui.AddControl(f, {ControlKind::kButton, kSelectCorp, "Select &Corp.", 78, geo.bottom, 59, 15});
-  ControlSpec close{ControlKind::kButton, kClose, "CL&OSE", 144, geo.bottom, 53, 15};
+  ControlSpec close{ControlKind::kButton, kCloseMenu, "CL&OSE", 144, geo.bottom, 53, 15};
   close.style.default_button = true;
   ui.AddControl(f, close);
-  ui.SetTooltip(f, kClose, "Close this menu");
+  ui.SetTooltip(f, kCloseMenu, "Close this menu");
 }
 
 FormHandle BuildSubmenu(GameState& g, FormHandle parent, int32_t kind) {
@@ -200,7 +200,7 @@ FormHandle BuildSubmenu(GameState& g, FormHandle parent, int32_t kind) {
   g.hForm2 = g.ui().NewForm(parent, spec);
   AddNotes(g, g.hForm2, kind, geo);
   AddButtons(g, g.hForm2, captions, geo);
-  g.ui().SetFocus(g.hForm2, kClose);
+  g.ui().SetFocus(g.hForm2, kCloseMenu);
   return g.hForm2;
 }
 
@@ -258,7 +258,7 @@ bool SubmenuCommand(GameState& g, FormHandle form, int id, Submenu& menu) {
       menu.reopen = true;
       g.ui().EndForm(form, 0);
       return true;
-    case kClose:
+    case kCloseMenu:
       CloseButton(g, form);
       return true;
     default:

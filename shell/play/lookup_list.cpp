@@ -14,7 +14,7 @@ using platform::ControlKind;
 using platform::ControlSpec;
 using platform::FormHandle;
 
-constexpr int kTitle = 358, kList = 360, kOk = 1, kCancel = 2;
+constexpr int kListTitle = 358, kList = 360, kOk = 1, kCancel = 2;
 constexpr int kSymbolEntry = 310;  // the entry field of the symbol entry box
 
 // The symbol of an entry: the text between its last "(" and the ")" after it.
@@ -33,8 +33,8 @@ void BuildLookup(GameState& g, FormHandle parent) {
   spec.bg_colour = g.BrushTable(7);
   g.hForm7 = ui.NewForm(parent, spec);
   const FormHandle f = g.hForm7;
-  ui.AddControl(f, {ControlKind::kLabel, kTitle, "Lookup by Company Name/Symbol, then Select:", 5, 10, 213, 12});
-  ui.SetColours(f, kTitle, 1, g.BrushTable(14));
+  ui.AddControl(f, {ControlKind::kLabel, kListTitle, "Lookup by Company Name/Symbol, then Select:", 5, 10, 213, 12});
+  ui.SetColours(f, kListTitle, 1, g.BrushTable(14));
   ControlSpec list{ControlKind::kComboList, kList, "", 5, 22, 213, 118};
   list.style.sorted = list.style.vscroll = true;
   ui.AddControl(f, list);

@@ -29,7 +29,6 @@ using platform::Icon;
 // Results of the record query up to this mean that the library showed no record.
 constexpr int32_t kNoRecordShown = 100;
 
-void Notice(GameState& g, std::string text) { ShowMesg(g, text); }
 
 Answer Ask(GameState& g, const std::string& text, const std::string& caption, Buttons buttons) {
   return g.ui().MessageBox({text, caption, buttons, Icon::kQuestion});

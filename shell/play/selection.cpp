@@ -21,7 +21,7 @@
 namespace tess {
 namespace {
 
-bool GameRunning(const GameState& g) { return g.GameLoaded == 1 && g.NoGame != "Y"; }
+bool SelectionGameRunning(const GameState& g) { return g.GameLoaded == 1 && g.NoGame != "Y"; }
 
 // The desk window's own fields for the new selection, when the desk runs.
 void ShowDeskSelection(GameState& g) {
@@ -36,7 +36,7 @@ void ClearPick(GameState& g) {
   g.SymText.clear();
 }
 
-void Notice(GameState& g, std::string text) {
+void NoticeAndClear(GameState& g, std::string text) {
   ShowMesg(g, text);
   ClearPick(g);
 }
@@ -50,7 +50,7 @@ void PickEntity(GameState& g, int32_t n, const std::string& dormant_text) {
     Status2Mesg(g, n);
     ClearPick(g);
   } else {
-    Notice(g, g.CorpName(n) + dormant_text);
+    NoticeAndClear(g, g.CorpName(n) + dormant_text);
   }
 }
 
@@ -62,7 +62,7 @@ void OtherPlayer(GameState& g, int32_t n) {
     Status2Mesg(g, n);
     ClearPick(g);
   } else {
-    Notice(g, "Invalid entry: You are not allowed to access the data of Player #" + text::Str(n) +
+    NoticeAndClear(g, "Invalid entry: You are not allowed to access the data of Player #" + text::Str(n) +
                   " (" + g.CorpName(n) + ")");
   }
 }
@@ -76,7 +76,7 @@ void LookUpSymbol(GameState& g, const std::string& entry) {
     return;
   }
   if (text::UCase(entry) == "CANCEL") return ClearPick(g);
-  Notice(g, "Invalid entry! No company can be found with the stock symbol " + entry);
+  NoticeAndClear(g, "Invalid entry! No company can be found with the stock symbol " + entry);
 }
 
 void Resolve(GameState& g, const std::string& typed) {
@@ -115,7 +115,7 @@ void SelectCompany(GameState& g) {
   g.SelectedInd = g.IndNum(g.Selected);
   DeskCall(g, g.desk.ShowSelectedIndustry);
   EnableMainControls(g);
-  if (GameRunning(g) && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
+  if (SelectionGameRunning(g) && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
 }
 
 // After the game: player n's final situation, or the obituary of one who is
@@ -179,7 +179,7 @@ void ChangeCompany(GameState& g, int32_t mode) {
   }
   SymChanged(g);
   PauseTicker(g, 0.0);
-  if (g.Selected >= kFirstCorp && GameRunning(g) && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
+  if (g.Selected >= kFirstCorp && SelectionGameRunning(g) && g.AutoAddSetting == 1) ToggleWatchList(g, 1);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ struct TurnCall {
 
 bool IsHuman(GameState& g, int32_t p) { return p >= 1 && p <= kMaxPlayers && g.IsComputer(p) == 0; }
 
-bool ActiveCompany(GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
+bool TurnCompanyActive(GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
 
 std::string NameOf(GameState& g, int32_t n) { return n >= 1 && n <= kMaxEntity ? g.CorpName(n) : ""; }
 
@@ -44,7 +44,6 @@ void InfoBox(GameState& g, const std::string& text, const std::string& caption) 
   g.ui().MessageBox({text, caption, platform::Buttons::kOk, Icon::kInformation});
 }
 
-void Notice(GameState& g, std::string text) { ShowMesg(g, text); }
 
 void StartGlimmer(GameState& g) { g.plat->StartProgram("GLIMMER.EXE", {"SHR|" + g.PathSpec}, true); }
 
@@ -210,7 +209,7 @@ void ComputerTurn(GameState& g, TurnCall& call) {
 void RestoreSelection(GameState& g) {
   const int32_t p = g.PLAYER;
   const int32_t own = g.PlayerSelected(p);
-  if (ActiveCompany(g, own)) {
+  if (TurnCompanyActive(g, own)) {
     g.PendingPick = own;
     g.InputText = g.Sym(own);
     g.Selected = 0;
@@ -237,7 +236,7 @@ void ShowOwnCompany(GameState& g) {
     return;
   }
   const int32_t own = g.PlayerSelected(g.PLAYER);
-  if (ActiveCompany(g, own)) {
+  if (TurnCompanyActive(g, own)) {
     g.Selected = own;
     g.SelectedName = g.CorpName(own);
   } else {
@@ -267,7 +266,7 @@ void HumanTurn(GameState& g, const TurnCall& call) {
   const int32_t last = g.LastSelected(g.PLAYER);
   if (last >= kFirstCorp && last != g.LastCorp) {
     SelectLastLabel(g, last);
-    if (!ActiveCompany(g, last)) g.LastSelected(g.PLAYER) = 0;
+    if (!TurnCompanyActive(g, last)) g.LastSelected(g.PLAYER) = 0;
   }
 }
 
@@ -284,7 +283,7 @@ void FinalRefresh(GameState& g) {
   g.SelectedName = NameOf(g, g.Selected);
   ui.SetText(g.hForm1, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
   ui.SetText(g.hForm1, kSymbolBox, g.Selected >= kFirstCorp ? g.Sym(g.Selected) : "");
-  const bool last = ActiveCompany(g, g.LastCorp);
+  const bool last = TurnCompanyActive(g, g.LastCorp);
   ui.SetText(g.hForm1, kSelectLastButton, last ? "Se&lect " + g.Sym(g.LastCorp) : "Se&lect Last");
 }
 

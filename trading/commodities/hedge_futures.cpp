@@ -24,6 +24,7 @@
 #include "trading/futures/futures_record.h"
 #include "trading/market_steps.h"
 #include "trading/swaps.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
@@ -31,7 +32,6 @@ namespace {
 using commod::Fraction;
 using hedge::Decision;
 
-constexpr int32_t kCommodityFund = 1600;
 constexpr int32_t kInsurers = 2;
 constexpr int32_t kBrokers = 37;
 constexpr long kMostRecords = 750;
@@ -44,7 +44,7 @@ bool Hedger(int32_t code) {
 }
 
 bool Fund(GameState& g, Decision& d) {
-  if (d.E != kCommodityFund) return false;
+  if (d.E != funds::kCommodityFund) return false;
   d.n = CountFuturesPositions(g, d.E);
   d.speculation = 3 * Fraction(g) > 2 || g.CredRating(d.E) < 8;
   if (!d.speculation && g.Loan(d.E) > 15) return false;
@@ -184,7 +184,7 @@ void Trade(GameState& g, Decision& d) {
   const std::string P = GetCommodPrice(g, d.name, d.month, d.year, kDiag);
   if (g.CredRating(d.E) < 7) return;
   CorpInfoItems(g, d.E);
-  if (d.E == kCommodityFund && g.CredRating(d.E) < 9) return;
+  if (d.E == funds::kCommodityFund && g.CredRating(d.E) < 9) return;
   const std::string where = "|" + text::NumberText(d.month) + "|" + text::NumberText(d.year);
   const double V = FuturesValue(g, d.name + "|" + text::NumberText(d.E) + "|1" + where);
   if (V == 0) return;
@@ -272,7 +272,7 @@ namespace hedge {
 
 double Contracts(GameState& g, const Decision& d, double V) {
   double q = 0;
-  if (d.E == kCommodityFund)
+  if (d.E == funds::kCommodityFund)
     q = text::RoundHalfEven(0.4 * static_cast<double>(g.Cash(d.E)) / V);
   else if (g.IndNum(d.E) == kInsurers)
     q = text::RoundHalfEven(0.2 * g.NetWorth / V);

@@ -17,12 +17,11 @@
 #include "trading/gold.h"
 #include "trading/market_steps.h"
 #include "trading/physical.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kCommodityFund = 1600;
-constexpr int32_t kGoldMiners = 50;
 
 using commod::Fraction;
 
@@ -96,8 +95,8 @@ bool RandomPick(GameState& g, Pass& s) {
 // one time in twenty); at most 20 attempts.
 bool ChooseEntity(GameState& g, Pass& s) {
   for (int attempt = 0; attempt < 20; ++attempt) {
-    if (s.entity == 0) s.entity = 20 * Fraction(g) > 19 ? kCommodityFund : commod::WholeFrom(g, kFirstCompany, kLastCompany);
-    const bool other_fund = s.entity >= kFirstFund && s.entity < kCommodityFund;
+    if (s.entity == 0) s.entity = 20 * Fraction(g) > 19 ? funds::kCommodityFund : commod::WholeFrom(g, kFirstCompany, kLastCompany);
+    const bool other_fund = s.entity >= kFirstFund && s.entity < funds::kCommodityFund;
     if (s.entity >= 1 && s.entity <= kMaxEntity && g.ST(s.entity) == 1 && !other_fund) return true;
     s.entity = 0;
   }
@@ -160,7 +159,7 @@ void Purchase(GameState& g, Pass& s) {
   if (candidate.empty()) return;
   const int32_t industry = g.IndNum(n);
   if (candidate == "GOLD" && industry != kGoldMiners && industry != kFundIndustry) return;
-  if (IsFund(n) && n != kCommodityFund) return;
+  if (IsFund(n) && n != funds::kCommodityFund) return;
   g.CommodSel = candidate;
   BuyPhysCommod(g, n, 2);
   if (FindPhysRecord(g, n, candidate) > 0) s.result = 1;

@@ -3,6 +3,7 @@
 // liquidated into its parent, sold or handed over.
 #include <string>
 
+#include "core/industry_codes.h"
 #include "core/entity_ranges.h"
 #include "market/control.h"
 #include "shell/play/headlines.h"
@@ -15,7 +16,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kGoldMiners = 50;
 
 // Gold miners, and companies wholly owned by a bank or an insurer, keep
 // their gold.

@@ -11,17 +11,17 @@
 #include "text/numbers.h"
 #include "trading/funds.h"
 #include "trading/swaps.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
 
 constexpr int32_t kBrokers = 37;
-constexpr int32_t kFirstSectorFund = 1586;
 constexpr int32_t kRatedBBB = 7;
 
 bool Charged(float fee) { return fee >= 0.2f && fee <= 1.0f; }
 
-bool ActiveFund(const GameState& g, int32_t f) { return g.ST(f) == 1 && g.IndNum(f) == kFundIndustry; }
+using funds::ActiveFund;
 
 // The first active fund (in slot order) advised by `adviser`, 0 when none.
 int32_t FirstAdvised(const GameState& g, int32_t adviser) {
@@ -75,7 +75,7 @@ void Replace(GameState& g, int32_t fund, int32_t exclude, int32_t mode, int32_t 
         g.FundAdviser(fund) = 0;
         const auto q = static_cast<int32_t>(mode == 1 && exclude > kLastInsurer ? g.rng.Range(2, 4)
                                                                                 : g.rng.Range(2, 10));
-        g.FundFee(fund) = fund < kFirstSectorFund ? 0.2f : static_cast<float>(0.1 * q);
+        g.FundFee(fund) = fund < funds::kFirstStockFund ? 0.2f : static_cast<float>(0.1 * q);
         const int32_t found = FindAdviser(g, departing, mode, q);
         g.FundAdviser(fund) = found;
         ChangeHeadlines(g, fund, exclude, found);

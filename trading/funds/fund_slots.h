@@ -15,6 +15,8 @@ inline constexpr int32_t kHighYieldFund = 1583;
 inline constexpr int32_t kLeveragedLong = 1584;
 inline constexpr int32_t kLeveragedInverse = 1585;
 inline constexpr int32_t kFirstStockFund = 1586;
+// The sector fund of banks and insurers, which the swap dealers use.
+inline constexpr int32_t kFinancialsFund = 1595;
 inline constexpr int32_t kCommodityFund = 1600;
 
 inline bool ActiveFund(const GameState& g, int32_t F) { return g.ST(F) == 1 && g.IndNum(F) == kFundIndustry; }

@@ -45,7 +45,7 @@ using commod::WholeFrom;
 constexpr int32_t kLong = funds::kLeveragedLong;
 constexpr int32_t kInverse = funds::kLeveragedInverse;
 constexpr long kLedgerSize = 1000;
-constexpr int32_t kPriceDiag = 12;
+constexpr int32_t kLeveragePriceDiag = 12;
 constexpr int kLastOffset = 10;
 
 // What one survey of a fund's futures found.
@@ -253,7 +253,7 @@ void AddPosition(GameState& g, const Lever& l, double T) {
   if (V == 0 || V > g.BorrowPower) return;
   const double n = std::clamp(text::RoundHalfEven(l.d * Amount(g, T) / V), -500000.0, 500000.0);
   if (n == 0) return;
-  const std::string price = GetCommodPrice(g, "STOCKS", month, year, kPriceDiag);
+  const std::string price = GetCommodPrice(g, "STOCKS", month, year, kLeveragePriceDiag);
   const double X = std::fabs(n) * V;
   if (!PayMargin(g, l.F, X)) return;
   const std::string notional = text::Replace(text::Using("##############.00", X), " ", "");

@@ -15,12 +15,11 @@
 #include "text/numbers.h"
 #include "trading/funds.h"
 #include "trading/market_steps.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstSectorFund = 1586;
-constexpr int32_t kCommodityFund = 1600;
 constexpr int32_t kIndex = kStockIndexSeries;
 
 struct Review {
@@ -42,7 +41,7 @@ double FiveYearRatio(const GameState& g, int32_t n) {
 }
 
 bool UnderReview(const GameState& g, int32_t F) {
-  if (g.Quarter != 4 || F < kFirstSectorFund || F > kMaxEntity) return false;
+  if (g.Quarter != 4 || F < funds::kFirstStockFund || F > kMaxEntity) return false;
   if (g.ST(F) != 1 || g.IndNum(F) != kFundIndustry) return false;
   if (g.SP_LAST(60, kIndex) == 0 || g.SP_LAST(60, F) == 0) return false;
   if (g.SubsidSince(F) > g.Year - 3) return false;
@@ -73,7 +72,7 @@ void InvestorNotice(GameState& g, const Review& r, int32_t size) {
 
 void ShareIssue(GameState& g, const Review& r) {
   CorpInfoItems(g, r.F);
-  const double cash_share = r.F == kCommodityFund ? 0.4 : 0.2;
+  const double cash_share = r.F == funds::kCommodityFund ? 0.4 : 0.2;
   if (g.Cash(r.F) > g.TotalAssets * cash_share && g.Loan(r.F) == 0 && g.JBOS(r.F) == 0) return;
   const double lead = r.rF - r.rI;
   int32_t size = lead >= 0.6 ? 25 : lead >= 0.24 ? 20 : 15;

@@ -19,11 +19,11 @@
 #include "text/strings.h"
 #include "trading/funds.h"
 #include "trading/market_steps.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstSectorFund = 1586;
 constexpr int kSalesPerRun = 3;
 
 // One run over the funds: the forced sales so far and the flag that makes
@@ -164,7 +164,7 @@ bool Fund(GameState& g, Run& run, int32_t F) {
   if (g.Quarter == 3 && g.COCNT > 1280) RecentIssuerDrop(g, F);
   DangerousHolding(g, run, F);
   int32_t L = 0;
-  if (F >= kFirstSectorFund) {
+  if (F >= funds::kFirstStockFund) {
     OversizedHolding(g, run, F);
     L = LargestHoldingSlot(g, F);
     run.debt_sale = false;

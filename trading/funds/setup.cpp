@@ -16,15 +16,14 @@
 #include "trading/funds/fund_names.h"
 #include "trading/market_setup.h"
 #include "trading/physical.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstSectorFund = 1586;
 constexpr int32_t kLastSpecialFund = 1585;
 constexpr int32_t kGovtBondFund = 1581;
 constexpr int32_t kHighYieldFund = 1583;
-constexpr int32_t kCommodityFund = 1600;
 
 struct Trust {
   int32_t slot;
@@ -95,8 +94,8 @@ void OpenFund(GameState& g, int32_t slot) {
   if (slot < kGovtBondFund) g.Cash(slot) += 4500 * Rate(g);
   g.BA(slot) = static_cast<int16_t>(slot - 1540);
   ReplaceFundAdviser(g, slot, 0, 0);
-  if (slot < kFirstSectorFund) g.FundFee(slot) = 0.2f;
-  if (slot >= kFirstSectorFund)
+  if (slot < funds::kFirstStockFund) g.FundFee(slot) = 0.2f;
+  if (slot >= funds::kFirstStockFund)
     OpeningPortfolio(g, slot);
   else
     g.Cash(slot) += ExtraCash(slot) * Rate(g);
@@ -118,7 +117,7 @@ void IssueBonds(GameState& g, int32_t fund, double year, double coupon, double f
 // sector fund, the government bond fund and, half the time, the high-yield
 // fund.
 void NewGameExtras(GameState& g) {
-  g.Cash(kCommodityFund) += Rate(g) * (10000 + 5000 * g.rng.Rnd());
+  g.Cash(funds::kCommodityFund) += Rate(g) * (10000 + 5000 * g.rng.Rnd());
   const auto sector = static_cast<int32_t>(kLastSpecialFund + g.rng.Range(1, 15));
   const double coupon = 0.25 * static_cast<double>(g.rng.Range(11, 19));
   const double due = text::RoundHalfEven(g.Year + 15 + 5 * g.rng.Rnd());

@@ -12,11 +12,11 @@
 #include "market/control.h"
 #include "market/holdings.h"
 #include "trading/funds.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFirstSectorFund = 1586;
 constexpr int32_t kEastAsiaFund = 1593;
 constexpr int32_t kLastStockDraw = 1580;
 constexpr int kCountedDraws = 2000;
@@ -69,7 +69,7 @@ const std::vector<int32_t> kUniverse[] = {
 };
 
 bool Fits(const GameState& g, int32_t fund, int32_t c) {
-  const std::vector<int32_t>& list = kUniverse[fund - kFirstSectorFund];
+  const std::vector<int32_t>& list = kUniverse[fund - funds::kFirstStockFund];
   const int32_t key = fund == kEastAsiaFund ? g.Country(c) : g.IndNum(c);
   return std::find(list.begin(), list.end(), key) != list.end();
 }
@@ -106,7 +106,7 @@ int32_t PickFundStock(GameState& g, int32_t fund, int32_t candidate) {
   Trap(
       g, "PickFundStock",
       [&] {
-        if (fund < kFirstSectorFund || fund > kMaxEntity) return;
+        if (fund < funds::kFirstStockFund || fund > kMaxEntity) return;
         if (candidate <= 10) {
           pick = DrawStock(g, fund);
         } else if (g.IndNum(candidate) == kHoldingIndustry || Fits(g, fund, candidate)) {

@@ -33,7 +33,7 @@ enum : int {
   kCoverShort = 546,
   kSellShort = 548,
   kReselect = 550,
-  kIndex = 552,
+  kIndexLabel = 552,
   kPositions = 554,
   kClose = 556,
 };
@@ -140,7 +140,7 @@ std::string ShownName(int32_t n) {
 void ShowFirstCaptions(GameState& g, const Desk& d) {
   platform::Ui& ui = g.ui();
   for (const Button& b : kButtons) ui.SetText(d.form, b.id, b.first);
-  if (g.CommodDeskMode == "PHYSICAL") ui.SetText(d.form, kIndex, "---------");
+  if (g.CommodDeskMode == "PHYSICAL") ui.SetText(d.form, kIndexLabel, "---------");
   ui.SetText(d.form, kSelectedLabel, "Selected:  None");
   ui.SetFocus(d.form, kClose);
 }
@@ -172,7 +172,7 @@ void AddControls(GameState& g, FormHandle f) {
     ui.SetTooltip(f, b.id, std::string("Control -  %") + b.name);
     y += 22;
   }
-  if (g.CommodDeskMode == "PHYSICAL") ui.SetText(f, kIndex, "---------");
+  if (g.CommodDeskMode == "PHYSICAL") ui.SetText(f, kIndexLabel, "---------");
 }
 
 void EndDesk(GameState& g, Desk& d) {
@@ -222,7 +222,7 @@ bool Form18Proc(GameState& g, Desk& d, const Event& e) {
     return true;
   }
   if (e.kind != EventKind::kCommand || e.notify != platform::Notify::kClicked) return false;
-  if (e.id >= kCrude && e.id <= kIndex) {
+  if (e.id >= kCrude && e.id <= kIndexLabel) {
     if (d.DeskCommodNo == 0)
       Pick(g, d, (e.id - kCrude) / 2 + 1);
     else

@@ -35,9 +35,9 @@ constexpr int kSortPasses = 10;
 
 // Which records the report lists: all of an owner's (kAll), or only its
 // long or short positions in the desk's commodity.
-enum Mode { kLongs = 2, kShorts = 3, kAll = 4 };
+enum ListMode { kLongs = 2, kShorts = 3, kAll = 4 };
 
-bool Listed(const GameState& g, const futures::Record& r, Mode mode) {
+bool Listed(const GameState& g, const futures::Record& r, ListMode mode) {
   if (mode == kAll) return true;
   if (r.name != text::Trim(g.CommodSel)) return false;
   return mode == kLongs ? r.contracts >= 0 : r.contracts <= 0;
@@ -79,7 +79,7 @@ std::vector<std::string> Heads() {
           Dashes()};
 }
 
-std::string NothingListed(GameState& g, int32_t entity, Mode mode) {
+std::string NothingListed(GameState& g, int32_t entity, ListMode mode) {
   if (mode == kAll)
     return "There are no commodity or stock index futures contracts in existence at present for " +
            g.CorpName(entity) + ".";
@@ -122,7 +122,7 @@ void AddFootnote(GameState& g, int32_t entity, std::vector<std::string>& lines) 
                                    : "     " + g.MillionWord + "illions of" + c + ".)");
 }
 
-std::string Caption(GameState& g, int32_t entity, Mode mode) {
+std::string Caption(GameState& g, int32_t entity, ListMode mode) {
   const std::string sel = text::Trim(g.CommodSel);
   std::string kind = "Commodity & Index ";
   if (mode != kAll) kind = (sel == "STOCKS" ? "Stock Index" : text::MixedCase(sel)) + " ";
@@ -131,7 +131,7 @@ std::string Caption(GameState& g, int32_t entity, Mode mode) {
          text::NumberText(month) + "/" + text::NumberText(g.Year);
 }
 
-void AddHint(GameState& g, int32_t entity, Mode mode, std::vector<std::string>& lines) {
+void AddHint(GameState& g, int32_t entity, ListMode mode, std::vector<std::string>& lines) {
   lines.push_back("");
   if (IsPlayer(entity) && g.NoGame != "Y") {
     const char* purpose = mode == kLongs ? "FOR SALE" : mode == kShorts ? "FOR BUY-BACK" : "TO TRADE";
@@ -143,7 +143,7 @@ void AddHint(GameState& g, int32_t entity, Mode mode, std::vector<std::string>& 
 
 // Shows the report and gives the record the player double-clicked, when it
 // is still one of the ledger's and belongs to the player at the screen.
-int32_t ShowAndPick(GameState& g, int32_t entity, Mode mode, const std::vector<std::string>& lines) {
+int32_t ShowAndPick(GameState& g, int32_t entity, ListMode mode, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) g.ReportLines(static_cast<long>(i + 1)) = lines[i];
   g.PickWhat = IsPlayer(entity) ? "GetCorp" : "";
   g.PickMode2 = IsPlayer(entity) ? "item" : "";
@@ -153,7 +153,7 @@ int32_t ShowAndPick(GameState& g, int32_t entity, Mode mode, const std::vector<s
   return !record.empty() && futures::OwnerOf(record) == g.ActivePlayer ? pick : 0;
 }
 
-int32_t List(GameState& g, int32_t entity, Mode mode) {
+int32_t List(GameState& g, int32_t entity, ListMode mode) {
   for (int i = 0; i < kSortPasses; ++i) SortFuturesLedger(g);
   if (g.ST(entity) == 2) {
     Status2Mesg(g, entity);
@@ -195,7 +195,7 @@ int32_t ListCommodities(GameState& g, int32_t entity, int32_t mode) {
   int32_t pick = 0;
   Trap(g, "ListCommodities", [&] {
     if (entity < 1 || entity > kMaxEntity) return;
-    pick = List(g, entity, mode == kLongs || mode == kShorts ? static_cast<Mode>(mode) : kAll);
+    pick = List(g, entity, mode == kLongs || mode == kShorts ? static_cast<ListMode>(mode) : kAll);
   });
   return pick;
 }

@@ -54,7 +54,7 @@ std::string ShortNotice(const Order& o, const std::string& terms) {
   return t;
 }
 
-bool ShowTerms(GameState& g, const Order& o) {
+bool ShowSaleTerms(GameState& g, const Order& o) {
   const std::string terms = futorder::TermsText(g, o);
   if (!futorder::Affordable(o)) {
     futorder::StopBox(g,
@@ -87,7 +87,7 @@ void NewShortSale(GameState& g, Order& o) {
   CorpInfoItems(g, o.trader);
   o.funds = g.BorrowPower;
   if (!futorder::NewPositionAllowed(g, o, "sell futures short.", "No short sale is permitted.", g.ProgTitle) ||
-      !futorder::Quote(g, o, 5, 2) || !ShowTerms(g, o))
+      !futorder::Quote(g, o, 5, 2) || !ShowSaleTerms(g, o))
     return;
   futorder::FundsMost(o);
   if (OilShortBanned(g, o) || !futorder::ExchangeBound(g, o, "SELL")) return;

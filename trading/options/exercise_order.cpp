@@ -31,12 +31,11 @@ struct Order {
   int64_t number = 0;
 };
 
-void Say(GameState& g, std::string text) { ShowMesg(g, text); }
 
 bool OwnsSome(GameState& g, const Order& o) {
   const int32_t code = FindOptionPositions(g, o.p, o.c, o.type, 0);
   const bool owns = o.type == kCallOption ? code == 1 || code == 2 : code == 31 || code == 32;
-  if (!owns) Say(g, "You do not own any " + o.word + " options on the stock of " + g.CorpName(o.c) + ".");
+  if (!owns) Notice(g, "You do not own any " + o.word + " options on the stock of " + g.CorpName(o.c) + ".");
   return owns;
 }
 
@@ -44,14 +43,14 @@ bool OwnsSome(GameState& g, const Order& o) {
 // call, 100 shares or more for a put.
 bool StockAllows(GameState& g, const Order& o) {
   if (o.type == kCallOption && o.held < 0) {
-    Say(g, "Canceling.... You must close your short position in " + g.CorpName(o.c) +
+    Notice(g, "Canceling.... You must close your short position in " + g.CorpName(o.c) +
                " before acquiring a long position in its stock by exercising calls.");
     return false;
   }
   if (o.type == kPutOption && o.held < 100) {
     std::string text = "Cannot exercise the put option; you have no " + g.CorpName(o.c) + " stock to sell";
     if (o.held > 0) text = text::Replace(text, " no ", " less than 100 shares of ");
-    Say(g, text);
+    Notice(g, text);
     return false;
   }
   return true;
@@ -61,7 +60,7 @@ bool InTheMoney(GameState& g, const Order& o) {
   const double strike = std::abs(o.r.strike);
   const double price = opt::SharePrice(g, o.c);
   const bool out = o.type == kCallOption ? strike >= price : strike <= price;
-  if (out) Say(g, "The option is out-of-the-money. Exercise of out-of-the-money options is not allowed (or sensible).");
+  if (out) Notice(g, "The option is out-of-the-money. Exercise of out-of-the-money options is not allowed (or sensible).");
   return !out;
 }
 

@@ -38,7 +38,6 @@ std::string StrikeAt(GameState& g, const Exercise& e) { return text::Trim(g.Curr
 
 int64_t Sign(const Exercise& e) { return e.r.contracts < 0 ? -1 : 1; }
 
-void Say(GameState& g, std::string text) { ShowMesg(g, text); }
 
 // ---- Delivering ----
 
@@ -48,7 +47,7 @@ double TakeShares(GameState& g, Exercise& e, int64_t held) {
   const int32_t p = e.holder;
   if (shares == held) {
     if (e.mode == 1 && std::llabs(e.n) < e.count)
-      Say(g, "Only a partial exercise is possible, since you only own " + Num("* ##,", static_cast<double>(held)) +
+      Notice(g, "Only a partial exercise is possible, since you only own " + Num("* ##,", static_cast<double>(held)) +
                  " shares of the stock");
     const auto cost = static_cast<double>(g.HoldCost(e.k, p));
     g.HoldCorp(e.k, p) = 0;
@@ -79,9 +78,9 @@ void DeliveryHeadline(GameState& g, const Exercise& e) {
 bool NoRoomForStock(GameState& g, const Exercise& e) {
   if (e.k != 0) return false;
   if (e.mode == 1) {
-    Say(g, "Unable to exercise call; " + g.ActivePlayerName + " only allowed to own 15 stocks in this simulation");
+    Notice(g, "Unable to exercise call; " + g.ActivePlayerName + " only allowed to own 15 stocks in this simulation");
   } else if (e.holder == g.PLAYER) {
-    Say(g, g.CorpName(e.holder) + " unable to exercise options to buy stock of " + g.CorpName(e.c) +
+    Notice(g, g.CorpName(e.holder) + " unable to exercise options to buy stock of " + g.CorpName(e.c) +
                ": (Already owns 15 stocks)");
   }
   return true;
@@ -121,7 +120,7 @@ bool WithinOwnershipLimit(GameState& g, Exercise& e) {
   if (static_cast<double>(kSharesPerContract * std::llabs(e.n)) <= room) return true;
   e.n = static_cast<int64_t>(text::Int(0.01 * room + 0.2));
   if (text::Right(text::NumberText(static_cast<double>(e.n)), 4) == "9999") e.n += 1;
-  if (e.holder == g.PLAYER) Say(g, SecNotice(g, e, room));
+  if (e.holder == g.PLAYER) Notice(g, SecNotice(g, e, room));
   g.Headline = "S.E.C. blocks " + std::string(e.n > 0 ? "full " : "") + "exercise of options on " + g.Sym(e.c) +
                " by " + g.CorpName(e.holder);
   AddNews(g, 0, 0);
@@ -180,7 +179,7 @@ bool Affordable(GameState& g, Exercise& e) {
     e.n = Sign(e) * fewer;
   }
   if (e.mode == 1)
-    Say(g, "Canceling exercise of call option; purchaser has insufficient funds and credit to buy 1% of stock.");
+    Notice(g, "Canceling exercise of call option; purchaser has insufficient funds and credit to buy 1% of stock.");
   return false;
 }
 
@@ -227,7 +226,7 @@ bool Deliver(GameState& g, Exercise& e) {
     if (e.mode == 1) {
       std::string text = "Cannot exercise the put; you have no " + g.CorpName(e.c) + " stock to sell";
       if (held > 0) text = text::Replace(text, " no ", " less than 100 shares of ");
-      Say(g, text);
+      Notice(g, text);
     }
     return false;
   }

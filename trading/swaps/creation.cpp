@@ -16,12 +16,12 @@
 #include "trading/market_steps.h"
 #include "trading/swaps.h"
 #include "trading/swaps/swap_record.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
 
 constexpr int32_t kBrokers = 37;
-constexpr int32_t kFinancialsFund = 1595;
 constexpr int32_t kLastSpecialFund = 1585;
 constexpr long kMaxSwaps = 50;
 constexpr int kCounterpartyDraws = 500;
@@ -30,7 +30,7 @@ double Round4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
 // ---- Fixed rate ----
 
-struct Quote {
+struct SwapQuote {
   bool short_side = false;  // the party pays the fixed rate
   double R = 0;             // the basis rate, four decimals
   double T = 0;             // today as a quarter date
@@ -45,7 +45,7 @@ double BasisRate(const GameState& g, const std::string& basis) {
 }
 
 // The central bank's course and where the prime rate heads against it.
-double PolicyAdjust(const GameState& g, const Quote& q, double D) {
+double PolicyAdjust(const GameState& g, const SwapQuote& q, double D) {
   const bool below_fed = g.PrimeTarget < g.FedRate;
   if (q.short_side) {
     if (g.MonetaryState == 2) D += 0.15;
@@ -59,7 +59,7 @@ double PolicyAdjust(const GameState& g, const Quote& q, double D) {
 
 // The level of the basis rate: low rates widen the payer's spread, high
 // rates the receiver's.
-double LevelAdjust(const GameState& g, const Quote& q, double D) {
+double LevelAdjust(const GameState& g, const SwapQuote& q, double D) {
   const double R = q.R;
   const double pt = g.PrimeTarget;
   if (q.short_side) {
@@ -79,7 +79,7 @@ double LevelAdjust(const GameState& g, const Quote& q, double D) {
   return D + 2 + 0.13 * (pt - 11);
 }
 
-double Spread(const GameState& g, const Quote& q, int32_t party) {
+double Spread(const GameState& g, const SwapQuote& q, int32_t party) {
   const double last_of_expiry = text::Val(text::Right(q.expiry_text, 1));
   double D = 0.01 * (g.Year % 10 + last_of_expiry + 2) + 0.28;
   D = PolicyAdjust(g, q, D);
@@ -128,7 +128,7 @@ int64_t Notional(GameState& g, int32_t E) {
 
 // Draw k's acceptance of a counterparty of industry `ind`.
 bool AcceptedAtDraw(int k, int32_t C, int32_t ind) {
-  if (k < 10) return C == kFinancialsFund;
+  if (k < 10) return C == funds::kFinancialsFund;
   if (k < 30) return ind == kBrokers;
   if (k < 60) return ind == kBankIndustry || ind == kBrokers;
   return ind < 3 || ind == kBrokers;
@@ -141,7 +141,7 @@ int32_t Candidate(GameState& g, int32_t E, int64_t N, int k, int32_t& C) {
   if (!Active(g, C)) return 0;
   if (C >= kFirstCompany && g.IndNum(C) != kBrokers) {
     if (g.IndNum(C) != kFundIndustry) return 0;
-    C = kFinancialsFund;
+    C = funds::kFinancialsFund;
     if (!Active(g, C) || g.IndNum(C) != kFundIndustry || SwapNotional(g, C, 0) != 0) return 0;
   }
   if (C == E) return 0;  // a corporation does not swap with itself
@@ -183,7 +183,7 @@ std::string SwapFixedRate(GameState& g, const std::string& record, int32_t party
   Trap(
       g, "SwapFixedRate",
       [&] {
-        Quote q;
+        SwapQuote q;
         q.r = swaps::Parse(record);
         q.expiry_text = text::ParseField(record, "|", 6);
         q.short_side = party == q.r.short_party;

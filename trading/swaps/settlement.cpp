@@ -20,14 +20,14 @@
 #include "text/strings.h"
 #include "trading/swaps.h"
 #include "trading/swaps/swap_record.h"
+#include "trading/funds/fund_slots.h"
 
 namespace tess {
 namespace {
 
-constexpr int32_t kFinancialsFund = 1595;
 constexpr int32_t kLastDefaultingBank = 85;  // a bank rated D still pays
 
-bool Active(const GameState& g, int32_t e) { return e >= 1 && g.ST(e) == 1; }
+bool ActiveParty(const GameState& g, int32_t e) { return e >= 1 && g.ST(e) == 1; }
 
 // One pass over the ledger: the focus entity and its sum, and whether it
 // settles every swap (entity 0) or only reckons one entity's figure.
@@ -84,7 +84,7 @@ bool Examine(GameState& g, Scan& s, long i) {
     return true;
   }
   if (r.start > s.today) return false;
-  if (!Active(g, r.long_party) || !Active(g, r.short_party)) {
+  if (!ActiveParty(g, r.long_party) || !ActiveParty(g, r.short_party)) {
     g.SwapLedger(i).clear();
     return false;
   }
@@ -117,7 +117,7 @@ bool Matters(GameState& g, const Scan& s, long i) {
   if (s.settle()) return true;
   const swaps::Record& r = swaps::Records(g)[static_cast<std::size_t>(i)];
   return r.Party(s.entity) || s.today > r.expiry ||
-         (r.start <= s.today && (!Active(g, r.long_party) || !Active(g, r.short_party)));
+         (r.start <= s.today && (!ActiveParty(g, r.long_party) || !ActiveParty(g, r.short_party)));
 }
 
 // The elements that hold a record, in order, as the ledger stands. Kept
@@ -145,7 +145,7 @@ long NextRecord(const Ledger& ledger, long i) {
 
 // "ACME reports Q2 profits of $1,234 M. on interest rate swaps."
 void QuarterHeadline(GameState& g, const Scan& s) {
-  if (s.Z <= 0 || s.Z == kFinancialsFund || std::fabs(s.S) <= 50 + 50 * g.rng.Rnd()) return;
+  if (s.Z <= 0 || s.Z == funds::kFinancialsFund || std::fabs(s.S) <= 50 + 50 * g.rng.Rnd()) return;
   g.Headline = g.Sym(s.Z) + " reports Q" + text::Trim(text::Str(g.Quarter)) + " " +
                (s.S >= 0 ? "profits" : "loss") + " of " + text::Trim(g.CurrencySym) +
                text::Trim(text::Using("* ######,", std::fabs(s.S))) + " " + g.UnitLetter +
