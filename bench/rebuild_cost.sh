@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# What touching one header costs an incremental build: the files compiled
+# What touching one header costs an incremental build: the compiles run
 # again, and the CPU and wall seconds of the rebuild, with the compiler cache
 # off. The build folder must be configured (scripts/build.sh does that); it is
-# brought up to date first, at the same number of jobs. A precompiled header
-# built again counts as a file.
+# brought up to date first, at the same number of jobs. A batch of files
+# compiled together counts as one compile, and so does a precompiled header.
 #   bench/rebuild_cost.sh [-j jobs] [header...]   (3 jobs unless told)
 # Without headers it measures platform/ui.h and engine/engine_tables.h.
 set -euo pipefail
@@ -18,11 +18,15 @@ headers=("$@")
 [ ${#headers[@]} -eq 0 ] && headers=(platform/ui.h engine/engine_tables.h)
 export CCACHE_DISABLE=1
 cmake --build "$build" -j "$jobs" >/dev/null
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 for header in "${headers[@]}"; do
   touch "$root/$header"
-  files=$(ninja -C "$build" -n | grep -c 'Building CXX object' || true)
-  times=$( { /usr/bin/time -f '%U %S %e' ninja -C "$build" -j "$jobs" >/dev/null; } 2>&1 | tail -1)
+  # The compiles are counted from the build's own output: a dry run stops
+  # where the build would first check the source folders' file lists.
+  times=$( { /usr/bin/time -f '%U %S %e' ninja -C "$build" -j "$jobs" >"$log"; } 2>&1 | tail -1)
+  files=$(grep -c 'Building CXX object' "$log" || true)
   read -r user sys wall <<<"$times"
   awk -v h="$header" -v f="$files" -v u="$user" -v s="$sys" -v w="$wall" -v j="$jobs" \
-    'BEGIN { printf "%s: %s files, %.0f CPU-s, %.0f s wall at -j%s\n", h, f, u + s, w, j }'
+    'BEGIN { printf "%s: %s compiles, %.0f CPU-s, %.0f s wall at -j%s\n", h, f, u + s, w, j }'
 done
