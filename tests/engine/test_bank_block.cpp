@@ -11,7 +11,7 @@
 #include "text/single.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::bank_block_test {
 namespace {
 
 constexpr int kBank = 20;
@@ -384,4 +384,4 @@ TEST_F(BankTest, CertificatesOfDepositRunOff) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bank_block_test

@@ -9,7 +9,7 @@
 #include "shell/play/headlines.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::bank_liquidity_test {
 namespace {
 
 constexpr int kBank = 20;
@@ -252,4 +252,4 @@ TEST_F(BankLiqTest, SubprimeGoesToAnotherHolderOnlyAboveATenPercentDiscount) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bank_liquidity_test

@@ -14,7 +14,7 @@
 #include "tests/engine/books_fixture.h"
 #include "tests/market/quiet_economy.h"
 
-namespace tess::testing {
+namespace tess::testing::bankruptcy_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -404,4 +404,4 @@ TEST_F(BankruptcyTest, ACutStakeBelowEightyIsRecaptured) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bankruptcy_test

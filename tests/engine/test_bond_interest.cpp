@@ -5,7 +5,7 @@
 #include "engine/tick/quarter_blocks.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_interest_test {
 namespace {
 
 constexpr int kIssuer = 500;
@@ -182,4 +182,4 @@ TEST_F(InterestTest, TheDebtPayoffPaysTheLastCouponFirst) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_interest_test

@@ -7,7 +7,7 @@
 #include "engine/finance/liquidity.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::cash_ladder_test {
 namespace {
 
 constexpr int32_t kBank = 20;
@@ -218,4 +218,4 @@ TEST_F(InfusionTest, AnOperatingParentSparesCashAboveAFifthOfItsWorkingCapital) 
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::cash_ladder_test

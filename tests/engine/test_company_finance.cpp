@@ -11,7 +11,7 @@
 #include "platform/ui.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::company_finance_test {
 namespace {
 
 constexpr int kIssuer = 500;
@@ -365,4 +365,4 @@ TEST_F(MergeHCTest, ExcessLossIsRecapturedOnSmallStakes) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::company_finance_test

@@ -6,7 +6,7 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::govt_bonds_test {
 namespace {
 
 constexpr int kBank = 20;
@@ -224,4 +224,4 @@ TEST_F(PortfolioTest, OnlyBanksAndInsurersTrade) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::govt_bonds_test

@@ -7,7 +7,7 @@
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::insurer_block_test {
 namespace {
 
 constexpr int kInsurer = 90;
@@ -183,4 +183,4 @@ TEST_F(InsurerTest, GrowthIsKeptWithinLimits) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::insurer_block_test

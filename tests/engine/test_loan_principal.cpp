@@ -5,7 +5,7 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::loan_principal_test {
 namespace {
 
 constexpr int32_t kBank = 20;
@@ -127,4 +127,4 @@ TEST_F(CovenantTest, NoCallForSmallLoansOrStrongRatings) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::loan_principal_test

@@ -15,7 +15,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::market_cycle_test {
 namespace {
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
@@ -678,4 +678,4 @@ TEST(WelcomeNoticeTest, EachCurrencyHasItsOwnRecord) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::market_cycle_test

@@ -21,7 +21,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::news_items_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -401,4 +401,4 @@ TEST(ShowPendingNewsTest, SuppressedEarningsReportsDropCompanyItemsOnly) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::news_items_test

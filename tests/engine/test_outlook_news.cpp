@@ -10,7 +10,7 @@
 #include "market/economy.h"
 #include "tests/engine/event_world.h"
 
-namespace tess::testing {
+namespace tess::testing::outlook_news_test {
 namespace {
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
@@ -319,4 +319,4 @@ TEST(OilPriceNewsTest, TheGrowthStepOfTheEconomyAsksForTheOutlook) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::outlook_news_test

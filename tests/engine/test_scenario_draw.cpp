@@ -15,7 +15,7 @@
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
 
-namespace tess::testing {
+namespace tess::testing::scenario_draw_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -372,4 +372,4 @@ TEST(IndexRebaseTest, AnIndexFarFrom5000IsRebased) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::scenario_draw_test

@@ -9,7 +9,7 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::small_co_exit_test {
 namespace {
 
 constexpr int32_t kShell = 700, kBank = 20;
@@ -153,4 +153,4 @@ TEST_F(HoldingActionTest, SmallHoldingCompanyProposesAMerger) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::small_co_exit_test

@@ -5,7 +5,7 @@
 #include "engine/finance/corporate_issues.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_offering_test {
 namespace {
 
 constexpr int kIssuer = 500;
@@ -94,4 +94,4 @@ TEST_F(OfferingTest, AWellCapitalisedBankNeverIssues) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_offering_test

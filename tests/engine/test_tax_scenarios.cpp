@@ -15,7 +15,7 @@
 #include "shell/play/headlines.h"
 #include "tests/engine/echo_news.h"
 
-namespace tess::testing {
+namespace tess::testing::tax_scenarios_test {
 
 namespace {
 
@@ -489,4 +489,4 @@ TEST(TaxScenarioTest, TheSharesTaxWaitsForTheSecondYear) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::tax_scenarios_test

@@ -8,7 +8,7 @@
 #include "engine/deals/corporate_deals.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::taxable_liquidation_test {
 namespace {
 
 constexpr int32_t kBank = 20;
@@ -222,4 +222,4 @@ TEST_F(TaxableLiquidationTest, AnInsolventCompanyIsNotWoundUp) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::taxable_liquidation_test

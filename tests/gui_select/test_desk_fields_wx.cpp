@@ -12,7 +12,7 @@
 #include "shell/play/symbol_box.h"
 #include "tests/gui_select/desk_on_screen.h"
 
-namespace tess::testing {
+namespace tess::testing::desk_fields_wx_test {
 namespace {
 
 constexpr int kSaveGame = 615;
@@ -78,4 +78,4 @@ TEST_F(DeskFieldsOnScreen, AfterASaveTheTickerLineShowsOneLine) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::desk_fields_wx_test

@@ -13,7 +13,7 @@
 #include "platform/ui.h"
 #include "tests/gui_select/desk_on_screen.h"
 
-namespace tess::testing {
+namespace tess::testing::game_over_wx_test {
 namespace {
 
 constexpr int kRestartGame = 605, kSaveGame = 615, kSaveGameAs = 620, kAutoSave = 668;
@@ -71,4 +71,4 @@ TEST_F(GameEndOnScreen, SaveAndSaveAsAreGreyedOnceTheGameIsOver) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::game_over_wx_test

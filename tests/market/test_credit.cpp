@@ -4,7 +4,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::credit_test {
 namespace {
 
 constexpr int kCorp = 300;
@@ -209,4 +209,4 @@ TEST_F(CreditTest, InactiveCorporationIsLeftAloneAndErrorsAreReported) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::credit_test

@@ -5,7 +5,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::dividends_test {
 namespace {
 
 constexpr int kBank = 20;
@@ -231,4 +231,4 @@ TEST_F(DividendTest, DividendsEndAsMultiplesOfFourCents) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::dividends_test

@@ -8,7 +8,7 @@
 #include "text/mask.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_price_test {
 namespace {
 
 constexpr int kCompany = 500;
@@ -321,4 +321,4 @@ TEST(StockPriceRuns, SameSeedSameMarket) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_price_test

@@ -4,7 +4,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::valuation_test {
 namespace {
 
 constexpr int kPlayer = 1;
@@ -296,4 +296,4 @@ TEST_F(PromotionTest, MillionairesClubOnlyInDollars) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::valuation_test

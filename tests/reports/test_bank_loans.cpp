@@ -7,7 +7,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::bank_loans_test {
 namespace {
 
 constexpr int kBank = 20;
@@ -149,4 +149,4 @@ TEST_F(ListLoansTest, DoubleClickingABorrowerSelectsIt) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bank_loans_test

@@ -7,7 +7,7 @@
 #include "reports/outlook_values.h"
 #include "tests/reports/outlook_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::outlook_closing_test {
 namespace {
 
 using ::testing::EndsWith;
@@ -271,4 +271,4 @@ TEST_F(OutlookClosingTest, HoldingCompaniesAndFundsHaveTwoParagraphs) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::outlook_closing_test

@@ -7,7 +7,7 @@
 #include "reports/outlook_values.h"
 #include "tests/reports/outlook_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::outlook_groups_test {
 namespace {
 
 using ::testing::AnyOf;
@@ -331,4 +331,4 @@ TEST_F(OutlookGroupTest, TheDownturnIsNotToldTwice) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::outlook_groups_test

@@ -7,7 +7,7 @@
 #include "tests/reports/report_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::ranked_lists_test {
 namespace {
 
 constexpr int kShare = 1, kTaxLoss = 2, kCash = 3, kCap = 4;
@@ -176,4 +176,4 @@ TEST_F(RankedListsTest, EveryLineLinksAndADoubleClickSelects) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::ranked_lists_test

@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "shell/play/report_window.h"
 
-namespace tess::testing {
+namespace tess::testing::report_window_test {
 namespace {
 
 using platform::Answer;
@@ -372,4 +372,4 @@ TEST(PrintReportTest, PrintCopyDropsTagsAndTrailingBlanks) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::report_window_test

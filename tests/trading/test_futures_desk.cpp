@@ -11,7 +11,7 @@
 #include "trading/futures/futures_record.h"
 #include "trading/futures_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_desk_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -213,4 +213,4 @@ TEST_F(FuturesDeskTest, APositionPickedFromTheListIsClosed) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_desk_test

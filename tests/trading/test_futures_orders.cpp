@@ -13,7 +13,7 @@
 #include "trading/futures/futures_record.h"
 #include "trading/futures_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_orders_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -445,4 +445,4 @@ TEST_F(FuturesOrderTest, AWeakCreditStillClosesPositions) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_orders_test

@@ -10,7 +10,7 @@
 #include "report_capture.h"
 #include "trading/futures_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_report_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -129,4 +129,4 @@ TEST_F(FuturesReportTest, HeldCommodityNamesTheOneCommodityHeld) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_report_test

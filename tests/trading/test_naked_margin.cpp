@@ -11,7 +11,7 @@
 #include "trading/options/option_record.h"
 #include "trading/options/premium.h"
 
-namespace tess::testing {
+namespace tess::testing::naked_margin_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -127,4 +127,4 @@ TEST_F(NakedMarginTest, AGoodRatingAndNetWorthCarryTheOptions) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::naked_margin_test

@@ -11,7 +11,7 @@
 #include "trading/options/option_record.h"
 #include "trading/options/premium.h"
 
-namespace tess::testing {
+namespace tess::testing::option_closing_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -115,4 +115,4 @@ TEST_F(CloseOptionsTest, ARecordOfNoContractsIsAnError) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_closing_test

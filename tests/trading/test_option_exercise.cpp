@@ -12,7 +12,7 @@
 #include "trading/options/option_record.h"
 #include "trading/options/orders.h"
 
-namespace tess::testing {
+namespace tess::testing::option_exercise_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -248,4 +248,4 @@ TEST_F(FrontExerciseTest, NoPublicFloatCancelsTheExercise) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_exercise_test

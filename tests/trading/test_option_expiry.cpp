@@ -10,7 +10,7 @@
 #include "trading/options.h"
 #include "trading/options/option_record.h"
 
-namespace tess::testing {
+namespace tess::testing::option_expiry_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -145,4 +145,4 @@ TEST_F(OptionExpiryTest, AnExercisedRecordIsRemovedWithoutASettlementHeadline) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_expiry_test

@@ -13,7 +13,7 @@
 #include "trading/options/option_record.h"
 #include "trading/options/orders.h"
 
-namespace tess::testing {
+namespace tess::testing::option_purchase_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -405,4 +405,4 @@ TEST(OptionBuyBackTest, SeveralWrittenRecordsArePickedFromTheList) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_purchase_test

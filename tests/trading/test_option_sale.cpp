@@ -15,7 +15,7 @@
 #include "trading/options/premium.h"
 #include "trading/options/sale_order.h"
 
-namespace tess::testing {
+namespace tess::testing::option_sale_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -202,4 +202,4 @@ TEST_F(OptionSaleTest, AnUneconomicWritingStoresOneCent) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_sale_test

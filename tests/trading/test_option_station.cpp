@@ -9,7 +9,7 @@
 #include "station_world.h"
 #include "text/numbers.h"
 
-namespace tess::testing {
+namespace tess::testing::option_station_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -394,4 +394,4 @@ TEST_F(StationTest, CloseAllWithoutPositionsOrDeclinedChangesNothing) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_station_test

@@ -7,7 +7,7 @@
 #include "station_world.h"
 #include "trading/options_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::options_desk_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -150,4 +150,4 @@ TEST_F(OptionsDeskTest, TheSingleScreenMainWindowMakesWay) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::options_desk_test

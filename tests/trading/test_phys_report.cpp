@@ -11,7 +11,7 @@
 #include "reports/info_dispatch.h"
 #include "trading/phys_report.h"
 
-namespace tess::testing {
+namespace tess::testing::phys_report_test {
 namespace {
 
 constexpr int P = TradingWorld::P;
@@ -216,4 +216,4 @@ TEST_F(PhysReportTest, TheInformationMenuSellsThePlayersPickedHolding) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::phys_report_test
