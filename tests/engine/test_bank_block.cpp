@@ -14,8 +14,6 @@
 namespace tess::testing::bank_block_test {
 namespace {
 
-constexpr int kBank = 20;
-
 // Bank 20 in the second quarter: 1,000 of cash, 9,000 of mortgage loans
 // and 9,000 of deposits, a reserve of 100; money is neither cheap nor dear.
 class BankTest : public BooksTest {

@@ -12,7 +12,6 @@
 namespace tess::testing::bank_liquidity_test {
 namespace {
 
-constexpr int kBank = 20;
 constexpr int kNext = 21;  // owes kBank on the interbank chain
 constexpr int kBuyer = 30;
 constexpr int kBorrower = 500;

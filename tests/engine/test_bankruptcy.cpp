@@ -19,7 +19,6 @@ namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int32_t kBank = 20;
 constexpr int32_t kCo = 500;
 constexpr int32_t kHolder = 600;
 

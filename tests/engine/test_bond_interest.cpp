@@ -9,8 +9,6 @@ namespace tess::testing::bond_interest_test {
 namespace {
 
 constexpr int kIssuer = 500;
-constexpr int kBank = 20;
-constexpr int kInsurer = 90;
 constexpr int kFund = 1582;
 constexpr int kLateFund = 1590;
 

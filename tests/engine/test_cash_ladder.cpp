@@ -10,7 +10,6 @@
 namespace tess::testing::cash_ladder_test {
 namespace {
 
-constexpr int32_t kBank = 20;
 constexpr int32_t kCo = 500;
 constexpr int32_t kParent = 300;
 

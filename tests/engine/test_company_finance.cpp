@@ -181,7 +181,6 @@ TEST_F(RecapTest, NoProposalForHighCouponsOrShortMaturities) {
   EXPECT_FALSE(Asked());
 }
 
-constexpr int kBank = 20;
 constexpr int kParent = 600;
 
 // Bank BANK, rated weakly, is wholly owned by PRNT, which has credit to spare.

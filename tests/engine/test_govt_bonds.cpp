@@ -9,8 +9,6 @@
 namespace tess::testing::govt_bonds_test {
 namespace {
 
-constexpr int kBank = 20;
-constexpr int kInsurer = 90;
 constexpr int kFund = 1581;
 
 // The short issue, 4 %, falls due in 2040; the long issue, 6 %, in 2050.

@@ -10,8 +10,6 @@
 namespace tess::testing::insurer_block_test {
 namespace {
 
-constexpr int kInsurer = 90;
-
 // Insurer 90 with 1,000 of cash and 9,000 of subprime securities against
 // policy reserves of 8,000: its net worth of 2,000 is no more than 1.5
 // times the reserves.

@@ -8,7 +8,6 @@
 namespace tess::testing::loan_principal_test {
 namespace {
 
-constexpr int32_t kBank = 20;
 constexpr int32_t kCo = 500;
 
 class LoanPrinTest : public BooksTest {

@@ -13,8 +13,6 @@
 namespace tess::testing::outlook_news_test {
 namespace {
 
-bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
 constexpr int32_t kPrime = 1601, kGrowth = 1604, kCrude = 1606, kGold = 1607, kSilver = 1608, kWheat = 1609;
 
 // A game in its third year (gold has no drift yet) whose monthly histories

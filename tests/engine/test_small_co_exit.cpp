@@ -12,7 +12,7 @@
 namespace tess::testing::small_co_exit_test {
 namespace {
 
-constexpr int32_t kShell = 700, kBank = 20;
+constexpr int32_t kShell = 700;
 
 class SmallCoTest : public BooksTest {
  protected:

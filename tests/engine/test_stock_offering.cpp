@@ -11,7 +11,6 @@ namespace {
 constexpr int kIssuer = 500;
 constexpr int kParent = 600;
 constexpr int kSmall = 601;
-constexpr int kBank = 20;
 
 // ACME, worth 10 a percent, has most of its stock in public hands.
 class OfferingTest : public BooksTest {

@@ -10,8 +10,6 @@
 namespace tess::testing::storylines_test {
 namespace {
 
-bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
-
 // ---- Peak oil ----
 
 TEST(PeakOilTest, TheFirstStepAddsASmallLevelToALowTarget) {

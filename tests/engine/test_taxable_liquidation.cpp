@@ -11,7 +11,6 @@
 namespace tess::testing::taxable_liquidation_test {
 namespace {
 
-constexpr int32_t kBank = 20;
 constexpr int32_t kHolder = 500;
 constexpr int32_t kSmall = 600;
 constexpr int32_t kShell = 1480;

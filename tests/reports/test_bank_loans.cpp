@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kBank = 20;
 
-std::string Pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
-
 class ListLoansTest : public ReportWorld {
  protected:
   ListLoansTest() {

@@ -15,7 +15,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-const std::string kBreak = "\r\n\r\n";
 constexpr int32_t kShortBond = 1603, kIndex = 1605;
 
 class OutlookClosingTest : public OutlookTest {

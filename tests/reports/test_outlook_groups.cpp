@@ -16,7 +16,6 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 constexpr int32_t kOil = 1606, kWheat = 1609, kCorn = 1610, kLongBond = 1602, kGdp = 1604, kSilver = 1608;
-const std::string kBreak = "\r\n\r\n";
 
 class OutlookGroupTest : public OutlookTest {
  protected:

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kShare = 1, kTaxLoss = 2, kCash = 3, kCap = 4;
 
-std::string Pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
-
 class RankedListsTest : public ReportWorld {
  protected:
   const ShownReport& Show(int mode) {

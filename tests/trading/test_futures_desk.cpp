@@ -16,7 +16,6 @@ namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int P = TradingWorld::P;
 constexpr int kLabel = 540;
 constexpr int kButtons[] = {542, 544, 546, 548, 550, 552};
 constexpr int kPositions = 554;

@@ -16,7 +16,6 @@
 namespace tess::testing::futures_orders_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
 constexpr const char* kBuyNotice = "Notice Re Purchase of Gold Futures";
 constexpr const char* kShortNotice = "Notice Re Short Sale of Gold Futures";
 constexpr const char* kConfirmation = "GOLD FUTURES TRADE CONFIRMATION";

@@ -13,8 +13,6 @@
 namespace tess::testing::futures_report_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 constexpr const char* kSaleHint = "  (DOUBLE-CLICK ON LINE ITEM TO SELECT CONTRACT FOR SALE)";
 
 class FuturesReportTest : public ::testing::Test, public FuturesOrderWorld {

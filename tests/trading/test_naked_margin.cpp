@@ -14,9 +14,6 @@
 namespace tess::testing::naked_margin_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
 constexpr const char* kLetter = "Notice Re Option Margin Regulations Compliance";
 
 struct MarginWorld : OptionDeskWorld {

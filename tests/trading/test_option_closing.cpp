@@ -14,10 +14,6 @@
 namespace tess::testing::option_closing_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
-
 struct ClosingWorld : OptionDeskWorld {
   ClosingWorld() { Price(C, 40); }
   OptionRecord Record(long slot) { return ParseOptionRecord(g.OptionLedger(slot)); }

@@ -15,9 +15,6 @@
 namespace tess::testing::option_exercise_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
 constexpr int kBo = 2;
 constexpr const char* kCountPrompt = "Enter the number of options you wish to exercise";
 constexpr const char* kDone = "Confirmation of Completed";

@@ -13,10 +13,6 @@
 namespace tess::testing::option_expiry_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
-
 // The middle of May: COCNT 750 of the second quarter is game month 4.5.
 struct ExpiryWorld : OptionDeskWorld {
   ExpiryWorld() {

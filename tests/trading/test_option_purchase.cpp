@@ -16,8 +16,6 @@
 namespace tess::testing::option_purchase_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 constexpr const char* kStrikePrompt = "Enter the strike price";
 constexpr const char* kCountPrompt = "Enter the number of options to buy";
 constexpr const char* kConfirm = "CONFIRM PENDING OPTION PURCHASE ORDER";

@@ -18,9 +18,6 @@
 namespace tess::testing::option_sale_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
 constexpr const char* kHeldQuestion = "Existing Option Short Positions";
 constexpr const char* kStrikePrompt = "Enter the strike price";
 constexpr const char* kCountPrompt = "you wish to sell.";

@@ -12,8 +12,6 @@
 namespace tess::testing::option_station_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 constexpr const char* kExecute = "Execute Trade(s) Now?";
 
 class StationTest : public ::testing::Test, public StationWorld {};

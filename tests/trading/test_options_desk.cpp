@@ -10,9 +10,6 @@
 namespace tess::testing::options_desk_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-
 enum : int { kDeskGo = 1, kDeskClose = 2, kHoldings = 490, kAdvanced = 498 };
 
 class OptionsDeskTest : public ::testing::Test, public StationWorld {};

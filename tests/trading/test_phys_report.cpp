@@ -14,8 +14,6 @@
 namespace tess::testing::phys_report_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 constexpr int kFirstHoldingRow = 6;
 constexpr int kPhysicalReport = 15;  // the information menu's code for the list
 
