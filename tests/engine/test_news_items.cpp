@@ -26,7 +26,6 @@ namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int kList = 301;
 constexpr const char* kCaption = "       === BUSINESS AND WORLD NEWS UPDATE ===     ";
 constexpr const char* kIndent = "       ";
 

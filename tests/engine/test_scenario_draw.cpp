@@ -20,8 +20,6 @@ namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int kList = 301;
-
 struct DrawWorld : ClockWorld {
   DrawWorld() {
     StartGame();

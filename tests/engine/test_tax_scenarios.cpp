@@ -21,7 +21,6 @@ namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int kList = 301;
 constexpr int32_t kGoldSeries = 1607;
 const std::string kTitleIndent = "   " + std::string(18, ' ');
 

@@ -8,7 +8,6 @@ namespace tess::testing::credit_test {
 namespace {
 
 constexpr int kCorp = 300;
-constexpr int kBank = 20;
 
 class CreditTest : public MarketTest {
  protected:

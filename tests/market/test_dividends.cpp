@@ -8,10 +8,7 @@
 namespace tess::testing::dividends_test {
 namespace {
 
-constexpr int kBank = 20;
-constexpr int kInsurer = 100;
 constexpr int kCompany = 300;
-constexpr int kFund = 1590;
 
 class DividendTest : public MarketTest {
  protected:

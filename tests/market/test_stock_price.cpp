@@ -12,7 +12,6 @@ namespace tess::testing::stock_price_test {
 namespace {
 
 constexpr int kCompany = 500;
-constexpr int kFund = 1590;
 
 class StockPriceTest : public MarketTest {
  protected:

@@ -8,12 +8,9 @@ namespace tess::testing::valuation_test {
 namespace {
 
 constexpr int kPlayer = 1;
-constexpr int kBank = 20;
-constexpr int kInsurer = 100;
 constexpr int kCompany = 300;
 constexpr int kShorted = 301;
 constexpr int kBorrower = 302;
-constexpr int kFund = 1590;
 
 // One player, one bank with three borrowers, one insurer, one operating
 // company and one fund, with every figure the valuation adds up.

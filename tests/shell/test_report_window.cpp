@@ -12,7 +12,6 @@ namespace {
 using platform::Answer;
 using platform::headless::FormDriver;
 
-constexpr int kList = 301;
 constexpr int kPrint = 303;
 constexpr int kHint = 304;
 constexpr int kOk = 1;
