@@ -15,8 +15,6 @@
 namespace tess::testing::desk_fields_wx_test {
 namespace {
 
-constexpr int kSaveGame = 615;
-
 // Whether every pixel of `part` inside `area` has the colour `colour`.
 bool Plain(const wxImage& part, const wxRect& area, const wxColour& colour) {
   for (int y = area.GetTop(); y <= area.GetBottom(); ++y)

@@ -16,7 +16,7 @@
 namespace tess::testing::game_over_wx_test {
 namespace {
 
-constexpr int kRestartGame = 605, kSaveGame = 615, kSaveGameAs = 620, kAutoSave = 668;
+constexpr int kRestartGame = 605, kSaveGameAs = 620, kAutoSave = 668;
 
 using GameEndOnScreen = DeskOnScreen;
 
