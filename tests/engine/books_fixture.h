@@ -58,4 +58,8 @@ class BooksTest : public TickTest {
   }
 };
 
+// A bank and an insurer, as holders and lenders of the companies tested.
+inline constexpr int32_t kBank = 20;
+inline constexpr int32_t kInsurer = 90;
+
 }  // namespace tess::testing

@@ -58,4 +58,6 @@ class EventWorld : public TickTest {
   }
 };
 
+inline bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
 }  // namespace tess::testing

@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 #include "tests/engine/tick_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::account_letters_test {
 namespace {
 
 using platform::Answer;
@@ -206,4 +206,4 @@ TEST_F(AccountLettersTest, TwoHumansGetNoLetters) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::account_letters_test

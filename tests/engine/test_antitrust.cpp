@@ -9,7 +9,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::antitrust_test {
 namespace {
 
 class AntitrustTest : public ::testing::Test, public AntitrustWorld {
@@ -266,4 +266,4 @@ TEST_F(AntitrustTest, WithoutARivalAStrongGroupDrawsANewEntrantThatMayNotSue) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::antitrust_test

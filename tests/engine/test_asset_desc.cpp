@@ -10,7 +10,7 @@
 #include "tests/support/game_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::asset_desc_test {
 namespace {
 
 constexpr int32_t kCo = 700;
@@ -128,4 +128,4 @@ TEST_F(AssetDescTest, EveryCallAdvancesTheCounter) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::asset_desc_test

@@ -9,7 +9,7 @@
 #include "setup/slot_files.h"
 #include "tests/engine/tick_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::auto_save_test {
 namespace {
 
 constexpr const char* kAutoSaving = " ... AUTO-SAVING GAME DATA ... ONE MOMENT, PLEASE ...";
@@ -120,4 +120,4 @@ TEST_F(AutoSaveTest, GameLoadedFromAnAutoSaveSkipsItsFirstSave) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::auto_save_test

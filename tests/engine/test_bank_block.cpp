@@ -11,10 +11,8 @@
 #include "text/single.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::bank_block_test {
 namespace {
-
-constexpr int kBank = 20;
 
 // Bank 20 in the second quarter: 1,000 of cash, 9,000 of mortgage loans
 // and 9,000 of deposits, a reserve of 100; money is neither cheap nor dear.
@@ -384,4 +382,4 @@ TEST_F(BankTest, CertificatesOfDepositRunOff) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bank_block_test

@@ -9,10 +9,9 @@
 #include "shell/play/headlines.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::bank_liquidity_test {
 namespace {
 
-constexpr int kBank = 20;
 constexpr int kNext = 21;  // owes kBank on the interbank chain
 constexpr int kBuyer = 30;
 constexpr int kBorrower = 500;
@@ -252,4 +251,4 @@ TEST_F(BankLiqTest, SubprimeGoesToAnotherHolderOnlyAboveATenPercentDiscount) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bank_liquidity_test

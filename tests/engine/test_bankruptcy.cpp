@@ -14,12 +14,11 @@
 #include "tests/engine/books_fixture.h"
 #include "tests/market/quiet_economy.h"
 
-namespace tess::testing {
+namespace tess::testing::bankruptcy_test {
 namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int32_t kBank = 20;
 constexpr int32_t kCo = 500;
 constexpr int32_t kHolder = 600;
 
@@ -404,4 +403,4 @@ TEST_F(BankruptcyTest, ACutStakeBelowEightyIsRecaptured) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bankruptcy_test

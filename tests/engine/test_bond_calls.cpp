@@ -6,7 +6,7 @@
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_calls_test {
 namespace {
 
 // ACME has 100 millions of 6 % bonds due in four years (callable at 103);
@@ -201,4 +201,4 @@ TEST_F(BondBuyBackTest, ABankShortOfCashBuysNothing) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_calls_test

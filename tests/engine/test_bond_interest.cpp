@@ -5,12 +5,10 @@
 #include "engine/tick/quarter_blocks.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_interest_test {
 namespace {
 
 constexpr int kIssuer = 500;
-constexpr int kBank = 20;
-constexpr int kInsurer = 90;
 constexpr int kFund = 1582;
 constexpr int kLateFund = 1590;
 
@@ -182,4 +180,4 @@ TEST_F(InterestTest, TheDebtPayoffPaysTheLastCouponFirst) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_interest_test

@@ -8,7 +8,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_issues_test {
 namespace {
 
 // ACME (Acme Widgets) owes its bank 200 and trades at 5.00 a share, too
@@ -173,4 +173,4 @@ TEST_F(BondIssueTest, TheTicksCompanyIssuesNowAndThenInWholeHundreds) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_issues_test

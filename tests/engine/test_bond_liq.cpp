@@ -5,7 +5,7 @@
 #include "engine/finance/liquidity.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_liq_test {
 namespace {
 
 constexpr int32_t kCo = 500;
@@ -78,4 +78,4 @@ TEST_F(BondLiqTest, PlayerPaysCommissionAndCountsOne) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_liq_test

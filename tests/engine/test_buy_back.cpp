@@ -9,7 +9,7 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::buy_back_test {
 namespace {
 
 constexpr int32_t kC = 500, kS = 300, kBig = 600;
@@ -123,4 +123,4 @@ TEST_F(BuyBackTest, AWholeCompanyBlockIsRefusedBeforeAnyMoneyMoves) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::buy_back_test

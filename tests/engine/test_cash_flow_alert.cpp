@@ -13,7 +13,7 @@
 #include "platform/ui.h"
 #include "tests/engine/cash_flow_world.h"
 
-namespace tess::testing {
+namespace tess::testing::cash_flow_alert_test {
 namespace {
 
 using platform::Answer;
@@ -248,4 +248,4 @@ TEST_F(CashFlowAlertTest, OnlyALosingPositionOrTheSelectionRaisesTheAlert) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::cash_flow_alert_test

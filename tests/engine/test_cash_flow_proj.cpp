@@ -13,7 +13,7 @@
 #include "market/market_tables.h"
 #include "tests/engine/cash_flow_world.h"
 
-namespace tess::testing {
+namespace tess::testing::cash_flow_proj_test {
 namespace {
 
 class CashFlowProjTest : public CashFlowWorld {};
@@ -391,4 +391,4 @@ TEST_F(CashFlowProjTest, TheNoteNamesASingleSubsidiary) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::cash_flow_proj_test

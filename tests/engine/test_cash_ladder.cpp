@@ -7,10 +7,9 @@
 #include "engine/finance/liquidity.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::cash_ladder_test {
 namespace {
 
-constexpr int32_t kBank = 20;
 constexpr int32_t kCo = 500;
 constexpr int32_t kParent = 300;
 
@@ -218,4 +217,4 @@ TEST_F(InfusionTest, AnOperatingParentSparesCashAboveAFifthOfItsWorkingCapital) 
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::cash_ladder_test

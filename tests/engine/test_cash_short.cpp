@@ -10,7 +10,7 @@
 #include "trading/physical.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::cash_short_test {
 namespace {
 
 class CashShortTest : public BooksTest {
@@ -290,4 +290,4 @@ TEST_F(CashShortTest, AWithdrawingFundAdviserHandsItsFundOn) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::cash_short_test

@@ -6,7 +6,7 @@
 #include "tests/engine/tick_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::change_mgmt_test {
 namespace {
 
 class ChangeMgmtTest : public TickTest {};
@@ -45,4 +45,4 @@ TEST_F(ChangeMgmtTest, OperatingCompanyRecordsTheChangeInItsSummary) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::change_mgmt_test

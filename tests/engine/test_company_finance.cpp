@@ -11,7 +11,7 @@
 #include "platform/ui.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::company_finance_test {
 namespace {
 
 constexpr int kIssuer = 500;
@@ -181,7 +181,6 @@ TEST_F(RecapTest, NoProposalForHighCouponsOrShortMaturities) {
   EXPECT_FALSE(Asked());
 }
 
-constexpr int kBank = 20;
 constexpr int kParent = 600;
 
 // Bank BANK, rated weakly, is wholly owned by PRNT, which has credit to spare.
@@ -365,4 +364,4 @@ TEST_F(MergeHCTest, ExcessLossIsRecapturedOnSmallStakes) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::company_finance_test

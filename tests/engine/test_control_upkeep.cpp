@@ -11,7 +11,7 @@
 #include "tests/engine/books_fixture.h"
 #include "tests/market/quiet_economy.h"
 
-namespace tess::testing {
+namespace tess::testing::control_upkeep_test {
 namespace {
 
 constexpr int32_t kCo = 500;
@@ -221,4 +221,4 @@ TEST_F(UpkeepTest, ACancelledMergerIsAnnouncedOnlyForALiquidatedParty) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::control_upkeep_test

@@ -5,7 +5,7 @@
 #include "engine/finance/corporate_finance.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::corp_tax_test {
 namespace {
 
 constexpr int32_t kCo = 500;
@@ -147,4 +147,4 @@ TEST_F(CorpTaxTest, BenefitBeyondTheParentsRoomIsChargedToEquityIncome) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::corp_tax_test

@@ -10,7 +10,7 @@
 #include "tests/engine/books_fixture.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::corporate_moves_test {
 namespace {
 
 class MovesTest : public BooksTest {
@@ -341,4 +341,4 @@ TEST_F(MovesTest, ASmallCompanyWithdrawsAndAnotherMakesItsSpendingStep) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::corporate_moves_test

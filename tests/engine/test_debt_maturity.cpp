@@ -8,7 +8,7 @@
 #include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::debt_maturity_test {
 namespace {
 
 constexpr int kFund = 1583;  // the last holder the payoff visits
@@ -215,4 +215,4 @@ TEST_F(MaturityTest, ADescriptorWithoutAYearReadsAsDueAndIsPaidOff) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::debt_maturity_test

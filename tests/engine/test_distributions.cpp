@@ -7,7 +7,7 @@
 #include "trading/short_positions.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::distributions_test {
 namespace {
 
 class DistributionTest : public BooksTest {
@@ -218,4 +218,4 @@ TEST_F(FundDistributionTest, APayoutBeyondTheNetWorthDisqualifiesTheFund) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::distributions_test

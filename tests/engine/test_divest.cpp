@@ -10,7 +10,7 @@
 #include "tests/engine/books_fixture.h"
 #include "text/mask.h"
 
-namespace tess::testing {
+namespace tess::testing::divest_test {
 namespace {
 
 constexpr int32_t kX = 500, kSeller = 600;
@@ -151,4 +151,4 @@ TEST_F(DivestTest, NothingWithoutAPositiveHolding) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::divest_test

@@ -15,7 +15,7 @@
 #include "shell/play/headlines.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::dividend_events_test {
 namespace {
 
 class DividendTest : public BooksTest {
@@ -293,4 +293,4 @@ TEST_F(DividendRaiseTest, SpareCashBuysIntoTheBargainFirst) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::dividend_events_test

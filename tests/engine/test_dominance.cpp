@@ -6,7 +6,7 @@
 #include "engine/deals/dominance.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::dominance_test {
 namespace {
 
 constexpr int32_t kA = 200, kT = 300, kRival = 400;
@@ -132,4 +132,4 @@ TEST_F(DominanceTest, RaisedLimitsOnTheOddQuarter) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::dominance_test

@@ -8,7 +8,7 @@
 #include "market/valuation_tables.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::earnings_step_test {
 namespace {
 
 class EarningsStepTest : public BooksTest {
@@ -263,4 +263,4 @@ TEST_F(EarningsStepTest, ProfitTakingIsNewsForTheCurrentPlayersHoldings) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::earnings_step_test

@@ -12,7 +12,7 @@
 #include "tests/engine/books_fixture.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::economy_step_test {
 namespace {
 
 class EconomyTest : public BooksTest {
@@ -344,4 +344,4 @@ TEST_F(EconomyTest, SilverMinersTargetIsCutToMinusTwoWhenSilverIsCheap) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::economy_step_test

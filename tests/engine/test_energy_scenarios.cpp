@@ -9,7 +9,7 @@
 #include "text/mask.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::energy_scenarios_test {
 namespace {
 
 // ---- The oil cartel ----
@@ -407,4 +407,4 @@ TEST(EnergyScenarioTest, CornFollowsTheEthanolSwing) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::energy_scenarios_test

@@ -15,7 +15,7 @@
 #include "shell/play/headlines.h"
 #include "tests/engine/tick_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::estimates_test {
 namespace {
 
 class ExpectationsTest : public TickTest {
@@ -407,4 +407,4 @@ TEST_F(GradesTest, StorylinesAndRecessionsStopTheWave) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::estimates_test

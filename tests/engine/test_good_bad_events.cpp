@@ -11,7 +11,7 @@
 #include "engine/news/company_events.h"
 #include "tests/engine/event_world.h"
 
-namespace tess::testing {
+namespace tess::testing::good_bad_events_test {
 namespace {
 
 class GoodBadEventsTest : public EventWorld {};
@@ -393,4 +393,4 @@ TEST_F(GoodBadEventsTest, APendingHeadlineGoesOutFirst) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::good_bad_events_test

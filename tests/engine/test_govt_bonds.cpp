@@ -6,11 +6,9 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::govt_bonds_test {
 namespace {
 
-constexpr int kBank = 20;
-constexpr int kInsurer = 90;
 constexpr int kFund = 1581;
 
 // The short issue, 4 %, falls due in 2040; the long issue, 6 %, in 2050.
@@ -224,4 +222,4 @@ TEST_F(PortfolioTest, OnlyBanksAndInsurersTrade) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::govt_bonds_test

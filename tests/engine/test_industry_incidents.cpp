@@ -7,7 +7,7 @@
 
 #include "tests/engine/event_world.h"
 
-namespace tess::testing {
+namespace tess::testing::industry_incidents_test {
 namespace {
 
 constexpr int32_t kIncident = 16;
@@ -479,4 +479,4 @@ TEST_F(IncidentTest, WindfallsFitTheirIndustries) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::industry_incidents_test

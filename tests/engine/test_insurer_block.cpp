@@ -7,10 +7,8 @@
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::insurer_block_test {
 namespace {
-
-constexpr int kInsurer = 90;
 
 // Insurer 90 with 1,000 of cash and 9,000 of subprime securities against
 // policy reserves of 8,000: its net worth of 2,000 is no more than 1.5
@@ -183,4 +181,4 @@ TEST_F(InsurerTest, GrowthIsKeptWithinLimits) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::insurer_block_test

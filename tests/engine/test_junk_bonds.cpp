@@ -9,7 +9,7 @@
 #include "text/numbers.h"
 #include "trading/bonds.h"
 
-namespace tess::testing {
+namespace tess::testing::junk_bonds_test {
 namespace {
 
 // ACME, sound and rich, has 2,000 millions of 6 % bonds out, all in public
@@ -149,4 +149,4 @@ TEST_F(JunkBondTest, TheSingleScreenEditionSellsTheThirdHoldingWhole) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::junk_bonds_test

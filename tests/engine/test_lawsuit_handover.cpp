@@ -13,7 +13,7 @@
 #include "text/record.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::lawsuit_handover_test {
 namespace {
 
 // RIV's suit against DOM in progress, with the lawsuit module played by the
@@ -309,4 +309,4 @@ TEST_F(LawsuitHandoverTest, ProceedingWithdrawsWeakSuitsAndDropsSuitsOfGoneParti
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::lawsuit_handover_test

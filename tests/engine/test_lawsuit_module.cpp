@@ -9,7 +9,7 @@
 #include "platform/processes.h"
 #include "tests/engine/antitrust_world.h"
 
-namespace tess::testing {
+namespace tess::testing::lawsuit_module_test {
 namespace {
 
 #ifdef LAWSUIT_PROGRAM
@@ -60,4 +60,4 @@ TEST(LawsuitModuleRun, ARecentPlaintiffIsDismissedWithoutNews) {
 #endif
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::lawsuit_module_test

@@ -12,7 +12,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::lawsuit_scenarios_test {
 namespace {
 
 constexpr int32_t kHealthCare = 56;
@@ -134,9 +134,9 @@ int32_t Sued(const ScenarioWorld& w) {
 class ProductLiabilityTest : public ScenarioWorld {
  protected:
   void Companies(int32_t industry, double cash = 2000, double working = 400) {
-    testing::Companies(*this, industry, cash, working);
+    lawsuit_scenarios_test::Companies(*this, industry, cash, working);
   }
-  int32_t Sued() const { return testing::Sued(*this); }
+  int32_t Sued() const { return lawsuit_scenarios_test::Sued(*this); }
   // A fresh suit: no premium marks, any industry may be sued.
   void Fresh() {
     for (int32_t n = 131; n <= 1578; ++n) g.PricePremium(n) = 0;
@@ -167,10 +167,10 @@ TEST_F(ProductLiabilityTest, EachIndustryHasItsItemAndHeadline) {
   };
   for (const auto& c : cases) {
     ScenarioWorld w;
-    testing::Companies(w, c.industry);
+    lawsuit_scenarios_test::Companies(w, c.industry);
     EXPECT_EQ(w.Draw(89), 0);
     EXPECT_EQ(w.g.ScenState(89), 1) << c.industry;  // it may recur
-    const int32_t s = testing::Sued(w);
+    const int32_t s = lawsuit_scenarios_test::Sued(w);
     ASSERT_NE(s, 0) << c.industry;
     const std::string& sym = w.g.Sym(s);
     const std::string item = w.Item(c.item);
@@ -273,4 +273,4 @@ TEST_F(ProductLiabilityTest, ASmallDefendantLeavesNoTrace) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::lawsuit_scenarios_test

@@ -10,7 +10,7 @@
 #include "shell/main_ids.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::liquidation_test {
 namespace {
 
 constexpr int32_t kP = 300, kT = 500;
@@ -313,4 +313,4 @@ TEST_F(LiquidationTest, TheSelectionMovesToTheParentAndSelectLastIsReset) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::liquidation_test

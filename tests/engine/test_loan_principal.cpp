@@ -5,10 +5,9 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::loan_principal_test {
 namespace {
 
-constexpr int32_t kBank = 20;
 constexpr int32_t kCo = 500;
 
 class LoanPrinTest : public BooksTest {
@@ -127,4 +126,4 @@ TEST_F(CovenantTest, NoCallForSmallLoansOrStrongRatings) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::loan_principal_test

@@ -8,7 +8,7 @@
 
 #include "soak/shipped_game.h"
 
-namespace tess {
+namespace tess::long_game_test {
 namespace {
 
 constexpr int32_t kPassTicks = 1600;
@@ -38,4 +38,4 @@ TEST(LongGame, TwoYearsKeepNoGrowingLog) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::long_game_test

@@ -15,10 +15,9 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::market_cycle_test {
 namespace {
 
-bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -678,4 +677,4 @@ TEST(WelcomeNoticeTest, EachCurrencyHasItsOwnRecord) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::market_cycle_test

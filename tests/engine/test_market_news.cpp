@@ -7,7 +7,7 @@
 
 #include "tests/engine/event_world.h"
 
-namespace tess::testing {
+namespace tess::testing::market_news_test {
 namespace {
 
 constexpr long kNow = 30;  // the current month's slot of every history
@@ -257,4 +257,4 @@ TEST_F(MarketNewsTest, DepositSeizuresSpreadOnlyInADeepSlump) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::market_news_test

@@ -15,7 +15,7 @@
 #include "tests/engine/scenario_play_world.h"
 #include "trading/gold.h"
 
-namespace tess::testing {
+namespace tess::testing::market_scenarios_test {
 namespace {
 
 constexpr int32_t kPrimeSeries = 1601;
@@ -553,4 +553,4 @@ TEST(MarketScenarioTest, TheDrawShowsTheNewsItemAndPostsTheHeadline) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::market_scenarios_test

@@ -7,7 +7,7 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::market_share_test {
 namespace {
 
 constexpr int32_t kC = 300;
@@ -105,4 +105,4 @@ TEST_F(MarketShareTest, HalfTheIndustryOrMoreNeverBuys) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::market_share_test

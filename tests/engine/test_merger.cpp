@@ -12,7 +12,7 @@
 #include "reports/history.h"
 #include "tests/engine/merger_world.h"
 
-namespace tess::testing {
+namespace tess::testing::merger_test {
 namespace {
 
 using platform::Answer;
@@ -288,4 +288,4 @@ TEST_F(MergerTest, BadArgumentsAndDearCostsDoNothing) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::merger_test

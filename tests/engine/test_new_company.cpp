@@ -5,7 +5,7 @@
 #include "tests/engine/institution_world.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::new_company_test {
 namespace {
 
 // Industry 10 owns slots 321..345; its demand is 100,000.
@@ -174,4 +174,4 @@ TEST_F(NewCompanyTest, WithNoSlotOfItsOwnAnIndustryGetsAFreeSlotAndNoHeldTaxLoss
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::new_company_test

@@ -7,7 +7,7 @@
 #include "engine/tick/tick_context.h"
 #include "tests/engine/institution_world.h"
 
-namespace tess::testing {
+namespace tess::testing::new_entrants_test {
 namespace {
 
 // Industry 10 is short of capacity and has a dormant slot (335) that a new
@@ -130,4 +130,4 @@ TEST_F(NewEntrantTest, OtherInsurerSlotsQuartersAndGapsStartNoInsurer) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::new_entrants_test

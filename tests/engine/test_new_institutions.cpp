@@ -12,7 +12,7 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/institution_world.h"
 
-namespace tess::testing {
+namespace tess::testing::new_institutions_test {
 namespace {
 
 constexpr int kLender = InstitutionWorld::kLender;
@@ -243,4 +243,4 @@ TEST_F(NewInstitutionTest, WithoutAnActiveBankTheInsurerIsFoundedWithoutALoan) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::new_institutions_test

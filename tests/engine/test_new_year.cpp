@@ -15,7 +15,7 @@
 #include "market/stock_price.h"
 #include "tests/support/game_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::new_year_test {
 namespace {
 
 constexpr int32_t kCompany = 300;
@@ -587,4 +587,4 @@ TEST_F(NewYearTest, SmallCompaniesKeepTheirPriceInRange) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::new_year_test

@@ -21,12 +21,11 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::news_items_test {
 namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int kList = 301;
 constexpr const char* kCaption = "       === BUSINESS AND WORLD NEWS UPDATE ===     ";
 constexpr const char* kIndent = "       ";
 
@@ -401,4 +400,4 @@ TEST(ShowPendingNewsTest, SuppressedEarningsReportsDropCompanyItemsOnly) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::news_items_test

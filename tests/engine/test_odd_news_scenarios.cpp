@@ -7,7 +7,7 @@
 
 #include "tests/engine/scenario_world.h"
 
-namespace tess::testing {
+namespace tess::testing::odd_news_scenarios_test {
 
 class OddNewsTest : public ScenarioWorld {
  public:
@@ -205,4 +205,4 @@ TEST_F(OddNewsTest, AVirusAttackCostsABankSixTimesItsValue) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::odd_news_scenarios_test

@@ -10,7 +10,7 @@
 #include "market/model_utils.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::offers_board_test {
 namespace {
 
 constexpr int32_t kSeller = 600, kHeld = 700;
@@ -218,4 +218,4 @@ TEST_F(MakeOfferTest, AWeakSellerOffersPartOfItsBusiness) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::offers_board_test

@@ -8,7 +8,7 @@
 #include "market/holdings.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::offers_purchase_test {
 namespace {
 
 constexpr int32_t kBuyer = 500, kSeller = 600, kHeld = 700, kLender = 20;
@@ -183,4 +183,4 @@ TEST_F(BuyBusinessTest, AnOfferAboveTheSellersAssetsIsCutAndItsLastBusinessBough
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::offers_purchase_test

@@ -10,10 +10,8 @@
 #include "market/economy.h"
 #include "tests/engine/event_world.h"
 
-namespace tess::testing {
+namespace tess::testing::outlook_news_test {
 namespace {
-
-bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 constexpr int32_t kPrime = 1601, kGrowth = 1604, kCrude = 1606, kGold = 1607, kSilver = 1608, kWheat = 1609;
 
@@ -319,4 +317,4 @@ TEST(OilPriceNewsTest, TheGrowthStepOfTheEconomyAsksForTheOutlook) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::outlook_news_test

@@ -8,7 +8,7 @@
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::quarter_books_test {
 namespace {
 
 class QuarterBooksTest : public BooksTest {
@@ -454,4 +454,4 @@ TEST_F(QuarterBooksTest, InsolvencyFilesForBankruptcyOnce) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::quarter_books_test

@@ -10,7 +10,7 @@
 #include "text/numbers.h"
 #include "trading/swaps.h"
 
-namespace tess::testing {
+namespace tess::testing::quarter_close_test {
 namespace {
 
 class QuarterCloseTest : public TickTest {
@@ -245,4 +245,4 @@ TEST_F(QuarterCloseTest, ManagementBoostLiftsTheWorstManagedCompany) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::quarter_close_test

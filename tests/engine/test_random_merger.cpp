@@ -13,7 +13,7 @@
 #include "shell/clock.h"
 #include "tests/engine/merger_world.h"
 
-namespace tess::testing {
+namespace tess::testing::random_merger_test {
 namespace {
 
 using platform::Answer;
@@ -278,4 +278,4 @@ TEST_F(RandomMergerTest, TippedMergerApprovedMakesTheBiddersHolderTheWinner) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::random_merger_test

@@ -11,7 +11,7 @@
 #include "engine/tick/rates_credit.h"
 #include "tests/engine/tick_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::rates_credit_test {
 namespace {
 
 constexpr int32_t kLongBond = 1602;
@@ -344,4 +344,4 @@ TEST_F(RatesTest, GrowthIsTrimmedInItsYearsOnly) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::rates_credit_test

@@ -13,7 +13,7 @@
 #include "shell/play/command_guard.h"
 #include "soak/shipped_game.h"
 
-namespace tess {
+namespace tess::replay_test {
 namespace {
 
 constexpr int32_t kQuarterTicks = 1600;
@@ -171,4 +171,4 @@ TEST(Replay, ANewGameAfterAPlayedOneStartsAsInAFreshProgram) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::replay_test

@@ -15,12 +15,10 @@
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
 
-namespace tess::testing {
+namespace tess::testing::scenario_draw_test {
 namespace {
 
 using platform::headless::FormDriver;
-
-constexpr int kList = 301;
 
 struct DrawWorld : ClockWorld {
   DrawWorld() {
@@ -372,4 +370,4 @@ TEST(IndexRebaseTest, AnIndexFarFrom5000IsRebased) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::scenario_draw_test

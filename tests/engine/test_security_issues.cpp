@@ -10,7 +10,7 @@
 #include "text/numbers.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::security_issues_test {
 namespace {
 
 // Company 500 (industry 7) in an easy market: cheap money, growth, a
@@ -312,4 +312,4 @@ TEST_F(PlacementTest, AnInsurerShortOfCashIsPassedForASecondDraw) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::security_issues_test

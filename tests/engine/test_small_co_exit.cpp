@@ -9,10 +9,10 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::small_co_exit_test {
 namespace {
 
-constexpr int32_t kShell = 700, kBank = 20;
+constexpr int32_t kShell = 700;
 
 class SmallCoTest : public BooksTest {
  protected:
@@ -153,4 +153,4 @@ TEST_F(HoldingActionTest, SmallHoldingCompanyProposesAMerger) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::small_co_exit_test

@@ -10,7 +10,7 @@
 #include "soak/shipped_game.h"
 #include "soak/soak_checks.h"
 
-namespace tess::testing {
+namespace tess::testing::soak_test {
 namespace {
 
 using soak::CheckReports;
@@ -125,4 +125,4 @@ TEST_F(SoakTest, SixPassesStayFiniteAndReportNoErrors) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::soak_test

@@ -10,7 +10,7 @@
 #include "tests/engine/event_world.h"
 #include "text/numbers.h"
 
-namespace tess::testing {
+namespace tess::testing::special_charges_test {
 namespace {
 
 constexpr int32_t kCo = 600;
@@ -233,4 +233,4 @@ TEST_F(ChargesTest, ShortSellersFaceABacklashAfterTheClaimsMoveOn) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::special_charges_test

@@ -10,7 +10,7 @@
 #include "text/numbers.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::spending_step_test {
 namespace {
 
 class SpendingTest : public BooksTest {
@@ -302,4 +302,4 @@ TEST_F(BreakthroughTest, AMarketingSuccessAlreadyInTheNewsIsToldOnlyToAHolder) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::spending_step_test

@@ -8,7 +8,7 @@
 #include "market/holdings.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::spin_off_test {
 namespace {
 
 constexpr int32_t kP = 300, kS = 700, kA = 800, kB = 900;
@@ -132,4 +132,4 @@ TEST_F(SpinOffDealTest, ConsolidatedParentWaitsForTheYearAfterTheClockStarted) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::spin_off_test

@@ -8,7 +8,7 @@
 #include "engine/deals/corporate_deals.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::stake_purchase_test {
 namespace {
 
 constexpr int32_t kB = 300, kT = 500;
@@ -207,4 +207,4 @@ TEST_F(StakePurchaseTest, TheRandomBuyerTakesAStakeInTheBargainCompany) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stake_purchase_test

@@ -10,7 +10,7 @@
 #include "engine/finance/corporate_services.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::stake_sale_test {
 namespace {
 
 constexpr int32_t kS = 300, kC = 500;
@@ -188,4 +188,4 @@ TEST_F(StakeSaleTest, AWhollyOwnedSubsidiaryIsSoldInPartOrDivestedByDifficulty) 
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stake_sale_test

@@ -8,7 +8,7 @@
 #include "engine/finance/liquidity.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_liq_test {
 namespace {
 
 constexpr int32_t kCo = 500;
@@ -157,4 +157,4 @@ TEST_F(StockLiqTest, WithCashInHandNothingIsSoldButAnInsurerStillLosesGrowth) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_liq_test

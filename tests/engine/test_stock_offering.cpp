@@ -5,13 +5,12 @@
 #include "engine/finance/corporate_issues.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_offering_test {
 namespace {
 
 constexpr int kIssuer = 500;
 constexpr int kParent = 600;
 constexpr int kSmall = 601;
-constexpr int kBank = 20;
 
 // ACME, worth 10 a percent, has most of its stock in public hands.
 class OfferingTest : public BooksTest {
@@ -94,4 +93,4 @@ TEST_F(OfferingTest, AWellCapitalisedBankNeverIssues) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_offering_test

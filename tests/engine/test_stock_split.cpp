@@ -8,7 +8,7 @@
 #include "engine/finance/stock_split.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_split_test {
 namespace {
 
 constexpr int32_t kC = 500;
@@ -211,4 +211,4 @@ TEST_F(SmallHoldingsTest, StakesOfTwelveAndFundsAreKept) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_split_test

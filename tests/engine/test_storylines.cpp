@@ -7,10 +7,8 @@
 #include "engine/scenarios/storylines.h"
 #include "tests/engine/storyline_world.h"
 
-namespace tess::testing {
+namespace tess::testing::storylines_test {
 namespace {
-
-bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 // ---- Peak oil ----
 
@@ -438,4 +436,4 @@ TEST_F(AsbestosReserveTest, AReserveOfAQuarterOfNetWorthStopsGrowing) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::storylines_test

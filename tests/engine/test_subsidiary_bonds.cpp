@@ -8,7 +8,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::subsidiary_bonds_test {
 namespace {
 
 // ACME (T) is to be liquidated into PARN (P), a company built like it. Both
@@ -187,4 +187,4 @@ TEST_F(SubsidiaryBondsTest, IssuesHeldMostlyByInstitutionsAreExchangedAtThePrice
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::subsidiary_bonds_test

@@ -7,7 +7,7 @@
 #include "tests/engine/books_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::summary_record_test {
 namespace {
 
 class SummaryRecordTest : public BooksTest {};
@@ -146,4 +146,4 @@ TEST_F(SummaryRecordTest, InactiveEntitiesKeepTheirStatusWord) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::summary_record_test

@@ -15,13 +15,12 @@
 #include "shell/play/headlines.h"
 #include "tests/engine/echo_news.h"
 
-namespace tess::testing {
+namespace tess::testing::tax_scenarios_test {
 
 namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int kList = 301;
 constexpr int32_t kGoldSeries = 1607;
 const std::string kTitleIndent = "   " + std::string(18, ' ');
 
@@ -489,4 +488,4 @@ TEST(TaxScenarioTest, TheSharesTaxWaitsForTheSecondYear) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::tax_scenarios_test

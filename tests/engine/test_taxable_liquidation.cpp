@@ -8,10 +8,9 @@
 #include "engine/deals/corporate_deals.h"
 #include "tests/engine/books_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::taxable_liquidation_test {
 namespace {
 
-constexpr int32_t kBank = 20;
 constexpr int32_t kHolder = 500;
 constexpr int32_t kSmall = 600;
 constexpr int32_t kShell = 1480;
@@ -222,4 +221,4 @@ TEST_F(TaxableLiquidationTest, AnInsolventCompanyIsNotWoundUp) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::taxable_liquidation_test

@@ -15,7 +15,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::tick_test {
 namespace {
 
 using platform::Answer;
@@ -581,4 +581,4 @@ TEST_F(TickStepTest, IsComputerCodeAsksWhetherAComputerPlayerControls) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::tick_test

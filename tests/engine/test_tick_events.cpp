@@ -11,7 +11,7 @@
 #include "shell/play/headlines.h"
 #include "tests/engine/tick_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::tick_events_test {
 namespace {
 
 // The whole schedule in its order, as the dispatcher's rows name their steps.
@@ -223,4 +223,4 @@ TEST_F(TickEventsTest, ConditionalRowsRunAtTheirTicks) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::tick_events_test

@@ -12,7 +12,7 @@
 #include "shell/play/ticker.h"
 #include "tests/engine/tick_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::tick_updates_test {
 namespace {
 
 class TickUpdateTest : public TickTest {
@@ -492,4 +492,4 @@ TEST_F(SpinOffTest, OnTheSubsidiarysTickTheParentSpinsOffEightyPercent) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::tick_updates_test

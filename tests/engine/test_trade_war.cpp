@@ -8,7 +8,7 @@
 #include "text/mask.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::trade_war_test {
 namespace {
 
 int32_t& Stage(GameState& g) { return g.ScenState(32); }
@@ -193,4 +193,4 @@ TEST(TradeWarTest, TheDepressionsAftermathRaisesTaxes) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::trade_war_test

@@ -9,7 +9,7 @@
 #include "tests/engine/scenario_world.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::war_scenarios_test {
 namespace {
 
 class WarScenarioTest : public ScenarioWorld {
@@ -326,4 +326,4 @@ TEST_F(WarScenarioTest, TheTsunamiFollowsItsWarningInYearsTenToFifteen) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::war_scenarios_test

@@ -14,7 +14,7 @@
 #include "shell/play/headlines.h"
 #include "tests/engine/tick_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::weak_sister_test {
 namespace {
 
 constexpr int32_t kBuyer = 500;
@@ -321,4 +321,4 @@ TEST_F(PartStakeSaleTest, ABankNeverSells) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::weak_sister_test

@@ -165,4 +165,7 @@ class DeskOnScreen : public ::testing::Test {
   std::unique_ptr<GameState> g_;
 };
 
+// The menu's Save Game command.
+inline constexpr int kSaveGame = 615;
+
 }  // namespace tess::testing

@@ -12,10 +12,8 @@
 #include "shell/play/symbol_box.h"
 #include "tests/gui_select/desk_on_screen.h"
 
-namespace tess::testing {
+namespace tess::testing::desk_fields_wx_test {
 namespace {
-
-constexpr int kSaveGame = 615;
 
 // Whether every pixel of `part` inside `area` has the colour `colour`.
 bool Plain(const wxImage& part, const wxRect& area, const wxColour& colour) {
@@ -78,4 +76,4 @@ TEST_F(DeskFieldsOnScreen, AfterASaveTheTickerLineShowsOneLine) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::desk_fields_wx_test

@@ -13,10 +13,10 @@
 #include "platform/ui.h"
 #include "tests/gui_select/desk_on_screen.h"
 
-namespace tess::testing {
+namespace tess::testing::game_over_wx_test {
 namespace {
 
-constexpr int kRestartGame = 605, kSaveGame = 615, kSaveGameAs = 620, kAutoSave = 668;
+constexpr int kRestartGame = 605, kSaveGameAs = 620, kAutoSave = 668;
 
 using GameEndOnScreen = DeskOnScreen;
 
@@ -71,4 +71,4 @@ TEST_F(GameEndOnScreen, SaveAndSaveAsAreGreyedOnceTheGameIsOver) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::game_over_wx_test

@@ -9,7 +9,7 @@
 #include "shell/windows/separate_windows.h"
 #include "tests/gui_select/desk_on_screen.h"
 
-namespace tess::testing {
+namespace tess::testing::quit_wx_test {
 namespace {
 
 using platform::FormHandle;
@@ -109,4 +109,4 @@ TEST_F(QuitOnScreen, LeavingEndsTheWindowsBesideTheDesk) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::quit_wx_test

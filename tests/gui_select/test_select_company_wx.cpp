@@ -16,7 +16,7 @@
 #include "text/mask.h"
 #include "text/strings.h"
 
-namespace tess {
+namespace tess::select_company_wx_test {
 namespace {
 
 using platform::FormHandle;
@@ -158,4 +158,4 @@ TEST_F(DeskOnScreen, ClickingIntoTheSymbolBoxEmptiesIt) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::select_company_wx_test

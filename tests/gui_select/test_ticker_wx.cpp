@@ -28,7 +28,7 @@
 #include "shell/play/ticker.h"
 #include "tests/gui_select/desk_on_screen.h"
 
-namespace tess::testing {
+namespace tess::testing::ticker_wx_test {
 namespace {
 
 using platform::wx::FromWx;
@@ -306,4 +306,4 @@ TEST_F(TickerOnScreen, TickerRunsRoundTheWorldAndStopsOnItsButton) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::ticker_wx_test

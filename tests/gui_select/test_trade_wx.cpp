@@ -24,7 +24,7 @@
 #include "shell/windows/buttons.h"
 #include "tests/gui_select/desk_on_screen.h"
 
-namespace tess::testing {
+namespace tess::testing::trade_wx_test {
 namespace {
 
 using platform::FormHandle;
@@ -277,4 +277,4 @@ TEST_F(TradeOnScreen, BuyAGovernmentBondOnTheBondDesk) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::trade_wx_test

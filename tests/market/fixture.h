@@ -37,4 +37,9 @@ class MarketTest : public GameTest {
   const std::vector<std::string>& Notices() { return hp.processes.Notices(); }
 };
 
+// A bank, an insurer and a fund, as holders and lenders in the market's tests.
+inline constexpr int kBank = 20;
+inline constexpr int kInsurer = 100;
+inline constexpr int kFund = 1590;
+
 }  // namespace tess::testing

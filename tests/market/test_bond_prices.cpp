@@ -6,7 +6,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_prices_test {
 namespace {
 
 using text::Currency;
@@ -534,4 +534,4 @@ TEST_F(ConversionTest, ValueByParity) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_prices_test

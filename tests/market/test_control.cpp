@@ -9,7 +9,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::control_test {
 namespace {
 
 constexpr int N = 400;  // the company whose control is computed
@@ -340,4 +340,4 @@ TEST_F(CircControlTest, NothingWithoutHoldingsOrACorporateHolder) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::control_test

@@ -4,11 +4,10 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::credit_test {
 namespace {
 
 constexpr int kCorp = 300;
-constexpr int kBank = 20;
 
 class CreditTest : public MarketTest {
  protected:
@@ -209,4 +208,4 @@ TEST_F(CreditTest, InactiveCorporationIsLeftAloneAndErrorsAreReported) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::credit_test

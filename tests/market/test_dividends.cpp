@@ -5,13 +5,10 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::dividends_test {
 namespace {
 
-constexpr int kBank = 20;
-constexpr int kInsurer = 100;
 constexpr int kCompany = 300;
-constexpr int kFund = 1590;
 
 class DividendTest : public MarketTest {
  protected:
@@ -231,4 +228,4 @@ TEST_F(DividendTest, DividendsEndAsMultiplesOfFourCents) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::dividends_test

@@ -13,7 +13,7 @@
 #include "tests/market/fixture.h"
 #include "tests/market/report_capture.h"
 
-namespace tess::testing {
+namespace tess::testing::economy_test {
 namespace {
 
 constexpr int kOilCompany = 200;
@@ -474,4 +474,4 @@ TEST_F(EconomyTest, ErrorIsReportedWithTheYear) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::economy_test

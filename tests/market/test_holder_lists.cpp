@@ -15,7 +15,7 @@
 #include "market/valuation.h"
 #include "setup/saved_game_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::holder_lists_test {
 namespace {
 
 // Every holder of `held` found by looking at every slot of every entity.
@@ -137,4 +137,4 @@ TEST_F(HolderListsTest, ValuingEveryEntityMatchesASurvey) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::holder_lists_test

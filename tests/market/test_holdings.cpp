@@ -7,7 +7,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::holdings_test {
 namespace {
 
 class HoldingsTest : public MarketTest {};
@@ -232,4 +232,4 @@ TEST_F(HoldingsTest, LargestHoldingByMarketValue) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::holdings_test

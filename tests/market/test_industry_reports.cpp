@@ -9,7 +9,7 @@
 #include "tests/market/quiet_economy.h"
 #include "tests/market/report_capture.h"
 
-namespace tess::testing {
+namespace tess::testing::industry_reports_test {
 namespace {
 
 constexpr int kResearch = 3;    // competes by research and development
@@ -352,4 +352,4 @@ TEST_F(IndustryReportTest, EachListedCompanyTakesAPriceStep) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::industry_reports_test

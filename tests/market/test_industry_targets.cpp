@@ -8,7 +8,7 @@
 #include "tests/market/fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::industry_targets_test {
 namespace {
 
 // A game in play under a neutral economy: growth between 1.5 and 3.3, the
@@ -397,4 +397,4 @@ TEST_F(OpeningTargetsTest, LastGroupGetsABaseGrowthOfAtLeastTwo) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::industry_targets_test

@@ -7,7 +7,7 @@
 #include "tests/market/report_capture.h"
 #include "text/mask.h"
 
-namespace tess::testing {
+namespace tess::testing::interest_report_test {
 namespace {
 
 class InterestReportTest : public MarketTest {
@@ -78,4 +78,4 @@ TEST_F(InterestReportTest, TheLongBondNoteFollowsANewLongBond) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::interest_report_test

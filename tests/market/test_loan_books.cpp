@@ -7,7 +7,7 @@
 #include "market/valuation.h"
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::loan_books_test {
 namespace {
 
 constexpr int kBank = 30;
@@ -230,4 +230,4 @@ TEST(CreditLimits, MultipleFollowsThePrimeRate) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::loan_books_test

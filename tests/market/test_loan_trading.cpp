@@ -5,7 +5,7 @@
 #include "tests/market/fixture.h"
 #include "tests/market/quiet_economy.h"
 
-namespace tess::testing {
+namespace tess::testing::loan_trading_test {
 namespace {
 
 constexpr int kBuyer = 20;
@@ -234,4 +234,4 @@ TEST_F(LoanTradingTest, OtherBanksAndGoneCompaniesAreNoBorrowers) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::loan_trading_test

@@ -12,7 +12,7 @@
 #include "market/valuation.h"
 #include "setup/saved_game_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::member_lists_test {
 namespace {
 
 // Pricing reads each bank's borrowers and each industry's companies from
@@ -129,4 +129,4 @@ TEST_F(MemberListsTest, ListsFollowTheTables) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::member_lists_test

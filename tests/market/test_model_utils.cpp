@@ -13,7 +13,7 @@
 #include "tests/market/fixture.h"
 #include "tests/market/quiet_economy.h"
 
-namespace tess::testing {
+namespace tess::testing::model_utils_test {
 namespace {
 
 class ModelUtilsTest : public MarketTest {
@@ -655,4 +655,4 @@ TEST_F(RivalTest, WhenNoRivalIssues) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::model_utils_test

@@ -7,7 +7,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::prime_rate_test {
 namespace {
 
 // A new game's economy, during its generation (GameLoaded 0), with the
@@ -214,4 +214,4 @@ TEST_F(PrimeRateTest, ErrorIsReportedWithThePrimeTargetAndStopsTheStep) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::prime_rate_test

@@ -5,7 +5,7 @@
 #include "tests/market/fixture.h"
 #include "tests/market/quiet_economy.h"
 
-namespace tess::testing {
+namespace tess::testing::projected_earnings_test {
 namespace {
 
 // A company of 400 ticks ahead of the cursor whose projection is, before
@@ -335,4 +335,4 @@ TEST(ProjectionPoints, InclErnAndIntCalcs) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::projected_earnings_test

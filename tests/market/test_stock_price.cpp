@@ -8,11 +8,10 @@
 #include "text/mask.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_price_test {
 namespace {
 
 constexpr int kCompany = 500;
-constexpr int kFund = 1590;
 
 class StockPriceTest : public MarketTest {
  protected:
@@ -321,4 +320,4 @@ TEST(StockPriceRuns, SameSeedSameMarket) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_price_test

@@ -4,7 +4,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_value_test {
 namespace {
 
 // Cells are laid out as a valuation would leave them; every case below is
@@ -207,4 +207,4 @@ TEST_F(StockValueTest, UnsetMarketLevelCountsOne) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_value_test

@@ -2,7 +2,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::supply_demand_test {
 namespace {
 
 constexpr int16_t kInd = 12;
@@ -140,4 +140,4 @@ TEST(SpendType, ResearchOrMarketingIndustries) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::supply_demand_test

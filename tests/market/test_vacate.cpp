@@ -6,7 +6,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::vacate_test {
 namespace {
 
 TEST(SlotIndustryTest, EachSlotCarriesTheTypeOfItsRange) {
@@ -237,4 +237,4 @@ TEST_F(VacateTest, AnErrorIsReportedUnderItsName) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::vacate_test

@@ -4,16 +4,13 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::valuation_test {
 namespace {
 
 constexpr int kPlayer = 1;
-constexpr int kBank = 20;
-constexpr int kInsurer = 100;
 constexpr int kCompany = 300;
 constexpr int kShorted = 301;
 constexpr int kBorrower = 302;
-constexpr int kFund = 1590;
 
 // One player, one bank with three borrowers, one insurer, one operating
 // company and one fund, with every figure the valuation adds up.
@@ -296,4 +293,4 @@ TEST_F(PromotionTest, MillionairesClubOnlyInDollars) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::valuation_test

@@ -65,4 +65,7 @@ class OutlookTest : public GameTest {
   }
 };
 
+// What ends each paragraph of an outlook.
+inline const std::string kBreak = "\r\n\r\n";
+
 }  // namespace tess::testing

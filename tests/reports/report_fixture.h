@@ -76,4 +76,7 @@ class ReportWorld : public GameTest {
   ShownReport shown;
 };
 
+// `s` padded with blanks to `width` characters.
+inline std::string Pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
+
 }  // namespace tess::testing

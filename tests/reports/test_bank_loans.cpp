@@ -7,12 +7,10 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::bank_loans_test {
 namespace {
 
 constexpr int kBank = 20;
-
-std::string Pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
 
 class ListLoansTest : public ReportWorld {
  protected:
@@ -149,4 +147,4 @@ TEST_F(ListLoansTest, DoubleClickingABorrowerSelectsIt) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bank_loans_test

@@ -15,7 +15,7 @@
 #include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::charts_test {
 namespace {
 
 using platform::ControlKind;
@@ -597,4 +597,4 @@ TEST_F(ChartTest, TheWindowIsLaidOutForItsSize) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::charts_test

@@ -5,7 +5,7 @@
 #include "reports/analysis.h"
 #include "tests/reports/notes_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::company_notes_test {
 namespace {
 
 constexpr int C = 500;
@@ -248,4 +248,4 @@ TEST_F(CompanyNotesTest, AnErrorKeepsTheTextWrittenSoFar) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::company_notes_test

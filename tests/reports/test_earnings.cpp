@@ -8,7 +8,7 @@
 #include "tests/reports/earnings_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::earnings_test {
 namespace {
 
 using EarnReportTest = EarningsWorld;
@@ -472,4 +472,4 @@ TEST_F(EarnReportTest, AnErrorAbandonsTheReport) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::earnings_test

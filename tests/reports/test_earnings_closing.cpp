@@ -8,7 +8,7 @@
 #include "market/valuation.h"
 #include "tests/reports/earnings_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::earnings_closing_test {
 namespace {
 
 class EarningsClosingTest : public EarningsWorld {
@@ -426,4 +426,4 @@ TEST_F(EarningsClosingTest, ControllerLine) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::earnings_closing_test

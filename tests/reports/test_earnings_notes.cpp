@@ -8,7 +8,7 @@
 #include "tests/reports/earnings_fixture.h"
 #include "trading/swaps.h"
 
-namespace tess::testing {
+namespace tess::testing::earnings_notes_test {
 namespace {
 
 class EarningsNotesTest : public EarningsWorld {
@@ -512,4 +512,4 @@ TEST_F(BankNotesTest, BondsBoughtBack) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::earnings_notes_test

@@ -4,7 +4,7 @@
 
 #include "tests/reports/report_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::econ_stats_test {
 namespace {
 
 const std::string kIndent(7, ' ');
@@ -126,4 +126,4 @@ TEST_F(EconStatsTest, AShareTaxCountryOutsideTheTableIsReported) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::econ_stats_test

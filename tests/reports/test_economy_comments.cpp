@@ -6,7 +6,7 @@
 #include "reports/economy_comments.h"
 #include "tests/support/game_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::economy_comments_test {
 namespace {
 
 using ::testing::EndsWith;
@@ -241,4 +241,4 @@ TEST_F(EconomyCommentTest, TheEndOfAnInvestorMania) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::economy_comments_test

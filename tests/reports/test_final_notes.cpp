@@ -5,7 +5,7 @@
 #include "reports/standings.h"
 #include "tests/reports/notes_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::final_notes_test {
 namespace {
 
 constexpr int P = 1;
@@ -126,4 +126,4 @@ TEST_F(FinalNotesTest, TheFinalStandingsNameTheWinner) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::final_notes_test

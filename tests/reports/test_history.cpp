@@ -6,7 +6,7 @@
 #include "tests/market/fixture.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::history_test {
 namespace {
 
 class HistoryTest : public MarketTest {
@@ -305,4 +305,4 @@ TEST_F(HistoryTest, ScaleHistoryLeavesTheCurrentMonthsSlot) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::history_test

@@ -4,7 +4,7 @@
 
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::history_stats_test {
 namespace {
 
 class HistoryStatsTest : public MarketTest {
@@ -105,4 +105,4 @@ TEST_F(HistoryStatsTest, PctChangeOfGrowthOnlyWhenItIsHigh) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::history_stats_test

@@ -8,7 +8,7 @@
 #include "reports/phrases.h"
 #include "tests/reports/outlook_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::industry_outlook_test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -295,4 +295,4 @@ TEST_F(IndustryOutlookTest, TheChoiceOfTheClosingComment) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::industry_outlook_test

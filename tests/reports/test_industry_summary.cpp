@@ -8,7 +8,7 @@
 #include "tests/reports/report_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::industry_summary_test {
 namespace {
 
 constexpr int kSteel = 5;
@@ -345,4 +345,4 @@ TEST_F(IndSummaryTest, AnUnknownIndustryIsReportedAndNothingShown) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::industry_summary_test

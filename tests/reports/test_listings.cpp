@@ -4,7 +4,7 @@
 #include "reports/listings.h"
 #include "tests/reports/notes_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::listings_test {
 namespace {
 
 constexpr int Ann = 1, Bo = 2;
@@ -209,4 +209,4 @@ TEST_F(ListingTest, AnEntityWithNothingGetsANotice) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::listings_test

@@ -5,7 +5,7 @@
 #include "reports/notes_text.h"
 #include "tests/reports/notes_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::market_commentary_test {
 namespace {
 
 constexpr int kPrime = 1601, kLongBond = 1602, kGdp = 1604, kIndex = 1605, kGold = 1607, kSilver = 1608,
@@ -331,4 +331,4 @@ TEST_F(CommentaryTest, EmptyHistoriesLeaveOnlyTheFixedParagraphs) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::market_commentary_test

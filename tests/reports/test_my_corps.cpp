@@ -8,7 +8,7 @@
 #include "reports/analysis.h"
 #include "reports/report_fixture.h"
 
-namespace tess {
+namespace tess::my_corps_test {
 namespace {
 
 using testing::ReportWorld;
@@ -151,4 +151,4 @@ TEST_F(MyCorpsTest, NoStakeAtAllGivesTheNotice) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::my_corps_test

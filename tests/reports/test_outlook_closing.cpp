@@ -7,7 +7,7 @@
 #include "reports/outlook_values.h"
 #include "tests/reports/outlook_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::outlook_closing_test {
 namespace {
 
 using ::testing::EndsWith;
@@ -15,7 +15,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-const std::string kBreak = "\r\n\r\n";
 constexpr int32_t kShortBond = 1603, kIndex = 1605;
 
 class OutlookClosingTest : public OutlookTest {
@@ -271,4 +270,4 @@ TEST_F(OutlookClosingTest, HoldingCompaniesAndFundsHaveTwoParagraphs) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::outlook_closing_test

@@ -7,7 +7,7 @@
 #include "reports/outlook_values.h"
 #include "tests/reports/outlook_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::outlook_groups_test {
 namespace {
 
 using ::testing::AnyOf;
@@ -16,7 +16,6 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 constexpr int32_t kOil = 1606, kWheat = 1609, kCorn = 1610, kLongBond = 1602, kGdp = 1604, kSilver = 1608;
-const std::string kBreak = "\r\n\r\n";
 
 class OutlookGroupTest : public OutlookTest {
  protected:
@@ -331,4 +330,4 @@ TEST_F(OutlookGroupTest, TheDownturnIsNotToldTwice) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::outlook_groups_test

@@ -3,7 +3,7 @@
 #include "reports/analysis.h"
 #include "tests/reports/notes_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::player_notes_test {
 namespace {
 
 constexpr int P = 1;
@@ -202,4 +202,4 @@ TEST_F(PlayerNotesTest, ATaxBeyondTheNetWorthIsDire) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::player_notes_test

@@ -9,7 +9,7 @@
 #include "shell/play/headlines.h"
 #include "tests/reports/research_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::profile_test {
 namespace {
 
 constexpr int32_t kCo = ResearchWorld::kCo;
@@ -119,9 +119,9 @@ TEST(ProfileTest, ClickingTheLenderSelectsIt) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::profile_test
 
-namespace tess::testing {
+namespace tess::testing::profile_test {
 namespace {
 
 // The line after the first that starts so.
@@ -201,9 +201,9 @@ TEST(ProfileDataTest, ADefendantWithoutReserveGetsOne) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::profile_test
 
-namespace tess::testing {
+namespace tess::testing::profile_test {
 namespace {
 
 TEST(ProfileDataTest, OneLevyStandsAloneAsTheQuarterlyTax) {
@@ -220,4 +220,4 @@ TEST(ProfileDataTest, OneLevyStandsAloneAsTheQuarterlyTax) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::profile_test

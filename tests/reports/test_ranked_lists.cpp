@@ -7,12 +7,10 @@
 #include "tests/reports/report_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::ranked_lists_test {
 namespace {
 
 constexpr int kShare = 1, kTaxLoss = 2, kCash = 3, kCap = 4;
-
-std::string Pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
 
 class RankedListsTest : public ReportWorld {
  protected:
@@ -176,4 +174,4 @@ TEST_F(RankedListsTest, EveryLineLinksAndADoubleClickSelects) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::ranked_lists_test

@@ -10,7 +10,7 @@
 #include "reports/cover_overdraft.h"
 #include "tests/reports/research_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::research_test {
 namespace {
 
 TEST(CoverOverdraftTest, BorrowsTheDeficitWithACushionWhenTheCreditAllows) {
@@ -95,9 +95,9 @@ TEST(ResearchNarrativeTest, NoSharesAreFlooredToOne) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::research_test
 
-namespace tess::testing {
+namespace tess::testing::research_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -209,9 +209,9 @@ TEST(ResearchReportTest, ManyHeadlinesStillEndTheReportTheWindowGets) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::research_test
 
-namespace tess::testing {
+namespace tess::testing::research_test {
 namespace {
 
 TEST(ResearchTargetTest, AnInsolventCompanyIsTargetedAtZero) {
@@ -224,4 +224,4 @@ TEST(ResearchTargetTest, AnInsolventCompanyIsTargetedAtZero) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::research_test

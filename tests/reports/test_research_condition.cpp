@@ -10,7 +10,7 @@
 #include "reports/research_condition.h"
 #include "tests/reports/research_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::research_condition_test {
 namespace {
 
 using condition::CreditLines;
@@ -352,4 +352,4 @@ TEST(ResearchStatusTest, StorylinesMergerAndSpinOff) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::research_condition_test

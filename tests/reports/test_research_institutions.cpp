@@ -14,7 +14,7 @@
 #include "text/strings.h"
 #include "trading/funds.h"
 
-namespace tess::testing {
+namespace tess::testing::research_institutions_test {
 namespace {
 
 constexpr int32_t kBank = 12;     // FIRST BANK, the fixture's lender
@@ -455,4 +455,4 @@ TEST(ResearchFundTest, TheReportOnAFund) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::research_institutions_test

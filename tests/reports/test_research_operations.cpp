@@ -17,7 +17,7 @@
 #include "text/numbers.h"
 #include "trading/swaps.h"
 
-namespace tess::testing {
+namespace tess::testing::research_operations_test {
 namespace {
 
 constexpr int32_t kCo = ResearchWorld::kCo;
@@ -603,4 +603,4 @@ TEST(ResearchReportTest, TheOperationsSectionsStandInOrder) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::research_operations_test

@@ -11,7 +11,7 @@
 #include "tests/reports/report_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::search_test {
 namespace {
 
 using platform::Answer;
@@ -606,4 +606,4 @@ TEST_F(SearchTest, HelpStartsTheViewerOnTheSearchTopicAndWaits) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::search_test

@@ -8,7 +8,7 @@
 #include "core/entity_ranges.h"
 #include "tests/market/fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::split_index_test {
 namespace {
 
 const std::string kSplitNotice =
@@ -121,4 +121,4 @@ TEST_F(SplitIndexTest, OneCallChangesTheDivisorOnce) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::split_index_test

@@ -5,7 +5,7 @@
 #include "reports/standings.h"
 #include "tests/reports/notes_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::standings_test {
 
 namespace {
 
@@ -201,4 +201,4 @@ TEST_F(StandingsTest, JobTitles) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::standings_test

@@ -6,7 +6,7 @@
 #include "tests/reports/notes_fixture.h"
 #include "trading/account_upkeep.h"
 
-namespace tess::testing {
+namespace tess::testing::statement_test {
 namespace {
 
 constexpr int Ann = 1;
@@ -201,4 +201,4 @@ TEST_F(StatementTest, EachHeadlineIsListedOnce) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::statement_test

@@ -6,7 +6,7 @@
 #include "libs/marrowby/remarks.h"
 #include "tests/reports/report_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::status_test {
 namespace {
 
 class StatusTest : public ReportWorld {
@@ -100,4 +100,4 @@ TEST_F(StatusTest, ABankruptSeatBeyondThePlayersGetsNoRemark) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::status_test

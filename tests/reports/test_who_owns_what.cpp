@@ -8,7 +8,7 @@
 #include "shell/form_utils.h"
 #include "reports/report_fixture.h"
 
-namespace tess {
+namespace tess::who_owns_what_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -144,4 +144,4 @@ TEST_F(WhoOwnsWhatTest, EmptyLedgersGiveTheirNotices) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::who_owns_what_test

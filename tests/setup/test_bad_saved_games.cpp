@@ -16,7 +16,7 @@
 #include "setup/slot_files.h"
 #include "shell/main_ids.h"
 
-namespace tess {
+namespace tess::bad_saved_games_test {
 namespace {
 
 using platform::ControlKind;
@@ -306,4 +306,4 @@ TEST_F(BadSavedGameTest, ASlotThatCannotBeReadLeavesNoGame) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::bad_saved_games_test

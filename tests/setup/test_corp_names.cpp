@@ -10,7 +10,7 @@
 #include "shell/game_state.h"
 #include "tests/support/error_log.h"
 
-namespace tess {
+namespace tess::corp_names_test {
 namespace {
 
 using platform::headless::HeadlessPlatform;
@@ -139,4 +139,4 @@ TEST_F(CorpNames, LineNamingNoEntityStopsTheReading) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::corp_names_test

@@ -6,7 +6,7 @@
 #include "shell/main_ids.h"
 #include "text/record.h"
 
-namespace tess {
+namespace tess::currency_test {
 namespace {
 
 using platform::Answer;
@@ -206,4 +206,4 @@ TEST_F(CurrencyTest, CountryTableHoldsFiftyFourPlaces) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::currency_test

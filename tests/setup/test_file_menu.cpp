@@ -13,7 +13,7 @@
 #include "shell/main_ids.h"
 #include "trading/swaps.h"
 
-namespace tess {
+namespace tess::file_menu_test {
 namespace {
 
 using platform::Answer;
@@ -365,4 +365,4 @@ TEST_F(FileMenuTest, NewGameAsksBeforeTakingAUsedSlotFifty) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::file_menu_test

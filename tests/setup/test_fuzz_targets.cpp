@@ -12,7 +12,7 @@
 #include "setup/slot_files.h"
 #include "tools/fuzz/fuzz_targets.h"
 
-namespace tess {
+namespace tess::fuzz_targets_test {
 namespace {
 
 class FuzzTargetsTest : public testing::SavedGameTest {
@@ -130,4 +130,4 @@ TEST(FuzzInputs, KeptInputsRunThroughTheirReadersAgain) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::fuzz_targets_test

@@ -19,7 +19,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess {
+namespace tess::initial_financials_test {
 namespace {
 
 using platform::ControlKind;
@@ -541,4 +541,4 @@ TEST_F(InitBondsTest, EachIssueTurnsConvertibleOnce) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::initial_financials_test

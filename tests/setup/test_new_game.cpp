@@ -13,7 +13,7 @@
 #include "text/mask.h"
 #include "text/numbers.h"
 
-namespace tess {
+namespace tess::new_game_test {
 namespace {
 
 using platform::Answer;
@@ -510,4 +510,4 @@ TEST_F(NewGameTest, ShippedWorldDataReadsWithoutANotice) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::new_game_test

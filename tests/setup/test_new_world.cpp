@@ -22,7 +22,7 @@
 #include "shell/main_ids.h"
 #include "shell/play/main_refresh.h"
 
-namespace tess {
+namespace tess::new_world_test {
 namespace {
 
 using platform::Answer;
@@ -192,4 +192,4 @@ TEST_F(NewWorldTest, AFixedSeedDecidesTheWorld) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::new_world_test

@@ -6,7 +6,7 @@
 #include "saved_game_fixture.h"
 #include "trading/options.h"
 
-namespace tess {
+namespace tess::option_save_test {
 namespace {
 
 class OptionSaveTest : public testing::SavedGameTest {};
@@ -59,4 +59,4 @@ TEST_F(OptionSaveTest, LedgerAndListingFlagsRoundTripAcrossEditions) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::option_save_test

@@ -11,7 +11,7 @@
 #include "trading/gold.h"
 #include "trading/short_positions.h"
 
-namespace tess {
+namespace tess::save_file_test {
 namespace {
 
 using platform::Icon;
@@ -508,9 +508,9 @@ TEST_F(SaveFileTest, WriteFailureIsReportedAndLeavesLastGameAlone) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::save_file_test
 
-namespace tess {
+namespace tess::save_file_test {
 namespace {
 
 // A game saved by release 4.11 (a small world of three players) keeps
@@ -536,4 +536,4 @@ TEST_F(SaveFileTest, SavedGameOfRelease411Loads) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::save_file_test

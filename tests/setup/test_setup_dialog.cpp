@@ -6,7 +6,7 @@
 #include "shell/settings.h"
 #include "text/strings.h"
 
-namespace tess {
+namespace tess::setup_dialog_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -246,4 +246,4 @@ TEST_F(SetupDialogTest, CloseRequestDoesNotEndTheDialog) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::setup_dialog_test

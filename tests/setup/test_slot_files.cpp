@@ -5,7 +5,7 @@
 #include "setup/slot_files.h"
 #include "setup_fixture.h"
 
-namespace tess {
+namespace tess::slot_files_test {
 namespace {
 
 class SlotFilesTest : public testing::SetupTest {
@@ -169,4 +169,4 @@ TEST_F(SlotFilesTest, CharacterOutsideTheRuleLeavesTheSlotAlone) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::slot_files_test

@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "setup/world_data.h"
 
-namespace tess {
+namespace tess::world_data_test {
 namespace {
 
 using platform::Answer;
@@ -326,4 +326,4 @@ TEST(WorldData, SixteenHoldingsUnderOneCompanyAreAnError) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::world_data_test

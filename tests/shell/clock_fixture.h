@@ -81,4 +81,7 @@ struct ClockWorld {
   }
 };
 
+// The report window's list, which shows a report's lines.
+inline constexpr int kList = 301;
+
 }  // namespace tess::testing

@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "shell/desk_fixture.h"
 
-namespace tess {
+namespace tess::buttons_test {
 namespace {
 
 using platform::Notify;
@@ -287,4 +287,4 @@ TEST_F(ButtonsTest, MiscellaneousDeskButtonsRefuseOnceTheGameIsOver) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::buttons_test

@@ -5,7 +5,7 @@
 #include "shell/calendar.h"
 #include "shell/clock.h"
 
-namespace tess::testing {
+namespace tess::testing::calendar_test {
 namespace {
 
 TEST(GameDate, DateLabelFollowsTheEntityCounter) {
@@ -207,4 +207,4 @@ TEST(CloseAllPopupsTest, SubmenuOnlyInModeOneChartAlways) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::calendar_test

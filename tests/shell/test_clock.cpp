@@ -10,7 +10,7 @@
 #include "shell/play/ticker.h"
 #include "tests/market/report_capture.h"
 
-namespace tess::testing {
+namespace tess::testing::clock_test {
 namespace {
 
 using platform::LocalTime;
@@ -381,4 +381,4 @@ TEST(RunTickerTest, LoneHumanLeavingTheMainWindowRestartsTheLoop) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::clock_test

@@ -12,7 +12,7 @@
 #include "shell/play/ticker.h"
 #include "shell/windows/main_window.h"
 
-namespace tess::testing {
+namespace tess::testing::command_guard_test {
 namespace {
 
 struct Guard : ClockWorld {
@@ -84,4 +84,4 @@ TEST(CommandGuard, AButtonThatFailsLeavesTheWindowsEventHandlerNormally) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::command_guard_test

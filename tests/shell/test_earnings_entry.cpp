@@ -12,7 +12,7 @@
 #include "shell/play/symbol_box.h"
 #include "tests/market/report_capture.h"
 
-namespace tess::testing {
+namespace tess::testing::earnings_entry_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -94,4 +94,4 @@ TEST(ReportEntryTest, APlayerPicksTheCompanyWhileTimeMovesOn) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::earnings_entry_test

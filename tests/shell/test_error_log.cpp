@@ -11,7 +11,7 @@
 #include "shell/game_state.h"
 #include "tests/support/error_log.h"
 
-namespace tess::testing {
+namespace tess::testing::error_log_test {
 namespace {
 
 struct Report {
@@ -115,4 +115,4 @@ TEST(ErrorLog, ACheckStartsOver) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::error_log_test

@@ -18,7 +18,7 @@
 #include "shell/play/info_menu.h"
 #include "shell/windows_fixture.h"
 
-namespace tess {
+namespace tess::every_button_test {
 namespace {
 
 using platform::ControlKind;
@@ -265,4 +265,4 @@ TEST(EveryButtonTest, NoTooltipIsAPlaceholderName) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::every_button_test

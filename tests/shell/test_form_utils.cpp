@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "shell/form_utils.h"
 
-namespace tess {
+namespace tess::form_utils_test {
 namespace {
 
 TEST(ColorNumberRGB, PaletteAndBlackOutside) {
@@ -118,4 +118,4 @@ TEST(FitClientSize, GrowsByWhatTheFrameTakes) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::form_utils_test

@@ -5,7 +5,7 @@
 #include "platform/headless/headless.h"
 #include "shell/game_state.h"
 
-namespace tess {
+namespace tess::game_state_test {
 namespace {
 
 TEST(GameState, TrappedErrorsReachTheInstalledReporter) {
@@ -23,4 +23,4 @@ TEST(GameState, TrappedErrorsReachTheInstalledReporter) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::game_state_test

@@ -4,7 +4,7 @@
 #include "platform/ui.h"
 #include "shell/play/headlines.h"
 
-namespace tess::testing {
+namespace tess::testing::headlines_test {
 namespace {
 
 struct News : ClockWorld {
@@ -149,4 +149,4 @@ TEST(HeadlineListedTest, FindsAPartUntilItScrollsOut) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::headlines_test

@@ -9,7 +9,7 @@
 #include "reports/ownership.h"
 #include "shell/desk_fixture.h"
 
-namespace tess {
+namespace tess::holdings_diagram_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -175,4 +175,4 @@ TEST_F(HoldingsDiagramTest, BoxTextsThatNameNothingGiveFalse) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::holdings_diagram_test

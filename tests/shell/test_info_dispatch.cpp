@@ -11,7 +11,7 @@
 #include "shell/desk_fixture.h"
 #include "shell/play/info_menu.h"
 
-namespace tess {
+namespace tess::info_dispatch_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -190,4 +190,4 @@ TEST_F(InfoDispatchTest, APickInWhoOwnsWhatOpensTheCompanySubmenu) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::info_dispatch_test

@@ -8,7 +8,7 @@
 #include "shell/desk_fixture.h"
 #include "shell/play/info_menu.h"
 
-namespace tess {
+namespace tess::info_menu_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -320,4 +320,4 @@ TEST_F(InfoMenuTest, SelectCorpOpensTheSubmenuAgain) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::info_menu_test

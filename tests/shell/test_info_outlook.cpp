@@ -7,7 +7,7 @@
 #include "shell/desk_fixture.h"
 #include "shell/play/info_menu.h"
 
-namespace tess {
+namespace tess::info_outlook_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -82,4 +82,4 @@ TEST_F(InfoOutlookTest, TheFirstYearsCompanyNotesOpenWithTheGuide) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::info_outlook_test

@@ -8,7 +8,7 @@
 #include "shell/desk_fixture.h"
 #include "shell/play/info_menu.h"
 
-namespace tess {
+namespace tess::info_reports_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -97,4 +97,4 @@ TEST_F(InfoReportsTest, ABorrowerDoubleClickedInTheLoanBookBecomesSelected) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::info_reports_test

@@ -7,7 +7,7 @@
 #include "shell/desk_fixture.h"
 #include "shell/play/lookup_list.h"
 
-namespace tess {
+namespace tess::lookup_list_test {
 namespace {
 
 using platform::ControlKind;
@@ -98,4 +98,4 @@ TEST_F(LookupTest, CancelEmptiesTheChoiceAndTheSymbolEntryField) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::lookup_list_test

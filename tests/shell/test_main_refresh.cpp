@@ -9,7 +9,7 @@
 #include "text/mask.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::main_refresh_test {
 namespace {
 
 // Three index members worth 1000 each, an index standing at `previous`, and
@@ -310,4 +310,4 @@ TEST(EnableMainControlsTest, DisableSwitchesEverythingOff) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::main_refresh_test

@@ -8,7 +8,7 @@
 #include "shell/program_folder.h"
 #include "shell/windows/main_window.h"
 
-namespace tess {
+namespace tess::main_window_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -256,4 +256,4 @@ TEST_F(MainWindow, PlayerNumberBeyondTheTablesIsNeverUsedAsAnIndex) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::main_window_test

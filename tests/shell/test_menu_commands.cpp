@@ -8,7 +8,7 @@
 #include "shell/desk_fixture.h"
 #include "shell/play/menu_commands.h"
 
-namespace tess {
+namespace tess::menu_commands_test {
 namespace {
 
 using platform::Answer;
@@ -416,4 +416,4 @@ TEST_F(MenuTest, HighScoreNoticeOnlyWhenTheLibraryShowedNoRecord) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::menu_commands_test

@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "shell/windows_fixture.h"
 
-namespace tess {
+namespace tess::menu_windows_test {
 namespace {
 
 using platform::Answer;
@@ -187,4 +187,4 @@ TEST(MenuWindowsTest, CompanyInfoWithoutASelectionTakesTheLastCompanyOrRefuses) 
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::menu_windows_test

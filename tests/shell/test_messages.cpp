@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 #include "shell/messages.h"
 
-namespace tess {
+namespace tess::messages_test {
 namespace {
 
 using platform::headless::HeadlessPlatform;
@@ -134,4 +134,4 @@ TEST_F(Messages, TrappedErrorsReachTheReporter) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::messages_test

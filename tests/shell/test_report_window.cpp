@@ -6,13 +6,12 @@
 #include "platform/ui.h"
 #include "shell/play/report_window.h"
 
-namespace tess::testing {
+namespace tess::testing::report_window_test {
 namespace {
 
 using platform::Answer;
 using platform::headless::FormDriver;
 
-constexpr int kList = 301;
 constexpr int kPrint = 303;
 constexpr int kHint = 304;
 constexpr int kOk = 1;
@@ -372,4 +371,4 @@ TEST(PrintReportTest, PrintCopyDropsTagsAndTrailingBlanks) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::report_window_test

@@ -5,7 +5,7 @@
 #include "shell/play/selection.h"
 #include "shell/play/symbol_box.h"
 
-namespace tess::testing {
+namespace tess::testing::selection_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -193,4 +193,4 @@ TEST(ChangeSelectedCompanyTest, OwnCompaniesListForModeTwo) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::selection_test

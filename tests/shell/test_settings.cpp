@@ -9,7 +9,7 @@
 #include "tests/support/error_log.h"
 #include "text/strings.h"
 
-namespace tess {
+namespace tess::settings_test {
 namespace {
 
 using platform::headless::HeadlessPlatform;
@@ -253,4 +253,4 @@ TEST_F(Settings, MissingRequiredFilesAreListedInOrderAndStopTheGame) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::settings_test

@@ -12,7 +12,7 @@
 #include "text/strings.h"
 #include "trading/commodities.h"
 
-namespace tess {
+namespace tess::side_windows_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -346,4 +346,4 @@ TEST(AccountWindowTest, FuturesPicksCloseOutOnlyThePlayersOwnPosition) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::side_windows_test

@@ -11,7 +11,7 @@
 #include "shell/program_folder.h"
 #include "shell/windows/startup.h"
 
-namespace tess {
+namespace tess::startup_test {
 namespace {
 
 using platform::Answer;
@@ -280,4 +280,4 @@ TEST_F(SingleScreen, AnyCommandLineSkipsTheHandOverAndClearsThePreference) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::startup_test

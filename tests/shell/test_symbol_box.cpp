@@ -4,7 +4,7 @@
 #include "selection_fixture.h"
 #include "shell/play/symbol_box.h"
 
-namespace tess::testing {
+namespace tess::testing::symbol_box_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -157,4 +157,4 @@ TEST(InBoxTest, CreditInformationOfABank) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::symbol_box_test

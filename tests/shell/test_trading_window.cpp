@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "shell/windows_fixture.h"
 
-namespace tess {
+namespace tess::trading_window_test {
 namespace {
 
 using platform::Answer;
@@ -317,4 +317,4 @@ TEST(TradingWindowTest, ARefusedOptionsClickShowsTheStopBoxAndTwoTicksPass) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::trading_window_test

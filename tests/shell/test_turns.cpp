@@ -7,7 +7,7 @@
 #include "shell/desk_fixture.h"
 #include "shell/play/turns.h"
 
-namespace tess {
+namespace tess::turns_test {
 namespace {
 
 using platform::Answer;
@@ -346,4 +346,4 @@ TEST_F(TurnsTest, SeveralRoundsThroughEndMyTurn) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::turns_test

@@ -19,7 +19,7 @@
 #include "trading/watch_list.h"
 #include "trading/watch_rows.h"
 
-namespace tess {
+namespace tess::desk_window_test {
 namespace {
 
 using platform::ControlKind;
@@ -514,4 +514,4 @@ TEST_F(DeskInGame, BankruptcyNoticeStandsInTheDesksWatchList) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::desk_window_test

@@ -7,7 +7,7 @@
 #include "single/desk_ids.h"
 #include "single/trader_start.h"
 
-namespace tess {
+namespace tess::trader_start_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -34,4 +34,4 @@ TEST(TraderStart, ShowsTheGettingStartedTopicThenTheDeskUntilItsCloseBox) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::trader_start_test

@@ -181,4 +181,8 @@ struct TradingWorld {
 
 class DeskTest : public ::testing::Test, public TradingWorld {};
 
+// The trading world's player and company, for code outside its members.
+inline constexpr int P = TradingWorld::P;
+inline constexpr int C = TradingWorld::C;
+
 }  // namespace tess::testing

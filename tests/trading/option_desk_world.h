@@ -69,4 +69,7 @@ struct OptionDeskWorld : TradingWorld {
   std::list<std::vector<std::string>> shown;  // a list: earlier windows stay where they are
 };
 
+// The option desk's year, for code outside its members.
+inline constexpr int kYear = OptionDeskWorld::kYear;
+
 }  // namespace tess::testing

@@ -10,7 +10,7 @@
 #include "text/numbers.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::account_review_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -546,4 +546,4 @@ TEST_F(ReviewTest, NoReviewForAPlayerWhoIsOutOrNotSeated) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::account_review_test

@@ -3,7 +3,7 @@
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::account_upkeep_test {
 namespace {
 
 class UpkeepTest : public DeskTest {
@@ -123,4 +123,4 @@ TEST(AutoSweepTest, SpareCashRepaysTheLoanOfPlayersWhoSweep) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::account_upkeep_test

@@ -11,7 +11,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::alerts_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -520,4 +520,4 @@ TEST_F(AlertTest, SplittingTheIndexRescalesTheIndexAlerts) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::alerts_test

@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 #include "shell/desk_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::auto_play_test {
 namespace {
 
 class AutoPlayFrameTest : public ::testing::Test, public DeskWorld {
@@ -90,4 +90,4 @@ TEST_F(AutoPlayFrameTest, StrategiesGoToTheComputerSeatsInTurn) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::auto_play_test

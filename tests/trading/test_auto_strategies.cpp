@@ -7,7 +7,7 @@
 #include "trading/bonds.h"
 #include "tests/trading/desk_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::auto_strategies_test {
 namespace {
 
 // The desk's world with its first player played by the computer, at the
@@ -258,9 +258,9 @@ TEST(AutoRebalanceTest, SellsOrBuysAFifthOrLeavesTheStocksAlone) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::auto_strategies_test
 
-namespace tess::testing {
+namespace tess::testing::auto_strategies_test {
 namespace {
 
 // Government bonds at the ask, with the interest accrued on the bond bought.
@@ -314,4 +314,4 @@ TEST(AutoPrepayTaxTest, PaysTheTaxNotYetPrepaidAsFarAsTheCashGoes) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::auto_strategies_test

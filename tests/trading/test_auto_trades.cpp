@@ -4,7 +4,7 @@
 
 #include "tests/trading/desk_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::auto_trades_test {
 namespace {
 
 struct AutoWorld : TradingWorld {
@@ -239,4 +239,4 @@ TEST_F(PickTest, BestManagementAmongTheQualified) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::auto_trades_test

@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_desk_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -228,4 +228,4 @@ TEST_F(BondDeskTest, ListMyBondsReopensTheDeskAndOneSilentTickFollows) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_desk_test

@@ -5,7 +5,7 @@
 #include "trading/bonds.h"
 #include "trading/govt_bonds.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_math_test {
 namespace {
 
 class AccruedInterestTest : public GameTest {};
@@ -102,4 +102,4 @@ TEST_F(GovtBondFloatTest, HoldingsCountInMillionsForPlayersToo) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_math_test

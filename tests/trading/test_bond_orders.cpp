@@ -8,7 +8,7 @@
 #include "text/strings.h"
 #include "trading/govt_bonds.h"
 
-namespace tess::testing {
+namespace tess::testing::bond_orders_test {
 namespace {
 
 // ACME has 100 million of 7.50 % bonds due 2035. Its loan of 500 million
@@ -414,4 +414,4 @@ TEST_F(GovtBondTest, AtParTheYieldHasNoAmortizationNote) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::bond_orders_test

@@ -8,7 +8,7 @@
 #include "trading/account_text.h"
 #include "trading/account_views.h"
 
-namespace tess::testing {
+namespace tess::testing::cash_flow_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -150,4 +150,4 @@ TEST_F(CashFlowTest, OpeningTheStatusDialogAgainEndsTheOldOne) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::cash_flow_test

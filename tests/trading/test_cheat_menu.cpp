@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 #include "tests/trading/cheat_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::cheat_menu_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -209,4 +209,4 @@ TEST(CheatMenuTipOptions, NameTheTipHeldOrSayThereIsNone) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::cheat_menu_test

@@ -8,7 +8,7 @@
 #include "trading/commodities/market_open.h"
 #include "trading/market_setup.h"
 
-namespace tess::testing {
+namespace tess::testing::commodity_market_test {
 namespace {
 
 class CommodityMarketTest : public CommodityTest {};
@@ -162,4 +162,4 @@ TEST_F(CommodityMarketTest, PricesAndTargetsOutOfBounds) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::commodity_market_test

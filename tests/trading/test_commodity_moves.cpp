@@ -12,7 +12,7 @@
 #include "trading/gold.h"
 #include "trading/market_steps.h"
 
-namespace tess::testing {
+namespace tess::testing::commodity_moves_test {
 namespace {
 
 class CommodityMoveTest : public CommodityTest {};
@@ -316,4 +316,4 @@ TEST_F(CommodityMoveTest, CrudeBelowFifteenDollarsIsRedrawnByTheDisplay) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::commodity_moves_test

@@ -11,7 +11,7 @@
 #include "trading/market_setup.h"
 #include "trading/market_steps.h"
 
-namespace tess::testing {
+namespace tess::testing::commodity_stories_test {
 namespace {
 
 class CommodityStoriesTest : public FuturesTest {
@@ -202,4 +202,4 @@ TEST_F(CryptoRumourTest, OnlyALongPositionInTheTrustsCountsAsExposed) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::commodity_stories_test

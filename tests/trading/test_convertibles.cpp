@@ -6,7 +6,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::convertibles_test {
 namespace {
 
 // ACME trades at 100.00 a share (12.6 hundred million shares) and has a
@@ -235,4 +235,4 @@ TEST_F(AdjustCVTermsTest, AChangeOfShareCountCollectsTheNetNewStock) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::convertibles_test

@@ -15,7 +15,7 @@
 #include "trading/market_steps.h"
 #include "trading/swaps.h"
 
-namespace tess::testing {
+namespace tess::testing::corporate_hedging_test {
 namespace {
 
 class HedgingTest : public FuturesTest {
@@ -159,4 +159,4 @@ TEST_F(HedgingTest, ThePositionsAreWeighedByTheirSizeAndDelivery) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::corporate_hedging_test

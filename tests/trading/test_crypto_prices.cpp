@@ -7,7 +7,7 @@
 #include "tests/trading/commodity_world.h"
 #include "trading/market_setup.h"
 
-namespace tess::testing {
+namespace tess::testing::crypto_prices_test {
 namespace {
 
 class CryptoTest : public CommodityTest {
@@ -181,4 +181,4 @@ TEST_F(CryptoTest, ABanCutsANewTargetToATenth) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::crypto_prices_test

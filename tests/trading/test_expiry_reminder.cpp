@@ -7,7 +7,7 @@
 #include "tests/trading/option_world.h"
 #include "trading/options.h"
 
-namespace tess::testing {
+namespace tess::testing::expiry_reminder_test {
 namespace {
 
 constexpr int P = 1;
@@ -114,4 +114,4 @@ TEST_F(ExpiryReminderTest, ComputerTurnsRemindPlayerTwoAndAnEmptyLedgerNobody) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::expiry_reminder_test

@@ -18,7 +18,7 @@
 #include "trading/market_steps.h"
 #include "trading/physical.h"
 
-namespace tess::testing {
+namespace tess::testing::fund_managers_test {
 namespace {
 
 // ---- Leveraged index funds ----
@@ -387,4 +387,4 @@ TEST_F(BondFundTest, ATrustInDebtSellsCoinsAndOneWithSpareCashBuys) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::fund_managers_test

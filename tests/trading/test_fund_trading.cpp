@@ -11,7 +11,7 @@
 #include "trading/futures/futures_record.h"
 #include "trading/market_steps.h"
 
-namespace tess::testing {
+namespace tess::testing::fund_trading_test {
 namespace {
 
 class FundTradingTest : public FundWorld {
@@ -219,4 +219,4 @@ TEST_F(FundTradingTest, StakesOfOtherNonStockFundsAndInALeveragedFundAreSold) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::fund_trading_test

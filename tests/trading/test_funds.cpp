@@ -17,7 +17,7 @@
 #include "trading/market_steps.h"
 #include "trading/swaps.h"
 
-namespace tess::testing {
+namespace tess::testing::funds_test {
 namespace {
 
 class FundTest : public GameTest {
@@ -397,4 +397,4 @@ TEST_F(FundRuleTest, ARepaymentThatSellsTheLargestHoldingEndsTheFundsTurnQuietly
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::funds_test

@@ -10,7 +10,7 @@
 #include "trading/futures.h"
 #include "trading/futures/futures_record.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_closing_test {
 namespace {
 
 // December 2030 on the clock: a hedge delivering in April 2031 is four
@@ -213,4 +213,4 @@ TEST_F(MarginCallTest, CoveredCashOrNoFuturesMeansNoCall) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_closing_test

@@ -11,12 +11,11 @@
 #include "trading/futures/futures_record.h"
 #include "trading/futures_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_desk_test {
 namespace {
 
 using platform::headless::FormDriver;
 
-constexpr int P = TradingWorld::P;
 constexpr int kLabel = 540;
 constexpr int kButtons[] = {542, 544, 546, 548, 550, 552};
 constexpr int kPositions = 554;
@@ -213,4 +212,4 @@ TEST_F(FuturesDeskTest, APositionPickedFromTheListIsClosed) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_desk_test

@@ -14,7 +14,7 @@
 #include "trading/market_steps.h"
 #include "trading/physical.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_ledger_test {
 namespace {
 
 using platform::Answer;
@@ -336,4 +336,4 @@ TEST_F(FuturesLedgerTest, TheValuationCountsFuturesMarginAndStoredCommodities) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_ledger_test

@@ -13,10 +13,9 @@
 #include "trading/futures/futures_record.h"
 #include "trading/futures_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_orders_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
 constexpr const char* kBuyNotice = "Notice Re Purchase of Gold Futures";
 constexpr const char* kShortNotice = "Notice Re Short Sale of Gold Futures";
 constexpr const char* kConfirmation = "GOLD FUTURES TRADE CONFIRMATION";
@@ -445,4 +444,4 @@ TEST_F(FuturesOrderTest, AWeakCreditStillClosesPositions) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_orders_test

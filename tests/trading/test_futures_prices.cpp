@@ -13,7 +13,7 @@
 #include "text/strings.h"
 #include "trading/futures.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_prices_test {
 namespace {
 
 using platform::Answer;
@@ -260,4 +260,4 @@ TEST_F(FutureSelectTest, AnUnknownCommodityShowsNoTable) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_prices_test

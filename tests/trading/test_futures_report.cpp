@@ -10,11 +10,9 @@
 #include "report_capture.h"
 #include "trading/futures_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::futures_report_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 constexpr const char* kSaleHint = "  (DOUBLE-CLICK ON LINE ITEM TO SELECT CONTRACT FOR SALE)";
 
 class FuturesReportTest : public ::testing::Test, public FuturesOrderWorld {
@@ -129,4 +127,4 @@ TEST_F(FuturesReportTest, HeldCommodityNamesTheOneCommodityHeld) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::futures_report_test

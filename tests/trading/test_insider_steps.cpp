@@ -7,7 +7,7 @@
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::insider_steps_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -431,4 +431,4 @@ TEST_F(InsiderStepsTest, NoTrialWhileTheDefendantHoldsATip) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::insider_steps_test

@@ -7,7 +7,7 @@
 #include "tests/trading/cheat_fixture.h"
 #include "text/single.h"
 
-namespace tess::testing {
+namespace tess::testing::insider_tips_test {
 namespace {
 
 constexpr int kMerger = kCheatMerger;
@@ -326,4 +326,4 @@ TEST(EarningsTipTest, BelowLevelThreeHundredOnlyGoodNewsIsOffered) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::insider_tips_test

@@ -7,7 +7,7 @@
 #include "text/single.h"
 #include "trading/stock_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::large_orders_test {
 namespace {
 
 class LargeOrderTest : public DeskTest {};
@@ -149,4 +149,4 @@ TEST_F(LargePurchaseTest, MarkedCompanyPricesEveryLaterBlock) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::large_orders_test

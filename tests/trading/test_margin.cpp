@@ -7,7 +7,7 @@
 #include "text/single.h"
 #include "trading/stock_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::margin_test {
 namespace {
 
 // A player with margin privileges whose 1,000 shares of company 402 (worth
@@ -284,4 +284,4 @@ TEST_F(MarginTest, NothingToRepay) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::margin_test

@@ -11,12 +11,9 @@
 #include "trading/options/option_record.h"
 #include "trading/options/premium.h"
 
-namespace tess::testing {
+namespace tess::testing::naked_margin_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
 constexpr const char* kLetter = "Notice Re Option Margin Regulations Compliance";
 
 struct MarginWorld : OptionDeskWorld {
@@ -127,4 +124,4 @@ TEST_F(NakedMarginTest, AGoodRatingAndNetWorthCarryTheOptions) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::naked_margin_test

@@ -11,12 +11,8 @@
 #include "trading/options/option_record.h"
 #include "trading/options/premium.h"
 
-namespace tess::testing {
+namespace tess::testing::option_closing_test {
 namespace {
-
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
 
 struct ClosingWorld : OptionDeskWorld {
   ClosingWorld() { Price(C, 40); }
@@ -115,4 +111,4 @@ TEST_F(CloseOptionsTest, ARecordOfNoContractsIsAnError) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_closing_test

@@ -12,12 +12,9 @@
 #include "trading/options/option_record.h"
 #include "trading/options/orders.h"
 
-namespace tess::testing {
+namespace tess::testing::option_exercise_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
 constexpr int kBo = 2;
 constexpr const char* kCountPrompt = "Enter the number of options you wish to exercise";
 constexpr const char* kDone = "Confirmation of Completed";
@@ -248,4 +245,4 @@ TEST_F(FrontExerciseTest, NoPublicFloatCancelsTheExercise) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_exercise_test

@@ -10,12 +10,8 @@
 #include "trading/options.h"
 #include "trading/options/option_record.h"
 
-namespace tess::testing {
+namespace tess::testing::option_expiry_test {
 namespace {
-
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
 
 // The middle of May: COCNT 750 of the second quarter is game month 4.5.
 struct ExpiryWorld : OptionDeskWorld {
@@ -145,4 +141,4 @@ TEST_F(OptionExpiryTest, AnExercisedRecordIsRemovedWithoutASettlementHeadline) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_expiry_test

@@ -8,7 +8,7 @@
 #include "trading/options.h"
 #include "trading/options/option_record.h"
 
-namespace tess {
+namespace tess::option_ledger_test {
 namespace {
 
 using testing::OptionTest;
@@ -204,4 +204,4 @@ TEST(OptionRecord, FieldsReadByValueInEitherForm) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::option_ledger_test

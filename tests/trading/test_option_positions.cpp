@@ -9,7 +9,7 @@
 #include "trading/options/premium.h"
 #include "trading/options_value.h"
 
-namespace tess {
+namespace tess::option_positions_test {
 namespace {
 
 using testing::OptionTest;
@@ -147,4 +147,4 @@ TEST_F(OptionPositionsTest, AWrittenOptionCostsAtLeastACentAShare) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::option_positions_test

@@ -8,7 +8,7 @@
 #include "text/single.h"
 #include "trading/options/premium.h"
 
-namespace tess {
+namespace tess::option_premium_test {
 namespace {
 
 using testing::OptionTest;
@@ -256,4 +256,4 @@ TEST_F(OptionPremiumTest, LongOptionsKeepAFloor) {
 }
 
 }  // namespace
-}  // namespace tess
+}  // namespace tess::option_premium_test

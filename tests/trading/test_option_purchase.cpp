@@ -13,11 +13,9 @@
 #include "trading/options/option_record.h"
 #include "trading/options/orders.h"
 
-namespace tess::testing {
+namespace tess::testing::option_purchase_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 constexpr const char* kStrikePrompt = "Enter the strike price";
 constexpr const char* kCountPrompt = "Enter the number of options to buy";
 constexpr const char* kConfirm = "CONFIRM PENDING OPTION PURCHASE ORDER";
@@ -405,4 +403,4 @@ TEST(OptionBuyBackTest, SeveralWrittenRecordsArePickedFromTheList) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_purchase_test

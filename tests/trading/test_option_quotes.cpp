@@ -14,7 +14,7 @@
 #include "trading/options/orders.h"
 #include "trading/options_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::option_quotes_test {
 namespace {
 
 class OptionQuoteTest : public ::testing::Test, public OptionDeskWorld {
@@ -243,4 +243,4 @@ TEST_F(OptionListTest, ThePlayerWithoutOptionsIsToldSo) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_quotes_test

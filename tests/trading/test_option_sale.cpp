@@ -15,12 +15,9 @@
 #include "trading/options/premium.h"
 #include "trading/options/sale_order.h"
 
-namespace tess::testing {
+namespace tess::testing::option_sale_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
-constexpr int kYear = OptionDeskWorld::kYear;
 constexpr const char* kHeldQuestion = "Existing Option Short Positions";
 constexpr const char* kStrikePrompt = "Enter the strike price";
 constexpr const char* kCountPrompt = "you wish to sell.";
@@ -202,4 +199,4 @@ TEST_F(OptionSaleTest, AnUneconomicWritingStoresOneCent) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_sale_test

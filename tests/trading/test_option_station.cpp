@@ -9,11 +9,9 @@
 #include "station_world.h"
 #include "text/numbers.h"
 
-namespace tess::testing {
+namespace tess::testing::option_station_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 constexpr const char* kExecute = "Execute Trade(s) Now?";
 
 class StationTest : public ::testing::Test, public StationWorld {};
@@ -394,4 +392,4 @@ TEST_F(StationTest, CloseAllWithoutPositionsOrDeclinedChangesNothing) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_station_test

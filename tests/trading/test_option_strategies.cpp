@@ -11,7 +11,7 @@
 #include "text/strings.h"
 #include "trading/options/station_grid.h"
 
-namespace tess::testing {
+namespace tess::testing::option_strategies_test {
 namespace {
 
 constexpr const char* kExpiryTitle = "Expiration Month/Year";
@@ -203,4 +203,4 @@ TEST_F(OptionStrategyTest, AFaultyScriptLegIsReportedAndPosted) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::option_strategies_test

@@ -7,11 +7,8 @@
 #include "station_world.h"
 #include "trading/options_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::options_desk_test {
 namespace {
-
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 
 enum : int { kDeskGo = 1, kDeskClose = 2, kHoldings = 490, kAdvanced = 498 };
 
@@ -150,4 +147,4 @@ TEST_F(OptionsDeskTest, TheSingleScreenMainWindowMakesWay) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::options_desk_test

@@ -11,11 +11,9 @@
 #include "reports/info_dispatch.h"
 #include "trading/phys_report.h"
 
-namespace tess::testing {
+namespace tess::testing::phys_report_test {
 namespace {
 
-constexpr int P = TradingWorld::P;
-constexpr int C = TradingWorld::C;
 constexpr int kFirstHoldingRow = 6;
 constexpr int kPhysicalReport = 15;  // the information menu's code for the list
 
@@ -216,4 +214,4 @@ TEST_F(PhysReportTest, TheInformationMenuSellsThePlayersPickedHolding) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::phys_report_test

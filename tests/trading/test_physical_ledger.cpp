@@ -10,7 +10,7 @@
 #include "trading/commodity_values.h"
 #include "trading/physical.h"
 
-namespace tess::testing {
+namespace tess::testing::physical_ledger_test {
 namespace {
 
 class PhysicalLedgerTest : public FuturesTest {
@@ -93,4 +93,4 @@ TEST_F(PhysicalLedgerTest, ThreeRecordsMergeInOneCall) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::physical_ledger_test

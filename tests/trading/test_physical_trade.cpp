@@ -19,7 +19,7 @@
 #include "trading/physical.h"
 #include "trading/swaps.h"
 
-namespace tess::testing {
+namespace tess::testing::physical_trade_test {
 namespace {
 
 using platform::Answer;
@@ -369,4 +369,4 @@ TEST_F(PhysLiquidationsTest, ACheapMarketIsBoughtButNotGoldOutsideTheMiners) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::physical_trade_test

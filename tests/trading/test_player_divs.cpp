@@ -5,7 +5,7 @@
 #include "tests/engine/tick_fixture.h"
 #include "trading/player_divs.h"
 
-namespace tess::testing {
+namespace tess::testing::player_divs_test {
 namespace {
 
 class PlayerDivsTest : public TickTest {
@@ -109,4 +109,4 @@ TEST_F(PlayerDivsTest, ACompanyWithoutSharesIsReported) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::player_divs_test

@@ -4,7 +4,7 @@
 #include "tests/market/fixture.h"
 #include "tests/trading/desk_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::player_stake_test {
 namespace {
 
 class PlayerStakeTest : public MarketTest {
@@ -118,4 +118,4 @@ TEST_F(FloatTest, FloatOfACompanyAfterItsControlIsKnown) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::player_stake_test

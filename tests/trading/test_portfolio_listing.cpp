@@ -10,7 +10,7 @@
 #include "trading/account_views.h"
 #include "trading/account_text.h"
 
-namespace tess::testing {
+namespace tess::testing::portfolio_listing_test {
 namespace {
 
 
@@ -152,4 +152,4 @@ TEST_F(PortfolioTest, NothingHeld) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::portfolio_listing_test

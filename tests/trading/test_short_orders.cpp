@@ -8,7 +8,7 @@
 #include "trading/short_positions.h"
 #include "trading/stock_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::short_orders_test {
 namespace {
 
 // ACME at 10.00 a share; the player may sell short and has been warned
@@ -326,4 +326,4 @@ TEST_F(ShortOrderTest, CoverRefusals) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::short_orders_test

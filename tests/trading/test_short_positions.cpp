@@ -4,7 +4,7 @@
 
 #include "tests/trading/desk_fixture.h"
 
-namespace tess::testing {
+namespace tess::testing::short_positions_test {
 namespace {
 
 // ACME trades at 50.00. Helpers open short positions whose margin account
@@ -263,4 +263,4 @@ TEST_F(ShortPositionsTest, MergerJoinsTwoSlotsOfTheSurvivor) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::short_positions_test

@@ -7,7 +7,7 @@
 #include "tests/trading/desk_fixture.h"
 #include "text/strings.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_desk_test {
 namespace {
 
 struct DeskWorld : TradingWorld {
@@ -446,4 +446,4 @@ TEST_F(StockDeskTest, NoviceCannotSellShort) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_desk_test

@@ -5,7 +5,7 @@
 #include "text/single.h"
 #include "trading/stock_desk.h"
 
-namespace tess::testing {
+namespace tess::testing::stock_sale_test {
 namespace {
 
 class StockSaleTest : public DeskTest {
@@ -168,4 +168,4 @@ TEST_F(StockSaleTest, NoAtTheReviewQuotesAgainAndCancelBooksNothing) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::stock_sale_test

@@ -15,7 +15,7 @@
 #include "trading/market_steps.h"
 #include "trading/swaps.h"
 
-namespace tess::testing {
+namespace tess::testing::swaps_test {
 namespace {
 
 class SwapTest : public GameTest {
@@ -356,4 +356,4 @@ TEST_F(SwapTest, FreeSlotsStopShortOfTheLedgersEnd) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::swaps_test

@@ -12,7 +12,7 @@
 #include "trading/watch_rows.h"
 #include "trading/watch_toggle.h"
 
-namespace tess::testing {
+namespace tess::testing::watch_list_test {
 namespace {
 
 using platform::headless::FormDriver;
@@ -371,4 +371,4 @@ TEST_F(WatchListTest, AClickOnARowSelectsItsCompany) {
 }
 
 }  // namespace
-}  // namespace tess::testing
+}  // namespace tess::testing::watch_list_test
