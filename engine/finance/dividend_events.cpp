@@ -26,7 +26,7 @@ bool IsFundCo(const GameState& g, int32_t n) { return g.IndNum(n) == kFundIndust
 bool Regulated(const GameState& g, int32_t n) {
   return g.IndNum(n) == kBankIndustry || g.IndNum(n) == kInsurerIndustry;
 }
-bool Operating(const GameState& g, int32_t n) { return g.IndNum(n) >= 3 && g.IndNum(n) <= 69; }
+bool OperatingCompany(const GameState& g, int32_t n) { return g.IndNum(n) >= 3 && g.IndNum(n) <= 69; }
 
 // ---- Cuts ---------------------------------------------------------------------
 
@@ -102,7 +102,7 @@ bool CashRich(GameState& g, int32_t n) {
   if (g.ST(n) != 1) return false;
   if (g.IndNum(n) == kInsurerIndustry && g.Cash(n) <= 5000 * g.ExchRate) return false;
   if (g.Cash(n) <= 1000 * g.ExchRate) return false;
-  if (Operating(g, n) && g.Cash(n) <= 0.3 * g.WorkingCapital(n)) return false;
+  if (OperatingCompany(g, n) && g.Cash(n) <= 0.3 * g.WorkingCapital(n)) return false;
   CorpInfoItems(g, n);
   if (g.Cash(n) <= g.TotalAssets * (0.1 * g.rng.Rnd() + 0.2)) return false;
   return g.CredRating(n) >= 6;
