@@ -14,6 +14,7 @@
 #include "market/bond_prices.h"
 #include "market/control.h"
 #include "market/holder_lists.h"
+#include "market/holdings.h"
 #include "market/member_lists.h"
 #include "market/valuation.h"
 #include "shell/play/ticker.h"
@@ -166,6 +167,16 @@ void BM_ClearNegativeLoans(benchmark::State& state) {
   for (auto _ : state) tess::ClearNegativeLoans(g, 0);
 }
 BENCHMARK(BM_ClearNegativeLoans);
+
+// Packing the holdings and ledgers of a game whose tables are already
+// packed: what most calls (one after each scan of a corporation's futures)
+// find.
+void BM_PakArray(benchmark::State& state) {
+  GameState& g = Played();
+  tess::PakArray(g);
+  for (auto _ : state) tess::PakArray(g);
+}
+BENCHMARK(BM_PakArray)->Unit(benchmark::kMicrosecond);
 
 // The holders of every company looked up after one holding changed.
 void BM_StockHolders(benchmark::State& state) {

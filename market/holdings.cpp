@@ -1,6 +1,9 @@
 #include "market/holdings.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,9 +68,31 @@ void CompactStockSlots(GameState& g, int32_t P) {
       }));
 }
 
+// The stamps of ledgers last left packed. A ledger's stamp moves on every
+// access that may write and is never given to another ledger, so a ledger
+// whose stamp is here is still packed, whichever game it belongs to: packing
+// it again would read a thousand records to change nothing. This memo never
+// changes a result, only whether the records are read again.
+class PackedStamps {
+ public:
+  bool Has(std::uint64_t stamp) const { return std::find(stamps_.begin(), stamps_.end(), stamp) != stamps_.end(); }
+  void Add(std::uint64_t stamp) {
+    stamps_[next_] = stamp;
+    next_ = (next_ + 1) % stamps_.size();
+  }
+  void Forget() { stamps_.fill(0); }
+
+ private:
+  std::array<std::uint64_t, 16> stamps_{};  // 0 is never a stamp
+  std::size_t next_ = 0;
+};
+
+thread_local PackedStamps packed_ledgers;
+
 // Reads through a const view and writes only what changes, so that packing
 // a packed ledger leaves its stamp, and every list derived from it, alone.
 void CompactLedger(Ledger& ledger) {
+  if (packed_ledgers.Has(ledger.Stamp())) return;
   const Ledger& view = ledger;
   const auto n = static_cast<int32_t>(ledger.Hi());
   const int32_t count = Compact(
@@ -78,6 +103,34 @@ void CompactLedger(Ledger& ledger) {
       });
   std::string stated = std::to_string(count);
   if (view(0) != stated) ledger(0) = std::move(stated);
+  packed_ledgers.Add(ledger.Stamp());
+}
+
+// Whether records 1..count are used and the rest free, with the count
+// stated in entry 0: what packing leaves.
+bool IsPacked(const Ledger& ledger) {
+  long count = 0;
+  while (count < ledger.Hi() && !ledger(count + 1).empty()) ++count;
+  for (long k = count + 1; k <= ledger.Hi(); ++k)
+    if (!ledger(k).empty()) return false;
+  return ledger(0) == std::to_string(count);
+}
+
+std::array<Ledger*, 5> PackedLedgers(GameState& g) {
+  return {&g.OptionLedger, &g.FuturesLedger, &g.SwapLedger, &g.PhysLedger, &g.Offers};
+}
+
+// Whether a cost is not 0, told from its bits: a significand or an exponent
+// other than 0 (the sign alone is -0). That is what `cost != 0` answers for
+// every pattern, NaNs and unnormals included, without a floating-point
+// comparison per cell in the scans below.
+bool NonZero(const long double& cost) {
+  static_assert(std::numeric_limits<long double>::digits == 64, "x87 extended precision");
+  std::uint64_t significand = 0;
+  std::uint16_t sign_exponent = 0;
+  std::memcpy(&significand, &cost, sizeof significand);
+  std::memcpy(&sign_exponent, reinterpret_cast<const char*>(&cost) + sizeof significand, sizeof sign_exponent);
+  return significand != 0 || (sign_exponent & 0x7fff) != 0;
 }
 
 // Marks the entities whose slots packing would rewrite: a free slot before
@@ -98,7 +151,7 @@ std::vector<char> NeedsPacking(const Ids& ids, const Amounts& amounts, const Tab
     const long double* cost = costs.Row(k);
     for (std::size_t P = 0; P < n; ++P) {
       const bool used = is_used(id[P]);
-      unpacked[P] |= used ? free_seen[P] : (amount[P] != 0 || cost[P] != 0);
+      unpacked[P] |= used ? free_seen[P] : (amount[P] != 0 || NonZero(cost[P]));
       free_seen[P] |= !used;
       used_count[P] += used;
     }
@@ -168,8 +221,16 @@ void PakArray(GameState& g) {
     if (stocks[at]) CompactStockSlots(g, P);
     if (P <= kLastBondHolder && bonds[at]) CompactBondSlots(g, P);
   }
-  for (Ledger* ledger : {&g.OptionLedger, &g.FuturesLedger, &g.SwapLedger, &g.PhysLedger, &g.Offers})
-    CompactLedger(*ledger);
+  for (Ledger* ledger : PackedLedgers(g)) CompactLedger(*ledger);
+}
+
+bool PackedLedgersHold(GameState& g) {
+  for (const Ledger* ledger : PackedLedgers(g)) {
+    if (!packed_ledgers.Has(ledger->Stamp()) || IsPacked(*ledger)) continue;
+    packed_ledgers.Forget();
+    return false;
+  }
+  return true;
 }
 
 void ClearArray(GameState& g, int32_t mode) {

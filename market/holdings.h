@@ -28,6 +28,11 @@ void EmptyBondSlot(GameState& g, int32_t P, int32_t k);
 // rewriting their counts.
 void PakArray(GameState& g);
 
+// Whether each contract ledger that packing skips as untouched since it last
+// left it packed is indeed still packed. On a difference the packing forgets
+// what it knew, so that the next one reads every ledger again.
+bool PackedLedgersHold(GameState& g);
+
 // Empties the holdings of gone entities (mode 2) or of every entity in use.
 void ClearArray(GameState& g, int32_t mode);
 

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "market/holder_lists.h"
+#include "market/holdings.h"
 #include "setup/save_file.h"
 #include "soak/earnings_multiples.h"
 #include "soak/soak_checks.h"
@@ -132,6 +133,8 @@ class GameRun {
     for (const Fault& f : tess::soak::CheckState(*game_.g)) Report(f);
     if (!tess::HolderListsMatch(*game_.g))
       Report({"holder lists stale", 0, "the kept holders differ from a survey of the holdings; rebuilt"});
+    if (!tess::PackedLedgersHold(*game_.g))
+      Report({"packed ledgers stale", 0, "a ledger taken as packed is not; all will be packed again"});
     const auto& boxes = game_.hp.ui.Boxes();
     std::vector<std::string> texts;
     for (std::size_t i = boxes_seen_; i < boxes.size(); ++i) texts.push_back(boxes[i].box.text);

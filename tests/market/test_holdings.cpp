@@ -1,6 +1,9 @@
 #include "market/holdings.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +142,80 @@ TEST_F(HoldingsTest, PackingAPackedLedgerKeepsItsStamp) {
   PakArray(g);
   EXPECT_NE(g.FuturesLedger.Stamp(), packed);
   EXPECT_EQ(std::as_const(g.FuturesLedger)(1), "GOLD|6|1|3|2031|100|50");
+}
+
+// The ten bytes that carry a long double's value.
+std::array<unsigned char, 10> Bits(long double v) {
+  std::array<unsigned char, 10> b{};
+  std::memcpy(b.data(), &v, b.size());
+  return b;
+}
+
+// A free slot's cost other than 0 makes packing rewrite the entity, which
+// clears it; a 0 of either sign is left as it is. Checked for both tables
+// against the comparison with 0 itself, over the patterns that read oddly.
+TEST_F(HoldingsTest, AFreeSlotsCostIsClearedExactlyWhenItIsNotZero) {
+  long double unnormal = 0;  // an exponent with no integer bit
+  const std::uint16_t exponent = 0x4000;
+  std::memcpy(reinterpret_cast<char*>(&unnormal) + 8, &exponent, sizeof exponent);
+  using Limits = std::numeric_limits<long double>;
+  const long double costs[] = {0.0L,         -0.0L,           Limits::denorm_min(), -Limits::denorm_min(),
+                               Limits::min(), Limits::quiet_NaN(), Limits::infinity(), unnormal, 1e-4000L, -7};
+  int P = 200;
+  int bank = 20;
+  for (const long double cost : costs) {
+    Activate(++P);
+    Hold(P, 1, 301, 10, 5);
+    g.HoldCost(2, P) = cost;
+    Activate(++bank);
+    g.BondHoldIssuer(1, bank) = 140;
+    g.BondHoldIssuer(0, bank) = 1;
+    g.BondHoldCost(2, bank) = cost;
+    PakArray(g);
+    const auto expected = Bits(cost != 0 ? 0.0L : cost);
+    EXPECT_EQ(Bits(g.HoldCost(2, P)), expected) << "stock, cost " << cost;
+    EXPECT_EQ(Bits(g.BondHoldCost(2, bank)), expected) << "bonds, cost " << cost;
+    EXPECT_EQ(g.HoldCost(1, P), 5);
+  }
+}
+
+// Packing passes over a ledger untouched since it last packed it; a ledger
+// put in its place, by copy or by move, is packed again.
+TEST_F(HoldingsTest, ALedgerReplacedAfterPackingIsPackedAgain) {
+  g.FuturesLedger(1) = "A";
+  PakArray(g);
+  Ledger copied(0, kLedgerSize);
+  copied(4) = "B";
+  copied(0) = "9";
+  g.FuturesLedger = copied;
+  PakArray(g);
+  EXPECT_EQ(std::as_const(g.FuturesLedger)(1), "B");
+  EXPECT_EQ(std::as_const(g.FuturesLedger)(0), "1");
+  Ledger moved(0, kLedgerSize);
+  moved(7) = "C";
+  moved(9) = "D";
+  g.FuturesLedger = std::move(moved);
+  PakArray(g);
+  EXPECT_EQ(std::as_const(g.FuturesLedger)(1), "D");
+  EXPECT_EQ(std::as_const(g.FuturesLedger)(2), "C");
+  EXPECT_EQ(std::as_const(g.FuturesLedger)(0), "2");
+  EXPECT_TRUE(PackedLedgersHold(g));
+}
+
+// A record written through a reference kept across a packing leaves the
+// stamp the packing saw: the check finds the ledger unpacked, and the next
+// packing reads every ledger again.
+TEST_F(HoldingsTest, AWriteThePackingCouldNotSeeIsFoundAndPacked) {
+  std::string& kept = g.SwapLedger(6);
+  PakArray(g);
+  EXPECT_TRUE(PackedLedgersHold(g));
+  kept = "S";
+  EXPECT_FALSE(PackedLedgersHold(g));
+  PakArray(g);
+  EXPECT_EQ(std::as_const(g.SwapLedger)(1), "S");
+  EXPECT_EQ(std::as_const(g.SwapLedger)(6), "");
+  EXPECT_EQ(std::as_const(g.SwapLedger)(0), "1");
+  EXPECT_TRUE(PackedLedgersHold(g));
 }
 
 TEST_F(HoldingsTest, ClearArrayMode2ClearsOnlyGoneEntities) {
