@@ -68,31 +68,13 @@ void CompactStockSlots(GameState& g, int32_t P) {
       }));
 }
 
-// The stamps of ledgers last left packed. A ledger's stamp moves on every
-// access that may write and is never given to another ledger, so a ledger
-// whose stamp is here is still packed, whichever game it belongs to: packing
-// it again would read a thousand records to change nothing. This memo never
-// changes a result, only whether the records are read again.
-class PackedStamps {
- public:
-  bool Has(std::uint64_t stamp) const { return std::find(stamps_.begin(), stamps_.end(), stamp) != stamps_.end(); }
-  void Add(std::uint64_t stamp) {
-    stamps_[next_] = stamp;
-    next_ = (next_ + 1) % stamps_.size();
-  }
-  void Forget() { stamps_.fill(0); }
-
- private:
-  std::array<std::uint64_t, 16> stamps_{};  // 0 is never a stamp
-  std::size_t next_ = 0;
-};
-
-thread_local PackedStamps packed_ledgers;
-
 // Reads through a const view and writes only what changes, so that packing
 // a packed ledger leaves its stamp, and every list derived from it, alone.
-void CompactLedger(Ledger& ledger) {
-  if (packed_ledgers.Has(ledger.Stamp())) return;
+// A ledger whose stamp is still the one packing left it with has not been
+// written since, so it is still packed: packing it again would read a
+// thousand records to change nothing.
+void CompactLedger(Ledger& ledger, std::uint64_t& packed_stamp) {
+  if (ledger.Stamp() == packed_stamp) return;
   const Ledger& view = ledger;
   const auto n = static_cast<int32_t>(ledger.Hi());
   const int32_t count = Compact(
@@ -103,7 +85,7 @@ void CompactLedger(Ledger& ledger) {
       });
   std::string stated = std::to_string(count);
   if (view(0) != stated) ledger(0) = std::move(stated);
-  packed_ledgers.Add(ledger.Stamp());
+  packed_stamp = ledger.Stamp();
 }
 
 // Whether records 1..count are used and the rest free, with the count
@@ -221,13 +203,15 @@ void PakArray(GameState& g) {
     if (stocks[at]) CompactStockSlots(g, P);
     if (P <= kLastBondHolder && bonds[at]) CompactBondSlots(g, P);
   }
-  for (Ledger* ledger : PackedLedgers(g)) CompactLedger(*ledger);
+  const auto ledgers = PackedLedgers(g);
+  for (std::size_t i = 0; i < ledgers.size(); ++i) CompactLedger(*ledgers[i], g.PackedLedgerStamps[i]);
 }
 
 bool PackedLedgersHold(GameState& g) {
-  for (const Ledger* ledger : PackedLedgers(g)) {
-    if (!packed_ledgers.Has(ledger->Stamp()) || IsPacked(*ledger)) continue;
-    packed_ledgers.Forget();
+  const auto ledgers = PackedLedgers(g);
+  for (std::size_t i = 0; i < ledgers.size(); ++i) {
+    if (ledgers[i]->Stamp() != g.PackedLedgerStamps[i] || IsPacked(*ledgers[i])) continue;
+    g.PackedLedgerStamps.fill(0);
     return false;
   }
   return true;

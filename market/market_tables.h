@@ -82,6 +82,9 @@ struct MarketTables {
   Ledger SwapLedger{0, kLedgerSize};
   Ledger PhysLedger{0, kLedgerSize};
   Ledger Offers{0, kOffersSize};
+  // Each ledger's stamp when packing last left it packed (0: none), in the
+  // order above; a ledger still bearing it needs no packing. Not saved.
+  std::array<std::uint64_t, 5> PackedLedgerStamps{};
   // Which records of a ledger each entity holds, following the ledger: the
   // futures (futures::RecordsOf), the options by holder and by company, and
   // the physical commodities; not saved.
