@@ -396,18 +396,57 @@ Band BandOf(double d) {
   return kNone;
 }
 
-double Step(Band b, double y) {
+constexpr bool Proportional(Band b) { return b < kUpFixed; }
+
+// The factor of a proportional band; 0 for the others.
+double Factor(Band b) {
   switch (b) {
-    case kDown2: return y * 0.98;
-    case kUp2: return y * 1.02;
-    case kDown1: return y * 0.99;
-    case kUp1: return y * 1.01;
-    case kDownHalf: return y * 0.995;
-    case kUpHalf: return y * 1.005;
-    case kUpFixed: return y + 0.02;
-    case kDownFixed: return y - 0.018;
-    default: return y;
+    case kDown2: return 0.98;
+    case kUp2: return 1.02;
+    case kDown1: return 0.99;
+    case kUp1: return 1.01;
+    case kDownHalf: return 0.995;
+    case kUpHalf: return 1.005;
+    default: return 0;
   }
+}
+
+// The gap at which a run of the band's steps leaves the band: each step
+// moves the price towards the value.
+double Edge(Band b) {
+  switch (b) {
+    case kDown2: return -100;
+    case kUp2: return 100;
+    case kDown1: return -20;
+    case kUp1: return 20;
+    case kDownHalf: return -5;
+    case kUpHalf: return 5;
+    case kUpFixed: return 0.005;
+    case kDownFixed: return -0.005;
+    default: return 0;
+  }
+}
+
+double Step(Band b, double y) {
+  if (Proportional(b)) return y * Factor(b);
+  if (b == kUpFixed) return y + 0.02;
+  if (b == kDownFixed) return y - 0.018;
+  return y;
+}
+
+// Where k steps of band b from y lead, a little beyond, so that the yields
+// a walk of single steps reaches, which differ from these by their
+// rounding, lie on this side of it.
+double Ahead(Band b, double y, int k) {
+  constexpr double kBeyond = 1e-12;
+  if (Proportional(b)) {
+    const double f = Factor(b);
+    return y * std::pow(f, k) * (f < 1 ? 1 - kBeyond : 1 + kBeyond);
+  }
+  const double slack = kBeyond * (std::abs(y) + k);
+  if (b == kUpFixed) return y + 0.02 * k + slack;
+  if (b == kDownFixed) return y - 0.018 * k - slack;
+  return y;
 }
 
 // What a round does with the gap it read: the band's step, and whether the
@@ -419,6 +458,9 @@ struct Gap {
   int Id() const { return band + (closed ? kBands : 0); }
   bool operator==(const Gap&) const = default;
 };
+
+constexpr Gap kUp{kUpFixed, false};
+constexpr Gap kDown{kDownFixed, false};
 
 Gap GapOf(Currency price, Currency value) {
   const double d = (price - value).ToDouble();
@@ -442,20 +484,101 @@ class Gaps {
     std::fill(std::begin(lo_), std::end(lo_), kOrderedTo + 1);
   }
 
-  Gap At(double y) {
-    if (!Ordered(y)) return GapOf(GetPresValue(y, c_, n_), value_);
-    for (int i = 0; i < seen_; ++i)
-      if (const int k = ids_[i]; lo_[k] <= y && y <= hi_[k]) return Of(k);
-    const Gap gap = GapOf(GetPresValue(y, c_, n_), value_);
-    const int k = gap.Id();
-    if (lo_[k] > hi_[k]) ids_[seen_++] = k;
-    lo_[k] = std::min(lo_[k], y);
-    hi_[k] = std::max(hi_[k], y);
-    return gap;
+  bool Holds(const Gap& g, double y) const { return Holds(g.Id(), y); }
+
+  // The kind of gap at y, when `left` rounds may follow.
+  Gap At(double y, int left) {
+    if (Holds(last_, y)) return Of(last_);
+    if (Holds(prev_, y)) {
+      std::swap(last_, prev_);
+      return Of(last_);
+    }
+    return Find(y, left);
   }
 
  private:
   static Gap Of(int k) { return {static_cast<Band>(k % kBands), k >= kBands}; }
+  bool Holds(int k, double y) const { return lo_[k] <= y && y <= hi_[k]; }
+
+  int Known(double y) const {
+    for (int i = 0; i < seen_; ++i)
+      if (Holds(ids_[i], y)) return ids_[i];
+    return -1;
+  }
+
+  int Keep(double y, Currency p) {
+    const int k = GapOf(p, value_).Id();
+    if (lo_[k] > hi_[k]) ids_[seen_++] = k;
+    lo_[k] = std::min(lo_[k], y);
+    hi_[k] = std::max(hi_[k], y);
+    return k;
+  }
+
+  Gap Find(double y, int left) {
+    // Outside the ordered yields the price need not be in order with the
+    // yield, so every round there is priced.
+    if (!Ordered(y)) return GapOf(GetPresValue(y, c_, n_), value_);
+    int k = Known(y);
+    if (k < 0) {
+      const Currency p = GetPresValue(y, c_, n_);
+      k = Keep(y, p);
+      LookAhead(y, p, k, left);
+    }
+    if (k != last_) {
+      prev_ = last_;
+      last_ = k;
+    }
+    return Of(k);
+  }
+
+  // A run of kind k's steps from y, priced p: the step where the gap leaves
+  // the kind, estimated by the secant through the prices and checked by
+  // pricing, so that the run's rounds before it are known unpriced.
+  void LookAhead(double y, Currency p, int k, int left) {
+    const Gap g = Of(k);
+    if (g.closed || g.band == kNone || left < 2) return;
+    const double target = value_.ToDouble() + Edge(g.band);
+    int lo = 0;     // the kind holds through Ahead(lo)
+    int hi = left;  // another kind at Ahead(hi), or past the rounds left
+    double ta = 0, ga = p.ToDouble() - target;
+    int t = 1;
+    int slow = 0;
+    while (hi - lo > 1) {
+      const double z = Ahead(g.band, y, t);
+      int kind = -1;
+      double gz = 0;
+      if (Ordered(z)) {
+        kind = Known(z);
+        if (kind < 0) {
+          const Currency q = GetPresValue(z, c_, n_);
+          kind = Keep(z, q);
+          gz = q.ToDouble() - target;
+        }
+      }
+      const int width = hi - lo;
+      bool estimate = false;
+      double te = 0;
+      if (kind >= 0 && gz != 0 && gz != ga) {
+        te = t - gz * (t - ta) / (gz - ga);
+        estimate = std::isfinite(te);
+        ta = t;
+        ga = gz;
+      }
+      if (kind == k) {
+        lo = t;
+      } else {
+        hi = t;
+      }
+      slow = 2 * (hi - lo) > width ? slow + 1 : 0;
+      if (hi - lo <= 1) break;
+      if (estimate && slow < 2) {
+        const double r = kind == k ? std::ceil(te) : std::floor(te);
+        t = static_cast<int>(std::clamp(r, lo + 1.0, hi - 1.0));
+      } else {
+        t = lo + (hi - lo) / 2;
+      }
+    }
+  }
 
   Currency value_;
   double c_, n_;
@@ -463,57 +586,42 @@ class Gaps {
   double hi_[2 * kBands] = {};
   int ids_[2 * kBands] = {};  // the kinds seen so far
   int seen_ = 0;
+  int last_ = 0, prev_ = 0;  // the kinds found last
 };
 
-// A run of rounds that read gaps of one band, from `rounds`
-// rounds done at yield ys[0]: the yields it steps through.
-struct Run {
-  Gap gap;
-  int rounds, most;
-  std::vector<double>& ys;  // ys[t]: the yield after t steps of the run
-
-  double At(int t) {
-    while (static_cast<int>(ys.size()) <= t) ys.push_back(Step(gap.band, ys.back()));
-    return ys[t];
+// Rounds that read a proportional band's gap while the price at the yield
+// is known to give it again: the yield scaled by the band's factor each
+// round. True when the search ended.
+bool Scale(ConvertibleSearch& s, const Gap& gap, const Gaps& gaps, int most) {
+  const double f = Factor(gap.band);
+  while (gaps.Holds(gap, s.y)) {
+    s.y *= f;
+    if (++s.rounds >= most) return true;
   }
-  // Whether the run may read the gap of the price at ys[t] in a round of
-  // its own: the rounds before it neither ran out nor brought the yield to
-  // 0, and the price there is in order with the others.
-  bool Reaches(int t) { return rounds + t + 1 < most && Ordered(At(t)) && At(t + 1) > 0; }
-};
+  return false;
+}
 
-// Where a run ends: the first t whose price gives another kind of gap, and
-// that gap; or the last t the run reaches, with every gap up to it of the
-// run's kind.
-struct RunEnd {
-  int t;
-  Gap gap;
-};
-
-constexpr int kShortRun = 3;
-
-RunEnd EndOf(Run& run, Gaps& gaps) {
-  int lo = -1;  // every price up to ys[lo] gives the run's kind of gap
-  RunEnd end{-1, run.gap};
-  const auto leaves = [&](int t) {
-    const Gap g = gaps.At(run.At(t));
-    if (g == run.gap) {
-      lo = t;
-      return false;
+// Rounds near the value, while the price at each yield is known to lie
+// within 5 of it but not within half a cent: the yield moved up or down
+// by the fixed amount the gap the round before read gives. True when the
+// search ended; otherwise `gap` is the gap the next round reads.
+bool Seesaw(ConvertibleSearch& s, Gap& gap, const Gaps& gaps, int most) {
+  bool up = gap == kUp;
+  for (;;) {
+    bool next;
+    if (gaps.Holds(kUp, s.y)) {
+      next = true;
+    } else if (gaps.Holds(kDown, s.y)) {
+      next = false;
+    } else {
+      break;
     }
-    end = {t, g};
-    return true;
-  };
-  for (int t = 0; run.Reaches(t); t = t == 0 ? 1 : 2 * t)
-    if (leaves(t)) break;
-  if (end.t < 0) {
-    // Past the last t probed the run stops reaching somewhere below t.
-    int last = lo;
-    while (run.Reaches(last + 1)) ++last;
-    if (last == lo || !leaves(last)) return {last, run.gap};
+    s.y = up ? s.y + 0.02 : s.y - 0.018;
+    if (++s.rounds >= most || !(s.y > 0)) return true;
+    up = next;
   }
-  while (end.t - lo > 1) leaves(lo + (end.t - lo) / 2);
-  return end;
+  gap = up ? kUp : kDown;
+  return false;
 }
 
 }  // namespace
@@ -521,42 +629,25 @@ RunEnd EndOf(Run& run, Gaps& gaps) {
 // Each round of the search reads the gap of the price the round before
 // priced (the first reads the straight price), prices the bond at its
 // yield, and steps the yield by the gap's band. Only the kind of each gap
-// matters, and a yield between two priced yields of one kind gives that
-// kind. A run of rounds in one band moves the yield one way, so the gap
-// leaves the band at most once: where it leaves is found by
-// doubling and halving, and the rounds between are not priced.
+// matters, and the kinds are known by intervals of yields: the rounds whose
+// kinds are known run in tight loops, and a round that must price looks
+// ahead along its run for where the kind changes.
 ConvertibleSearch ConvertibleYield(double y, Currency price, Currency value, double c, double n, int most) {
   ConvertibleSearch s{y, 0};
   Gaps gaps(value, c, n);
   Gap gap = GapOf(price, value);  // the gap the next round reads
-  int alike = 0;                  // rounds before it that read the same kind
-  std::vector<double> ys;
   for (;;) {
-    // Near the value the fixed steps go back and forth in short runs, which
-    // are cheaper round by round; a longer run is skipped.
-    const bool long_run = gap.band < kUpFixed || alike >= kShortRun;
-    if (long_run && !gap.closed && Ordered(s.y)) {
-      // A run steps at most through the rounds left, so one allocation
-      // holds every yield of every run of this search.
-      if (ys.capacity() == 0) ys.reserve(static_cast<std::size_t>(std::max(most, 0)) + 2);
-      ys.assign(1, s.y);
-      Run run{gap, s.rounds, most, ys};
-      if (run.Reaches(0)) {
-        // The run's rounds up to end.t + 1 read its kind of gap; the last
-        // of them priced ys[end.t].
-        const RunEnd end = EndOf(run, gaps);
-        s.rounds += end.t + 1;
-        s.y = run.At(end.t + 1);
-        gap = end.gap;
-        alike = 0;
-        continue;
+    if (!gap.closed && s.rounds > 0) {
+      if (Proportional(gap.band)) {
+        if (Scale(s, gap, gaps, most)) return s;
+      } else if (gap.band != kNone) {
+        if (Seesaw(s, gap, gaps, most)) return s;
       }
     }
-    const Gap next = gaps.At(s.y);
+    const Gap next = gaps.At(s.y, most - s.rounds);
     ++s.rounds;
     s.y = Step(gap.band, s.y);
     if (gap.closed || s.rounds >= most || !(s.y > 0)) return s;
-    alike = next == gap ? alike + 1 : 0;
     gap = next;
   }
 }

@@ -1,5 +1,6 @@
 #include "market/bond_prices.h"
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -102,14 +103,26 @@ TEST(BondMath, ConvertibleSearchStopsWhereTheRoundsStop) {
                         {-0.5, 120, 6, 20, 1001},    // and below
                         {25, 95, 8, 0.5, 1001},      // half a year to run
                         {7, 110, 6, 40, 30},         // the rounds run out in a run
-                        {3, 101, 0, 60, 1001}})      // no coupon
+                        {3, 101, 0, 60, 1001},       // no coupon
+                        // Above the coupons' sum (160): the yield sinks below
+                        // the ordered yields, where the price nears the sum;
+                        // at 180 the gap there lies on a band's edge.
+                        {3, 230, 6, 20, 1001},
+                        {3, 180, 6, 20, 1001},
+                        {3, 179.99, 6, 20, 1001},
+                        {3, 180.01, 6, 20, 1001},
+                        {3, 165.0001, 6, 20, 1001}})
     check(k.y, k.value, k.c, k.n, k.most);
   std::mt19937 rng(11);
   std::uniform_real_distribution<double> u(0, 1);
   for (int i = 0; i < 20000; ++i) {
     const double y = -1 + 30 * u(rng), c = 15 * u(rng), n = 0.5 + 60 * u(rng);
     const double gap = i % 5 == 0 ? -150 * u(rng) : i % 3 == 0 ? 200 * u(rng) : 15 * u(rng);
-    const Currency v = GetPresValue(y + 1, c, n) + Currency(gap);
+    // Every seventh value lies a little above or below a band's edge over
+    // the coupons' sum, where the yield sinks towards 0.
+    const double edge = std::array{0.0, 5.0, 20.0, 100.0}[i % 4];
+    const Currency v = i % 7 == 0 ? Currency(0.1 * (5 * c * n + 1000) + edge + 0.3 * (u(rng) - 0.5))
+                                  : GetPresValue(y + 1, c, n) + Currency(gap);
     const int most = i % 50 == 0 ? 1 + static_cast<int>(60 * u(rng)) : 1001;
     check(y, v, c, n, most);
   }

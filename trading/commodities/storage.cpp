@@ -114,8 +114,12 @@ double StorageCost(GameState& g, int32_t N) {
         double storage = 0;
         double insurance = 0;
         const long count = phys::Count(g);
+        // Read through a const ledger: a writable access would mark the
+        // ledger changed and make the next holding value rebuild its list of
+        // owners' records.
+        const Ledger& ledger = g.PhysLedger;
         for (long i = 1; i <= count; ++i) {
-          const std::string& r = g.PhysLedger(i);
+          const std::string& r = ledger(i);
           if (!phys::OwnedBy(r, N)) continue;
           const std::string name = phys::Name(r);
           if (phys::IsCoin(name)) continue;
