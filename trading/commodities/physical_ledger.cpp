@@ -60,7 +60,7 @@ int32_t OwnerOf(std::string_view record) {
 
 // The record j after i (up to the end of the ledger) of the same owner and
 // commodity, or 0.
-long Partner(GameState& g, long i, int32_t entity, const std::string& key) {
+long Partner(const GameState& g, long i, int32_t entity, const std::string& key) {
   for (long j = i + 1; j <= kLedgerSize; ++j) {
     const std::string& r = g.PhysLedger(j);
     if (OwnedBy(r, entity) && TrimmedField(r, 1) + "|" == key) return j;
@@ -69,15 +69,18 @@ long Partner(GameState& g, long i, int32_t entity, const std::string& key) {
 }
 
 // One pass: each record of the entity takes in one partner.
+// The ledger is read through a const view, so that a pass that merges
+// nothing leaves its stamp, and the owners list kept beside it, alone.
 void MergePass(GameState& g, int32_t entity, std::string& key) {
+  const Ledger& ledger = g.PhysLedger;
   for (long i = 1; i <= kLedgerSize; ++i) {
-    const std::string& r = g.PhysLedger(i);
+    const std::string& r = ledger(i);
     if (!OwnedBy(r, entity)) continue;
     key = TrimmedField(r, 1) + "|";
     const long j = Partner(g, i, entity, key);
     if (j == 0) continue;
-    const double units = text::Fix(Field(r, 3)) + text::Fix(Field(g.PhysLedger(j), 3));
-    const double cost = Field(r, 4) + Field(g.PhysLedger(j), 4);
+    const double units = text::Fix(Field(r, 3)) + text::Fix(Field(ledger(j), 3));
+    const double cost = Field(r, 4) + Field(ledger(j), 4);
     g.PhysLedger(j).clear();
     g.PhysLedger(i) = key + text::NumberText(entity) + "|" + text::NumberText(units) + "|" + text::NumberText(cost);
   }
@@ -99,10 +102,11 @@ void PhysArrayUpdate(GameState& g, const std::string& record, int32_t slot) {
 }
 
 int32_t FindPhysRecord(GameState& g, int32_t owner, const std::string& commodity) {
-  const long count = std::min<long>(StatedCount(g.PhysLedger), kLedgerSize);
+  const Ledger& ledger = g.PhysLedger;  // a search leaves the ledger's stamp alone
+  const long count = std::min<long>(StatedCount(ledger), kLedgerSize);
   if (count <= 0 || owner < 1 || owner > kMaxEntity || g.ST(owner) != 1) return 0;
   for (long i = 1; i <= count; ++i) {
-    const std::string& r = g.PhysLedger(i);
+    const std::string& r = ledger(i);
     if (OwnedBy(r, owner) && TrimmedField(r, 1) == commodity) return static_cast<int32_t>(i);
   }
   return 0;

@@ -46,10 +46,14 @@ double GrainLoss(GameState& g, double u) {
 
 // The first of the entity's grain records that loses units this month is
 // rewritten; its other grain records are left alone until next month.
+// The ledger is read through a const view, as in StorageCost: ChargeMonth
+// calls both for every company in turn, and a writable read here would make
+// each next company's holding value rebuild its list of owners' records.
 void ShrinkGrain(GameState& g, int32_t n) {
   const long count = phys::Count(g);
+  const Ledger& ledger = g.PhysLedger;
   for (long i = 1; i <= count; ++i) {
-    const std::string& r = g.PhysLedger(i);
+    const std::string& r = ledger(i);
     if (!phys::OwnedBy(r, n)) continue;
     const std::string name = phys::Name(r);
     if (name != "WHEAT" && name != "CORN") continue;
