@@ -15,11 +15,11 @@ namespace tess {
 struct EntityTables {
   Table<std::string> CorpName{1, kMaxEntity};
   Table<std::string> Sym{1, kMaxEntity};
-  Table<int32_t> ST{1, kMaxEntity};       // 1 active, 2 gone, 0 free or dormant
-  Table<int32_t> IndNum{1, kMaxEntity};   // entity type: 1 bank, 2 insurer, 3-69 industry, 70, 71
+  TrackedTable<int32_t> ST{1, kMaxEntity};       // 1 active, 2 gone, 0 free or dormant
+  TrackedTable<int32_t> IndNum{1, kMaxEntity};   // entity type: 1 bank, 2 insurer, 3-69 industry, 70, 71
   Table<int32_t> Country{1, kMaxEntity};
   Table<double> Cash{1, kMaxEntity};
-  Table<double> Loan{1, kMaxEntity};
+  TrackedTable<double> Loan{1, kMaxEntity};
   Table<double> Shares{1, kMaxEntity};
   Table<double> MktValue{1, kMaxEntity};
   // A player's display name while in the game, "...OUT..." once out.
@@ -55,7 +55,7 @@ struct EntityTables {
 
   // Lending, dividends, spending and the balance-sheet tables of corporations,
   // banks and insurers.
-  Table<int16_t> BA{1, kMaxEntity};           // lending bank
+  TrackedTable<int16_t> BA{1, kMaxEntity};           // lending bank
   Table<double> DV{1, kMaxEntity};            // dividend per share a year
   Table<int16_t> SpendRate{1, kMaxEntity};    // research and marketing level
   Table<double> BusinessAssets{1, kMaxEntity};

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,142 @@ class Table {
   long lo_ = 0;
   long hi_ = -1;
   std::vector<T> cells_;
+};
+
+// A one-dimensional table that sees every write to its cells, so that a list
+// derived from it (who borrows from each bank, say) can tell in a few
+// instructions whether it is still current, and so that a search for
+// negative cells can be skipped while none can have been written.
+//
+// Reads through either accessor cost what a plain table's do. The writable
+// accessor hands out a `Cell`, which reads as the value and passes every
+// assignment through the table. A cell cannot be bound to a plain reference
+// or have its address taken, so a write cannot go round the table: such code
+// does not compile. Sizing, clearing and copying count as writes of every
+// cell. It is not a Table, so that no routine writes to it through a plain
+// table reference unseen.
+template <typename T>
+class TrackedTable {
+ public:
+  class Cell {
+   public:
+    using value_type = T;
+    Cell(T& value, TrackedTable& table) : value_(value), table_(table) {}
+    Cell(const Cell&) = delete;
+
+    // Reads as the value. In a conditional whose other branch has another
+    // arithmetic type, a cell takes that type (a cell of doubles beside a
+    // plain 0 would give an int): give the other branch the cell's type.
+    operator T() const { return value_; }
+
+    Cell& operator=(const Cell& o) { return *this = static_cast<T>(o); }
+    Cell& operator=(T v) {
+      value_ = v;
+      table_.Wrote(v);
+      return *this;
+    }
+    // Compound assignments compute as the built-in ones do (in the wider
+    // type of the two operands, then converted back).
+    template <typename U>
+    Cell& operator+=(const U& d) { return *this = static_cast<T>(value_ + d); }
+    template <typename U>
+    Cell& operator-=(const U& d) { return *this = static_cast<T>(value_ - d); }
+    template <typename U>
+    Cell& operator*=(const U& d) { return *this = static_cast<T>(value_ * d); }
+    template <typename U>
+    Cell& operator/=(const U& d) { return *this = static_cast<T>(value_ / d); }
+    Cell& operator++() { return *this += 1; }
+    Cell& operator--() { return *this -= 1; }
+    T operator++(int) {
+      const T old = value_;
+      *this += 1;
+      return old;
+    }
+    T operator--(int) {
+      const T old = value_;
+      *this -= 1;
+      return old;
+    }
+
+   private:
+    T& value_;
+    TrackedTable& table_;
+  };
+
+  // Which version of the table a derived list was made from: equal stamps
+  // mean equal contents. A table made or replaced as a whole takes a
+  // generation never used before; each write through a cell counts on.
+  struct Stamp {
+    std::uint64_t generation = 0;
+    std::uint64_t writes = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+
+  TrackedTable(long lo, long hi) : cells_(lo, hi) {}
+  TrackedTable(const TrackedTable& o) : cells_(o.cells_) {}
+  TrackedTable& operator=(const TrackedTable& o) {
+    cells_ = o.cells_;
+    Replaced();
+    return *this;
+  }
+
+  void Redim(long lo, long hi) {
+    cells_.Redim(lo, hi);
+    Replaced();
+  }
+  void Clear() {
+    cells_.Clear();
+    Replaced();
+  }
+  void Fill(const T& v) {
+    cells_.Fill(v);
+    Replaced();
+  }
+
+  long Lo() const { return cells_.Lo(); }
+  long Hi() const { return cells_.Hi(); }
+  bool InRange(long i) const { return cells_.InRange(i); }
+  const T* Data() const { return cells_.Data(); }
+  std::size_t Size() const { return cells_.Size(); }
+
+  Cell operator()(long i) { return Cell(cells_(i), *this); }
+  const T& operator()(long i) const { return cells_(i); }
+  Cell operator[](long i) { return Cell(cells_(i), *this); }
+  const T& operator[](long i) const { return cells_(i); }
+
+  Stamp Version() const { return stamp_; }
+
+  // False while no value with its sign bit set (a negative, -0, or a NaN
+  // so marked) can have been written since `NoSignSet` was last called.
+  bool MaySignSet() const { return sign_written_; }
+  // The caller has seen that no cell carries a sign bit.
+  void NoSignSet() { sign_written_ = false; }
+  // Takes every cell as possibly carrying a sign bit again.
+  void ForgetSigns() { sign_written_ = true; }
+
+ private:
+  static std::uint64_t NextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  static bool SignSet(T v) {
+    if constexpr (std::is_floating_point_v<T>)
+      return std::signbit(v);
+    else
+      return v < T{};
+  }
+  void Wrote(T v) {
+    ++stamp_.writes;
+    if (SignSet(v)) sign_written_ = true;
+  }
+  void Replaced() {
+    stamp_ = Stamp{NextGeneration(), 0};
+    sign_written_ = true;
+  }
+
+  Table<T> cells_;
+  Stamp stamp_{NextGeneration(), 0};
+  bool sign_written_ = true;
 };
 
 // A two-dimensional table over (lo1..hi1, lo2..hi2), accessed as t(i, j).

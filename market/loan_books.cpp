@@ -16,26 +16,27 @@ bool LendsAsBank(GameState& g, int32_t n) { return n >= kFirstCorp && g.IndNum(n
 // bank flags it, and even a small bank lends this much to one borrower.
 double SmallLoan(GameState& g) { return 10000.0 * g.ExchRate; }
 
+// The positive cash of the bank's borrowers, which it holds as deposits.
+double Deposits(GameState& g, int32_t B) {
+  double deposits = 0;
+  for (const int32_t j : Borrowers(g, B))
+    if (j != B && g.Cash(j) > 0) deposits += g.Cash(j);
+  return deposits;
+}
+
 }  // namespace
 
 LoanBookTotals BankLoanBook(GameState& g, int32_t X) {
   const int32_t B = LendsAsBank(g, X) ? X : g.BA(X);
   const bool own = X == B;
   const double old_deposits = own ? g.CDsExtra(X) : 0;
-  double deposits = 0;
-  int32_t largest_borrower = 0;
   LoanBookTotals t;
   ClearNegativeLoans(g, B);
-  for (const int32_t j : Borrowers(g, B)) {
-    if (j == B) continue;
-    t.business += g.Loan(j);
-    if (own && g.Cash(j) > 0) deposits += g.Cash(j);
-    if (g.Loan(j) > t.largest) {
-      t.largest = g.Loan(j);
-      largest_borrower = j;
-    }
-  }
+  const BorrowerLoanSums loans = BorrowerLoans(g, B);
+  t.business = loans.total;
+  t.largest = loans.largest;
   if (own) {
+    const double deposits = Deposits(g, B);
     g.CDsExtra(X) = deposits;
     g.Cash(X) += deposits - old_deposits;
   }
@@ -43,7 +44,7 @@ LoanBookTotals BankLoanBook(GameState& g, int32_t X) {
            static_cast<double>(g.MortgageLoans(B)) + static_cast<double>(g.Subprime(B));
   if (B < kLastBank) t.book += g.Loan(B + 1);
   const bool over_limit = t.largest > 0.25 * t.book && t.largest > SmallLoan(g);
-  g.BankFlag(B) = over_limit ? largest_borrower : 0;
+  g.BankFlag(B) = over_limit ? loans.largest_borrower : 0;
   return t;
 }
 

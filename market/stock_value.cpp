@@ -77,7 +77,7 @@ struct Model {
 void Model::AssetBase() {
   A = Whole(g.TotalAssets);
   if (t == kBankIndustry) {
-    const double interbank = N < kLastBank ? g.Loan(N + 1) : 0;  // the last bank lends to no bank
+    const double interbank = N < kLastBank ? g.Loan(N + 1) : 0.0;  // the last bank lends to no bank
     A = Whole(g.TotalAssets - (g.LargestLoan + interbank));
   }
   double K = g.Cash(N) > -0.01 ? Whole(std::min(g.Cash(N), g.TotalDebt)) : 0;

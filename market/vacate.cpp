@@ -25,7 +25,8 @@ constexpr std::array<int32_t, 71> kFirstSlot = {
     kFirstHoldingSlot, kFirstFund};
 
 void ClearCommonCells(GameState& g, int32_t N) {
-  for (double* c : {&g.Cash(N), &g.PL(N), &g.Loan(N), &g.DV1(N), &g.DV2(N), &g.EarnYTD(N), &g.DV(N),
+  g.Loan(N) = 0;
+  for (double* c : {&g.Cash(N), &g.PL(N), &g.DV1(N), &g.DV2(N), &g.EarnYTD(N), &g.DV(N),
                     &g.ProjEarn(N), &g.MktValue(N), &g.TaxLossCarry(N)})
     *c = 0;
   g.Owner(N) = 0;

@@ -10,18 +10,35 @@
 
 namespace tess {
 
+// The business loans of one lender's borrowers (the lender itself left
+// out): their total, the largest and its borrower.
+struct BorrowerLoanSums {
+  double total = 0;
+  double largest = 0;
+  int32_t largest_borrower = 0;
+};
+
 // Who borrows from each bank and which active companies make up each
-// industry, derived from ST, BA and IndNum and rebuilt whenever a copy of
-// those three tables no longer matches them (market/member_lists.h). Pricing
-// reads these lists instead of surveying every entity. Not saved: a loaded
-// game rebuilds them on first use.
+// industry, derived from ST, BA and IndNum and rebuilt whenever one of those
+// three tables has been written since (market/member_lists.h). Pricing reads
+// these lists instead of surveying every entity. Not saved: a loaded game
+// rebuilds them on first use.
 struct MemberLists {
   bool enabled = true;  // off, every lookup surveys all entities (the reference for tests)
-  std::vector<int32_t> st, ind;
-  std::vector<int16_t> ba;
+  TrackedTable<int32_t>::Stamp st, ind;
+  TrackedTable<int16_t>::Stamp ba;
   std::vector<std::vector<int16_t>> borrowers;  // by lending bank number, 0..kMaxEntity
   std::vector<std::vector<int16_t>> industry;   // by industry number, 0..71
   std::vector<int16_t> surveyed;                // the reference path's fresh list
+  // Each lender's business loans as last summed, with the versions of
+  // Loan, ST and BA they were summed from (by lender number).
+  struct KeptLoans {
+    TrackedTable<double>::Stamp loan;
+    TrackedTable<int32_t>::Stamp st;
+    TrackedTable<int16_t>::Stamp ba;
+    BorrowerLoanSums sums;
+  };
+  std::vector<KeptLoans> loans;
 };
 
 struct ValuationTables {

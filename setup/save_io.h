@@ -33,6 +33,20 @@ inline constexpr Kind kExt = Kind::kExtended;
 // The highest industry number an entity or a selection can carry.
 inline constexpr int32_t kHighestIndustry = kFundIndustry;
 
+// The value type of a cell handed to RecordIo: the cell's own type, or
+// what a tracked table's writable cell holds.
+template <typename C>
+struct CellValue {
+  using type = C;
+};
+template <typename C>
+  requires requires { typename C::value_type; }
+struct CellValue<C> {
+  using type = typename C::value_type;
+};
+template <typename C>
+using CellValueT = typename CellValue<std::remove_cvref_t<C>>::type;
+
 class RecordIo {
  public:
   explicit RecordIo(text::RecordWriter& w) : writer_(&w) {}
@@ -49,7 +63,17 @@ class RecordIo {
   std::string label;
   int32_t counter = 0;
 
+  // A tracked table's cell is read into a value of its type and stored
+  // through the cell, so the table sees the write.
+  template <typename C>
+    requires(!std::is_same_v<CellValueT<C>, std::remove_cvref_t<C>>)
+  void Num(C&& cell, Kind kind) {
+    CellValueT<C> value = cell;
+    Num(value, kind);
+    if (reader_) cell = value;
+  }
   template <typename T>
+    requires std::is_same_v<CellValueT<T>, T>
   void Num(T& cell, Kind kind) {
     if constexpr (std::is_same_v<T, long double>) {
       // An extended cell goes to the file and back without losing a bit.
@@ -94,12 +118,12 @@ class RecordIo {
   // slot number, a counter): outside lo..hi it is an "Out of range" read
   // error, so that no later step of the game indexes a table with it.
   template <typename T>
-  void Count(T& cell, Kind kind, long lo, long hi) {
+  void Count(T&& cell, Kind kind, long lo, long hi) {
     Num(cell, kind);
-    if (reader_) CheckRange(cell, lo, hi);
+    if (reader_) CheckRange(static_cast<CellValueT<T>>(cell), lo, hi);
   }
   template <typename T>
-  void OneCount(T& cell, Kind kind, long lo, long hi) {
+  void OneCount(T&& cell, Kind kind, long lo, long hi) {
     Count(cell, kind, lo, hi);
     End();
   }
@@ -134,13 +158,13 @@ class RecordIo {
 
   // One record of one value.
   template <typename T>
-  void One(T& cell, Kind kind) {
+  void One(T&& cell, Kind kind) {
     Num(cell, kind);
     End();
   }
   // One record of several values of one kind.
   template <typename... T>
-  void Rec(Kind kind, T&... cells) {
+  void Rec(Kind kind, T&&... cells) {
     (Num(cells, kind), ...);
     End();
   }

@@ -20,6 +20,7 @@
 
 #include "market/holder_lists.h"
 #include "market/holdings.h"
+#include "market/member_lists.h"
 #include "setup/save_file.h"
 #include "soak/earnings_multiples.h"
 #include "soak/soak_checks.h"
@@ -133,6 +134,8 @@ class GameRun {
     for (const Fault& f : tess::soak::CheckState(*game_.g)) Report(f);
     if (!tess::HolderListsMatch(*game_.g))
       Report({"holder lists stale", 0, "the kept holders differ from a survey of the holdings; rebuilt"});
+    if (!tess::MemberListsHold(*game_.g))
+      Report({"member lists stale", 0, "the kept borrowers, industries or loan sums differ from a survey; rebuilt"});
     if (!tess::PackedLedgersHold(*game_.g))
       Report({"packed ledgers stale", 0, "a ledger taken as packed is not; all will be packed again"});
     const auto& boxes = game_.hp.ui.Boxes();

@@ -50,7 +50,7 @@ bool BankPass(GameState& g, int32_t B) {
   SettleInterbank(g, B);
   SellWhileShort(g, B, g.LongBondFace);
   SellWhileShort(g, B, g.ShortBondFace);
-  if (g.Cash(B) > 0 && g.Loan(B) > 0) RepayLender(g, B, std::min(g.Cash(B), g.Loan(B)));
+  if (g.Cash(B) > 0 && g.Loan(B) > 0) RepayLender(g, B, std::min<double>(g.Cash(B), g.Loan(B)));
   if (g.CreditLine(B) == 0 || g.CredRating(B) >= 7 || g.Cash(B) > 5 * g.MktValue(B)) ManageTBonds(g, B);
   if (g.Cash(B) < 0 && g.Loan(B) < kInterbankCeiling) BorrowShortfall(g, B);
   if (g.Cash(B) < 0 && g.Loan(B) >= kInterbankCeiling) BankDeficit(g, B);

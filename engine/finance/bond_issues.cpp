@@ -105,7 +105,7 @@ bool SetCoupon(GameState& g, Terms& t) {
   const int32_t n = t.n;
   double base = g.IndNum(n) == kBankIndustry ? 1.25 : 1.0;
   if (t.due - g.Year < 10) base -= 0.25;
-  t.paydown = std::min(g.Loan(n), 0.75 * static_cast<double>(t.amount));
+  t.paydown = std::min<double>(g.Loan(n), 0.75 * static_cast<double>(t.amount));
   if (t.self_sized) t.paydown /= 2;
   g.TotalDebt = std::max(0.0, g.TotalDebt + static_cast<double>(t.amount) - t.paydown);
   GetCredRating(g, n);

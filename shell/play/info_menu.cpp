@@ -133,7 +133,7 @@ void RepayInterbankLoan(GameState& g) {
   const int32_t b = g.ActivePlayer;
   if (!IsCorp(b) || g.IndNum(b) != kBankIndustry) return;
   if (g.Cash(b) <= 10 || g.Loan(b) <= 10) return;
-  const double r = std::min(g.Cash(b), g.Loan(b));
+  const double r = std::min<double>(g.Cash(b), g.Loan(b));
   g.Cash(b) -= r;
   g.Loan(b) -= r;
   if (b > kFirstBank) g.Cash(b - 1) += r;

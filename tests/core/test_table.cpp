@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,58 @@ TEST(WatchedTable2, NotesTheColumnsWrittenSinceLastAsked) {
   t.Clear();
   EXPECT_FALSE(t.TakeNoted(noted));
   EXPECT_EQ(read(4, 700), 0);
+}
+
+// Every way of writing a tracked table moves its version, reads do not, and
+// a value with its sign bit set is remembered until the caller has looked.
+TEST(TrackedTable, SeesEveryWriteAndEverySignedValue) {
+  TrackedTable<double> t(1, 1600);
+  const TrackedTable<double>& read = t;
+  t.NoSignSet();
+  const auto v0 = t.Version();
+  EXPECT_EQ(read(5) + t(6), 0);
+  EXPECT_TRUE(t(7) < 1.0);
+  EXPECT_EQ(t.Version(), v0) << "reads, through either accessor, are not writes";
+  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+      {"=", [&] { t(5) = 2; }},
+      {"+=", [&] { t(5) += 1; }},
+      {"-=", [&] { t(5) -= 1; }},
+      {"*=", [&] { t(5) *= 3; }},
+      {"/=", [&] { t(5) /= 3; }},
+      {"++", [&] { ++t(5); }},
+      {"postfix --", [&] { t(5)--; }},
+      {"cell from cell", [&] { t(6) = t(5); }},
+      {"Fill", [&] { t.Fill(1); }},
+      {"Clear", [&] { t.Clear(); }},
+      {"Redim", [&] { t.Redim(1, 1600); }},
+      {"copy", [&] { t = TrackedTable<double>(1, 1600); }},
+  };
+  for (const auto& [name, write] : writes) {
+    const auto before = t.Version();
+    write();
+    EXPECT_NE(t.Version(), before) << name;
+  }
+  EXPECT_EQ(ErrorOf([&] { t(1601) = 1; }), kErrOutOfRange);
+
+  t.NoSignSet();
+  t(3) = 4;
+  t(4) += 2;
+  EXPECT_FALSE(t.MaySignSet()) << "positive values leave no sign";
+  t(4) -= 5;
+  EXPECT_TRUE(t.MaySignSet()) << "a sum that turns negative";
+  t.NoSignSet();
+  t(9) = -0.0;
+  EXPECT_TRUE(t.MaySignSet()) << "-0 carries the sign bit";
+  t.NoSignSet();
+  TrackedTable<double> copy = t;
+  EXPECT_TRUE(copy.MaySignSet()) << "a copy is taken as wholly written";
+  EXPECT_NE(copy.Version(), t.Version());
+
+  TrackedTable<int16_t> small(1, 10);
+  small(2) = 7;
+  EXPECT_EQ(small(2) + 40000, 40007) << "a cell reads as its value, promoted in arithmetic";
+  EXPECT_EQ(small(2)++, 7);
+  EXPECT_EQ(read(5) + small(2), 8);
 }
 
 // A record's owner is its leading digit here; anything else owns nothing.

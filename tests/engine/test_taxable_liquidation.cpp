@@ -37,7 +37,8 @@ class TaxableLiquidationTest : public BooksTest {
     g.BA(kShell) = kBank;
     g.Cash(kShell) = 200;
     g.PL(kShell) = 100;
-    for (auto* cell : {&g.Loan, &g.BusinessAssets, &g.WorkingCapital, &g.TaxLossCarry, &g.Goodwill}) (*cell)(kShell) = 0;
+    g.Loan(kShell) = 0;
+    for (auto* cell : {&g.BusinessAssets, &g.WorkingCapital, &g.TaxLossCarry, &g.Goodwill}) (*cell)(kShell) = 0;
     g.JBOS(kShell) = 0;
     g.AsbestosCorp = 0;
     g.Cash(kBank) = 5000;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "market/member_lists.h"
@@ -53,7 +54,7 @@ class MemberListsTest : public SavedGameTest {
     std::vector<uint64_t> bits;
     for (double v : {s.NetWorth, s.TotalAssets, s.TotalDebt, s.AdjNetWorth, s.CreditAvail, s.BorrowPower,
                      s.LoanBook, s.BizLoanPort, s.LargestLoan, s.IndTotal, s.SharePrice, s.PriceAux,
-                     s.MktValue(n), s.Cash(n), s.Loan(n), s.BondPrice(n).ToDouble(),
+                     s.MktValue(n), s.Cash(n), static_cast<double>(s.Loan(n)), s.BondPrice(n).ToDouble(),
                      static_cast<double>(s.YieldAux), static_cast<double>(s.LongBondPrice)}) {
       uint64_t b;
       std::memcpy(&b, &v, sizeof b);
@@ -126,6 +127,42 @@ TEST_F(MemberListsTest, ListsFollowTheTables) {
   const int32_t industry = g.IndNum(c);
   g.ST(c) = 2;
   for (int16_t e : IndustryMembers(g, industry)) EXPECT_NE(e, c);
+}
+
+// The soak's check: the kept lists, loan sums and record of negative loans
+// agree with a survey while the tables are written only through their cells;
+// each kind of staleness is found, and what was dropped is made afresh.
+TEST_F(MemberListsTest, TheCheckFindsEachKindOfStalenessAndRebuilds) {
+  const int32_t c = ActiveIn(131, 1578);
+  const int32_t bank = g.BA(c), industry = g.IndNum(c);
+  using Tamper = void (*)(GameState&, int32_t bank, int32_t industry, int32_t c);
+  const std::vector<std::pair<const char*, Tamper>> tamperings = {
+      {"a borrower too many", [](GameState& s, int32_t b, int32_t, int32_t) { s.Members.borrowers[b].push_back(kMaxEntity); }},
+      {"an industry member too few", [](GameState& s, int32_t, int32_t i, int32_t) { s.Members.industry[i].clear(); }},
+      {"a loan sum off", [](GameState& s, int32_t b, int32_t, int32_t) { s.Members.loans[b].sums.total += 1; }},
+      {"a negative loan unrecorded",
+       [](GameState& s, int32_t, int32_t, int32_t e) {
+         s.Loan(e) = -1;
+         s.Loan.NoSignSet();
+       }},
+  };
+  for (const auto& [name, tamper] : tamperings) {
+    SCOPED_TRACE(name);
+    auto s = Loaded(true);
+    (void)IndustryMembers(*s, industry);
+    (void)BorrowerLoans(*s, bank);
+    EXPECT_TRUE(MemberListsHold(*s));
+    tamper(*s, bank, industry, c);
+    EXPECT_FALSE(MemberListsHold(*s));
+    EXPECT_TRUE(s->Loan.MaySignSet());
+    const std::vector<int16_t> kept = Borrowers(*s, bank), members = IndustryMembers(*s, industry);
+    const double total = BorrowerLoans(*s, bank).total;
+    EXPECT_TRUE(MemberListsHold(*s));
+    s->Members.enabled = false;
+    EXPECT_EQ(kept, Borrowers(*s, bank));
+    EXPECT_EQ(members, IndustryMembers(*s, industry));
+    EXPECT_EQ(total, BorrowerLoans(*s, bank).total);
+  }
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ class VacateTest : public MarketTest {
     g.LongBondCost(N) = 6;
     g.ShortBondFace(N) = 7;
     g.ShortBondCost(N) = 8;
-    for (double* c : {&g.Cash(N), &g.PL(N), &g.Loan(N), &g.DV1(N), &g.DV2(N), &g.EarnYTD(N), &g.DV(N),
+    g.Loan(N) = 9;
+    for (double* c : {&g.Cash(N), &g.PL(N), &g.DV1(N), &g.DV2(N), &g.EarnYTD(N), &g.DV(N),
                       &g.ProjEarn(N), &g.MktValue(N), &g.TaxLossCarry(N), &g.EQN(N), &g.EQX(N),
                       &g.TaxAccrued(N), &g.TaxCred(N), &g.PL1(N), &g.PL2(N), &g.PL3(N), &g.PL4(N),
                       &g.LastNetWorth(N), &g.ContingencyReserve(N), &g.PendingCharge(N), &g.Shares(N),
@@ -96,7 +97,7 @@ TEST_F(VacateTest, ResetsTheSlotByItsRangeAndKeepsItsIdentity) {
     const int32_t N = c.N;
     SCOPED_TRACE(N);
     EXPECT_EQ(s.IndNum(N), c.type);
-    for (double v : {s.Cash(N), s.PL(N), s.Loan(N), s.DV1(N), s.DV2(N), s.EarnYTD(N), s.DV(N), s.ProjEarn(N),
+    for (double v : {s.Cash(N), s.PL(N), static_cast<double>(s.Loan(N)), s.DV1(N), s.DV2(N), s.EarnYTD(N), s.DV(N), s.ProjEarn(N),
                      s.MktValue(N), s.TaxLossCarry(N), s.EQN(N), s.EQX(N), s.TaxAccrued(N), s.TaxCred(N),
                      s.PL1(N), s.PL2(N), s.PL3(N), s.PL4(N), s.LastNetWorth(N), s.ContingencyReserve(N),
                      s.PendingCharge(N)})
