@@ -109,15 +109,17 @@ bool Examine(GameState& g, Scan& s, long i) {
   return true;
 }
 
-// Whether examining element i can change anything: always when settling;
-// when reckoning one entity's figure, for a swap of the entity and for one
-// that has expired or has begun with a gone party (such swaps leave the
-// ledger whoever's figure is reckoned).
-bool Matters(GameState& g, const Scan& s, long i) {
-  if (s.settle()) return true;
-  const swaps::Record& r = swaps::Records(g)[static_cast<std::size_t>(i)];
+// Whether examining a record can change anything when reckoning one
+// entity's figure: a swap of the entity, and one that has expired or has
+// begun with a gone party (such swaps leave the ledger whoever's figure is
+// reckoned). Settling examines every record.
+bool Matters(const GameState& g, const Scan& s, const swaps::Record& r) {
   return r.Party(s.entity) || s.today > r.expiry ||
          (r.start <= s.today && (!ActiveParty(g, r.long_party) || !ActiveParty(g, r.short_party)));
+}
+
+bool Matters(GameState& g, const Scan& s, long i) {
+  return s.settle() || Matters(g, s, swaps::Records(g)[static_cast<std::size_t>(i)]);
 }
 
 // The elements that hold a record, in order, as the ledger stands. Kept
@@ -135,11 +137,17 @@ const std::vector<long>& Filled(const Ledger& ledger) {
   return filled;
 }
 
-// The first element from i on that holds a record; past the ledger when
-// none does.
-long NextRecord(const Ledger& ledger, long i) {
-  const std::vector<long>& filled = Filled(ledger);
-  const auto next = std::lower_bound(filled.begin(), filled.end(), i);
+// The first element from i on that holds a record examining can change
+// anything for; past the ledger when none does. The records passed over
+// are read from the parsed rows in one sweep.
+long NextRecord(GameState& g, const Scan& s, long i) {
+  const std::vector<long>& filled = Filled(g.SwapLedger);
+  auto next = std::lower_bound(filled.begin(), filled.end(), i);
+  if (!s.settle()) {
+    const std::vector<swaps::Record>& rows = swaps::Records(g);
+    next = std::find_if(next, filled.end(),
+                        [&](long e) { return Matters(g, s, rows[static_cast<std::size_t>(e)]); });
+  }
   return next == filled.end() ? kLedgerSize + 1 : *next;
 }
 
@@ -164,7 +172,7 @@ double SwapSettlement(GameState& g, int32_t N, const std::string& mode) {
         s.today = swaps::Today(g);
         if (s.settle()) SwapPayAccum(g, 0, 0, 0);
         const Ledger& ledger = g.SwapLedger;
-        for (long i = NextRecord(ledger, 1); i <= kLedgerSize; i = NextRecord(ledger, i + 1)) {
+        for (long i = NextRecord(g, s, 1); i <= kLedgerSize; i = NextRecord(g, s, i + 1)) {
           while (!ledger(i).empty() && Matters(g, s, i) && Examine(g, s, i)) {
           }
         }
