@@ -181,8 +181,9 @@ const KeptRows& Follow(const Ledger& ledger) {
 const std::vector<Row>& Rows(const GameState& g) { return Follow(g.FuturesLedger).rows; }
 
 const Row& RowAt(const GameState& g, long i) {
+  const std::string& text = g.FuturesLedger(i);  // raises for an element outside the ledger
   const Row& row = Rows(g)[static_cast<std::size_t>(i)];
-  if (!row.readable) ParseRow(g.FuturesLedger(i));
+  if (!row.readable) ParseRow(text);
   return row;
 }
 

@@ -108,7 +108,7 @@ void FuturesExpiry(GameState& g) {
     if (owner == 0 || g.ST(owner) != 1) {
       FuturesUpdate(g, "", static_cast<int32_t>(i));  // a gone owner's position lapses
     } else {
-      const futures::Record rec = futures::Parse(r);
+      const futures::Record& rec = futures::RowAt(g, i).record;
       if (DeliveryStamp(rec.month, rec.year) > now) {
         ++i;
         continue;
