@@ -6,7 +6,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/entity_ranges.h"
@@ -80,7 +79,7 @@ double Kept(double C, double m, int32_t mode) {
 // that would lose is taken only two times in three.
 Outcome TakePart(GameState& g, int32_t entity, long element, const futures::Record& r, double keep) {
   const double q = 1 - keep / r.contracts;
-  const double V = std::fabs(FuturesValue(g, std::as_const(g.FuturesLedger)(element)));
+  const double V = std::fabs(FuturesValue(g, futures::RowAt(g, element)));
   const double gain = r.contracts > 0 ? q * V - q * r.notional : q * r.notional - q * V;
   if (gain <= 0 && 3 * commod::Fraction(g) > 2) return Outcome::kKept;
   g.Cash(entity) += gain;
