@@ -4,6 +4,7 @@
 // holdings, bond issues and summary records are those of a real game.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,10 @@
 #include "shipped_game.h"
 #include "text/mask.h"
 #include "text/numbers.h"
+#include "trading/commodity_values.h"
+#include "trading/contract_ledger.h"
+#include "trading/futures/futures_record.h"
+#include "trading/swaps.h"
 
 namespace {
 
@@ -177,6 +182,35 @@ void BM_PakArray(benchmark::State& state) {
   for (auto _ : state) tess::PakArray(g);
 }
 BENCHMARK(BM_PakArray)->Unit(benchmark::kMicrosecond);
+
+// The futures result of every active corporation, as each valuation reckons
+// it (its positions valued and its margin marked), from the typed rows.
+void BM_CommodPortVal(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), tess::GetCommodPortVal);
+}
+BENCHMARK(BM_CommodPortVal)->Unit(benchmark::kMicrosecond);
+
+// The futures rows read again after one record was written: what the first
+// reader after each trade or trim pays.
+void BM_FuturesRowsAfterAWrite(benchmark::State& state) {
+  GameState& g = Played();
+  const long last = std::max(1L, tess::StatedCount(g.FuturesLedger));
+  for (auto _ : state) {
+    g.FuturesLedger(last) = g.FuturesLedger(last);
+    benchmark::DoNotOptimize(tess::futures::Rows(g).size());
+  }
+  state.counters["records"] = static_cast<double>(last);
+}
+BENCHMARK(BM_FuturesRowsAfterAWrite)->Unit(benchmark::kMicrosecond);
+
+// The swap figure of every active corporation, as its earnings reckon it.
+void BM_SwapFigures(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), [](GameState& game, int32_t n) { tess::SwapSettlement(game, n, "R"); });
+  state.counters["swaps"] = static_cast<double>(tess::StatedCount(g.SwapLedger));
+}
+BENCHMARK(BM_SwapFigures)->Unit(benchmark::kMicrosecond);
 
 // The holders of every company looked up after one holding changed.
 void BM_StockHolders(benchmark::State& state) {

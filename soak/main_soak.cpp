@@ -25,6 +25,7 @@
 #include "soak/earnings_multiples.h"
 #include "soak/soak_checks.h"
 #include "soak/shipped_game.h"
+#include "trading/futures/futures_record.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ class GameRun {
       Report({"holder lists stale", 0, "the kept holders differ from a survey of the holdings; rebuilt"});
     if (!tess::MemberListsHold(*game_.g))
       Report({"member lists stale", 0, "the kept borrowers, industries or loan sums differ from a survey; rebuilt"});
+    if (!tess::futures::RowsMatch(*game_.g))
+      Report({"futures rows stale", 0, "the kept futures rows differ from a reading of the ledger; read again"});
     if (!tess::PackedLedgersHold(*game_.g))
       Report({"packed ledgers stale", 0, "a ledger taken as packed is not; all will be packed again"});
     const auto& boxes = game_.hp.ui.Boxes();

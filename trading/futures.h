@@ -11,6 +11,10 @@
 
 namespace tess {
 
+namespace futures {
+struct Row;
+}
+
 // ---- Contracts and prices ----
 
 // "size|unit|number" of a commodity named by its upper-case name (blanks
@@ -33,6 +37,8 @@ double CommodPriceValue(GameState& g, const std::string& name, int32_t month, in
 // for a player owner, millions for any other; negative for a short record,
 // 0 for an unknown commodity.
 double FuturesValue(GameState& g, const std::string& record);
+// The same for a record already read into its fields.
+double FuturesValue(GameState& g, const futures::Row& row);
 
 // ---- The ledger ----
 
@@ -53,6 +59,7 @@ void SortFuturesLedger(GameState& g);
 // The margin one record needs: 5 percent of its notional plus its loss so
 // far (less its profit); 0 for a commodity nobody can price.
 long double MarginRequirement(GameState& g, const std::string& record);
+long double MarginRequirement(GameState& g, const futures::Row& row);
 
 // Sets the commodity margin of `entity` (0 or below: of every entity) to 5
 // percent of its positions' notional plus their accrued losses, moving the

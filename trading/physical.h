@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/game_state.h"
 
@@ -18,6 +19,11 @@ void PhysArrayUpdate(GameState& g, const std::string& record, int32_t slot);
 // The element holding the active owner's record of the commodity (the name
 // compared exactly, blanks around the record's field ignored), or 0.
 int32_t FindPhysRecord(GameState& g, int32_t owner, const std::string& commodity);
+
+// The elements, ascending, of the records whose owner field is `entity`
+// (a whole number), from the list kept beside the ledger; valid until the
+// ledger is next written.
+const std::vector<long>& PhysRecordsOf(GameState& g, int32_t entity);
 
 // Merges a corporation's duplicate records of one commodity: units and cost
 // are added into the first record and the partner's element is emptied

@@ -51,6 +51,12 @@ class SwapTest : public GameTest {
     g.Cash(n) = cash;
     g.CredRating(n) = 9;
   }
+  // The company, the bank and the broker, each with 1000 in cash.
+  void ThreeParties() {
+    Corp(kCo, 12, "ACME", 1000);
+    Corp(kBank, 1, "BANK", 1000);
+    Corp(kBroker, 37, "BRKR", 1000);
+  }
   // A company whose books rate it `rating` (2 C or 1 D) with 10 in cash.
   void Strained(int32_t n, int32_t rating) {
     g.Cash(n) = 10;
@@ -191,9 +197,7 @@ TEST_F(SwapTest, TheFixedRateIsBelowTheBasisForTheLongPartyAndAboveForTheShort) 
 // ---- Settlement ----
 
 TEST_F(SwapTest, SettlementPaysTheRateDifferenceAndRetiresExpiredSwaps) {
-  Corp(kCo, 12, "ACME", 1000);
-  Corp(kBank, 1, "BANK", 1000);
-  Corp(kBroker, 37, "BRKR", 1000);
+  ThreeParties();
   g.Selected = kCo;  // the quarter's swap headline names no selected company
   Records({
       "600|20|6.00|P|2030.3|2032.3|4000",  // starts next quarter
@@ -275,9 +279,7 @@ TEST_F(SwapTest, TheQuarterHeadlineNamesNeitherTheFinancialsFundNorTheSelectedCo
 }
 
 TEST_F(SwapTest, AnEntitysOwnFigureWaitsForItsTurnUnlessAskedForTheReport) {
-  Corp(kCo, 12, "ACME", 1000);
-  Corp(kBank, 1, "BANK", 1000);
-  Corp(kBroker, 37, "BRKR", 1000);
+  ThreeParties();
   Records({"600|20|6.00|P|2030.1|2032.1|4000", "700|600|5.50|L|2030.1|2032.1|4000"});
   // It receives 10 on the first and, as the short party of a fixed rate
   // below the long bond's 6 %, 4000 x 0.5 / 400 = 5 on the second.
@@ -302,9 +304,7 @@ TEST_F(SwapTest, AnEntitysOwnFigureWaitsForItsTurnUnlessAskedForTheReport) {
 // ---- Cancellation and transfers ----
 
 TEST_F(SwapTest, ReckoningOneFigureStillRetiresOtherPartiesExpiredAndOrphanedSwaps) {
-  Corp(kCo, 12, "ACME", 1000);
-  Corp(kBank, 1, "BANK", 1000);
-  Corp(kBroker, 37, "BRKR", 1000);
+  ThreeParties();
   // A swap of two others that expired last year, the company's own swap, and
   // a swap of two others whose long party is gone.
   Records({"20|700|5.00|P|2029.1|2029.3|4000", "600|20|6.00|P|2030.1|2032.1|4000",
@@ -315,6 +315,21 @@ TEST_F(SwapTest, ReckoningOneFigureStillRetiresOtherPartiesExpiredAndOrphanedSwa
   for (long i = 1; i <= 3; ++i)
     if (!g.SwapLedger(i).empty()) left.push_back(g.SwapLedger(i));
   EXPECT_EQ(left, std::vector<std::string>{"600|20|6.00|P|2030.1|2032.1|4000"});
+}
+
+// The sweep for one figure passes over the records of others that cannot
+// change: a running swap, and one with a gone party that has not begun. It
+// follows the ledger when a swap of the entity is added between two figures.
+TEST_F(SwapTest, OneFigurePassesOverOthersSwapsAndFollowsTheLedger) {
+  ThreeParties();
+  Records({"700|20|5.50|L|2030.1|2032.1|4000", "800|20|5.00|P|2031.1|2032.1|4000",
+           "600|20|6.00|P|2030.1|2032.1|4000"});
+  EXPECT_EQ(SwapSettlement(g, kCo, "R"), 10);
+  g.SwapLedger(5) = "20|600|6.00|P|2030.1|2032.1|8000";  // 8000 x 1 / 400 = 20 the other way
+  g.SwapLedger(0) = "4";
+  EXPECT_EQ(SwapSettlement(g, kCo, "R"), -10);
+  EXPECT_EQ(SwapSettlement(g, kBroker, "R"), -5);
+  EXPECT_EQ(g.SwapLedger(2), "800|20|5.00|P|2031.1|2032.1|4000") << "not begun: it stays";
 }
 
 TEST_F(SwapTest, BankruptcyCancelsEverySwapOfTheEntityWithOneHeadline) {

@@ -257,8 +257,9 @@ double Projection(GameState& g, int32_t entity) {
     const std::string& rec = ledger(i);
     const std::string name = text::ParseField(rec, "|", 1);
     if (name.empty() || text::Instr(H, name) == 0) continue;
-    const futures::Record r = futures::Parse(rec);
-    const double V = std::fabs(FuturesValue(g, rec));
+    const futures::Row& row = futures::RowAt(g, i);
+    const futures::Record& r = row.record;
+    const double V = std::fabs(FuturesValue(g, row));
     double result = Weight(g, entity, r) * (r.contracts > 0 ? V - r.notional : r.notional - V);
     if (result < 0 && (g.Quarter + entity) % 2 == 1) result = 0;
     sum += result;

@@ -257,7 +257,7 @@ double Exposure(GameState& g, int32_t market, int32_t p) {
   if (count < 2) return 0;
   double E = 0;
   for (long i = 1; i <= count; ++i) {
-    const futures::Record r = futures::Parse(g.FuturesLedger(i));
+    const futures::Record& r = futures::RowAt(g, i).record;
     if (r.name != kMarkets[market - 1] || r.owner != p) continue;
     E += r.contracts < 0 ? -std::fabs(r.notional) : std::fabs(r.notional);
   }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "core/errors.h"
@@ -112,13 +114,17 @@ int32_t FindPhysRecord(GameState& g, int32_t owner, const std::string& commodity
   return 0;
 }
 
+const std::vector<long>& PhysRecordsOf(GameState& g, int32_t entity) {
+  return g.PhysOwners.Of(std::as_const(g.PhysLedger), entity, OwnerOf);
+}
+
 double PhysHoldingValue(GameState& g, int32_t entity, const std::string& commodity) {
   g.PhysCostTotal = 0;
   const std::string key = commodity.empty() ? "" : text::Left(text::Trim(commodity), 3);
   const long count = std::min<long>(StatedCount(g.PhysLedger), kLedgerSize);
   const Ledger& ledger = g.PhysLedger;
   double value = 0;
-  for (const long i : g.PhysOwners.Of(ledger, entity, OwnerOf)) {
+  for (const long i : PhysRecordsOf(g, entity)) {
     if (i > count) break;
     const std::string& r = ledger(i);
     const std::string held = text::Left(text::LTrim(r), 3);

@@ -3,6 +3,7 @@
 // owner's cash runs out.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "shell/play/headlines.h"
@@ -52,9 +53,9 @@ double GrainLoss(GameState& g, double u) {
 void ShrinkGrain(GameState& g, int32_t n) {
   const long count = phys::Count(g);
   const Ledger& ledger = g.PhysLedger;
-  for (long i = 1; i <= count; ++i) {
+  for (const long i : PhysRecordsOf(g, n)) {
+    if (i > count) break;
     const std::string& r = ledger(i);
-    if (!phys::OwnedBy(r, n)) continue;
     const std::string name = phys::Name(r);
     if (name != "WHEAT" && name != "CORN") continue;
     const double u = phys::Field(r, 3);
@@ -122,9 +123,9 @@ double StorageCost(GameState& g, int32_t N) {
         // ledger changed and make the next holding value rebuild its list of
         // owners' records.
         const Ledger& ledger = g.PhysLedger;
-        for (long i = 1; i <= count; ++i) {
+        for (const long i : PhysRecordsOf(g, N)) {
+          if (i > count) break;
           const std::string& r = ledger(i);
-          if (!phys::OwnedBy(r, N)) continue;
           const std::string name = phys::Name(r);
           if (phys::IsCoin(name)) continue;
           const double units = phys::Field(r, 3);

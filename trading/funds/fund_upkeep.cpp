@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
@@ -165,11 +166,12 @@ bool ShedStakes(GameState& g, int32_t E, int32_t k) {
 void EndSwaps(GameState& g, int32_t E) {
   const long count = StatedCount(g.SwapLedger);
   for (long i = 1; i <= count;) {
-    if (g.SwapLedger(i).empty()) {
+    const std::string& text = std::as_const(g.SwapLedger)(i);
+    if (text.empty()) {
       ++i;
       continue;
     }
-    const swaps::Record r = swaps::Parse(g.SwapLedger(i));
+    const swaps::Record r = swaps::Parse(text);
     if (!r.Party(E)) {
       ++i;
       continue;

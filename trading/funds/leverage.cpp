@@ -94,13 +94,15 @@ void Restart(GameState& g, int32_t F) {
 // contracts by months to delivery.
 Survey Surveyed(GameState& g, const Lever& l) {
   Survey s;
+  const Ledger& ledger = g.FuturesLedger;
   for (long i = 1; i <= kLedgerSize; ++i) {
-    if (futures::OwnerOf(g.FuturesLedger(i)) != l.F) continue;
-    const futures::Record r = futures::Parse(g.FuturesLedger(i));
+    if (futures::Rows(g)[static_cast<std::size_t>(i)].owner != l.F) continue;
+    const futures::Row& row = futures::RowAt(g, i);
+    const futures::Record& r = row.record;
     if (r.name != "STOCKS") {
-      const std::string before = g.FuturesLedger(i);
+      const std::string before = ledger(i);
       SettleFutures(g, static_cast<int32_t>(i), 2, 0, 0);
-      if (g.FuturesLedger(i) != before) --i;  // the element now holds another record
+      if (ledger(i) != before) --i;  // the element now holds another record
       continue;
     }
     int32_t offset = 0;
@@ -108,7 +110,7 @@ Survey Surveyed(GameState& g, const Lever& l) {
     if (r.year == g.Year + 1) offset = static_cast<int32_t>(r.month) + 12 - l.m;
     if (offset < 0 || offset > kLastOffset) offset = 0;
     s.contracts[offset] += static_cast<int32_t>(std::fabs(r.contracts));
-    s.total += std::fabs(FuturesValue(g, g.FuturesLedger(i)));
+    s.total += std::fabs(FuturesValue(g, row));
   }
   return s;
 }

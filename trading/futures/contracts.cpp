@@ -160,8 +160,15 @@ double CommodPriceValue(GameState& g, const std::string& name, int32_t month, in
 }
 
 double FuturesValue(GameState& g, const std::string& record) {
-  const futures::Record r = futures::Parse(record);
-  const int32_t c = futures::CommodityNumber(r.name);
+  futures::Row row;
+  row.record = futures::Parse(record);
+  row.commodity = futures::CommodityNumber(row.record.name);
+  return FuturesValue(g, row);
+}
+
+double FuturesValue(GameState& g, const futures::Row& row) {
+  const futures::Record& r = row.record;
+  const int32_t c = row.commodity;
   if (c == 0) {
     GetCommodData(g, r.name, 1);  // its notice names the unknown commodity
     return 0;

@@ -2,10 +2,11 @@
 // raise cash, to wind an owner up, and the quarterly trim of a company's
 // (or a fund's) hedge, which takes profits off positions as their delivery
 // nears.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "core/errors.h"
@@ -78,7 +79,7 @@ double Kept(double C, double m, int32_t mode) {
 // that would lose is taken only two times in three.
 Outcome TakePart(GameState& g, int32_t entity, long element, const futures::Record& r, double keep) {
   const double q = 1 - keep / r.contracts;
-  const double V = std::fabs(FuturesValue(g, g.FuturesLedger(element)));
+  const double V = std::fabs(FuturesValue(g, futures::RowAt(g, element)));
   const double gain = r.contracts > 0 ? q * V - q * r.notional : q * r.notional - q * V;
   if (gain <= 0 && 3 * commod::Fraction(g) > 2) return Outcome::kKept;
   g.Cash(entity) += gain;
@@ -90,7 +91,7 @@ Outcome TakePart(GameState& g, int32_t entity, long element, const futures::Reco
 }
 
 Outcome Trim(GameState& g, int32_t entity, long element, int32_t mode, int32_t settle) {
-  const futures::Record r = futures::Parse(g.FuturesLedger(element));
+  const futures::Record r = futures::RowAt(g, element).record;
   if (r.year == g.Year && r.notional < g.ExchRate * kSmallNotional) return Close(g, element, settle, 1);
   if (GetCommodPrice(g, r.name, ToInt32(r.month), ToInt32(r.year), 4) == "ERROR") return Outcome::kGiveUp;
   const double m = (r.year - g.Year) * 12 + (r.month - std::ceil(GameMonth(g, g.COCNT)));
@@ -102,20 +103,25 @@ Outcome Trim(GameState& g, int32_t entity, long element, int32_t mode, int32_t s
 
 Outcome Examine(GameState& g, int32_t entity, long element, int32_t mode, int32_t settle) {
   if (mode == kRaiseCash || mode == kCloseAll) return Close(g, element, settle, 0);
-  const futures::Record r = futures::Parse(g.FuturesLedger(element));
+  const futures::Record r = futures::RowAt(g, element).record;
   if (mode == kHedgeTrim && std::fabs(r.contracts) < kSmallRecord) return Close(g, element, settle, 1);
   if (!HedgePosition(g.IndNum(entity), r.name)) return Outcome::kKept;
   return Trim(g, entity, element, mode, settle);
 }
 
+// The first element from `element` on that holds a record of `entity`;
+// past the ledger when none does.
+long NextOwned(const GameState& g, int32_t entity, long element) {
+  const std::vector<long>& owned = futures::RecordsOf(g, entity);
+  const auto next = std::lower_bound(owned.begin(), owned.end(), element);
+  return next == owned.end() ? kLedgerSize + 1 : *next;
+}
+
 int32_t Scan(GameState& g, int32_t entity, int32_t mode, int32_t settle, long& element) {
   int32_t done = 0;
   for (element = 1; element <= kLedgerSize;) {
-    const std::string& r = std::as_const(g.FuturesLedger)(element);
-    if (r.empty() || futures::OwnerOf(r) != entity) {
-      ++element;
-      continue;
-    }
+    element = NextOwned(g, entity, element);
+    if (element > kLedgerSize) break;
     const Outcome o = Examine(g, entity, element, mode, settle);
     if (o == Outcome::kGiveUp) return done;
     if (o != Outcome::kKept) ++done;

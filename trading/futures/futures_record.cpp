@@ -1,5 +1,6 @@
 #include "trading/futures/futures_record.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "core/entity_ranges.h"
+#include "core/errors.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -70,13 +72,143 @@ Record Parse(std::string_view record) {
   return slot.record;
 }
 
-int32_t OwnerOf(std::string_view record) {
-  const double owner = text::Val(text::ParseField(record, "|", 2));
-  return owner >= 1 && owner <= kMaxEntity ? static_cast<int32_t>(owner) : 0;
+namespace {
+
+int32_t EntityOf(double owner) { return owner >= 1 && owner <= kMaxEntity ? static_cast<int32_t>(owner) : 0; }
+
+}  // namespace
+
+int32_t OwnerOf(std::string_view record) { return EntityOf(text::Val(text::ParseField(record, "|", 2))); }
+
+Row ParseRow(std::string_view record) {
+  Row row;
+  row.record = ParseText(record);
+  row.owner = EntityOf(row.record.owner);
+  row.commodity = CommodityNumber(row.record.name);
+  return row;
 }
 
-const std::vector<long>& RecordsOf(GameState& g, int32_t entity) {
-  return g.FuturesOwners.Of(std::as_const(g.FuturesLedger), entity, OwnerOf);
+namespace {
+
+// A row read from a record of any text: an unreadable record keeps the
+// owner that OwnerOf reads (0 when that field too is unreadable), so that
+// the lists by owner stay those OwnerOf gives.
+Row AnyRow(const std::string& record) {
+  if (record.empty()) return {};
+  try {
+    return ParseRow(record);
+  } catch (const RuntimeError&) {
+    Row row;
+    row.readable = false;
+    try {
+      row.owner = OwnerOf(record);
+    } catch (const RuntimeError&) {
+    }
+    return row;
+  }
+}
+
+// The rows of the futures ledger last read, the texts they were read from
+// and the elements of each owner (0..kMaxEntity; owner 0 lists the records
+// that name none). Ledger stamps are unique across ledgers, so one set kept
+// per thread serves every game state.
+struct KeptRows {
+  std::uint64_t stamp = 0;  // no ledger has stamp 0
+  std::vector<std::string> texts;
+  std::vector<Row> rows;
+  std::vector<std::vector<long>> by_owner;
+};
+
+KeptRows& Kept() {
+  thread_local KeptRows kept;
+  return kept;
+}
+
+void ListOwners(KeptRows& k) {
+  k.by_owner.resize(static_cast<std::size_t>(kMaxEntity) + 1);
+  for (std::vector<long>& elements : k.by_owner) elements.clear();
+  for (std::size_t i = 1; i < k.rows.size(); ++i)
+    if (!k.texts[i].empty()) k.by_owner[static_cast<std::size_t>(k.rows[i].owner)].push_back(static_cast<long>(i));
+}
+
+const std::string& TextAt(const Ledger& ledger, long i) {
+  static const std::string kNone;
+  return ledger.InRange(i) ? ledger(i) : kNone;
+}
+
+// The owner list an element is in: its owner's, none (-1) when empty.
+long ListOf(const KeptRows& k, std::size_t i) { return k.texts[i].empty() ? -1 : k.rows[i].owner; }
+
+void MoveOwner(KeptRows& k, long from, long to, long element) {
+  if (from == to) return;
+  if (from >= 0) {
+    std::vector<long>& was = k.by_owner[static_cast<std::size_t>(from)];
+    was.erase(std::lower_bound(was.begin(), was.end(), element));
+  }
+  if (to >= 0) {
+    std::vector<long>& now = k.by_owner[static_cast<std::size_t>(to)];
+    now.insert(std::lower_bound(now.begin(), now.end(), element), element);
+  }
+}
+
+// Reads again the records whose text differs from the one last read, and
+// moves them between the owners' lists. Most of a rewrite of the ledger
+// leaves most records as they were.
+const KeptRows& Follow(const Ledger& ledger) {
+  KeptRows& k = Kept();
+  if (ledger.Stamp() == k.stamp) return k;
+  const auto n = static_cast<std::size_t>(std::max(0L, ledger.Hi()) + 1);
+  if (k.texts.size() != n) {
+    k = KeptRows{};
+    k.texts.resize(n);
+    k.rows.resize(n);
+    ListOwners(k);
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    const std::string& text = TextAt(ledger, static_cast<long>(i));
+    if (text == k.texts[i]) continue;
+    const long from = ListOf(k, i);
+    k.rows[i] = AnyRow(text);
+    k.texts[i] = text;
+    MoveOwner(k, from, ListOf(k, i), static_cast<long>(i));
+  }
+  k.stamp = ledger.Stamp();
+  return k;
+}
+
+}  // namespace
+
+const std::vector<Row>& Rows(const GameState& g) { return Follow(g.FuturesLedger).rows; }
+
+const Row& RowAt(const GameState& g, long i) {
+  const std::string& text = g.FuturesLedger(i);  // raises for an element outside the ledger
+  const Row& row = Rows(g)[static_cast<std::size_t>(i)];
+  if (!row.readable) ParseRow(text);
+  return row;
+}
+
+const std::vector<long>& RecordsOf(const GameState& g, int32_t entity) {
+  static const std::vector<long> kNone;
+  const KeptRows& k = Follow(g.FuturesLedger);
+  if (entity < 0 || entity > kMaxEntity) return kNone;
+  return k.by_owner[static_cast<std::size_t>(entity)];
+}
+
+bool RowsMatch(const GameState& g) {
+  KeptRows& k = Kept();
+  const Ledger& ledger = g.FuturesLedger;
+  if (k.stamp != ledger.Stamp()) return true;
+  KeptRows fresh;
+  fresh.texts.resize(k.texts.size());
+  fresh.rows.resize(k.rows.size());
+  for (std::size_t i = 1; i < fresh.rows.size(); ++i) {
+    fresh.texts[i] = TextAt(ledger, static_cast<long>(i));
+    fresh.rows[i] = AnyRow(fresh.texts[i]);
+  }
+  ListOwners(fresh);
+  if (fresh.texts == k.texts && fresh.rows == k.rows && fresh.by_owner == k.by_owner) return true;
+  k = KeptRows{};
+  return false;
 }
 
 std::string DisplayName(const std::string& name) { return name == "STOCKS" ? "STOCK INDEX" : name; }

@@ -20,6 +20,8 @@ struct Record {
   double year = 0;
   double notional = 0;   // paid (long) or received (short) at the trade
   double price = 0;      // U.S. dollars per unit at the trade
+
+  bool operator==(const Record&) const = default;
 };
 
 Record Parse(std::string_view record);
@@ -27,10 +29,40 @@ Record Parse(std::string_view record);
 // The owner of a record as an entity number, 0 when it names none.
 int32_t OwnerOf(std::string_view record);
 
+// A record read into its fields, with the two numbers the tick asks of it
+// most: its owner (OwnerOf) and its commodity (CommodityNumber).
+struct Row {
+  Record record;
+  int32_t owner = 0;
+  int32_t commodity = 0;
+  // False when a field holds a number too large for a double: reading the
+  // text raises an overflow, and RowAt raises it where the text is read.
+  bool readable = true;
+
+  bool operator==(const Row&) const = default;
+};
+
+// Raises an overflow where a field holds a number too large for a double.
+Row ParseRow(std::string_view record);
+
+// The futures ledger read into rows by element (a default row for an empty
+// element). The rows follow the ledger's stamp: when it has moved, only the
+// records whose text changed are read again. Valid until the ledger is next
+// written.
+const std::vector<Row>& Rows(const GameState& g);
+
+// The row of element i (1..Hi of the ledger), raising the overflow that
+// reading its text raises when it is not readable. Valid until the ledger is
+// next written.
+const Row& RowAt(const GameState& g, long i);
+
 // The elements of the futures ledger whose records `entity` owns, in
-// ledger order, from the list kept beside the ledger. Valid until the
-// ledger is next written.
-const std::vector<long>& RecordsOf(GameState& g, int32_t entity);
+// ledger order, kept with the rows. Valid until the ledger is next written.
+const std::vector<long>& RecordsOf(const GameState& g, int32_t entity);
+
+// Whether the kept rows of the ledger, if any, are those a fresh reading of
+// every record gives; when they are not, they are dropped, to be read again.
+bool RowsMatch(const GameState& g);
 
 // The number 1..8 of a commodity name (blanks around it ignored, capitals
 // only), 0 for any other name; found without a notice.

@@ -86,9 +86,10 @@ int32_t FuturesAllowance(GameState& g, int32_t owner, const std::string& commodi
   int32_t allowed = 0;
   Trap(g, "FuturesAllowance", [&] {
     int64_t held = 0;
-    for (long i = 1; i <= kLedgerSize; ++i) {
-      const std::string& r = g.FuturesLedger(i);
-      if (r.empty() || futures::OwnerOf(r) != owner || text::ParseField(r, "|", 1) != commodity) continue;
+    const Ledger& ledger = g.FuturesLedger;
+    for (const long i : futures::RecordsOf(g, owner)) {
+      const std::string& r = ledger(i);
+      if (text::ParseField(r, "|", 1) != commodity) continue;
       const int64_t k = ToInt64(text::Val(text::ParseField(r, "|", 3)));
       if ((side == "BUY" && k >= 0) || (side == "SELL" && k <= 0) || (side != "BUY" && side != "SELL"))
         held += std::llabs(k);

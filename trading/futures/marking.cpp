@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "core/errors.h"
@@ -27,25 +28,26 @@ void SettleMargin(GameState& g, int32_t entity, long double needed) {
   g.CommodMargin(entity) += d;
 }
 
-void MarkOne(GameState& g, int32_t entity, std::string& current) {
+// The element under way (0 before the first), whose record the diagnostic
+// shows.
+void MarkOne(GameState& g, int32_t entity, long& current) {
   long double needed = 0;
-  const Ledger& ledger = g.FuturesLedger;
   for (const long i : futures::RecordsOf(g, entity)) {
-    current = ledger(i);
-    needed += MarginRequirement(g, current);
+    current = i;
+    needed += MarginRequirement(g, futures::RowAt(g, i));
   }
   SettleMargin(g, entity, needed);
 }
 
 // Every owner at once; an owner without records gets its whole balance back.
-void MarkAll(GameState& g, std::string& current) {
+void MarkAll(GameState& g, long& current) {
   std::array<long double, kMaxEntity + 1> needed{};
   const Ledger& ledger = g.FuturesLedger;
   for (long i = 1; i <= kLedgerSize; ++i) {
-    const std::string& r = ledger(i);
-    if (r.empty()) continue;
-    current = r;
-    needed[static_cast<size_t>(futures::OwnerOf(r))] += MarginRequirement(g, r);
+    if (ledger(i).empty()) continue;
+    current = i;
+    const futures::Row& row = futures::RowAt(g, i);
+    needed[static_cast<size_t>(row.owner)] += MarginRequirement(g, row);
   }
   for (int32_t e = 1; e <= kMaxEntity; ++e)
     if (needed[static_cast<size_t>(e)] != g.CommodMargin(e)) SettleMargin(g, e, needed[static_cast<size_t>(e)]);
@@ -56,15 +58,21 @@ void MarkAll(GameState& g, std::string& current) {
 // A record of a commodity nobody can price needs no margin, so its deposit
 // goes back to the owner rather than a made-up result.
 long double MarginRequirement(GameState& g, const std::string& record) {
-  const futures::Record r = futures::Parse(record);
-  if (futures::CommodityNumber(r.name) == 0) return 0;
-  const double v = FuturesValue(g, record);
-  const double n = r.notional;
+  futures::Row row;
+  row.record = futures::Parse(record);
+  row.commodity = futures::CommodityNumber(row.record.name);
+  return MarginRequirement(g, row);
+}
+
+long double MarginRequirement(GameState& g, const futures::Row& row) {
+  if (row.commodity == 0) return 0;
+  const double v = FuturesValue(g, row);
+  const double n = row.record.notional;
   return v > 0 ? n - v + 0.05 * n : std::fabs(v) - n + 0.05 * n;
 }
 
 void MarkFuturesToMarket(GameState& g, int32_t& entity) {
-  std::string current;
+  long current = 0;
   Trap(
       g, "MarkFuturesToMarket",
       [&] {
@@ -73,7 +81,7 @@ void MarkFuturesToMarket(GameState& g, int32_t& entity) {
         else
           MarkAll(g, current);
       },
-      [&] { return current; }, [&] { return entity; });
+      [&] { return current == 0 ? std::string() : std::as_const(g.FuturesLedger)(current); }, [&] { return entity; });
 }
 
 double GetCommodPortVal(GameState& g, int32_t entity) {
@@ -89,15 +97,13 @@ double GetCommodPortVal(GameState& g, int32_t entity) {
       [&] {
         if (StatedCount(g.FuturesLedger) == 0) return;
         top = std::min<long>(StatedCount(g.FuturesLedger) + 50, kLedgerSize);
-        const Ledger& ledger = g.FuturesLedger;
         for (const long i : futures::RecordsOf(g, entity)) {
           if (i > top) break;
           element = i;
-          const std::string& r = ledger(i);
-          const futures::Record rec = futures::Parse(r);
-          if (futures::CommodityNumber(rec.name) == 0) continue;  // no price, no result
-          const double v = FuturesValue(g, r);
-          result = v > 0 ? v - rec.notional : rec.notional - std::fabs(v);
+          const futures::Row& row = futures::RowAt(g, i);
+          if (row.commodity == 0) continue;  // no price, no result
+          const double v = FuturesValue(g, row);
+          result = v > 0 ? v - row.record.notional : row.record.notional - std::fabs(v);
           g.FuturesUnreal += result;
         }
         element = top + 1;

@@ -4,6 +4,7 @@
 // commission.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "core/errors.h"
@@ -97,7 +98,7 @@ void FuturesExpiry(GameState& g) {
   const float now = DeliveryStamp(std::ceil(GameMonth(g, g.COCNT)), g.Year);
   bool settled = false;
   for (long i = 1; i <= kLedgerSize;) {
-    const std::string& r = g.FuturesLedger(i);
+    const std::string& r = std::as_const(g.FuturesLedger)(i);
     const long before = StatedCount(g.FuturesLedger);
     const int32_t owner = r.empty() ? 0 : futures::OwnerOf(r);
     if (r.empty()) {
@@ -107,7 +108,7 @@ void FuturesExpiry(GameState& g) {
     if (owner == 0 || g.ST(owner) != 1) {
       FuturesUpdate(g, "", static_cast<int32_t>(i));  // a gone owner's position lapses
     } else {
-      const futures::Record rec = futures::Parse(r);
+      const futures::Record& rec = futures::RowAt(g, i).record;
       if (DeliveryStamp(rec.month, rec.year) > now) {
         ++i;
         continue;

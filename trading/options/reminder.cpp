@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "shell/clock.h"
 #include "shell/messages.h"
@@ -65,8 +66,8 @@ std::string FuturesText(GameState& g, int32_t player, const ExpiryMonth& e) {
   int found = 0;
   std::string word;
   for (long i = 1, end = ScanEnd(count); i <= end; ++i) {
-    if (g.FuturesLedger(i).empty()) continue;
-    const futures::Record r = futures::Parse(g.FuturesLedger(i));
+    if (std::as_const(g.FuturesLedger)(i).empty()) continue;
+    const futures::Record& r = futures::RowAt(g, i).record;
     if (!Due(r.month, r.year, r.owner, e, player)) continue;
     ++found;
     word = CommodityWord(r.name);

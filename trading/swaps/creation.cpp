@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
@@ -110,7 +111,7 @@ bool MayOriginate(GameState& g, int32_t E) {
   if (E >= kFirstFund && E <= kLastSpecialFund) return false;
   if (!Active(g, E) || g.Owner(E) < kFirstCorp) return false;
   if (g.PrimeTarget >= 5 && g.PrimeTarget <= 7) return false;
-  const long count = static_cast<long>(text::Val(g.SwapLedger(0)));
+  const long count = static_cast<long>(text::Val(std::as_const(g.SwapLedger)(0)));
   if (count >= kMaxSwaps || g.IndNum(E) == kBrokers) return false;
   if (count > 30 + 20 * g.rng.Rnd() && g.clock().Now().second > 5) return false;
   return SwapNotional(g, E, 0) == 0;

@@ -109,38 +109,56 @@ bool Examine(GameState& g, Scan& s, long i) {
   return true;
 }
 
-// Whether examining element i can change anything: always when settling;
-// when reckoning one entity's figure, for a swap of the entity and for one
-// that has expired or has begun with a gone party (such swaps leave the
-// ledger whoever's figure is reckoned).
-bool Matters(GameState& g, const Scan& s, long i) {
-  if (s.settle()) return true;
-  const swaps::Record& r = swaps::Records(g)[static_cast<std::size_t>(i)];
-  return r.Party(s.entity) || s.today > r.expiry ||
+// What the sweep for one entity's figure reads of a record, in element
+// order: the parties and the dates.
+struct Brief {
+  long element = 0;
+  int32_t long_party = 0, short_party = 0;
+  double start = 0, expiry = 0;
+};
+
+// Whether examining a record can change anything when reckoning one
+// entity's figure: a swap of the entity, and one that has expired or has
+// begun with a gone party (such swaps leave the ledger whoever's figure is
+// reckoned). Settling examines every record.
+template <typename Row>
+bool Matters(const GameState& g, const Scan& s, const Row& r) {
+  return s.entity == r.long_party || s.entity == r.short_party || s.today > r.expiry ||
          (r.start <= s.today && (!ActiveParty(g, r.long_party) || !ActiveParty(g, r.short_party)));
 }
 
-// The elements that hold a record, in order, as the ledger stands. Kept
-// while the ledger's stamp stays, which no other ledger ever has: most of
-// the ledger is empty, and an entity's figure is reckoned for every
-// valuation, so the empty elements are not visited one by one.
-const std::vector<long>& Filled(const Ledger& ledger) {
-  thread_local std::uint64_t stamp = 0;
-  thread_local std::vector<long> filled;
-  if (ledger.Stamp() == stamp) return filled;
-  filled.clear();
-  for (long i = std::max(1L, ledger.Lo()); i <= ledger.Hi(); ++i)
-    if (!ledger(i).empty()) filled.push_back(i);
-  stamp = ledger.Stamp();
-  return filled;
+bool MattersAt(GameState& g, const Scan& s, long i) {
+  if (s.settle()) return true;
+  return Matters(g, s, swaps::Records(g)[static_cast<std::size_t>(i)]);
 }
 
-// The first element from i on that holds a record; past the ledger when
-// none does.
-long NextRecord(const Ledger& ledger, long i) {
-  const std::vector<long>& filled = Filled(ledger);
-  const auto next = std::lower_bound(filled.begin(), filled.end(), i);
-  return next == filled.end() ? kLedgerSize + 1 : *next;
+// The records of the ledger as it stands, briefly. Kept while the ledger's
+// stamp stays, which no other ledger ever has: most of the ledger is empty,
+// and an entity's figure is reckoned for every valuation, so neither the
+// empty elements nor the whole records are visited one by one.
+const std::vector<Brief>& Briefs(GameState& g) {
+  thread_local std::uint64_t stamp = 0;
+  thread_local std::vector<Brief> briefs;
+  const Ledger& ledger = g.SwapLedger;
+  if (ledger.Stamp() == stamp) return briefs;
+  const std::vector<swaps::Record>& rows = swaps::Records(g);
+  briefs.clear();
+  for (long i = std::max(1L, ledger.Lo()); i <= ledger.Hi(); ++i) {
+    if (ledger(i).empty()) continue;
+    const swaps::Record& r = rows[static_cast<std::size_t>(i)];
+    briefs.push_back({i, r.long_party, r.short_party, r.start, r.expiry});
+  }
+  stamp = ledger.Stamp();
+  return briefs;
+}
+
+// The first element from i on that holds a record examining can change
+// anything for; past the ledger when none does.
+long NextRecord(GameState& g, const Scan& s, long i) {
+  const std::vector<Brief>& briefs = Briefs(g);
+  auto next = std::lower_bound(briefs.begin(), briefs.end(), i, [](const Brief& b, long e) { return b.element < e; });
+  if (!s.settle()) next = std::find_if(next, briefs.end(), [&](const Brief& b) { return Matters(g, s, b); });
+  return next == briefs.end() ? kLedgerSize + 1 : next->element;
 }
 
 // "ACME reports Q2 profits of $1,234 M. on interest rate swaps."
@@ -164,8 +182,8 @@ double SwapSettlement(GameState& g, int32_t N, const std::string& mode) {
         s.today = swaps::Today(g);
         if (s.settle()) SwapPayAccum(g, 0, 0, 0);
         const Ledger& ledger = g.SwapLedger;
-        for (long i = NextRecord(ledger, 1); i <= kLedgerSize; i = NextRecord(ledger, i + 1)) {
-          while (!ledger(i).empty() && Matters(g, s, i) && Examine(g, s, i)) {
+        for (long i = NextRecord(g, s, 1); i <= kLedgerSize; i = NextRecord(g, s, i + 1)) {
+          while (!ledger(i).empty() && MattersAt(g, s, i) && Examine(g, s, i)) {
           }
         }
         if (!s.settle()) return;
