@@ -173,15 +173,20 @@ constexpr int kPackingConsumer = 1;
 // tables costs less than reading so many entities' slots column by column.
 constexpr std::size_t kMostRemarked = kMaxEntity / 4;
 
+// What to look at again of an entity: its stock slots, its bond slots;
+// `kListed` when it is among those to look at already.
+constexpr char kStockWritten = 1, kBondsWritten = 2, kListed = 4;
+
 // Adds the columns `t` noted for packing to those to look at, each entity
-// once; false when every column must be taken as changed.
+// once, with the slots (`written`) to read again; false when every column
+// must be taken as changed.
 template <typename T>
-bool TakePackingNotes(WatchedTable2<T>& t, PackedHoldings& p) {
+bool TakePackingNotes(WatchedTable2<T>& t, PackedHoldings& p, char written) {
   const bool some = t.TakeNoted(p.noted, kPackingConsumer);
   for (const long P : p.noted) {
     char& looking = p.looking[static_cast<std::size_t>(P)];
     if (!looking) p.unpacked.push_back(P);
-    looking = 1;
+    looking = static_cast<char>(looking | written | kListed);
   }
   return some;
 }
@@ -202,20 +207,21 @@ void RemarkWritten(GameState& g) {
   auto& look = p.unpacked;
   const std::size_t kept = look.size();
   p.looking.assign(kMaxEntity + 1, 0);
-  for (const long P : look) p.looking[static_cast<std::size_t>(P)] = 1;
-  bool some = TakePackingNotes(g.HoldCorp, p);
-  some &= TakePackingNotes(g.HoldShares, p);
-  some &= TakePackingNotes(g.HoldCost, p);
-  some &= TakePackingNotes(g.BondHoldIssuer, p);
-  some &= TakePackingNotes(g.BondHoldFace, p);
-  some &= TakePackingNotes(g.BondHoldCost, p);
+  for (const long P : look) p.looking[static_cast<std::size_t>(P)] = kListed;
+  bool some = TakePackingNotes(g.HoldCorp, p, kStockWritten);
+  some &= TakePackingNotes(g.HoldShares, p, kStockWritten);
+  some &= TakePackingNotes(g.HoldCost, p, kStockWritten);
+  some &= TakePackingNotes(g.BondHoldIssuer, p, kBondsWritten);
+  some &= TakePackingNotes(g.BondHoldFace, p, kBondsWritten);
+  some &= TakePackingNotes(g.BondHoldCost, p, kBondsWritten);
   if (!some || p.stock.empty() || look.size() - kept > kMostRemarked) return MarkEveryEntity(g, p);
   std::sort(look.begin() + static_cast<long>(kept), look.end());
   std::inplace_merge(look.begin(), look.begin() + static_cast<long>(kept), look.end());
   std::erase_if(look, [&](long P) {
     const auto at = static_cast<std::size_t>(P);
-    p.stock[at] = StockNeedsPacking(g, P);
-    p.bonds[at] = BondsNeedPacking(g, P);
+    const char written = p.looking[at];
+    if (written & kStockWritten) p.stock[at] = StockNeedsPacking(g, P);
+    if (written & kBondsWritten) p.bonds[at] = BondsNeedPacking(g, P);
     return !p.stock[at] && !p.bonds[at];
   });
 }
