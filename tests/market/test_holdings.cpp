@@ -299,6 +299,21 @@ TEST_F(HoldingsTest, AnEntityBackInPlayIsPackedWithoutAWrite) {
   EXPECT_TRUE(PackedHoldingsHold(g));
 }
 
+// A table put in place of a holdings table counts as written throughout.
+TEST_F(HoldingsTest, AHoldingsTableReplacedAfterPackingIsPacked) {
+  const int P = 310;
+  Activate(P);
+  Hold(P, 1, 301, 10, 5);
+  PakArray(g);
+  WatchedTable2<long double> costs = g.HoldCost;
+  costs(9, P) = 4;
+  g.HoldCost = costs;
+  PakArray(g);
+  EXPECT_EQ(g.HoldCost(9, P), 0);
+  EXPECT_EQ(g.HoldCost(1, P), 5);
+  EXPECT_TRUE(PackedHoldingsHold(g));
+}
+
 // A cell written through a reference kept across a packing is not noted:
 // the check finds the entity taken as packed unpacked, and the next packing
 // reads every entity's slots again.
