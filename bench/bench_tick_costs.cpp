@@ -212,6 +212,20 @@ void BM_SwapFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_SwapFigures)->Unit(benchmark::kMicrosecond);
 
+// Packing after the stock slots of the first `range(0)` holders were
+// reached for writing (a tick's trades reach a few; a survey through a
+// writable table reaches them all), so that packing must look at them again.
+void BM_PakArrayAfterWrites(benchmark::State& state) {
+  GameState& g = Played();
+  tess::PakArray(g);
+  const auto written = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    for (int32_t P = 1; P <= written; ++P) benchmark::DoNotOptimize(g.HoldShares(1, P));
+    tess::PakArray(g);
+  }
+}
+BENCHMARK(BM_PakArrayAfterWrites)->Arg(16)->Arg(160)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
 // The holders of every company looked up after one holding changed.
 void BM_StockHolders(benchmark::State& state) {
   GameState& g = Played();

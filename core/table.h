@@ -6,6 +6,7 @@
 // and check every access: an index outside the bounds raises error 9 and never touches memory.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -242,12 +243,17 @@ class Table2 {
 // A two-dimensional table that notes which columns (second index) were
 // reached through its writable accessor, so that a list derived from it (who
 // holds a company, say) follows its changes by looking at those columns
-// only. Reads through a const table note nothing. Sizing, clearing and
-// copying note every column. It is not a Table2, so that no routine can write
-// to it through a plain table reference unnoticed.
+// only. Two consumers follow the notes each on its own, each handing over
+// what it has seen without hiding it from the other: consumer 0 (the table's
+// derived list) and consumer 1 (the holdings packing). Reads through a const
+// table note nothing. Sizing, clearing and copying note every column. It is
+// not a Table2, so that no routine can write to it through a plain table
+// reference unnoticed.
 template <typename T>
 class WatchedTable2 {
  public:
+  static constexpr int kConsumers = 2;
+
   WatchedTable2(long lo1, long hi1, long lo2, long hi2) { Redim(lo1, hi1, lo2, hi2); }
   WatchedTable2(const WatchedTable2& o) : cells_(o.cells_) { NoteAll(); }
   WatchedTable2& operator=(const WatchedTable2& o) {
@@ -278,38 +284,57 @@ class WatchedTable2 {
   const T& operator()(long i, long j) const { return cells_(i, j); }
   const T* Row(long i) const { return cells_.Row(i); }
 
-  // Hands over the columns noted since the last call, in the order first
-  // noted, and forgets them. Returns false (and no columns) when every column
-  // must be taken as changed.
-  bool TakeNoted(std::vector<long>& columns) {
+  // Hands `consumer` the columns noted since its last call, in the order
+  // first noted, and forgets them for it alone. Returns false (and no
+  // columns) when every column must be taken as changed.
+  bool TakeNoted(std::vector<long>& columns, int consumer = 0) {
+    Notes& notes = notes_[static_cast<std::size_t>(consumer)];
+    const auto bit = static_cast<char>(1 << consumer);
     columns.clear();
-    if (all_) {
-      all_ = false;
+    if (notes.all) {
+      notes.all = false;
+      for (char& mark : marked_) mark = static_cast<char>(mark & ~bit);
       return false;
     }
-    for (const long j : noted_) marked_[static_cast<std::size_t>(j - cells_.Lo2())] = 0;
-    columns.swap(noted_);
+    for (const long j : notes.columns) {
+      char& mark = marked_[static_cast<std::size_t>(j - cells_.Lo2())];
+      mark = static_cast<char>(mark & ~bit);
+    }
+    columns.swap(notes.columns);
     return true;
   }
 
  private:
+  // A column's mark has bit c set while consumer c has it among its notes
+  // (or takes every column as changed), so a column marked for all of them
+  // costs a write one test.
+  static constexpr char kMarkedForAll = (1 << kConsumers) - 1;
+  struct Notes {
+    bool all = true;
+    std::vector<long> columns;
+  };
+
   void Note(long j) {
-    if (all_) return;
     char& mark = marked_[static_cast<std::size_t>(j - cells_.Lo2())];
-    if (mark) return;
-    mark = 1;
-    noted_.push_back(j);
+    if (mark == kMarkedForAll) return;
+    for (int c = 0; c < kConsumers; ++c) {
+      const auto bit = static_cast<char>(1 << c);
+      if (mark & bit) continue;
+      mark = static_cast<char>(mark | bit);
+      notes_[static_cast<std::size_t>(c)].columns.push_back(j);
+    }
   }
   void NoteAll() {
-    all_ = true;
-    noted_.clear();
-    marked_.assign(static_cast<std::size_t>(cells_.Hi2() - cells_.Lo2() + 1), 0);
+    for (Notes& notes : notes_) {
+      notes.all = true;
+      notes.columns.clear();
+    }
+    marked_.assign(static_cast<std::size_t>(cells_.Hi2() - cells_.Lo2() + 1), kMarkedForAll);
   }
 
   Table2<T> cells_;
-  bool all_ = true;
+  std::array<Notes, kConsumers> notes_;
   std::vector<char> marked_;
-  std::vector<long> noted_;
 };
 
 // A text ledger: records 1..n of "|"-joined fields, with the number of

@@ -35,8 +35,8 @@ int32_t Compact(int32_t n, Used used, Move move) {
 // Packs one entity's stock or bond table: ids, amounts and costs move
 // together, free slots end with amount and cost 0; `after_move`(s) runs for
 // each slot filled by a move.
-template <typename Ids, typename Amounts, typename IsUsed, typename AfterMove>
-int32_t CompactHoldings(Ids& ids, Amounts& amounts, Table2<long double>& costs,
+template <typename Ids, typename Amounts, typename Costs, typename IsUsed, typename AfterMove>
+int32_t CompactHoldings(Ids& ids, Amounts& amounts, Costs& costs,
                         int32_t P, IsUsed is_used, AfterMove after_move) {
   auto used = [&](int32_t k) { return is_used(ids(k, P)); };
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
@@ -115,22 +115,34 @@ bool NonZero(const long double& cost) {
   return significand != 0 || (sign_exponent & 0x7fff) != 0;
 }
 
-// Marks the entities whose slots packing would rewrite: a free slot before
-// a used one, a free slot with an amount or a cost left in it, or a stated
-// count (slot 0 of the id table) that is not the number of used slots. The
-// tables lie slot by slot, so the check runs along whole rows and writes
-// nothing: packing slots already packed then neither costs a column-wise
-// walk nor marks a column of a watched table as changed.
-template <typename Ids, typename Amounts, typename IsUsed>
-std::vector<char> NeedsPacking(const Ids& ids, const Amounts& amounts, const Table2<long double>& costs,
-                               IsUsed is_used) {
+// Whether packing would rewrite entity P's slots: a free slot before a used
+// one, a free slot with an amount or a cost left in it, or a stated count
+// (slot 0 of the id table) that is not the number of used slots.
+template <typename Ids, typename Amounts, typename Costs, typename IsUsed>
+bool SlotsNeedPacking(const Ids& ids, const Amounts& amounts, const Costs& costs, long P, IsUsed is_used) {
+  bool free_seen = false;
+  int32_t used_count = 0;
+  for (int32_t k = 1; k <= kHoldSlots; ++k) {
+    const bool used = is_used(ids(k, P));
+    if (used ? free_seen : (amounts(k, P) != 0 || NonZero(costs(k, P)))) return true;
+    free_seen |= !used;
+    used_count += used;
+  }
+  return ids(0, P) != used_count;
+}
+
+// The same question for every entity at once. The tables lie slot by slot,
+// so the check runs along whole rows and writes nothing: it reads the tables
+// as fast as memory gives them.
+template <typename Ids, typename Amounts, typename Costs, typename IsUsed>
+std::vector<char> NeedsPacking(const Ids& ids, const Amounts& amounts, const Costs& costs, IsUsed is_used) {
   const auto n = static_cast<std::size_t>(kMaxEntity) + 1;
   std::vector<char> free_seen(n, 0), unpacked(n, 0);
   std::vector<int32_t> used_count(n, 0);
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     const auto* id = ids.Row(k);
     const auto* amount = amounts.Row(k);
-    const long double* cost = costs.Row(k);
+    const auto* cost = costs.Row(k);
     for (std::size_t P = 0; P < n; ++P) {
       const bool used = is_used(id[P]);
       unpacked[P] |= used ? free_seen[P] : (amount[P] != 0 || NonZero(cost[P]));
@@ -141,6 +153,77 @@ std::vector<char> NeedsPacking(const Ids& ids, const Amounts& amounts, const Tab
   const auto* stated = ids.Row(0);
   for (std::size_t P = 0; P < n; ++P) unpacked[P] |= stated[P] != used_count[P];
   return unpacked;
+}
+
+bool StockUsed(int16_t held) { return held != 0; }
+bool BondUsed(int32_t issuer) { return issuer > 0; }
+
+bool StockNeedsPacking(const GameState& g, long P) {
+  return SlotsNeedPacking(g.HoldCorp, g.HoldShares, g.HoldCost, P, StockUsed);
+}
+bool BondsNeedPacking(const GameState& g, long P) {
+  return SlotsNeedPacking(g.BondHoldIssuer, g.BondHoldFace, g.BondHoldCost, P, BondUsed);
+}
+
+// The packing's own reading of the notes the six holdings tables keep of
+// the columns written; the holder lists and the oversized stakes read theirs.
+constexpr int kPackingConsumer = 1;
+
+// Past this many entities to look at again, one pass along the rows of the
+// tables costs less than reading so many entities' slots column by column.
+constexpr std::size_t kMostRemarked = kMaxEntity / 4;
+
+// What to look at again of an entity: its stock slots, its bond slots;
+// `kListed` when it is among those to look at already.
+constexpr char kStockWritten = 1, kBondsWritten = 2, kListed = 4;
+
+// Adds the columns `t` noted for packing to those to look at, each entity
+// once, with the slots (`written`) to read again; false when every column
+// must be taken as changed.
+template <typename T>
+bool TakePackingNotes(WatchedTable2<T>& t, PackedHoldings& p, char written) {
+  const bool some = t.TakeNoted(p.noted, kPackingConsumer);
+  for (const long P : p.noted) {
+    char& looking = p.looking[static_cast<std::size_t>(P)];
+    if (!looking) p.unpacked.push_back(P);
+    looking = static_cast<char>(looking | written | kListed);
+  }
+  return some;
+}
+
+void MarkEveryEntity(const GameState& g, PackedHoldings& p) {
+  p.stock = NeedsPacking(g.HoldCorp, g.HoldShares, g.HoldCost, StockUsed);
+  p.bonds = NeedsPacking(g.BondHoldIssuer, g.BondHoldFace, g.BondHoldCost, BondUsed);
+  p.unpacked.clear();
+  for (long P = 0; P <= kMaxEntity; ++P)
+    if (p.stock[static_cast<std::size_t>(P)] || p.bonds[static_cast<std::size_t>(P)]) p.unpacked.push_back(P);
+}
+
+// Brings the marks up to date: the entities written since the last look
+// are looked at again, beside those still marked; the rest kept their
+// slots, so their marks stand.
+void RemarkWritten(GameState& g) {
+  PackedHoldings& p = g.PackedSlots;
+  auto& look = p.unpacked;
+  const std::size_t kept = look.size();
+  p.looking.assign(kMaxEntity + 1, 0);
+  for (const long P : look) p.looking[static_cast<std::size_t>(P)] = kListed;
+  bool some = TakePackingNotes(g.HoldCorp, p, kStockWritten);
+  some &= TakePackingNotes(g.HoldShares, p, kStockWritten);
+  some &= TakePackingNotes(g.HoldCost, p, kStockWritten);
+  some &= TakePackingNotes(g.BondHoldIssuer, p, kBondsWritten);
+  some &= TakePackingNotes(g.BondHoldFace, p, kBondsWritten);
+  some &= TakePackingNotes(g.BondHoldCost, p, kBondsWritten);
+  if (!some || p.stock.empty() || look.size() - kept > kMostRemarked) return MarkEveryEntity(g, p);
+  std::sort(look.begin() + static_cast<long>(kept), look.end());
+  std::inplace_merge(look.begin(), look.begin() + static_cast<long>(kept), look.end());
+  std::erase_if(look, [&](long P) {
+    const auto at = static_cast<std::size_t>(P);
+    const char written = p.looking[at];
+    if (written & kStockWritten) p.stock[at] = StockNeedsPacking(g, P);
+    if (written & kBondsWritten) p.bonds[at] = BondsNeedPacking(g, P);
+    return !p.stock[at] && !p.bonds[at];
+  });
 }
 
 void ClearSlots(GameState& g, int32_t P) {
@@ -157,7 +240,7 @@ void ClearSlots(GameState& g, int32_t P) {
 
 }  // namespace
 
-int32_t FindHoldingSlot(GameState& g, int32_t P, int32_t Q) {
+int32_t FindHoldingSlot(const GameState& g, int32_t P, int32_t Q) {
   int32_t free_slot = 0;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     if (g.HoldCorp(k, P) == Q) return k;
@@ -166,13 +249,13 @@ int32_t FindHoldingSlot(GameState& g, int32_t P, int32_t Q) {
   return free_slot;
 }
 
-int32_t HoldingSlot(GameState& g, int32_t P, int32_t Q) {
+int32_t HoldingSlot(const GameState& g, int32_t P, int32_t Q) {
   const int32_t k = FindHoldingSlot(g, P, Q);
   if (k == 0 || Q == 0 || g.HoldCorp(k, P) != Q) return 0;
   return g.HoldShares(k, P) < 0 ? -k : k;
 }
 
-int32_t FindBondSlot(GameState& g, int32_t P, int32_t Q) {
+int32_t FindBondSlot(const GameState& g, int32_t P, int32_t Q) {
   if (!MayHoldBonds(P)) return 0;
   int32_t free_slot = 0;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
@@ -192,19 +275,29 @@ void EmptyBondSlot(GameState& g, int32_t P, int32_t k) {
 void PakArray(GameState& g) {
   // Packing one entity's stock slots may clear the cost of a used slot of
   // another (a recaptured excess loss), which leaves that entity's packing
-  // as it was: the marks taken before the loop stay true.
-  const auto stocks = NeedsPacking(std::as_const(g.HoldCorp), std::as_const(g.HoldShares), g.HoldCost,
-                                   [](int16_t held) { return held != 0; });
-  const auto bonds = NeedsPacking(std::as_const(g.BondHoldIssuer), g.BondHoldFace, g.BondHoldCost,
-                                  [](int32_t issuer) { return issuer > 0; });
-  for (int32_t P = 1; P <= kMaxEntity; ++P) {
-    if (g.ST(P) != 1) continue;
+  // as it was: the marks taken before the loop stay true. What packing
+  // writes is noted, so the next packing looks at those entities again.
+  RemarkWritten(g);
+  PackedHoldings& p = g.PackedSlots;
+  std::erase_if(p.unpacked, [&](long P) {
+    if (P < 1 || g.ST(P) != 1) return false;
     const auto at = static_cast<std::size_t>(P);
-    if (stocks[at]) CompactStockSlots(g, P);
-    if (P <= kLastBondHolder && bonds[at]) CompactBondSlots(g, P);
-  }
+    if (std::exchange(p.stock[at], 0)) CompactStockSlots(g, P);
+    if (P <= kLastBondHolder && std::exchange(p.bonds[at], 0)) CompactBondSlots(g, P);
+    return !p.bonds[at];
+  });
   const auto ledgers = PackedLedgers(g);
   for (std::size_t i = 0; i < ledgers.size(); ++i) CompactLedger(*ledgers[i], g.PackedLedgerStamps[i]);
+}
+
+bool PackedHoldingsHold(GameState& g) {
+  RemarkWritten(g);
+  PackedHoldings& p = g.PackedSlots;
+  const PackedHoldings kept = p;
+  MarkEveryEntity(g, p);
+  const bool hold = kept.stock == p.stock && kept.bonds == p.bonds && kept.unpacked == p.unpacked;
+  if (!hold) p.stock.clear();
+  return hold;
 }
 
 bool PackedLedgersHold(GameState& g) {
@@ -226,7 +319,7 @@ void ClearArray(GameState& g, int32_t mode) {
   });
 }
 
-int16_t LargestHolding(GameState& g, int32_t P) {
+int16_t LargestHolding(const GameState& g, int32_t P) {
   if (P <= 0 || g.ST(P) != 1) return 0;
   double best = 0;
   int16_t result = 0;

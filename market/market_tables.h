@@ -45,6 +45,18 @@ struct OversizedStakes {
   std::vector<long> noted;  // scratch
 };
 
+// The entities (by entity) whose stock slots, and whose bond slots, packing
+// would rewrite, as the tables stood when last looked at; brought up to date
+// from the columns the six holdings tables noted as written since, so that
+// packing reads only those. `unpacked` lists, ascending, the entities with
+// either mark. Not saved: empty marks mean every column is looked at.
+struct PackedHoldings {
+  std::vector<char> stock, bonds;
+  std::vector<long> unpacked;
+  std::vector<long> noted;  // scratch
+  std::vector<char> looking;  // scratch: by entity, already among those to look at
+};
+
 // What the government bonds were last priced from, and the yields and
 // prices that gave: pricing them again from the same inputs gives the same.
 struct TreasuryQuote {
@@ -67,13 +79,16 @@ struct MarketTables {
   WatchedTable2<int16_t> HoldCorp{0, kHoldSlots, 0, kMaxEntity};   // entity held, 0 = free slot
   WatchedTable2<int64_t> HoldShares{0, kHoldSlots, 0, kMaxEntity};  // shares (player) or whole % (corporation)
   OversizedStakes Oversized;  // which corporations hold a stake above a whole company
-  Table2<long double> HoldCost{0, kHoldSlots, 0, kMaxEntity};   // negative: an excess-loss account
+  WatchedTable2<long double> HoldCost{0, kHoldSlots, 0, kMaxEntity};  // negative: an excess-loss account
   WatchedTable2<int32_t> BondHoldIssuer{0, kHoldSlots, 0, kMaxEntity};  // used only when above 0
   // Who holds each company's stock and bonds, following the two tables
   // above (market/holder_lists.h).
   HolderLists Holders;
-  Table2<int64_t> BondHoldFace{0, kHoldSlots, 0, kMaxEntity};
-  Table2<long double> BondHoldCost{0, kHoldSlots, 0, kMaxEntity};
+  WatchedTable2<int64_t> BondHoldFace{0, kHoldSlots, 0, kMaxEntity};
+  WatchedTable2<long double> BondHoldCost{0, kHoldSlots, 0, kMaxEntity};
+  // Which entities' stock and bond slots packing would rewrite, following
+  // the six tables above (market/holdings.h).
+  PackedHoldings PackedSlots;
 
   // The contract ledgers the holdings compaction packs: "|"-joined records,
   // the record count as text in entry 0, "" a free entry.

@@ -67,12 +67,15 @@ double HeldEarnings(GameState& g, int32_t R) {
   return FullRecord(g, R) ? SummaryField(g, R, 3) : 0.25 * g.PL1(R);
 }
 
+// The slots are read through a const view here and below, so that a
+// projection does not note them as written for the lists that follow them.
 void StockHoldings(GameState& g, Work& w) {
   const int32_t N = w.N;
+  const GameState& held = g;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t R = g.HoldCorp(k, N);
+    const int32_t R = held.HoldCorp(k, N);
     if (R == 0) continue;
-    const auto p = static_cast<double>(g.HoldShares(k, N));
+    const auto p = static_cast<double>(held.HoldShares(k, N));
     const bool equity = g.Owner(R) == g.Owner(N) || p >= 20;
     if (InclErn(g, N, R) != 1) continue;
     const double d = 0.01 * (25 * g.DV(R) * g.Shares(R)) * p;
@@ -90,13 +93,14 @@ void StockHoldings(GameState& g, Work& w) {
 
 void CorporateBonds(GameState& g, Work& w) {
   const int32_t N = w.N;
+  const GameState& held = g;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t I = g.BondHoldIssuer(k, N);
+    const int32_t I = held.BondHoldIssuer(k, N);
     if (I <= 0 || InclErn(g, N, I) != 1) continue;
     const BondTerms& t = IssueTerms(g, I);
-    const auto face = static_cast<double>(g.BondHoldFace(k, N));
+    const auto face = static_cast<double>(held.BondHoldFace(k, N));
     w.ProjReg += 0.01 * t.coupon * face * 0.25;
-    w.ProjReg += Accretion(face - static_cast<double>(g.BondHoldCost(k, N)), QuartersTo(g, t.maturity));
+    w.ProjReg += Accretion(face - static_cast<double>(held.BondHoldCost(k, N)), QuartersTo(g, t.maturity));
   }
 }
 

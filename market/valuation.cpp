@@ -46,11 +46,14 @@ void FindLender(GameState& g, int32_t X) {
 }
 
 // A corporation holds whole percentages of a company, a player shares.
+// The slots are read through a const view, so that valuing an entity does
+// not note its holdings as written for the lists that follow them.
 void ValueStocks(GameState& g, int32_t X) {
+  const GameState& held = g;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t c = g.HoldCorp(k, X);
+    const int32_t c = held.HoldCorp(k, X);
     if (c <= 0) continue;
-    const auto amount = static_cast<double>(g.HoldShares(k, X));
+    const auto amount = static_cast<double>(held.HoldShares(k, X));
     const double price = X >= kFirstCorp ? g.MktValue(c) : Div(g.MktValue(c), g.Shares(c));
     g.StockPortVal += price * amount;
   }
@@ -61,13 +64,14 @@ void ValueStocks(GameState& g, int32_t X) {
 void ValueBonds(GameState& g, int32_t X) {
   const double mult = X >= kFirstCorp ? 1 : 1000;
   const bool bank = IsBank(X);
+  const GameState& held = g;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t i = g.BondHoldIssuer(k, X);
+    const int32_t i = held.BondHoldIssuer(k, X);
     if (i <= 0) continue;
     if (bank && g.CredRating(i) > 1) {
-      g.CorpBondVal += static_cast<double>(g.BondHoldCost(k, X));
+      g.CorpBondVal += static_cast<double>(held.BondHoldCost(k, X));
     } else {
-      g.CorpBondVal += 0.01 * g.BondPrice(i).ToDouble() * static_cast<double>(g.BondHoldFace(k, X)) * mult;
+      g.CorpBondVal += 0.01 * g.BondPrice(i).ToDouble() * static_cast<double>(held.BondHoldFace(k, X)) * mult;
     }
   }
   if (bank) {

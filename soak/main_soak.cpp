@@ -141,6 +141,8 @@ class GameRun {
       Report({"futures rows stale", 0, "the kept futures rows differ from a reading of the ledger; read again"});
     if (!tess::PackedLedgersHold(*game_.g))
       Report({"packed ledgers stale", 0, "a ledger taken as packed is not; all will be packed again"});
+    if (!tess::PackedHoldingsHold(*game_.g))
+      Report({"packed holdings stale", 0, "an entity's slots taken as packed are not; all will be read again"});
     const auto& boxes = game_.hp.ui.Boxes();
     std::vector<std::string> texts;
     for (std::size_t i = boxes_seen_; i < boxes.size(); ++i) texts.push_back(boxes[i].box.text);

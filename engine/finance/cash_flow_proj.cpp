@@ -138,14 +138,17 @@ void Subsidiary(Projection& p, int32_t h) {
 
 // Income of the 80 % subsidiaries whose quarter closes within the
 // company's coming quarter, which the consolidated return taxes.
+// The slots are read through a const view here and below, so that a
+// projection does not note them as written for the lists that follow them.
 void Subsidiaries(Projection& p) {
   GameState& g = p.g;
+  const GameState& held = g;
   const int32_t n = p.n;
-  if (g.HoldCorp(0, n) <= 0) return;
+  if (held.HoldCorp(0, n) <= 0) return;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t h = g.HoldCorp(k, n);
-    if (h < kFirstCorp || g.HoldShares(k, n) < kSubsidiaryPct) continue;
-    if (g.HoldCorp(0, n) == 1 && g.TaxAccrued(n) != 0) break;
+    const int32_t h = held.HoldCorp(k, n);
+    if (h < kFirstCorp || held.HoldShares(k, n) < kSubsidiaryPct) continue;
+    if (held.HoldCorp(0, n) == 1 && g.TaxAccrued(n) != 0) break;
     if (ClosesWithin(g, h, n)) Subsidiary(p, h);
   }
   p.f.S = p.Round(p.f.S + g.TaxAccrued(n));
@@ -190,15 +193,16 @@ void CorporateBond(Projection& p, int32_t k) {
   GameState& g = p.g;
   Figures& f = p.f;
   const int32_t n = p.n;
-  const int32_t b = g.BondHoldIssuer(k, n);
+  const GameState& held = g;
+  const int32_t b = held.BondHoldIssuer(k, n);
   if (b <= 0 || b > kMaxEntity || g.CredRating(b) < 2) return;
   const BondTerms& t = IssueTerms(g, b);
-  const double face = static_cast<double>(g.BondHoldFace(k, n));
+  const double face = static_cast<double>(held.BondHoldFace(k, n));
   f.CorpInt += face * 0.01 * t.coupon * 0.25;
   const int32_t y = t.maturity;
   int32_t q = (y - g.Year) * 4;
   if (q > 0) q -= g.Quarter - 1;
-  const double d = static_cast<double>(g.BondHoldFace(k, n) - g.BondHoldCost(k, n));
+  const double d = static_cast<double>(held.BondHoldFace(k, n) - held.BondHoldCost(k, n));
   if (!(d < 0 && t.convertible)) f.A += d / std::max(q, 1);
   if (Converts(g, b, t)) return;
   if (y == g.Year || (y == g.Year + 1 && g.Quarter == 4 && g.COCNT >= b)) f.B += face;
@@ -229,13 +233,14 @@ void Dividends(Projection& p) {
   GameState& g = p.g;
   Figures& f = p.f;
   const int32_t n = p.n;
-  if (g.HoldCorp(0, n) <= 0) return;
+  const GameState& held = g;
+  if (held.HoldCorp(0, n) <= 0) return;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t h = g.HoldCorp(k, n);
+    const int32_t h = held.HoldCorp(k, n);
     if (h <= 0) continue;
     const bool fund = g.IndNum(h) == kFundIndustry;
     if (g.IndNum(h) < kFundIndustry && g.DV(h) == 0) continue;
-    const double pct = static_cast<double>(g.HoldShares(k, n));
+    const double pct = static_cast<double>(held.HoldShares(k, n));
     const double div = fund ? pct * 0.01 * SummaryField(g, h, 12) : g.DV(h) * pct * g.Shares(h) * 0.25;
     f.Gross += div;
     f.D1 += pct > 79 ? div : (pct > 19 ? 0.65 * div : 0.5 * div);

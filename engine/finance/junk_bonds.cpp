@@ -23,7 +23,7 @@ namespace {
 
 bool TradesJunk(GameState& g, int32_t n) { return n >= kFirstCorp && n <= kLastInsurer && g.ST(n) == 1; }
 
-int32_t IssuesHeld(GameState& g, int32_t n) {
+int32_t IssuesHeld(const GameState& g, int32_t n) {
   int32_t held = 0;
   for (int32_t k = 1; k <= kHoldSlots; ++k)
     if (g.BondHoldIssuer(k, n) > 0) ++held;
@@ -100,7 +100,7 @@ void Buy(GameState& g, int32_t b, int32_t q, int64_t amount, int32_t mode) {
 
 // ---- Sales ----
 
-int32_t LastSlotOf(GameState& g, int32_t s, int32_t q) {
+int32_t LastSlotOf(const GameState& g, int32_t s, int32_t q) {
   for (int32_t k = kHoldSlots; k >= 1; --k)
     if (g.BondHoldIssuer(k, s) == q) return k;
   return 0;
@@ -155,9 +155,12 @@ bool KeepsHolding(GameState& g, int32_t n, int32_t q) {
   return !(static_cast<double>(g.BondPrice(q)) > 150 + 175 * g.rng.Rnd());
 }
 
+// The slots are read through a const view, so that looking at a holder's
+// bonds does not note them as written for the lists that follow them.
 bool WantsToSell(GameState& g, int32_t n) {
+  const GameState& held = g;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t q = g.BondHoldIssuer(k, n);
+    const int32_t q = held.BondHoldIssuer(k, n);
     if (q > 0 && !KeepsHolding(g, n, q)) return true;
   }
   return false;

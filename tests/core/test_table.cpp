@@ -136,6 +136,34 @@ TEST(TrackedTable, SeesEveryWriteAndEverySignedValue) {
   EXPECT_EQ(read(5) + small(2), 8);
 }
 
+// Each of a watched table's two consumers is handed every column written
+// since it last asked, whatever the other took in between.
+TEST(WatchedTable2, EachConsumerIsHandedItsOwnNotes) {
+  WatchedTable2<int> t(0, 15, 0, 1600);
+  std::vector<long> noted;
+  EXPECT_FALSE(t.TakeNoted(noted, 0));
+  t(1, 5) = 1;
+  EXPECT_TRUE(t.TakeNoted(noted, 0));
+  EXPECT_EQ(noted, std::vector<long>{5});
+  t(2, 5) = 2;
+  t(2, 9) = 3;
+  EXPECT_FALSE(t.TakeNoted(noted, 1)) << "consumer 1 has not asked since the table was made";
+  EXPECT_TRUE(noted.empty());
+  t(3, 9) = 4;
+  EXPECT_TRUE(t.TakeNoted(noted, 1));
+  EXPECT_EQ(noted, std::vector<long>{9});
+  EXPECT_TRUE(t.TakeNoted(noted, 0));
+  EXPECT_EQ(noted, (std::vector<long>{5, 9})) << "each column once, in the order first noted";
+  EXPECT_TRUE(t.TakeNoted(noted, 0));
+  EXPECT_TRUE(noted.empty());
+  t.Clear();
+  EXPECT_FALSE(t.TakeNoted(noted, 1));
+  t(0, 1600) = 1;
+  EXPECT_FALSE(t.TakeNoted(noted, 0));
+  EXPECT_TRUE(t.TakeNoted(noted, 1));
+  EXPECT_EQ(noted, std::vector<long>{1600});
+}
+
 // A record's owner is its leading digit here; anything else owns nothing.
 int32_t LeadingDigit(const std::string& r) { return r[0] >= '0' && r[0] <= '9' ? r[0] - '0' : 0; }
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,6 +218,152 @@ TEST_F(HoldingsTest, AWriteThePackingCouldNotSeeIsFoundAndPacked) {
   EXPECT_EQ(std::as_const(g.SwapLedger)(6), "");
   EXPECT_EQ(std::as_const(g.SwapLedger)(0), "1");
   EXPECT_TRUE(PackedLedgersHold(g));
+}
+
+// What packing leaves of one entity's stock or bond slots: the used slots
+// first, the free ones with no amount and no cost, and their number stated.
+template <typename Ids, typename Amounts, typename Costs, typename IsUsed>
+bool LeftPacked(const Ids& ids, const Amounts& amounts, const Costs& costs, int P, IsUsed used) {
+  int count = 0;
+  while (count < kHoldSlots && used(ids(count + 1, P))) ++count;
+  for (int k = count + 1; k <= kHoldSlots; ++k)
+    if (used(ids(k, P)) || amounts(k, P) != 0 || costs(k, P) != 0) return false;
+  return ids(0, P) == count;
+}
+
+bool StocksPacked(const GameState& g, int P) {
+  return LeftPacked(g.HoldCorp, g.HoldShares, g.HoldCost, P, [](int16_t held) { return held != 0; });
+}
+bool BondsPacked(const GameState& g, int P) {
+  return LeftPacked(g.BondHoldIssuer, g.BondHoldFace, g.BondHoldCost, P, [](int32_t issuer) { return issuer > 0; });
+}
+
+// Packing looks again only at the entities whose slots were written since
+// it last left them packed: each of the six tables, written after a
+// packing so that the entity needs packing again, gets it packed by the
+// next, and the marks packing keeps agree with a reading of every entity.
+TEST_F(HoldingsTest, AWriteToAnyHoldingsTableAfterPackingIsPacked) {
+  struct Case {
+    const char* what;
+    void (*write)(GameState&, int);
+  };
+  const Case cases[] = {
+      {"a holding freed before a used one", [](GameState& g, int P) { g.HoldCorp(1, P) = 0; }},
+      {"shares left in a free slot", [](GameState& g, int P) { g.HoldShares(6, P) = 4; }},
+      {"a cost left in a free slot", [](GameState& g, int P) { g.HoldCost(6, P) = -0.5L; }},
+      {"a stated count of stock slots", [](GameState& g, int P) { g.HoldCorp(0, P) = 5; }},
+      {"a bond issuer taken out of use", [](GameState& g, int P) { g.BondHoldIssuer(1, P) = -3; }},
+      {"face left in a free bond slot", [](GameState& g, int P) { g.BondHoldFace(6, P) = 1000; }},
+      {"a cost left in a free bond slot", [](GameState& g, int P) { g.BondHoldCost(6, P) = 2; }},
+  };
+  const int first = 20;
+  for (int P = first; P < first + static_cast<int>(std::size(cases)); ++P) {
+    Activate(P);
+    Hold(P, 1, 301, 10, 5);
+    Hold(P, 2, 302, 20, 6);
+    g.BondHoldIssuer(1, P) = 140;
+    g.BondHoldIssuer(2, P) = 141;
+    g.BondHoldIssuer(0, P) = 2;
+  }
+  PakArray(g);
+  EXPECT_TRUE(PackedHoldingsHold(g));
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) cases[i].write(g, first + i);
+  PakArray(g);
+  EXPECT_TRUE(PackedHoldingsHold(g));
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const int P = first + i;
+    EXPECT_TRUE(StocksPacked(g, P) && BondsPacked(g, P)) << cases[i].what;
+  }
+  EXPECT_EQ(g.HoldCorp(0, first), 1);
+  EXPECT_EQ(g.HoldCorp(1, first), 302);
+  EXPECT_EQ(g.BondHoldIssuer(1, first + 4), 141);
+}
+
+// An entity left unpacked while out of play keeps its slots untouched; once
+// back in play, the next packing packs it although nothing was written.
+TEST_F(HoldingsTest, AnEntityBackInPlayIsPackedWithoutAWrite) {
+  const int P = 600;
+  g.ST(P) = 2;
+  Hold(P, 3, 700, 5, 9);
+  g.BondHoldIssuer(4, P) = 140;
+  PakArray(g);
+  EXPECT_EQ(g.HoldCorp(3, P), 700);
+  EXPECT_TRUE(PackedHoldingsHold(g));
+  PakArray(g);
+  g.ST(P) = 1;
+  PakArray(g);
+  EXPECT_EQ(g.HoldCorp(1, P), 700);
+  EXPECT_EQ(g.HoldShares(1, P), 5);
+  EXPECT_EQ(g.BondHoldIssuer(1, P), 140);
+  EXPECT_TRUE(StocksPacked(g, P) && BondsPacked(g, P));
+  EXPECT_TRUE(PackedHoldingsHold(g));
+}
+
+// A table put in place of a holdings table counts as written throughout.
+TEST_F(HoldingsTest, AHoldingsTableReplacedAfterPackingIsPacked) {
+  const int P = 310;
+  Activate(P);
+  Hold(P, 1, 301, 10, 5);
+  PakArray(g);
+  WatchedTable2<long double> costs = g.HoldCost;
+  costs(9, P) = 4;
+  g.HoldCost = costs;
+  PakArray(g);
+  EXPECT_EQ(g.HoldCost(9, P), 0);
+  EXPECT_EQ(g.HoldCost(1, P), 5);
+  EXPECT_TRUE(PackedHoldingsHold(g));
+}
+
+// A cell written through a reference kept across a packing is not noted:
+// the check finds the entity taken as packed unpacked, and the next packing
+// reads every entity's slots again.
+TEST_F(HoldingsTest, ASlotWriteThePackingCouldNotSeeIsFoundAndPacked) {
+  const int P = 300;
+  Activate(P);
+  Hold(P, 1, 301, 10, 5);
+  int64_t& kept = g.HoldShares(4, P);
+  PakArray(g);
+  EXPECT_TRUE(PackedHoldingsHold(g));
+  kept = 7;
+  EXPECT_FALSE(PackedHoldingsHold(g));
+  PakArray(g);
+  EXPECT_EQ(g.HoldShares(4, P), 0);
+  EXPECT_TRUE(PackedHoldingsHold(g));
+}
+
+// Random writes to every holdings table, among entities in and out of play,
+// some rounds touching a few entities and some hundreds: after every
+// packing, the entities in play are packed and the kept marks are those a
+// reading of every entity gives.
+TEST_F(HoldingsTest, PackingFollowsRandomWritesExactly) {
+  std::mt19937 rng(62);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const long double costs[] = {0.0L, -0.0L, 3.5L, -2, 1e-4000L};
+  for (int round = 0; round < 60; ++round) {
+    const int writes = round % 5 == 4 ? 400 : pick(0, 12);
+    for (int w = 0; w < writes; ++w) {
+      const int P = pick(1, kMaxEntity);
+      const int k = pick(0, kHoldSlots);
+      switch (pick(0, 6)) {
+        case 0: g.HoldCorp(k, P) = static_cast<int16_t>(pick(0, 2) * pick(kFirstCorp, kMaxEntity)); break;
+        case 1: g.HoldShares(k, P) = pick(-1, 1) * pick(0, 50); break;
+        case 2: g.HoldCost(k, P) = costs[pick(0, 4)]; break;
+        case 3: g.BondHoldIssuer(k, P) = pick(-1, 1) * pick(0, 200); break;
+        case 4: g.BondHoldFace(k, P) = pick(0, 1) * 1000; break;
+        case 5: g.BondHoldCost(k, P) = costs[pick(0, 4)]; break;
+        default: g.ST(P) = pick(0, 2); break;
+      }
+    }
+    PakArray(g);
+    for (int P = 1; P <= kMaxEntity; ++P) {
+      if (g.ST(P) != 1) continue;
+      ASSERT_TRUE(StocksPacked(g, P)) << "round " << round << " entity " << P;
+      if (P <= 1583) {
+        ASSERT_TRUE(BondsPacked(g, P)) << "round " << round << " entity " << P;
+      }
+    }
+    ASSERT_TRUE(PackedHoldingsHold(g)) << "round " << round;
+  }
 }
 
 TEST_F(HoldingsTest, ClearArrayMode2ClearsOnlyGoneEntities) {
