@@ -1,6 +1,8 @@
 #include "text/digits.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace tess::text {
@@ -20,6 +22,8 @@ Digits Split(const char* first, const char* last) {
   if (d.digits == "0") d.negative = false, d.exponent = 0;
   return d;
 }
+
+constexpr double kDecimalScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 }  // namespace
 
@@ -65,6 +69,48 @@ std::string LayoutDigits(const Digits& d, int max_digits) {
   out += e < 0 ? "E-" : "E+";
   if (power < 10) out += '0';
   return out + std::to_string(power);
+}
+
+double DecimalScale(int decimals) { return kDecimalScale[decimals]; }
+
+bool RoundedWhole(double a, int decimals, double& whole) {
+  if (decimals < 0 || decimals > 9) return false;
+  const double scale = kDecimalScale[decimals];
+  const double hi = a * scale;  // a * scale is exactly hi + lo
+  if (!(hi < 0x1p40)) return false;
+  const double lo = std::fma(a, scale, -hi);
+  const double floor = std::floor(hi);
+  const double frac = (hi - floor) + lo;
+  // The 15-digit form moves the value by at most 5e-15 of itself: only a
+  // value that close to a tie can round otherwise than it lies.
+  if (std::fabs(frac - 0.5) <= hi * 1e-14 + 1e-9) return false;
+  whole = frac > 0.5 ? floor + 1 : floor;
+  return true;
+}
+
+std::string RoundedDigitsByText(double v, int decimals) {
+  const Digits d = ScientificDigits(std::fabs(v), 15);
+  if (d.digits == "0") return "0";
+  const int keep = d.exponent + 1 + decimals;  // digits left of the rounding point
+  const int have = static_cast<int>(d.digits.size());
+  if (keep >= have) return d.digits + std::string(keep - have, '0');
+  if (keep < 0) return "0";
+  std::string out = d.digits.substr(0, keep);
+  if (d.digits[keep] >= '5') {
+    int i = keep - 1;
+    for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
+    if (i < 0) out.insert(out.begin(), '1');
+    else ++out[i];
+  }
+  return out.empty() ? "0" : out;
+}
+
+std::string RoundedDigits(double v, int decimals) {
+  double whole = 0;
+  if (!RoundedWhole(std::fabs(v), decimals, whole)) return RoundedDigitsByText(v, decimals);
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(whole));
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace tess::text

@@ -27,4 +27,23 @@ Digits ShortestDigits(long double v);
 // Plain form when it needs at most `max_digits` digits, else "d.dddE+NN".
 std::string LayoutDigits(const Digits& d, int max_digits);
 
+// |v| x 10^decimals rounded half away from zero on v's 15-digit decimal
+// form, as a decimal digit string ("0" for zero): the digits a mask of
+// `decimals` decimals shows.
+std::string RoundedDigits(double v, int decimals);
+
+// The same digits, always taken from the 15-digit text of v: the slow path
+// that RoundedDigits takes near a tie, for values of 2^40 or more at the
+// scale, and for more than 9 decimals.
+std::string RoundedDigitsByText(double v, int decimals);
+
+// The whole number RoundedDigits stands for, by arithmetic alone: false when
+// a (0 or more, finite) is too large at the scale, `decimals` is outside
+// 0..9, or a x 10^decimals lies so near a tie that its 15-digit form may
+// round the other way.
+bool RoundedWhole(double a, int decimals, double& whole);
+
+// 10^decimals for decimals 0..9.
+double DecimalScale(int decimals);
+
 }  // namespace tess::text
