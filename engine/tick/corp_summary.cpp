@@ -1,7 +1,10 @@
 #include "engine/tick/corp_summary.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -36,15 +39,40 @@ void ReadFields(ReadSummary& r, const std::string& record) {
   }
 }
 
-// N's record read into numbers, read anew only when the record has changed.
+// N's record read into numbers, read anew only after the record was written.
 const ReadSummary& Fields(GameState& g, int32_t N) {
-  const std::string& record = g.CorpSummary(N);
   ReadSummary& r = g.CorpSummaryRead(N);
-  if (!r.read || r.text != record) ReadFields(r, record);
+  if (!r.read) ReadFields(r, g.CorpSummary(N));
   return r;
 }
 
+bool SameReading(const ReadSummary& kept, const ReadSummary& fresh) {
+  if (kept.values.size() != fresh.values.size() || kept.refused != fresh.refused) return false;
+  for (size_t i = 0; i < kept.values.size(); ++i)
+    if (std::bit_cast<std::uint64_t>(kept.values[i]) != std::bit_cast<std::uint64_t>(fresh.values[i])) return false;
+  return true;
+}
+
 }  // namespace
+
+void SetSummary(GameState& g, int32_t N, std::string record) {
+  g.CorpSummary(N) = std::move(record);
+  SummaryWritten(g, N);
+}
+
+void SummaryWritten(GameState& g, int32_t N) { g.CorpSummaryRead(N).read = false; }
+
+std::vector<int32_t> StaleSummaries(const GameState& g) {
+  std::vector<int32_t> stale;
+  ReadSummary fresh;
+  for (int32_t n = 1; n <= kMaxEntity; ++n) {
+    const ReadSummary& kept = g.CorpSummaryRead(n);
+    if (!kept.read) continue;
+    ReadFields(fresh, g.CorpSummary(n));
+    if (!SameReading(kept, fresh)) stale.push_back(n);
+  }
+  return stale;
+}
 
 long SummaryFieldCount(GameState& g, int32_t N) { return static_cast<long>(Fields(g, N).values.size()); }
 
