@@ -1,7 +1,9 @@
 #include "engine/tick/corp_summary.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,8 @@ bool FullSummary(GameState& g, int32_t N) {
 
 namespace {
 
+// A field the number reading refuses is kept as NaN (no reading gives NaN),
+// so that a reading of a kept field looks at one number only.
 void ReadFields(ReadSummary& r, const std::string& record) {
   r.read = true;
   r.text = record;
@@ -32,7 +36,7 @@ void ReadFields(ReadSummary& r, const std::string& record) {
     } catch (const RuntimeError&) {
       refused = true;
     }
-    r.values.push_back(v);
+    r.values.push_back(refused ? std::numeric_limits<double>::quiet_NaN() : v);
     r.refused.push_back(refused);
     if (bar == std::string_view::npos) break;
     rest.remove_prefix(bar + 1);
@@ -79,9 +83,9 @@ long SummaryFieldCount(GameState& g, int32_t N) { return static_cast<long>(Field
 double SummaryField(GameState& g, int32_t N, long k) {
   const ReadSummary& r = Fields(g, N);
   if (k < 1 || k > static_cast<long>(r.values.size())) return 0;
-  const auto i = static_cast<size_t>(k - 1);
-  if (r.refused[i]) return text::Val(text::ParseField(g.CorpSummary(N), "|", k));
-  return r.values[i];
+  const double v = r.values[static_cast<size_t>(k - 1)];
+  if (std::isnan(v)) return text::Val(text::ParseField(g.CorpSummary(N), "|", k));
+  return v;
 }
 
 double SummaryLatestEarnings(GameState& g, int32_t N) {

@@ -7,6 +7,7 @@
 #include "engine/news/events.h"
 #include "engine/tick/corp_summary.h"
 #include "tests/engine/books_fixture.h"
+#include "tests/text/raises.h"
 #include "text/strings.h"
 
 namespace tess::testing::summary_record_test {
@@ -172,6 +173,19 @@ TEST_F(SummaryRecordTest, KeptNumbersFollowEveryChangeOfTheRecord) {
   SummaryWritten(g, 500);
   EXPECT_EQ(SummaryField(g, 500, 3), 7);
   EXPECT_EQ(SummaryFieldCount(g, 500), 3);
+  EXPECT_TRUE(StaleSummaries(g).empty());
+}
+
+// A field too large to read raises at each reading, as reading its text
+// does; the fields around it read as usual.
+TEST_F(SummaryRecordTest, AFieldTooLargeRaisesAtEveryReading) {
+  Corp(500, 7, "SEVN");
+  SetSummary(g, 500, "1|1E400|-2.5|");
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_RAISES(kErrOverflow, SummaryField(g, 500, 2));
+    EXPECT_EQ(SummaryField(g, 500, 3), -2.5);
+    EXPECT_EQ(SummaryField(g, 500, 4), 0);
+  }
   EXPECT_TRUE(StaleSummaries(g).empty());
 }
 
