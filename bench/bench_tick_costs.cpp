@@ -128,23 +128,25 @@ BENCHMARK(BM_ConvertibleSearch)->Arg(104)->Arg(160);
 void BM_ConvertibleRoundByRound(benchmark::State& state) { ConvertibleSearchOf(state, RoundByRound); }
 BENCHMARK(BM_ConvertibleRoundByRound)->Arg(104)->Arg(160);
 
+// Runs `work` on an amount that moves on by 0.37 each iteration.
+template <typename Work>
+void OnAmounts(benchmark::State& state, Work work) {
+  double v = 1234.5678;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(work(v));
+    v += 0.37;
+  }
+}
+
 // Rounding an amount as a cash-flow report shows it, against formatting it
 // and reading the text back.
 void BM_RoundUsing(benchmark::State& state) {
-  double v = 1234.5678;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tess::text::RoundUsing(v, 2));
-    v += 0.37;
-  }
+  OnAmounts(state, [](double v) { return tess::text::RoundUsing(v, 2); });
 }
 BENCHMARK(BM_RoundUsing);
 
 void BM_RoundThroughText(benchmark::State& state) {
-  double v = 1234.5678;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tess::text::Val(tess::text::Using("* #############.00", v)));
-    v += 0.37;
-  }
+  OnAmounts(state, [](double v) { return tess::text::Val(tess::text::Using("* #############.00", v)); });
 }
 BENCHMARK(BM_RoundThroughText);
 
@@ -152,20 +154,12 @@ BENCHMARK(BM_RoundThroughText);
 // the ticker write them, against taking its digits from the 15-digit text
 // as every mask did before.
 void BM_MaskAmount(benchmark::State& state) {
-  double v = 1234.5678;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tess::text::Using("##############.00", v));
-    v += 0.37;
-  }
+  OnAmounts(state, [](double v) { return tess::text::Using("##############.00", v); });
 }
 BENCHMARK(BM_MaskAmount);
 
 void BM_MaskDigitsByText(benchmark::State& state) {
-  double v = 1234.5678;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tess::text::RoundedDigitsByText(v, 2));
-    v += 0.37;
-  }
+  OnAmounts(state, [](double v) { return tess::text::RoundedDigitsByText(v, 2); });
 }
 BENCHMARK(BM_MaskDigitsByText);
 
