@@ -1,7 +1,6 @@
 #include "text/digits.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,8 +21,6 @@ Digits Split(const char* first, const char* last) {
   if (d.digits == "0") d.negative = false, d.exponent = 0;
   return d;
 }
-
-constexpr double kDecimalScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 }  // namespace
 
@@ -69,23 +66,6 @@ std::string LayoutDigits(const Digits& d, int max_digits) {
   out += e < 0 ? "E-" : "E+";
   if (power < 10) out += '0';
   return out + std::to_string(power);
-}
-
-double DecimalScale(int decimals) { return kDecimalScale[decimals]; }
-
-bool RoundedWhole(double a, int decimals, double& whole) {
-  if (decimals < 0 || decimals > 9) return false;
-  const double scale = kDecimalScale[decimals];
-  const double hi = a * scale;  // a * scale is exactly hi + lo
-  if (!(hi < 0x1p40)) return false;
-  const double lo = std::fma(a, scale, -hi);
-  const double floor = std::floor(hi);
-  const double frac = (hi - floor) + lo;
-  // The 15-digit form moves the value by at most 5e-15 of itself: only a
-  // value that close to a tie can round otherwise than it lies.
-  if (std::fabs(frac - 0.5) <= hi * 1e-14 + 1e-9) return false;
-  whole = frac > 0.5 ? floor + 1 : floor;
-  return true;
 }
 
 std::string RoundedDigitsByText(double v, int decimals) {

@@ -1,6 +1,7 @@
 #include "text/mask.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/errors.h"
 #include "text/digits.h"
@@ -80,6 +81,10 @@ std::string Using(std::string_view mask, double value) {
 }
 
 double RoundUsing(double value, int decimals) {
+  // A whole amount below 2^40 (0 among them) is its own rounding: its text
+  // reads back exactly, and 0 has no sign.
+  if (std::fabs(value) < 0x1p40 && static_cast<double>(static_cast<int64_t>(value)) == value)
+    return value == 0 ? 0 : value;
   double n = 0;
   if (std::isfinite(value) && RoundedWhole(std::fabs(value), decimals, n)) {
     if (n == 0) return 0;

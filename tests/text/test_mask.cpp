@@ -170,6 +170,7 @@ TEST(RoundUsing, MatchesTheTextPathAtTies) {
     ExpectLikeTextPath(c.value, c.decimals);
   }
   EXPECT_FALSE(std::signbit(RoundUsing(-0.004, 2)));
+  for (int decimals : {0, 2}) EXPECT_FALSE(std::signbit(RoundUsing(-0.0, decimals)));
   // Every tie of cents and of whole units over a wide range, and their
   // neighbours one unit in the last place away.
   for (int64_t k = -2000000; k <= 2000000; k += 7) {
