@@ -53,7 +53,7 @@ inline bool RoundedWhole(double a, int decimals, double& whole) {
   const double scale = kDecimalScale[decimals];
   const double hi = a * scale;  // a * scale is exactly hi + lo
   if (!(hi < 0x1p40)) return false;
-  const double lo = decimals == 0 ? 0 : std::fma(a, scale, -hi);
+  const double lo = std::fma(a, scale, -hi);
   const double below = std::floor(hi);
   const double frac = (hi - below) + lo;
   // The 15-digit form moves the value by at most 5e-15 of itself: only a

@@ -1,7 +1,6 @@
 #include "text/mask.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "core/errors.h"
 #include "text/digits.h"
@@ -81,10 +80,9 @@ std::string Using(std::string_view mask, double value) {
 }
 
 double RoundUsing(double value, int decimals) {
-  // A whole amount below 2^40 (0 among them) is its own rounding: its text
-  // reads back exactly, and 0 has no sign.
-  if (std::fabs(value) < 0x1p40 && static_cast<double>(static_cast<int64_t>(value)) == value)
-    return value == 0 ? 0 : value;
+  // A fifth of the amounts the cash-flow projections round are 0, which
+  // reads back as 0 without a sign.
+  if (value == 0) return 0;
   double n = 0;
   if (std::isfinite(value) && RoundedWhole(std::fabs(value), decimals, n)) {
     if (n == 0) return 0;
