@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/tick/corp_summary.h"
@@ -20,6 +22,7 @@
 #include "market/valuation.h"
 #include "shell/play/ticker.h"
 #include "shipped_game.h"
+#include "text/digits.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "trading/commodity_values.h"
@@ -130,25 +133,56 @@ BENCHMARK(BM_ConvertibleSearch)->Arg(104)->Arg(160);
 void BM_ConvertibleRoundByRound(benchmark::State& state) { ConvertibleSearchOf(state, RoundByRound); }
 BENCHMARK(BM_ConvertibleRoundByRound)->Arg(104)->Arg(160);
 
+// Runs `work` on an amount that moves on by 0.37 each iteration.
+template <typename Work>
+void OnAmounts(benchmark::State& state, Work work) {
+  double v = 1234.5678;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(work(v));
+    v += 0.37;
+  }
+}
+
 // Rounding an amount as a cash-flow report shows it, against formatting it
 // and reading the text back.
 void BM_RoundUsing(benchmark::State& state) {
-  double v = 1234.5678;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tess::text::RoundUsing(v, 2));
-    v += 0.37;
-  }
+  OnAmounts(state, [](double v) { return tess::text::RoundUsing(v, 2); });
 }
 BENCHMARK(BM_RoundUsing);
 
 void BM_RoundThroughText(benchmark::State& state) {
-  double v = 1234.5678;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(tess::text::Val(tess::text::Using("* #############.00", v)));
-    v += 0.37;
-  }
+  OnAmounts(state, [](double v) { return tess::text::Val(tess::text::Using("* #############.00", v)); });
 }
 BENCHMARK(BM_RoundThroughText);
+
+// A money amount formatted by a two-decimal mask, as the summary records and
+// the ticker write them, against taking its digits from the 15-digit text
+// as every mask did before.
+void BM_MaskAmount(benchmark::State& state) {
+  OnAmounts(state, [](double v) { return tess::text::Using("##############.00", v); });
+}
+BENCHMARK(BM_MaskAmount);
+
+void BM_MaskDigitsByText(benchmark::State& state) {
+  OnAmounts(state, [](double v) { return tess::text::RoundedDigitsByText(v, 2); });
+}
+BENCHMARK(BM_MaskDigitsByText);
+
+// Amounts of a few decimals read from their text, as record fields are read,
+// against the library's general conversion that read them before.
+const std::string kDecimalTexts[] = {"1234.57", "-0.25", "98765.40", "12.3", "0.05", "-4410.99", "7.00", "250.75"};
+
+void BM_ReadDecimal(benchmark::State& state) {
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(tess::text::Val(kDecimalTexts[i++ % 8]));
+}
+BENCHMARK(BM_ReadDecimal);
+
+void BM_ReadDecimalByLibrary(benchmark::State& state) {
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(std::strtod(kDecimalTexts[i++ % 8].c_str(), nullptr));
+}
+BENCHMARK(BM_ReadDecimalByLibrary);
 
 // Reading fields of the summary records, as the projections do.
 void BM_SummaryField(benchmark::State& state) {

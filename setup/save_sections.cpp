@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/tick/corp_summary.h"
 #include "setup/save_io.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -204,6 +205,7 @@ void WorldTables(GameState& g, RecordIo& io) {
   });
   ForRange(io, 1, kMaxEntity, [&](int32_t n) {
     io.Text(g.CorpSummary(n));
+    SummaryWritten(g, n);
     io.Num(g.ST(n), k16);
     io.End();
     io.One(g.CreditLine(n), k32);

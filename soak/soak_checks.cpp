@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/tick/corp_summary.h"
+
 namespace tess::soak {
 namespace {
 
@@ -78,11 +80,17 @@ void Market(const GameState& g, std::vector<Fault>& faults) {
           {"GoldPrice", g.GoldPrice}});
 }
 
+// The numbers kept from each summary record are those the record gives now.
+void Summaries(const GameState& g, std::vector<Fault>& faults) {
+  for (const int32_t n : StaleSummaries(g)) faults.push_back({"stale summary reading", n, g.CorpSummary(n)});
+}
+
 }  // namespace
 
 std::vector<Fault> CheckState(const GameState& g) {
   std::vector<Fault> faults;
   Market(g, faults);
+  Summaries(g, faults);
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
     EntityMoney(g, n, faults);
     Holdings(g, n, faults);

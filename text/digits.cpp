@@ -1,6 +1,7 @@
 #include "text/digits.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 
 namespace tess::text {
@@ -65,6 +66,31 @@ std::string LayoutDigits(const Digits& d, int max_digits) {
   out += e < 0 ? "E-" : "E+";
   if (power < 10) out += '0';
   return out + std::to_string(power);
+}
+
+std::string RoundedDigitsByText(double v, int decimals) {
+  const Digits d = ScientificDigits(std::fabs(v), 15);
+  if (d.digits == "0") return "0";
+  const int keep = d.exponent + 1 + decimals;  // digits left of the rounding point
+  const int have = static_cast<int>(d.digits.size());
+  if (keep >= have) return d.digits + std::string(keep - have, '0');
+  if (keep < 0) return "0";
+  std::string out = d.digits.substr(0, keep);
+  if (d.digits[keep] >= '5') {
+    int i = keep - 1;
+    for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
+    if (i < 0) out.insert(out.begin(), '1');
+    else ++out[i];
+  }
+  return out.empty() ? "0" : out;
+}
+
+std::string RoundedDigits(double v, int decimals) {
+  double whole = 0;
+  if (!RoundedWhole(std::fabs(v), decimals, whole)) return RoundedDigitsByText(v, decimals);
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(whole));
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace tess::text

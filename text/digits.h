@@ -2,6 +2,7 @@
 // the number texts, the digit masks and the record writer.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace tess::text {
@@ -26,5 +27,40 @@ Digits ShortestDigits(long double v);
 
 // Plain form when it needs at most `max_digits` digits, else "d.dddE+NN".
 std::string LayoutDigits(const Digits& d, int max_digits);
+
+// |v| x 10^decimals rounded half away from zero on v's 15-digit decimal
+// form, as a decimal digit string ("0" for zero): the digits a mask of
+// `decimals` decimals shows.
+std::string RoundedDigits(double v, int decimals);
+
+// The same digits, always taken from the 15-digit text of v: the slow path
+// that RoundedDigits takes near a tie, for values of 2^40 or more at the
+// scale, and for more than 9 decimals.
+std::string RoundedDigitsByText(double v, int decimals);
+
+inline constexpr double kDecimalScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// 10^decimals for decimals 0..9.
+inline double DecimalScale(int decimals) { return kDecimalScale[decimals]; }
+
+// The whole number RoundedDigits stands for, by arithmetic alone: false when
+// a (0 or more, finite) is too large at the scale, `decimals` is outside
+// 0..9, or a x 10^decimals lies so near a tie that its 15-digit form may
+// round the other way. Inline, as the cash-flow projections round every
+// figure through it.
+inline bool RoundedWhole(double a, int decimals, double& whole) {
+  if (decimals < 0 || decimals > 9) return false;
+  const double scale = kDecimalScale[decimals];
+  const double hi = a * scale;  // a * scale is exactly hi + lo
+  if (!(hi < 0x1p40)) return false;
+  const double lo = std::fma(a, scale, -hi);
+  const double below = std::floor(hi);
+  const double frac = (hi - below) + lo;
+  // The 15-digit form moves the value by at most 5e-15 of itself: only a
+  // value that close to a tie can round otherwise than it lies.
+  if (std::fabs(frac - 0.5) <= hi * 1e-14 + 1e-9) return false;
+  whole = frac > 0.5 ? below + 1 : below;
+  return true;
+}
 
 }  // namespace tess::text

@@ -49,24 +49,6 @@ Mask ParseMask(std::string_view mask) {
   return m;
 }
 
-// |v| x 10^decimals rounded half away from zero, as a decimal digit string.
-std::string ScaledDigits(double v, int decimals) {
-  const Digits d = ScientificDigits(std::fabs(v), 15);
-  if (d.digits == "0") return "0";
-  const int keep = d.exponent + 1 + decimals;  // digits left of the rounding point
-  const int have = static_cast<int>(d.digits.size());
-  if (keep >= have) return d.digits + std::string(keep - have, '0');
-  if (keep < 0) return "0";
-  std::string out = d.digits.substr(0, keep);
-  if (d.digits[keep] >= '5') {
-    int i = keep - 1;
-    for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
-    if (i < 0) out.insert(out.begin(), '1');
-    else ++out[i];
-  }
-  return out.empty() ? "0" : out;
-}
-
 std::string Group(const std::string& whole) {
   std::string out;
   const size_t n = whole.size();
@@ -82,7 +64,7 @@ std::string Group(const std::string& whole) {
 std::string Using(std::string_view mask, double value) {
   const Mask m = ParseMask(mask);
   if (!std::isfinite(value)) Raise(kErrOverflow, "digit mask of an infinite value");
-  std::string scaled = ScaledDigits(value, m.decimals);
+  std::string scaled = RoundedDigits(value, m.decimals);
   const bool zero = scaled.find_first_not_of('0') == std::string::npos;
   if (scaled.size() < static_cast<size_t>(m.decimals) + 1)
     scaled.insert(0, m.decimals + 1 - scaled.size(), '0');
@@ -98,25 +80,16 @@ std::string Using(std::string_view mask, double value) {
 }
 
 double RoundUsing(double value, int decimals) {
-  static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  if (decimals >= 0 && decimals <= 9 && std::isfinite(value)) {
-    const double scale = kScale[decimals];
-    const double a = std::fabs(value);
-    const double hi = a * scale;  // a * scale is exactly hi + lo
-    if (hi < 0x1p40) {
-      const double lo = std::fma(a, scale, -hi);
-      const double whole = std::floor(hi);
-      const double frac = (hi - whole) + lo;
-      // The 15-digit form moves the value by at most 5e-15 of itself: only
-      // a value that close to a tie can round otherwise than it lies.
-      if (std::fabs(frac - 0.5) > hi * 1e-14 + 1e-9) {
-        const double n = frac > 0.5 ? whole + 1 : whole;
-        if (n == 0) return 0;
-        // n and the scale are exact, so the quotient is the double nearest
-        // the decimal, as the text's reading gives it.
-        return value < 0 ? -(n / scale) : n / scale;
-      }
-    }
+  // A fifth of the amounts the cash-flow projections round are 0, which
+  // reads back as 0 without a sign.
+  if (value == 0) return 0;
+  double n = 0;
+  if (std::isfinite(value) && RoundedWhole(std::fabs(value), decimals, n)) {
+    if (n == 0) return 0;
+    // n and the scale are exact, so the quotient is the double nearest the
+    // decimal, as the text's reading gives it.
+    const double scale = DecimalScale(decimals);
+    return value < 0 ? -(n / scale) : n / scale;
   }
   std::string mask = "#";
   if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '#');

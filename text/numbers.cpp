@@ -92,6 +92,28 @@ bool WholeNumber(std::string_view s, double& v) {
   return true;
 }
 
+// A sign, and at most 15 digits with one point among them, nothing else:
+// the digits as a whole number m and the count k of those after the point.
+// m and 10^k are exact doubles, so m / 10^k, rounded once, is the nearest
+// double to the decimal, as the library's conversion gives it.
+bool PlainDecimal(std::string_view s, double& v) {
+  static constexpr double kPowers[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  const size_t point = s.find('.');
+  if (point == std::string_view::npos || s.size() > 16) return false;
+  int64_t n = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (i == point) continue;
+    if (!IsDigit(s[i])) return false;
+    n = 10 * n + (s[i] - '0');
+  }
+  const double m = static_cast<double>(n) / kPowers[s.size() - 1 - point];
+  v = negative ? -m : m;
+  return true;
+}
+
 locale_t CLocale() {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
   return c;
@@ -120,6 +142,7 @@ double Val(std::string_view text) {
   const size_t length = NumberPrefix(text);
   if (length == 0) return 0.0;
   if (double whole; WholeNumber(text.substr(0, length), whole)) return whole;
+  if (double plain; PlainDecimal(text.substr(0, length), plain)) return plain;
   const std::string number(text.substr(0, length));
   errno = 0;
   const double v = strtod_l(number.c_str(), nullptr, CLocale());

@@ -1,6 +1,7 @@
 // A player whose cash stays negative with nothing left to sell goes broke
 // and leaves the game.
 #include "engine/finance/corporate_services.h"
+#include "engine/tick/corp_summary.h"
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "reports/status.h"
@@ -48,7 +49,7 @@ void CloseAccount(GameState& g, int32_t p) {
   g.PL(p) = 0;
   g.XORD(p) = 0;
   g.ST(p) = 2;
-  g.CorpSummary(p) = "BKRUP";
+  SetSummary(g, p, "BKRUP");
   if (p == g.PLAYER) {
     g.CurPlayerName = kOut;
     g.TurnTrades = 7;

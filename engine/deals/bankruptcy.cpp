@@ -11,6 +11,7 @@
 #include "core/industry_codes.h"
 #include "engine/finance/corporate_services.h"
 #include "engine/news/mgmt_queue.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/stock_price.h"
@@ -45,7 +46,7 @@ void ZeroFigures(GameState& g, int32_t N) {
     (*t)(N) = 0;
   g.BondPrice(N) = text::Currency{};
   g.Shares(N) = 1;
-  g.CorpSummary(N) = "BKRUP";
+  SetSummary(g, N, "BKRUP");
   g.ST(N) = 2;
   ClearArray(g, 2);
   g.ProjEarn(N) = 0;

@@ -15,6 +15,7 @@
 #include "engine/finance/corporate.h"
 #include "engine/finance/corporate_services.h"
 #include "engine/finance/subsidiary_bonds.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
@@ -177,7 +178,7 @@ void Successor(GameState& g, const Case& c) {
     return;
   }
   if (g.ST(T) != 1) return;
-  g.CorpSummary(T).clear();
+  SetSummary(g, T, "");
   g.PriceMode = 3;
   StockPrice(g, T);
   const std::string kind = c.type == kBankIndustry ? "bank, " : "insurer, ";

@@ -8,6 +8,7 @@
 #include "core/industry_codes.h"
 #include "engine/deals/liquidation_steps.h"
 #include "engine/finance/corporate_services.h"
+#include "engine/tick/corp_summary.h"
 #include "market/holdings.h"
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
@@ -51,7 +52,7 @@ void CashMoves(GameState& g, const Case& c) {
   g.Cash(P) += g.Cash(T);
   g.Cash(T) = 0;
   g.DV(T) = 0;
-  g.CorpSummary(T) = text::Trim(text::Str(P));
+  SetSummary(g, T, text::Trim(text::Str(P)));
 }
 
 // The note on attributes lost: codes 1..3 for a holding-company T, 4, 5 and

@@ -9,6 +9,7 @@
 #include "engine/deals/new_entities.h"
 #include "engine/finance/corporate_services.h"
 #include "engine/tick/active_corps.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
@@ -135,7 +136,7 @@ void FundFresh(GameState& g, int32_t k, int32_t industry) {
 void StartUp(GameState& g, int32_t k) {
   g.ST(k) = 1;
   g.Owner(k) = k;
-  if (g.CorpSummary(k).size() < 21) g.CorpSummary(k).clear();
+  if (g.CorpSummary(k).size() < 21) SetSummary(g, k, "");
   g.BA(k) = static_cast<int16_t>(DrawLender(g));
   g.Shares(k) = 1;
   g.PassVal3 = g.WorkingCapital(k) + g.BusinessAssets(k) + 200;

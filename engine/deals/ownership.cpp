@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/entity_ranges.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -78,7 +80,7 @@ void RestateSummary(GameState& g, int32_t c, float f) {
       record += fields[i];
     record += "|";
   }
-  g.CorpSummary(c) = record;
+  SetSummary(g, c, std::move(record));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/industry_codes.h"
 #include "engine/deals/merger.h"
 #include "engine/finance/corporate_services.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/vacate.h"
 #include "market/valuation.h"
@@ -60,7 +61,7 @@ void WindUp(GameState& g, int32_t N, int32_t lender) {
   g.Cash(N) = 0;
   if (g.Loan(N) > 0 && IsCorp(lender)) g.BadDebtReserve(lender) -= g.Loan(N);
   g.Loan(N) = 0;
-  g.CorpSummary(N).clear();
+  SetSummary(g, N, "");
   g.ST(N) = 2;
   CleanCo(g, N);
   if (g.ActiveCorps > 0) --g.ActiveCorps;

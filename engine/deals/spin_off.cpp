@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "engine/deals/ownership.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
@@ -328,7 +330,7 @@ void SetConsolParent(GameState& g, int32_t X) {
   std::string rebuilt;
   for (long f = 1; f <= static_cast<long>(kSpinSummaryFields); ++f)
     rebuilt += (f == kTaxParentField ? std::to_string(g.TaxParent) : text::ParseField(record, "|", f)) + "|";
-  g.CorpSummary(X) = rebuilt;
+  SetSummary(g, X, std::move(rebuilt));
 }
 
 }  // namespace tess

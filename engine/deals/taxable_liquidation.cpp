@@ -13,6 +13,7 @@
 #include "engine/deals/corporate_deals.h"
 #include "engine/finance/corporate_finance.h"
 #include "engine/finance/corporate_services.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/vacate.h"
@@ -271,7 +272,7 @@ void GiveUpSlot(GameState& g, Wind& w) {
   const int32_t C = w.C;
   if (g.MergerBidder == C || g.MergerTarget == C) CancelMerger(g, C);
   g.MktValue(C) = 0;
-  g.CorpSummary(C) = w.sole_owner > 10 ? std::to_string(w.sole_owner) : "";
+  SetSummary(g, C, w.sole_owner > 10 ? std::to_string(w.sole_owner) : "");
   if (g.TaxLossCarry(C) < 0 && g.IndNum(C) != kFundIndustry)
     w.tax_note = "Tax loss carryovers of " + g.Sym(C) + " are lost, upon liquidation.";
   g.IndNum(C) = kHoldingIndustry;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/news/events.h"
+#include "engine/tick/corp_summary.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -40,7 +41,7 @@ void ChangeMgmt(GameState& g, int32_t N, int32_t delta) {
         if (static_cast<long>(parts.size()) <= kMgmtField) return;
         std::string& field = parts[kMgmtField - 1];
         field = text::Trim(text::Using("###.0", text::Val(field) + delta));
-        g.CorpSummary(N) = JoinFields(parts);
+        SetSummary(g, N, JoinFields(parts));
       },
       [delta] { return "  Percent change =" + text::Str(delta); }, [N] { return N; });
 }

@@ -1,7 +1,12 @@
 #include "engine/tick/corp_summary.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -14,6 +19,8 @@ bool FullSummary(GameState& g, int32_t N) {
 
 namespace {
 
+// A field the number reading refuses is kept as NaN (no reading gives NaN),
+// so that a reading of a kept field looks at one number only.
 void ReadFields(ReadSummary& r, const std::string& record) {
   r.read = true;
   r.text = record;
@@ -29,31 +36,56 @@ void ReadFields(ReadSummary& r, const std::string& record) {
     } catch (const RuntimeError&) {
       refused = true;
     }
-    r.values.push_back(v);
+    r.values.push_back(refused ? std::numeric_limits<double>::quiet_NaN() : v);
     r.refused.push_back(refused);
     if (bar == std::string_view::npos) break;
     rest.remove_prefix(bar + 1);
   }
 }
 
-// N's record read into numbers, read anew only when the record has changed.
+// N's record read into numbers, read anew only after the record was written.
 const ReadSummary& Fields(GameState& g, int32_t N) {
-  const std::string& record = g.CorpSummary(N);
   ReadSummary& r = g.CorpSummaryRead(N);
-  if (!r.read || r.text != record) ReadFields(r, record);
+  if (!r.read) ReadFields(r, g.CorpSummary(N));
   return r;
 }
 
+bool SameReading(const ReadSummary& kept, const ReadSummary& fresh) {
+  if (kept.values.size() != fresh.values.size() || kept.refused != fresh.refused) return false;
+  for (size_t i = 0; i < kept.values.size(); ++i)
+    if (std::bit_cast<std::uint64_t>(kept.values[i]) != std::bit_cast<std::uint64_t>(fresh.values[i])) return false;
+  return true;
+}
+
 }  // namespace
+
+void SetSummary(GameState& g, int32_t N, std::string record) {
+  g.CorpSummary(N) = std::move(record);
+  SummaryWritten(g, N);
+}
+
+void SummaryWritten(GameState& g, int32_t N) { g.CorpSummaryRead(N).read = false; }
+
+std::vector<int32_t> StaleSummaries(const GameState& g) {
+  std::vector<int32_t> stale;
+  ReadSummary fresh;
+  for (int32_t n = 1; n <= kMaxEntity; ++n) {
+    const ReadSummary& kept = g.CorpSummaryRead(n);
+    if (!kept.read) continue;
+    ReadFields(fresh, g.CorpSummary(n));
+    if (!SameReading(kept, fresh)) stale.push_back(n);
+  }
+  return stale;
+}
 
 long SummaryFieldCount(GameState& g, int32_t N) { return static_cast<long>(Fields(g, N).values.size()); }
 
 double SummaryField(GameState& g, int32_t N, long k) {
   const ReadSummary& r = Fields(g, N);
   if (k < 1 || k > static_cast<long>(r.values.size())) return 0;
-  const auto i = static_cast<size_t>(k - 1);
-  if (r.refused[i]) return text::Val(text::ParseField(g.CorpSummary(N), "|", k));
-  return r.values[i];
+  const double v = r.values[static_cast<size_t>(k - 1)];
+  if (std::isnan(v)) return text::Val(text::ParseField(g.CorpSummary(N), "|", k));
+  return v;
 }
 
 double SummaryLatestEarnings(GameState& g, int32_t N) {

@@ -2,15 +2,34 @@
 // counted from 1. Just before each quarter close the record is cut down to
 // its old field 3, so a record of 20 characters or fewer is that single
 // figure and not a full record.
+//
+// The valuation reads a few fields of every record many times a quarter, so
+// a record's numbers are read once and kept until the record is written
+// again. Every change to a record therefore goes through SetSummary, or is
+// followed by SummaryWritten: the numbers kept are trusted until then.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "shell/game_state.h"
 
 namespace tess {
 
 inline constexpr long kShortSummary = 20;
+
+// Writes N's record; its numbers are read anew at the next reading.
+void SetSummary(GameState& g, int32_t N, std::string record);
+
+// N's record was changed in place (or read from a saved game): its numbers
+// are read anew at the next reading.
+void SummaryWritten(GameState& g, int32_t N);
+
+// The entities whose numbers as last read differ from a fresh reading of
+// their record, ascending: none, unless a record was changed without
+// SummaryWritten. For the tests and the soak.
+std::vector<int32_t> StaleSummaries(const GameState& g);
 
 // True when N's record is a full record rather than the carried figure.
 bool FullSummary(GameState& g, int32_t N);

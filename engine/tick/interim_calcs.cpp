@@ -6,6 +6,7 @@
 
 #include "core/industry_codes.h"
 #include "engine/finance/corporate_services.h"
+#include "engine/tick/corp_summary.h"
 #include "engine/tick/quarter_blocks.h"
 #include "market/market_tables.h"
 #include "market/model_utils.h"
@@ -20,7 +21,6 @@
 namespace tess {
 namespace {
 
-constexpr std::size_t kShortRecord = 20;  // a summary record this long or shorter holds no margin
 constexpr long kSpendField = 29;
 constexpr long kMarginField = 30;
 
@@ -29,20 +29,26 @@ void Book(GameState& g, int32_t N, double amount) {
   g.Cash(N) += amount;
 }
 
+// The margin (%) and spending level of N's last quarterly summary: false
+// when N has no full record or its margin field is empty. A margin of 0 is
+// told from an empty field by its text.
+bool LastMargin(GameState& g, int32_t N, double& margin, double& spend) {
+  if (!FullSummary(g, N)) return false;
+  margin = SummaryField(g, N, kMarginField);
+  if (margin == 0 && text::ParseField(g.CorpSummary(N), "|", kMarginField).empty()) return false;
+  spend = SummaryField(g, N, kSpendField);
+  return true;
+}
+
 // The margin (%) and spending level of the last quarterly summary, or,
 // without one, the margin that supply and demand give now.
 void OperatingIncome(GameState& g, int32_t N) {
-  const std::string& record = g.CorpSummary(N);
-  std::string margin_text, spend_text;
-  if (record.size() > kShortRecord) {
-    margin_text = text::ParseField(record, "|", kMarginField);
-    spend_text = text::ParseField(record, "|", kSpendField);
-  }
   double m = 0;
+  double spend = 0;
+  const bool reported = LastMargin(g, N, m, spend);
   double s = 0;
-  if (!margin_text.empty()) {
-    m = text::Val(margin_text);
-    s = text::RoundHalfEven(text::Val(spend_text));
+  if (reported) {
+    s = text::RoundHalfEven(spend);
   } else {
     SupplyDemand(g, static_cast<int16_t>(g.IndNum(N)));
     const double p = g.PassVal1;
@@ -60,8 +66,8 @@ void OperatingIncome(GameState& g, int32_t N) {
     if (g.GR(N) > 10 * g.rng.Rnd()) g.GR(N) = ToInt16(g.GR(N) - (g.Seed % 3 + 1));
   }
   // Fat margins invite lower spending.
-  const double last_margin = text::Val(margin_text);
-  if (last_margin > 0 && last_margin - text::Val(spend_text) > 28 && g.SpendRate(N) > 8 + 5 * g.rng.Rnd())
+  const double last_margin = reported ? m : 0;
+  if (last_margin > 0 && last_margin - spend > 28 && g.SpendRate(N) > 8 + 5 * g.rng.Rnd())
     g.SpendRate(N) = ToInt16(0.8_sgl * g.SpendRate(N));
 }
 

@@ -4,8 +4,10 @@
 // masks without blanks; a field whose value is 0 is either left empty or
 // written "0", as each reader expects.
 #include <cmath>
+#include <utility>
 
 #include "core/industry_codes.h"
+#include "engine/tick/corp_summary.h"
 #include "engine/tick/quarter_blocks.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -117,7 +119,7 @@ void SummaryBlock(GameState& g, TickContext& t) {
   t.LABEL = "26200";
   NetBankMoney(t);
   t.XS[1] = g.CorpSummary(n);
-  g.CorpSummary(n).clear();
+  SetSummary(g, n, "");
   PeriodFields(g, t);
   BalanceFields(g, t);
   std::string record;
@@ -125,7 +127,7 @@ void SummaryBlock(GameState& g, TickContext& t) {
     record += t.XS[i] + "|";
     t.XS[i].clear();
   }
-  g.CorpSummary(n) = std::move(record);
+  SetSummary(g, n, std::move(record));
   t.LABEL = "26201";
 }
 

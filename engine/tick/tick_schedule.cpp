@@ -5,6 +5,7 @@
 #include "core/industry_codes.h"
 #include "engine/finance/corporate_services.h"
 #include "engine/news/events.h"
+#include "engine/tick/corp_summary.h"
 #include "engine/tick/quarter_blocks.h"
 #include "engine/tick/tick_steps.h"
 #include "market/control.h"
@@ -45,20 +46,20 @@ void CashRichTests(GameState& g, const TickContext& t) {
 // its successor) and stays, so that its fate can still be told.
 void ShortenSummary(GameState& g, TickContext& t) {
   const int32_t n = t.N;
-  std::string& record = g.CorpSummary(n);
+  const std::string& record = g.CorpSummary(n);
   if (record.size() > kShortRecord) {
     t.MARGINTXT = text::ParseField(record, "|", kMarginField);
     if (t.IND == 71) {
       if (g.Quarter == 4) t.FUNDXORD = static_cast<double>(g.XORD(n));
       g.TaxLossCarry(n) = std::min<double>(static_cast<double>(g.XORD(n)), 0);
     }
-    record = text::ParseField(record, "|", kEarningsField);
+    SetSummary(g, n, text::ParseField(record, "|", kEarningsField));
   } else if (g.ST(n) != 1) {
     return;
   } else if (g.Quarter == 1 && g.PL1(n) != 0) {
-    record = text::Trim(text::Using(t.MASK2, g.PL1(n) * 0.25));
+    SetSummary(g, n, text::Trim(text::Using(t.MASK2, g.PL1(n) * 0.25)));
   } else {
-    record = "0";
+    SetSummary(g, n, "0");
   }
 }
 

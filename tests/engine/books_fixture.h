@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/tick/corp_summary.h"
 #include "engine/tick/quarter_blocks.h"
 #include "engine/tick/tick_context.h"
 #include "tests/engine/tick_fixture.h"
@@ -20,8 +21,8 @@ class BooksTest : public TickTest {
   // down to its net income.
   TickContext Ctx(int32_t n) {
     g.COCNT = g.TickStart = n;
-    std::string& record = g.CorpSummary(n);
-    if (record.size() > 20) record = text::ParseField(record, "|", 3);
+    const std::string& record = g.CorpSummary(n);
+    if (record.size() > 20) SetSummary(g, n, text::ParseField(record, "|", 3));
     TickContext t;
     t.N = n;
     t.IND = g.IndNum(n);

@@ -9,6 +9,7 @@
 
 #include "engine/engine_tables.h"
 #include "engine/finance/cash_flow_alert.h"
+#include "engine/tick/corp_summary.h"
 #include "market/market_tables.h"
 #include "platform/ui.h"
 #include "tests/engine/cash_flow_world.h"
@@ -42,7 +43,7 @@ class CashFlowAlertTest : public CashFlowWorld {
     g.BA(n) = kBank;
     g.Cash(n) = 100;
     g.DV(n) = 8;
-    g.CorpSummary(n) = std::string(41, '|');  // a profit rate of 0
+    SetSummary(g, n, std::string(41, '|'));  // a profit rate of 0
   }
 
   // Player 1 holds `amount` shares of n in stock slot k (negative: short).

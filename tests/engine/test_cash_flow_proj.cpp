@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine_tables.h"
+#include "engine/tick/corp_summary.h"
 #include "market/market_tables.h"
 #include "tests/engine/cash_flow_world.h"
 
@@ -196,7 +197,7 @@ TEST_F(CashFlowProjTest, TheProfitRateComesFromTheRecordOrTheIndustry) {
   g.MgmtQuality(kC) = 3;
   g.IndDemand(6) = 1000000000;  // capacity is nowhere near demand
   const auto profit = [&](const std::string& record) {
-    g.CorpSummary(kC) = record;
+    SetSummary(g, kC, record);
     const ReportCapture r = Report(kC);
     return r.Find([](const std::string& l) { return l.starts_with("   Net Profit from Business Operations: "); });
   };
@@ -270,7 +271,7 @@ TEST_F(CashFlowProjTest, TheReportKeepsItsLayout) {
   g.XORD(kC) = 5;
   std::string record;
   for (int k = 1; k <= 41; ++k) record += (k == 29 ? "5" : k == 30 ? "12.0" : "") + std::string("|");
-  g.CorpSummary(kC) = record;
+  SetSummary(g, kC, record);
   g.JBOS(kC) = 100;
   g.BCOUP(kC) = "2030@06.00";
   Corp(kSub, 8, "TNY", 50);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/news/events.h"
+#include "engine/tick/corp_summary.h"
 #include "tests/engine/tick_fixture.h"
 #include "text/strings.h"
 
@@ -36,7 +37,7 @@ TEST_F(ChangeMgmtTest, OperatingCompanyRecordsTheChangeInItsSummary) {
   for (const auto& c : cases) {
     g.IndNum(c.n) = c.industry;
     g.MgmtQuality(c.n) = -10;
-    g.CorpSummary(c.n) = c.record;
+    SetSummary(g, c.n, c.record);
     ChangeMgmt(g, c.n, c.delta);
     EXPECT_EQ(g.MgmtQuality(c.n), c.mgmt) << c.n << " " << c.delta;
     EXPECT_EQ(text::ParseField(g.CorpSummary(c.n), "|", 30), c.mgmt_field);

@@ -8,6 +8,7 @@
 #include "engine/deals/ownership.h"
 #include "engine/finance/corporate_services.h"
 #include "engine/news/mgmt_queue.h"
+#include "engine/tick/corp_summary.h"
 #include "tests/engine/books_fixture.h"
 #include "tests/market/quiet_economy.h"
 
@@ -73,7 +74,7 @@ TEST_F(UpkeepTest, RestateScalesResultsAndTheFirstFiveSummaryFields) {
   } cases[] = {{-50, 0.5, "50.00|-20.25|3.50|4.00|5.00|"}, {100, 1, ""}, {-100, 1, ""}, {0, 1, ""}};
   for (const auto& c : cases) {
     for (auto* t : {&g.PL1, &g.PL2, &g.PL3, &g.PL4, &g.EarnYTD, &g.ProjEarn, &g.LastNetWorth}) (*t)(kCo) = 80;
-    g.CorpSummary(kCo) = summary;
+    SetSummary(g, kCo, summary);
     Restate(g, kCo, c.q);
     for (auto* t : {&g.PL1, &g.PL2, &g.PL3, &g.PL4, &g.EarnYTD, &g.ProjEarn, &g.LastNetWorth})
       EXPECT_DOUBLE_EQ((*t)(kCo), 80 * c.f) << c.q;
@@ -83,7 +84,7 @@ TEST_F(UpkeepTest, RestateScalesResultsAndTheFirstFiveSummaryFields) {
 }
 
 TEST_F(UpkeepTest, AShortSummaryIsLeftAsItIs) {
-  g.CorpSummary(kCo) = "100|200|300|400|500|600|700|";
+  SetSummary(g, kCo, "100|200|300|400|500|600|700|");
   g.PL1(kCo) = 10;
   Restate(g, kCo, 20);
   EXPECT_EQ(g.CorpSummary(kCo), "100|200|300|400|500|600|700|");

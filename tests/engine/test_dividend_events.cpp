@@ -11,6 +11,7 @@
 
 #include "engine/engine_tables.h"
 #include "engine/finance/dividend_events.h"
+#include "engine/tick/corp_summary.h"
 #include "market/valuation_tables.h"
 #include "shell/play/headlines.h"
 #include "tests/engine/books_fixture.h"
@@ -29,13 +30,13 @@ class DividendTest : public BooksTest {
   // Earnings going down: the quarter's figure and the last year a loss, so
   // the dividend policy ends the dividend.
   void Losing(int32_t n) {
-    g.CorpSummary(n) = "0|0|-5|0|0|0|0|0|0|0|0|0";
+    SetSummary(g, n, "0|0|-5|0|0|0|0|0|0|0|0|0");
     g.PL1(n) = g.PL2(n) = -10;
   }
   // Thin earnings after a good year, at a yield of 25 %: the policy cuts the
   // dividend to about a quarter of it.
   void Thin(int32_t n) {
-    g.CorpSummary(n) = "0|0|1|0|0|0|0|0|0|0|0|0";
+    SetSummary(g, n, "0|0|1|0|0|0|0|0|0|0|0|0");
     g.PL1(n) = g.PL2(n) = 10;
     g.DV(n) = 2.5;
   }
@@ -225,7 +226,7 @@ TEST_F(DividendRaiseTest, ACompanyPayingNothingStartsAtOnePercentSilently) {
 
 TEST_F(DividendRaiseTest, ASecondRaiseSaysAgainAndTheSelectedCompanyRaisesOnce) {
   g.DV(kN) = 0.4;
-  g.CorpSummary(kN) = "0|0|50|0|0|0|0|0|0|0|0.2|0";
+  SetSummary(g, kN, "0|0|50|0|0|0|0|0|0|0|0.2|0");
   g.Selected = kN;
   Raise();
   EXPECT_TRUE(Listed("RICH board, citing the company's liquidity, raises dividend again."));

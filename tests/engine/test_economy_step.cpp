@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tick/corp_summary.h"
 #include "engine/tick/quarter_blocks.h"
 #include "market/market_tables.h"
 #include "market/model_utils.h"
@@ -38,7 +39,7 @@ class EconomyTest : public BooksTest {
   void Quiet(int32_t n, double work_cap, const std::string& margin = "0.0") {
     Corp(n, 5, "Q" + std::to_string(n));
     g.WorkingCapital(n) = work_cap;
-    g.CorpSummary(n) = Summary("0", margin);
+    SetSummary(g, n, Summary("0", margin));
     g.CDRate = 0;
     g.PrimeRate = 0;
   }
@@ -144,10 +145,20 @@ TEST_F(EconomyTest, TheLastQuartersMarginBooksAFifthOfTheQuartersIncome) {
   EXPECT_NEAR(g.Cash(500), 4.8, 1e-5);
 }
 
+TEST_F(EconomyTest, AMarginOfZeroIsReportedNotMissing) {
+  for (const char* margin : {"0", "0.0", "-0"}) {
+    Quiet(500, 1000, margin);
+    g.PL(500) = 0;
+    g.IndDemand(5) = 2000;  // would give a margin of 50 % if the field were empty
+    InterimCalcs(g, 500);
+    EXPECT_EQ(g.PL(500), 0) << margin;
+  }
+}
+
 TEST_F(EconomyTest, WithoutAMarginTheMarginComesFromSupplyAndDemand) {
   for (const std::string& record : {std::string(), std::string("0|1.5|"), Summary("3", "")}) {
     Quiet(500, 1000);
-    g.CorpSummary(500) = record;
+    SetSummary(g, 500, record);
     g.PL(500) = 0;
     g.MgmtQuality(500) = 10;
     g.SpendRate(500) = 4;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/tick/big_loop.h"
+#include "engine/tick/corp_summary.h"
 #include "market/market_tables.h"
 #include "market/valuation.h"
 #include "tests/engine/books_fixture.h"
@@ -170,7 +171,7 @@ TEST_F(QuarterBooksTest, YearToDateStartsAfreshInTheFirstQuarter) {
     g.PL1(500) = c.pl1;
     g.PL(500) = 40;
     g.CorpTaxRate = 0;
-    g.CorpSummary(500) = c.carried;
+    SetSummary(g, 500, c.carried);
     TickContext t = Ctx(500);
     QuarterCloseBlock(g, t);
     EXPECT_NEAR(g.EarnYTD(500), c.expected, 1e-4) << "Q" << c.quarter << " " << c.ytd;

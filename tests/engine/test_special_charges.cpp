@@ -7,6 +7,7 @@
 #include "engine/deals/corporate_deals.h"
 #include "engine/finance/corporate_finance.h"
 #include "engine/finance/corporate_issues.h"
+#include "engine/tick/corp_summary.h"
 #include "tests/engine/event_world.h"
 #include "text/numbers.h"
 
@@ -36,7 +37,7 @@ TEST_F(ChargesTest, GoodwillWriteDowns) {
     w.g.WorkingCapital(kCo) = c.assets;
     std::string record = "1";
     for (int k = 2; k <= 30; ++k) record += "|" + std::to_string(k == 14 ? c.operating : k == 29 ? 0 : 1);
-    w.g.CorpSummary(kCo) = record;
+    SetSummary(w.g, kCo, record);
     EXPECT_DOUBLE_EQ(GetGdWillCharge(w.g, kCo, 1), c.charge) << c.goodwill;
     EXPECT_FALSE(w.Posted());  // a projection is silent
     EXPECT_DOUBLE_EQ(GetGdWillCharge(w.g, kCo, 0), c.charge) << c.goodwill;

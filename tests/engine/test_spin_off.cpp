@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/deals/spin_off.h"
+#include "engine/tick/corp_summary.h"
 #include "market/holdings.h"
 #include "tests/engine/books_fixture.h"
 
@@ -120,7 +121,7 @@ TEST_F(SpinOffDealTest, ConsolidatedParentWaitsForTheYearAfterTheClockStarted) {
   Holds(kA, 1, kS, 85);
   g.HoldShares(1, kP) = 0;
   g.HoldCorp(1, kP) = 0;
-  g.CorpSummary(kS) = record;
+  SetSummary(g, kS, record);
   g.SubsidSince(kS) = g.Year;
   SetConsolParent(g, kS);
   EXPECT_EQ(g.CorpSummary(kS), record);

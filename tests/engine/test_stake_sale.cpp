@@ -8,6 +8,7 @@
 
 #include "engine/deals/corporate_deals.h"
 #include "engine/finance/corporate_services.h"
+#include "engine/tick/corp_summary.h"
 #include "tests/engine/books_fixture.h"
 
 namespace tess::testing::stake_sale_test {
@@ -141,7 +142,7 @@ TEST_F(StakeSaleTest, TheRandomModeNeverPairsAJapaneseHolderWithAJapaneseCompany
     for (int32_t n = 131; n <= 430; ++n) {
       Corp(n, 6, "C" + std::to_string(n), 500);
       g.Country(n) = c.company_country;
-      g.CorpSummary(n) = "1|2|100|4|5|6|7|8|9|10|11";
+      SetSummary(g, n, "1|2|100|4|5|6|7|8|9|10|11");
       g.ProjEarn(n) = 0;
     }
     for (int32_t h = 0; h < 20; ++h) {

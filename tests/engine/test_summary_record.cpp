@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/tick/big_loop.h"
+#include "engine/news/events.h"
 #include "engine/tick/corp_summary.h"
 #include "tests/engine/books_fixture.h"
+#include "tests/text/raises.h"
 #include "text/strings.h"
 
 namespace tess::testing::summary_record_test {
@@ -34,7 +37,7 @@ TEST_F(SummaryRecordTest, AnActiveCorporationsTickWritesFortyOneFields) {
 TEST_F(SummaryRecordTest, FieldsFollowTheirZeroRules) {
   Corp(500, 7, "SEVN");
   g.Quarter = 2;
-  g.CorpSummary(500) = "4.25";
+  SetSummary(g, 500, "4.25");
   TickContext t = Ctx(500);
   SummaryBlock(g, t);
   const struct {
@@ -139,10 +142,51 @@ TEST_F(SummaryRecordTest, DividendActionIgnoresChangesUnderATenthOfAPercent) {
 TEST_F(SummaryRecordTest, InactiveEntitiesKeepTheirStatusWord) {
   Corp(500, 7, "GONE");
   g.ST(500) = 2;
-  g.CorpSummary(500) = "BKRUP";
+  SetSummary(g, 500, "BKRUP");
   TickContext t = Ctx(500);
   SummaryBlock(g, t);
   EXPECT_EQ(g.CorpSummary(500), "BKRUP");
+}
+
+// The numbers read from a record are kept until a writer changes the record:
+// the quarter's cut and rewrite and a management change are followed, and a
+// record changed behind the reader's back shows as stale until noted.
+TEST_F(SummaryRecordTest, KeptNumbersFollowEveryChangeOfTheRecord) {
+  Corp(500, 7, "SEVN");
+  g.Quarter = 3;
+  g.PL(500) = 12.5;
+  SmallButStaying(500);
+  SetSummary(g, 500, "1|2|3.5|4|5|6|7|8|9|10|11|");
+  EXPECT_EQ(SummaryField(g, 500, 3), 3.5);
+  EXPECT_EQ(SummaryFieldCount(g, 500), 12);
+  TickAt(500);
+  EXPECT_EQ(SummaryFieldCount(g, 500), 42);
+  EXPECT_EQ(SummaryField(g, 500, 1), 3.5);  // the cut-down record of the quarter before
+  EXPECT_EQ(SummaryField(g, 500, 3), 12.5);
+  EXPECT_EQ(SummaryField(g, 500, 30), 0);
+  ChangeMgmt(g, 500, 4);
+  EXPECT_EQ(SummaryField(g, 500, 30), 4);
+  EXPECT_TRUE(StaleSummaries(g).empty());
+
+  g.CorpSummary(500) = "9|8|7";
+  EXPECT_EQ(StaleSummaries(g), std::vector<int32_t>{500});
+  SummaryWritten(g, 500);
+  EXPECT_EQ(SummaryField(g, 500, 3), 7);
+  EXPECT_EQ(SummaryFieldCount(g, 500), 3);
+  EXPECT_TRUE(StaleSummaries(g).empty());
+}
+
+// A field too large to read raises at each reading, as reading its text
+// does; the fields around it read as usual.
+TEST_F(SummaryRecordTest, AFieldTooLargeRaisesAtEveryReading) {
+  Corp(500, 7, "SEVN");
+  SetSummary(g, 500, "1|1E400|-2.5|");
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_RAISES(kErrOverflow, SummaryField(g, 500, 2));
+    EXPECT_EQ(SummaryField(g, 500, 3), -2.5);
+    EXPECT_EQ(SummaryField(g, 500, 4), 0);
+  }
+  EXPECT_TRUE(StaleSummaries(g).empty());
 }
 
 }  // namespace

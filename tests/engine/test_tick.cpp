@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/tick/big_loop.h"
+#include "engine/tick/corp_summary.h"
 #include "engine/tick/tick_steps.h"
 #include "market/market_tables.h"
 #include "platform/ui.h"
@@ -255,7 +256,7 @@ TEST_F(TickStepTest, SummaryRecordIsCutToLastQuarterBeforeTheTurn) {
     g.ST(500) = c.st;
     g.Quarter = c.quarter;
     g.PL1(500) = c.pl1;
-    g.CorpSummary(500) = c.record;
+    SetSummary(g, 500, c.record);
     g.COCNT = g.TickStart = 500;
     TickContext t;
     t.N = 500;
@@ -276,7 +277,7 @@ TEST_F(TickStepTest, AGoneCompanyStillTellsItsFateAfterItsTick) {
   Seat(1);
   Corp(500, 5, "BUST");
   g.ST(500) = 2;
-  g.CorpSummary(500) = "BKRUP";
+  SetSummary(g, 500, "BKRUP");
   TickAt(500);
   ASSERT_EQ(g.CorpSummary(500), "BKRUP");
   Status2Mesg(g, 500);
@@ -295,7 +296,7 @@ TEST_F(TickStepTest, FundCarriesItsLossesAndKeepsItsYearEndGains) {
     g.Quarter = c.quarter;
     g.XORD(1590) = c.xord;
     g.TaxLossCarry(1590) = 99;
-    g.CorpSummary(1590) = Record41("1", "2");
+    SetSummary(g, 1590, Record41("1", "2"));
     g.COCNT = g.TickStart = 1590;
     TickContext t;
     t.N = 1590;

@@ -1,3 +1,4 @@
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 
 #include <algorithm>
@@ -204,16 +205,16 @@ TEST_F(ControlTest, SubsidiaryYearFollowsTheTaxParent) {
   EXPECT_EQ(g.SubsidSince(N), 2031);
 
   g.Year = 2034;
-  g.CorpSummary(N) = summary(500);
+  SetSummary(g, N, summary(500));
   CorpControl(g, N);
   EXPECT_EQ(g.SubsidSince(N), 2031);  // same parent
 
-  g.CorpSummary(N) = summary(777);  // the parent recorded at the last close differs
+  SetSummary(g, N, summary(777));  // the parent recorded at the last close differs
   CorpControl(g, N);
   EXPECT_EQ(g.SubsidSince(N), 2034);
 
   g.Year = 2035;
-  g.CorpSummary(N) = "1|2|3";  // too few fields to tell
+  SetSummary(g, N, "1|2|3");  // too few fields to tell
   CorpControl(g, N);
   EXPECT_EQ(g.SubsidSince(N), 2034);
 

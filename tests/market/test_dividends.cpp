@@ -1,3 +1,4 @@
+#include "engine/tick/corp_summary.h"
 #include "market/dividends.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ TEST_F(DividendTest, YieldOfCompaniesAndFunds) {
     g.DV(c.n) = c.dv;
     g.Shares(c.n) = c.shares;
     g.MktValue(c.n) = c.value;
-    g.CorpSummary(c.n) = c.summary;
+    SetSummary(g, c.n, c.summary);
     EXPECT_DOUBLE_EQ(DivYield(g, c.n), c.yield) << c.what;
     EXPECT_DOUBLE_EQ(g.DV(c.n), c.dv_after) << c.what;
   }

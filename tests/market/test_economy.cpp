@@ -1,3 +1,4 @@
+#include "engine/tick/corp_summary.h"
 #include "market/economy.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ class EconomyTest : public MarketTest {
     g.COCNT = kOilCompany;
     std::string summary;
     for (int f = 1; f < 30; ++f) summary += "0|";
-    g.CorpSummary(kOilCompany) = summary + "45|0";
+    SetSummary(g, kOilCompany, summary + "45|0");
   }
 
   // A news item read from the shipped file comes up in the report window;

@@ -1,3 +1,4 @@
+#include "engine/tick/corp_summary.h"
 #include "market/projected_earnings.h"
 
 #include <string>
@@ -32,7 +33,7 @@ class ProjectionTest : public MarketTest {
     g.BA(n) = 11;
     g.Shares(n) = 10;
     g.MktValue(n) = 1e6;
-    g.CorpSummary(n) = Summary(1e9, 0);
+    SetSummary(g, n, Summary(1e9, 0));
   }
   // A full summary record with fields 2 and 3 given, the others 0.
   static std::string Summary(double e2, double e3) {
@@ -101,9 +102,9 @@ TEST_F(ProjectionTest, EquityShareFallsBackToReportedResults) {
   Company(R, 11);
   Hold(N, 1, R, 80);
   g.PL1(R) = 80;
-  g.CorpSummary(R) = "7";  // the carried figure only
+  SetSummary(g, R, "7");  // the carried figure only
   EXPECT_NEAR(Run(), base * (100 + 0.8 * 20) / 100, 1e-9);
-  g.CorpSummary(R) = Summary(0, 12);
+  SetSummary(g, R, Summary(0, 12));
   EXPECT_NEAR(Run(), base * (100 + 0.8 * 12) / 100, 1e-9);
 }
 
@@ -154,7 +155,7 @@ TEST_F(ProjectionTest, OperatingReturnWithoutSummaryLeavesScratchCellsClear) {
   g.MgmtQuality(N) = 4;
   g.SpendRate(N) = 2;
   g.IndDemand(10) = 2000;
-  g.CorpSummary(N) = "";  // no record: a charge of 0 or 5 %
+  SetSummary(g, N, "");  // no record: a charge of 0 or 5 %
   g.PassVal1 = g.PassVal2 = g.PassVal3 = 9;
   const double p = Run();
   EXPECT_EQ(g.PassVal1, 0);
@@ -289,7 +290,7 @@ TEST_F(ProjectionTest, ChargePlanning) {
   g.Cash(I) = 1000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    g.CorpSummary(c.n) = Summary(c.e2, c.e3);
+    SetSummary(g, c.n, Summary(c.e2, c.e3));
     g.ContingencyReserve(c.n) = c.reserve;
     g.PL(c.n) = c.pl;
     g.rng.Seed(11);
@@ -301,7 +302,7 @@ TEST_F(ProjectionTest, ChargePlanning) {
   }
   // The company of the asbestos storyline plans no charge.
   g.AsbestosCorp = -N;
-  g.CorpSummary(N) = Summary(1e9, 0);
+  SetSummary(g, N, Summary(1e9, 0));
   g.PL(N) = 100;
   g.ContingencyReserve(N) = 0;
   Run();

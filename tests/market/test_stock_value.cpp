@@ -1,3 +1,4 @@
+#include "engine/tick/corp_summary.h"
 #include "market/stock_value.h"
 
 #include <string>
@@ -45,7 +46,7 @@ TEST_F(StockValueTest, CompanyWithoutProfitsEndsOnTheLastFloor) {
   g.ContingencyReserve(N) = 50;
   g.Cash(N) = 100;
   g.ProjEarn(N) = -1;
-  g.CorpSummary(N) = "5";  // the carried figure of the latest quarter
+  SetSummary(g, N, "5");  // the carried figure of the latest quarter
   g.PriceMode = 1;
   const StockTarget t = StockTargetValue(g, N);
   EXPECT_NEAR(t.value, 0.0107 * 850, 1e-12);
@@ -107,7 +108,7 @@ TEST_F(StockValueTest, BankRestraintRowsCompareTheMultiple) {
     g.MgmtQuality(N) = 11;
     std::string summary = "0|0|1";
     for (int f = 4; f <= 30; ++f) summary += f == 29 ? "|60" : "|0";
-    g.CorpSummary(N) = summary;
+    SetSummary(g, N, summary);
     g.PriceMode = 1;
     EXPECT_NEAR(StockTargetValue(g, N).value, c.value, 1e-12);
   }

@@ -1,3 +1,4 @@
+#include "engine/tick/corp_summary.h"
 #include "market/vacate.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ class VacateTest : public MarketTest {
     g.Sym(N) = "OLD";
     g.Country(N) = 4;
     g.CredRating(N) = 7;
-    g.CorpSummary(N) = "1|2|3";
+    SetSummary(g, N, "1|2|3");
     g.BA(N) = 12;
     g.OptListed(N) = 1;
     g.LongBondFace(N) = 5;

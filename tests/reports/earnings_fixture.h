@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tick/corp_summary.h"
 #include "reports/earnings.h"
 #include "tests/reports/report_fixture.h"
 
@@ -45,7 +46,7 @@ class EarningsWorld : public ReportWorld {
     for (const auto& [k, v] : fields) f[k] = v;
     std::string record;
     for (int k = 1; k <= 41; ++k) record += f[k] + "|";
-    g.CorpSummary(n) = record;
+    SetSummary(g, n, record);
   }
 
   const ShownReport& Show(int32_t n = kCo) {

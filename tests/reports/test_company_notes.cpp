@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tick/corp_summary.h"
 #include "reports/analysis.h"
 #include "tests/reports/notes_fixture.h"
 
@@ -21,7 +22,7 @@ class CompanyNotesTest : public NotesWorld {
   // A full quarterly record whose first field is the previous quarter's
   // earnings and whose third is the latest quarter's.
   void Earnings(double previous, double latest) {
-    g.CorpSummary(C) = std::to_string(previous) + "|0|" + std::to_string(latest) + "|0|0|0|0|0|0|0|0|0|";
+    SetSummary(g, C, std::to_string(previous) + "|0|" + std::to_string(latest) + "|0|0|0|0|0|0|0|0|0|");
   }
   // The paragraph of the notes that starts with `heading`, "" when none.
   static std::string Paragraph(const std::string& notes, const std::string& heading) {
@@ -64,7 +65,7 @@ TEST_F(CompanyNotesTest, TheEarningsParagraphComparesTheLastTwoQuarters) {
   };
   for (const auto& c : cases) {
     Earnings(c.previous, c.latest);
-    if (*c.record) g.CorpSummary(C) = c.record;
+    if (*c.record) SetSummary(g, C, c.record);
     g.ProjEarn(C) = c.projected;
     g.Shares(C) = c.shares;
     const std::string notes = Notes(0);
@@ -99,7 +100,7 @@ TEST_F(CompanyNotesTest, AFundIsDescribedAndNamesItsAdviser) {
   g.IndName(71) = "EXCHANGE-TRADED FUNDS";
   g.FundAdviser(kFund) = 300;
   Earnings(100, 300);
-  g.CorpSummary(kFund) = g.CorpSummary(C);
+  SetSummary(g, kFund, g.CorpSummary(C));
   g.Selected = kFund;
   const std::string notes = Notes(0);
   EXPECT_TRUE(StartsWith(notes,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tick/corp_summary.h"
 #include "reports/earnings.h"
 #include "reports/earnings_story.h"
 #include "tests/reports/earnings_fixture.h"
@@ -410,7 +411,7 @@ TEST_F(EarnReportTest, TheHeadlinesStopBeforeTheEndOfTheHandOver) {
 TEST_F(EarnReportTest, NoRecordYet) {
   g.Headlines(60) = "ACME OPENS ITS DOORS (ACME)";
   for (const char* record : {"", "0", "1234567890123456789"}) {
-    g.CorpSummary(kCo) = record;
+    SetSummary(g, kCo, record);
     const ShownReport& r = Show();
     ASSERT_TRUE(r.shown) << record;
     ASSERT_EQ(r.lines.size(), 13u) << record;
@@ -421,7 +422,7 @@ TEST_F(EarnReportTest, NoRecordYet) {
 }
 
 TEST_F(EarnReportTest, ARecordOfTwentyCharactersIsAReport) {
-  g.CorpSummary(kCo) = "1400.00|2400.00|150|";
+  SetSummary(g, kCo, "1400.00|2400.00|150|");
   const ShownReport& r = Show();
   EXPECT_EQ(r.Line(3), "=========================  FINANCIAL NEWS REPORT  =============================");
   // Missing fields read 0: a first-quarter record of today's industry.
@@ -456,7 +457,7 @@ TEST_F(EarnReportTest, NoReportWhileTheComputerPlays) {
 
 TEST_F(EarnReportTest, AGoneCompanyIsToldAFreeSlotIsNot) {
   g.ST(kCo) = 2;
-  g.CorpSummary(kCo) = "BKRUP";
+  SetSummary(g, kCo, "BKRUP");
   EarnReport(g, kCo);
   g.ST(kCo) = 0;
   EarnReport(g, kCo);

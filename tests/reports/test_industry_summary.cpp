@@ -1,3 +1,4 @@
+#include "engine/tick/corp_summary.h"
 #include "reports/industry_summary.h"
 
 #include <algorithm>
@@ -245,7 +246,7 @@ class FundSummaryTest : public IndSummaryTest {
   // A fund paying `quarterly` (millions) a quarter on a value of 1.
   void Fund(int n, const std::string& name, double quarterly) {
     Company(n, kFunds, name, 0, 100, 1);
-    g.CorpSummary(n) = "|||||||||||" + std::to_string(quarterly) + "|" + std::string(30, '|');
+    SetSummary(g, n, "|||||||||||" + std::to_string(quarterly) + "|" + std::string(30, '|'));
   }
 
   // History: `then` twelve months back, `now` in the current month (slot 20).

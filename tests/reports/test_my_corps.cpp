@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/tick/corp_summary.h"
 #include "reports/analysis.h"
 #include "reports/report_fixture.h"
 
@@ -23,7 +24,7 @@ struct MyCorpsTest : ReportWorld {
     Company(700, 3, "GAMMA LTD", 10, 5, 100);
     Company(800, 3, "DELTA CO", 10, 5, 100);
     Company(900, 3, "EPSILON", 10, 5, 100);
-    for (int n : {500, 600, 700, 800, 900}) g.CorpSummary(n) = "0|0|250|100|";
+    for (int n : {500, 600, 700, 800, 900}) SetSummary(g, n, "0|0|250|100|");
   }
 
   void Stock(int slot, int company, long amount) {
@@ -120,7 +121,7 @@ TEST_F(MyCorpsTest, AShortPositionIsMarkedAndFootnoted) {
 
 TEST_F(MyCorpsTest, TheColumnsShowEarningsPerShareAndTheRatings) {
   Company(1590, 71, "INDEX FUND", 10, 5, 100);
-  g.CorpSummary(1590) = "0|0|250|100|";
+  SetSummary(g, 1590, "0|0|250|100|");
   g.ProjEarn(1590) = 300;
   g.ProjEarn(500) = 0;
   g.HoldCorp(1, 800) = 700;  // DELTA owns all of GAMMA

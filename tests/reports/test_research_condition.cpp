@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tick/corp_summary.h"
 #include "reports/research_condition.h"
 #include "tests/reports/research_fixture.h"
 
@@ -340,7 +341,7 @@ TEST(ResearchStatusTest, StorylinesMergerAndSpinOff) {
   w.g.SpinRumor1 = kCo;
   w.g.SpinRumor2 = 300;
   w.g.ProjEarn(300) = -5;
-  w.g.CorpSummary(300) = "1|2|-30";
+  SetSummary(w.g, 300, "1|2|-30");
   const ResearchText r = Closing(w);
   EXPECT_NE(Where(r, "<< ACME is a defendant in numerous asbestos liability lawsuits."), 0);
   EXPECT_NE(Where(r, "<< The company's labor union employees are currently on strike."), 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tick/corp_summary.h"
 #include "market/valuation.h"
 #include "tests/reports/research_fixture.h"
 #include "text/strings.h"
@@ -239,7 +240,7 @@ TEST(ResearchBanksTest, ReservesLiquidityAndSolvency) {
 void SummaryWith(InstitutionWorld& w, long field, double value) {
   std::string rec;
   for (long k = 1; k <= 40; ++k) rec += (k > 1 ? "|" : "") + (k == field ? std::to_string(value) : std::string("1"));
-  w.g.CorpSummary(kInsurer) = rec;
+  SetSummary(w.g, kInsurer, rec);
 }
 
 TEST(ResearchInsurersTest, GrowthOfTheInsuranceInForce) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tick/corp_summary.h"
 #include "market/valuation.h"
 #include "shell/calendar.h"
 #include "tests/reports/research_fixture.h"
@@ -311,7 +312,7 @@ void Futures(ResearchWorld& w, std::initializer_list<const char*> names) {
 void Summary(ResearchWorld& w, int net_income, int hedging) {
   std::string s = "1|2|" + std::to_string(net_income);
   for (int k = 4; k <= 37; ++k) s += "|0";
-  w.g.CorpSummary(kCo) = s + "|" + std::to_string(hedging);
+  SetSummary(w.g, kCo, s + "|" + std::to_string(hedging));
   w.g.CorpTaxRate = 25;
 }
 

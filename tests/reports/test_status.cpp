@@ -1,3 +1,4 @@
+#include "engine/tick/corp_summary.h"
 #include "reports/status.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ TEST_F(StatusTest, AGoneEntityIsToldInOneSentence) {
   };
   for (const auto& c : cases) {
     g.ST(300) = 2;
-    g.CorpSummary(300) = c.record;
+    SetSummary(g, 300, c.record);
     EXPECT_EQ(StatusOf(300), c.sentence) << "record \"" << c.record << "\"";
   }
 }
@@ -56,7 +57,7 @@ TEST_F(StatusTest, AGoneEntityIsToldInOneSentence) {
 TEST_F(StatusTest, AnActiveEntityOrAFreeSlotShowsNothing) {
   for (const int32_t status : {1, 0}) {
     g.ST(300) = status;
-    g.CorpSummary(300) = "BKRUP";
+    SetSummary(g, 300, "BKRUP");
     Status2Mesg(g, 300);
   }
   EXPECT_TRUE(hp.processes.Notices().empty());
@@ -66,7 +67,7 @@ TEST_F(StatusTest, AnActiveEntityOrAFreeSlotShowsNothing) {
 // for the news items; a broke company never does.
 TEST_F(StatusTest, ABrokePlayerGetsARemark) {
   g.ST(2) = 2;
-  g.CorpSummary(2) = "BKRUP";
+  SetSummary(g, 2, "BKRUP");
   Status2Mesg(g, 2);
   const std::string remark = g.HumorText;
   EXPECT_NE(std::find(marrowby::kRemarkTable.begin(), marrowby::kRemarkTable.end(), remark),
@@ -76,7 +77,7 @@ TEST_F(StatusTest, ABrokePlayerGetsARemark) {
 
   g.HumorText = "kept";
   g.ST(300) = 2;
-  g.CorpSummary(300) = "BKRUP";
+  SetSummary(g, 300, "BKRUP");
   Status2Mesg(g, 300);
   EXPECT_EQ(g.HumorText, "kept");
 }
@@ -85,7 +86,7 @@ TEST_F(StatusTest, AnEmptyRemarkGivesTheFixedOne) {
   for (auto source : {+[](int32_t) -> const char* { return ""; }, +[](int32_t) -> const char* { return nullptr; }}) {
     g.RemarksSource = source;
     g.ST(2) = 2;
-    g.CorpSummary(2) = "BKRUP";
+    SetSummary(g, 2, "BKRUP");
     EXPECT_EQ(StatusOf(2), "Bo Brant has gone broke, and has fled the country, hiding from creditors.");
   }
 }
@@ -94,7 +95,7 @@ TEST_F(StatusTest, AnEmptyRemarkGivesTheFixedOne) {
 TEST_F(StatusTest, ABankruptSeatBeyondThePlayersGetsNoRemark) {
   g.NumPlayers = 1;
   g.ST(2) = 2;
-  g.CorpSummary(2) = "BKRUP";
+  SetSummary(g, 2, "BKRUP");
   Status2Mesg(g, 2);
   EXPECT_EQ(Shown(), "Bo Brant has gone broke, and no longer exists.");
 }

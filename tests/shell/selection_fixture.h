@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clock_fixture.h"
+#include "engine/tick/corp_summary.h"
 #include "platform/ui.h"
 #include "shell/form_utils.h"
 #include "shell/main_ids.h"
@@ -41,7 +42,7 @@ struct SelectionWorld : ClockWorld {
     g.ActivePlayer = 1;
     g.PlayerStatus(4) = "...OUT...";
     g.ST(4) = 2;
-    g.CorpSummary(4) = "BKRUP";
+    SetSummary(g, 4, "BKRUP");
     // Dan's status carries this remark of the remarks library.
     g.RemarksSource = [](int32_t) -> const char* { return "now sleeps on the sidewalk, near the Stock Exchange"; };
     Company(12, "BNK", "Bank of Tessa", 1, 1);

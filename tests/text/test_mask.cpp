@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/text/raises.h"
+#include "text/digits.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -124,7 +125,8 @@ TEST(Mask, OtherCharactersAreRefused) {
 }
 
 // The arithmetic rounding gives, bit for bit, what reading back the
-// formatted text gives.
+// formatted text gives, and the digits a mask shows are those of the
+// 15-digit text.
 std::string TextPathMask(int decimals) {
   return decimals == 0 ? "* ################" : "* #############." + std::string(decimals, '0');
 }
@@ -134,6 +136,7 @@ void ExpectLikeTextPath(double v, int decimals) {
   const double fast = RoundUsing(v, decimals);
   ASSERT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(text))
       << v << " to " << decimals << " decimals: " << fast << " against " << text;
+  ASSERT_EQ(RoundedDigits(v, decimals), RoundedDigitsByText(v, decimals)) << v << " to " << decimals;
 }
 
 TEST(RoundUsing, MatchesTheTextPathOnARandomSample) {
@@ -143,7 +146,7 @@ TEST(RoundUsing, MatchesTheTextPathOnARandomSample) {
   std::uniform_int_distribution<uint64_t> bits;
   for (int i = 0; i < 400000; ++i) {
     const double v = mantissa(rng) * std::pow(10.0, power(rng));
-    for (int decimals : {0, 1, 2, 4}) ExpectLikeTextPath(v, decimals);
+    for (int decimals : {0, 1, 2, 4, 9}) ExpectLikeTextPath(v, decimals);
     // Cents and whole amounts as money cells carry them, and arbitrary bits.
     ExpectLikeTextPath(std::nearbyint(v * 100) / 100, 2);
     ExpectLikeTextPath(std::nearbyint(v), 0);
@@ -167,6 +170,7 @@ TEST(RoundUsing, MatchesTheTextPathAtTies) {
     ExpectLikeTextPath(c.value, c.decimals);
   }
   EXPECT_FALSE(std::signbit(RoundUsing(-0.004, 2)));
+  for (int decimals : {0, 2}) EXPECT_FALSE(std::signbit(RoundUsing(-0.0, decimals)));
   // Every tie of cents and of whole units over a wide range, and their
   // neighbours one unit in the last place away.
   for (int64_t k = -2000000; k <= 2000000; k += 7) {

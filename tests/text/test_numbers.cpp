@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <random>
+#include <string>
 
 #include "tests/text/raises.h"
 #include "text/mask.h"
@@ -124,6 +128,30 @@ TEST(Val, WholeNumbersReadExactly) {
     const double v = Val(in);
     EXPECT_EQ(v, expected) << in;
     EXPECT_EQ(std::signbit(v), std::signbit(expected)) << in;
+  }
+}
+
+// Decimals of up to 15 digits take a short road too; they, and the longer
+// ones beside them, read bit for bit as the general conversion reads them.
+TEST(Val, DecimalsReadAsTheLibraryReadsThem) {
+  std::mt19937_64 rng(62);
+  std::uniform_int_distribution<int> length(1, 17), digit(0, 9), sign(0, 2);
+  for (int i = 0; i < 300000; ++i) {
+    std::string in = sign(rng) == 0 ? "-" : sign(rng) == 0 ? "+" : "";
+    const int n = length(rng);
+    const int point = std::uniform_int_distribution<int>(0, n)(rng);
+    for (int k = 0; k < n; ++k) {
+      if (k == point) in += '.';
+      in += static_cast<char>('0' + digit(rng));
+    }
+    if (point == n) in += '.';
+    const double expected = std::strtod(in.c_str(), nullptr);
+    ASSERT_EQ(std::bit_cast<uint64_t>(Val(in)), std::bit_cast<uint64_t>(expected)) << in;
+  }
+  for (const char* in : {"0.1", "-0.0", "+.5", "999999999999999.", ".000000000000001", "9007199254740.993",
+                         "0.30000000000000004", "4.35", "1234567890.12345", "-0.000"}) {
+    const double expected = std::strtod(in, nullptr);
+    EXPECT_EQ(std::bit_cast<uint64_t>(Val(in)), std::bit_cast<uint64_t>(expected)) << in;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/industry_codes.h"
 #include "engine/finance/corporate.h"
 #include "engine/finance/corporate_issues.h"
+#include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/stock_price.h"
@@ -79,7 +80,7 @@ void Revive(GameState& g, int32_t F) {
   g.Shares(F) = 2;
   g.Cash(F) = 20000 * g.ExchRate;
   g.MktValue(F) = 200 * g.ExchRate;
-  g.CorpSummary(F).clear();
+  SetSummary(g, F, "");
   g.IndNum(F) = kFundIndustry;
   if (g.BA(F) < 1) g.BA(F) = static_cast<int16_t>(10 + WholeFrom(g, 1, 50));
   g.FundAdviser(F) = WholeFrom(g, 86, 120);
