@@ -30,7 +30,7 @@ struct EntityTables {
   Table<int32_t> Owner{1, kMaxEntity};        // the controller after the last computation
   Table<int32_t> SubsidSince{1, kMaxEntity};  // year since the present 80 % parent; 0 = none
   Table<int32_t> CredRating{1, kMaxEntity};   // 10 AAA .. 1 D, 0 insolvent
-  Table<std::string> CorpSummary{1, kMaxEntity};  // quarterly summary record, "|"-joined
+  CountedTable<std::string> CorpSummary{1, kMaxEntity};  // quarterly summary record, "|"-joined
   Table<double> PL{1, kMaxEntity};
   Table<double> PL1{1, kMaxEntity};
   Table<double> PL2{1, kMaxEntity};

@@ -78,6 +78,13 @@ class Table {
 // does not compile. Sizing, clearing and copying count as writes of every
 // cell. It is not a Table, so that no routine writes to it through a plain
 // table reference unseen.
+// A number never handed out before, for a table made or replaced as a
+// whole: what was derived from an earlier table cannot pass for current.
+inline std::uint64_t NextTableGeneration() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 template <typename T>
 class TrackedTable {
  public:
@@ -178,10 +185,6 @@ class TrackedTable {
   void ForgetSigns() { sign_written_ = true; }
 
  private:
-  static std::uint64_t NextGeneration() {
-    static std::atomic<std::uint64_t> last{0};
-    return last.fetch_add(1, std::memory_order_relaxed) + 1;
-  }
   static bool SignSet(T v) {
     if constexpr (std::is_floating_point_v<T>)
       return std::signbit(v);
@@ -193,13 +196,67 @@ class TrackedTable {
     if (SignSet(v)) sign_written_ = true;
   }
   void Replaced() {
-    stamp_ = Stamp{NextGeneration(), 0};
+    stamp_ = Stamp{NextTableGeneration(), 0};
     sign_written_ = true;
   }
 
   Table<T> cells_;
-  Stamp stamp_{NextGeneration(), 0};
+  Stamp stamp_{NextTableGeneration(), 0};
   bool sign_written_ = true;
+};
+
+// A one-dimensional table whose cells change only through Set (or the whole
+// table at once), each cell's changes counted, so that what is derived from
+// one cell (a record's fields read into numbers, say) knows when to derive
+// it again. Both accessors read: no reference to write through is handed
+// out, so no change goes uncounted.
+template <typename T>
+class CountedTable {
+ public:
+  // Which version of one cell something was derived from.
+  struct Stamp {
+    std::uint64_t generation = 0;
+    std::uint64_t writes = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+
+  CountedTable(long lo, long hi) : cells_(lo, hi), writes_(lo, hi) {}
+  CountedTable(const CountedTable& o) : cells_(o.cells_), writes_(o.writes_) {}
+  CountedTable& operator=(const CountedTable& o) {
+    cells_ = o.cells_;
+    writes_ = o.writes_;
+    generation_ = NextTableGeneration();
+    return *this;
+  }
+
+  void Redim(long lo, long hi) {
+    cells_.Redim(lo, hi);
+    writes_.Redim(lo, hi);
+    generation_ = NextTableGeneration();
+  }
+  void Clear() {
+    cells_.Clear();
+    generation_ = NextTableGeneration();
+  }
+
+  long Lo() const { return cells_.Lo(); }
+  long Hi() const { return cells_.Hi(); }
+  bool InRange(long i) const { return cells_.InRange(i); }
+  std::size_t Size() const { return cells_.Size(); }
+
+  const T& operator()(long i) const { return cells_(i); }
+  const T& operator[](long i) const { return cells_(i); }
+
+  void Set(long i, T v) {
+    cells_(i) = std::move(v);
+    ++writes_(i);
+  }
+  Stamp Version(long i) const { return Stamp{generation_, writes_(i)}; }
+
+ private:
+  Table<T> cells_;
+  Table<std::uint64_t> writes_;
+  std::uint64_t generation_ = NextTableGeneration();
 };
 
 // A two-dimensional table over (lo1..hi1, lo2..hi2), accessed as t(i, j).

@@ -75,11 +75,11 @@ struct EventRunTables {
 };
 
 // A corporation's summary record read into numbers once (engine/tick/
-// corp_summary.h): the text it was read from, each field's value, and which
-// fields the number reading refuses (those are read again, to raise).
+// corp_summary.h): the version of the record it was read from, each field's
+// value, and which fields the number reading refuses (those are read again,
+// to raise).
 struct ReadSummary {
-  bool read = false;
-  std::string text;
+  CountedTable<std::string>::Stamp read_from;
   std::vector<double> values;
   std::vector<char> refused;
 };

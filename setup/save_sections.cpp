@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/tick/corp_summary.h"
 #include "setup/save_io.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -204,8 +203,9 @@ void WorldTables(GameState& g, RecordIo& io) {
     io.One(g.BankFlag(n), k32);
   });
   ForRange(io, 1, kMaxEntity, [&](int32_t n) {
-    io.Text(g.CorpSummary(n));
-    SummaryWritten(g, n);
+    std::string summary = g.CorpSummary(n);
+    io.Text(summary);
+    if (io.reading()) g.CorpSummary.Set(n, std::move(summary));
     io.Num(g.ST(n), k16);
     io.End();
     io.One(g.CreditLine(n), k32);

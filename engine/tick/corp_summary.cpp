@@ -22,8 +22,6 @@ namespace {
 // A field the number reading refuses is kept as NaN (no reading gives NaN),
 // so that a reading of a kept field looks at one number only.
 void ReadFields(ReadSummary& r, const std::string& record) {
-  r.read = true;
-  r.text = record;
   r.values.clear();
   r.refused.clear();
   std::string_view rest = record;
@@ -46,7 +44,11 @@ void ReadFields(ReadSummary& r, const std::string& record) {
 // N's record read into numbers, read anew only after the record was written.
 const ReadSummary& Fields(GameState& g, int32_t N) {
   ReadSummary& r = g.CorpSummaryRead(N);
-  if (!r.read) ReadFields(r, g.CorpSummary(N));
+  const auto version = g.CorpSummary.Version(N);
+  if (r.read_from != version) {
+    ReadFields(r, g.CorpSummary(N));
+    r.read_from = version;
+  }
   return r;
 }
 
@@ -59,19 +61,14 @@ bool SameReading(const ReadSummary& kept, const ReadSummary& fresh) {
 
 }  // namespace
 
-void SetSummary(GameState& g, int32_t N, std::string record) {
-  g.CorpSummary(N) = std::move(record);
-  SummaryWritten(g, N);
-}
-
-void SummaryWritten(GameState& g, int32_t N) { g.CorpSummaryRead(N).read = false; }
+void SetSummary(GameState& g, int32_t N, std::string record) { g.CorpSummary.Set(N, std::move(record)); }
 
 std::vector<int32_t> StaleSummaries(const GameState& g) {
   std::vector<int32_t> stale;
   ReadSummary fresh;
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
     const ReadSummary& kept = g.CorpSummaryRead(n);
-    if (!kept.read) continue;
+    if (kept.read_from != g.CorpSummary.Version(n)) continue;
     ReadFields(fresh, g.CorpSummary(n));
     if (!SameReading(kept, fresh)) stale.push_back(n);
   }

@@ -5,8 +5,9 @@
 //
 // The valuation reads a few fields of every record many times a quarter, so
 // a record's numbers are read once and kept until the record is written
-// again. Every change to a record therefore goes through SetSummary, or is
-// followed by SummaryWritten: the numbers kept are trusted until then.
+// again. The records can only be written through CountedTable::Set, which
+// counts each record's changes; the numbers kept name the version they were
+// read from.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +23,9 @@ inline constexpr long kShortSummary = 20;
 // Writes N's record; its numbers are read anew at the next reading.
 void SetSummary(GameState& g, int32_t N, std::string record);
 
-// N's record was changed in place (or read from a saved game): its numbers
-// are read anew at the next reading.
-void SummaryWritten(GameState& g, int32_t N);
-
-// The entities whose numbers as last read differ from a fresh reading of
-// their record, ascending: none, unless a record was changed without
-// SummaryWritten. For the tests and the soak.
+// The entities whose numbers, kept as read from their record's present
+// version, differ from a fresh reading of it, ascending: none, unless the
+// reading or the count of changes is at fault. For the tests and the soak.
 std::vector<int32_t> StaleSummaries(const GameState& g);
 
 // True when N's record is a full record rather than the carried figure.

@@ -149,8 +149,8 @@ TEST_F(SummaryRecordTest, InactiveEntitiesKeepTheirStatusWord) {
 }
 
 // The numbers read from a record are kept until a writer changes the record:
-// the quarter's cut and rewrite and a management change are followed, and a
-// record changed behind the reader's back shows as stale until noted.
+// the quarter's cut and rewrite, a management change, a record set anew and
+// the whole table cleared are followed.
 TEST_F(SummaryRecordTest, KeptNumbersFollowEveryChangeOfTheRecord) {
   Corp(500, 7, "SEVN");
   g.Quarter = 3;
@@ -168,11 +168,12 @@ TEST_F(SummaryRecordTest, KeptNumbersFollowEveryChangeOfTheRecord) {
   EXPECT_EQ(SummaryField(g, 500, 30), 4);
   EXPECT_TRUE(StaleSummaries(g).empty());
 
-  g.CorpSummary(500) = "9|8|7";
-  EXPECT_EQ(StaleSummaries(g), std::vector<int32_t>{500});
-  SummaryWritten(g, 500);
+  g.CorpSummary.Set(500, "9|8|7");
   EXPECT_EQ(SummaryField(g, 500, 3), 7);
   EXPECT_EQ(SummaryFieldCount(g, 500), 3);
+  g.CorpSummary.Clear();
+  EXPECT_EQ(SummaryField(g, 500, 3), 0);
+  EXPECT_EQ(SummaryFieldCount(g, 500), 1);
   EXPECT_TRUE(StaleSummaries(g).empty());
 }
 
