@@ -54,7 +54,7 @@ struct PackedHoldings {
   std::vector<char> stock, bonds;
   std::vector<long> unpacked;
   std::vector<long> noted;  // scratch
-  std::vector<char> looking;  // scratch: by entity, already among those to look at
+  std::vector<char> looking;  // scratch: by entity, the slots to read again and whether listed
 };
 
 // What the government bonds were last priced from, and the yields and
@@ -101,9 +101,8 @@ struct MarketTables {
   // order above; a ledger still bearing it needs no packing. Not saved.
   std::array<std::uint64_t, 5> PackedLedgerStamps{};
   // Which records of a ledger each entity holds, following the ledger: the
-  // futures (futures::RecordsOf), the options by holder and by company, and
-  // the physical commodities; not saved.
-  LedgerOwners FuturesOwners;
+  // options by holder and by company, and the physical commodities (the
+  // futures keep typed rows of their own, futures::Rows); not saved.
   LedgerOwners OptionHolders;
   LedgerOwners OptionCompanies;
   LedgerOwners PhysOwners;
