@@ -21,7 +21,10 @@
 namespace tess {
 
 // The error of an index outside a table's bounds. Kept out of line so that the
-// checked access itself stays small enough to inline on every cell read.
+// checked access itself stays small enough to inline on every cell read. The
+// accessors are marked always_inline: in the batched build's large units the
+// compiler otherwise leaves many of them out of line, and a cell read becomes
+// a call.
 [[noreturn]] void RaiseOutOfRange(long i, long lo, long hi);
 [[noreturn]] void RaiseOutOfRange2(long i, long j, long lo1, long hi1, long lo2, long hi2);
 
@@ -49,13 +52,13 @@ class Table {
   const T* Data() const { return cells_.data(); }
   std::size_t Size() const { return cells_.size(); }
 
-  T& operator()(long i) { return cells_[Offset(i)]; }
-  const T& operator()(long i) const { return cells_[Offset(i)]; }
-  T& operator[](long i) { return cells_[Offset(i)]; }
-  const T& operator[](long i) const { return cells_[Offset(i)]; }
+  [[gnu::always_inline]] T& operator()(long i) { return cells_[Offset(i)]; }
+  [[gnu::always_inline]] const T& operator()(long i) const { return cells_[Offset(i)]; }
+  [[gnu::always_inline]] T& operator[](long i) { return cells_[Offset(i)]; }
+  [[gnu::always_inline]] const T& operator[](long i) const { return cells_[Offset(i)]; }
 
  private:
-  std::size_t Offset(long i) const {
+  [[gnu::always_inline]] std::size_t Offset(long i) const {
     if (i < lo_ || i > hi_) [[unlikely]]
       RaiseOutOfRange(i, lo_, hi_);
     return static_cast<std::size_t>(i - lo_);
@@ -91,13 +94,13 @@ class TrackedTable {
   class Cell {
    public:
     using value_type = T;
-    Cell(T& value, TrackedTable& table) : value_(value), table_(table) {}
+    [[gnu::always_inline]] Cell(T& value, TrackedTable& table) : value_(value), table_(table) {}
     Cell(const Cell&) = delete;
 
     // Reads as the value. In a conditional whose other branch has another
     // arithmetic type, a cell takes that type (a cell of doubles beside a
     // plain 0 would give an int): give the other branch the cell's type.
-    operator T() const { return value_; }
+    [[gnu::always_inline]] operator T() const { return value_; }
 
     Cell& operator=(const Cell& o) { return *this = static_cast<T>(o); }
     Cell& operator=(T v) {
@@ -169,10 +172,10 @@ class TrackedTable {
   const T* Data() const { return cells_.Data(); }
   std::size_t Size() const { return cells_.Size(); }
 
-  Cell operator()(long i) { return Cell(cells_(i), *this); }
-  const T& operator()(long i) const { return cells_(i); }
-  Cell operator[](long i) { return Cell(cells_(i), *this); }
-  const T& operator[](long i) const { return cells_(i); }
+  [[gnu::always_inline]] Cell operator()(long i) { return Cell(cells_(i), *this); }
+  [[gnu::always_inline]] const T& operator()(long i) const { return cells_(i); }
+  [[gnu::always_inline]] Cell operator[](long i) { return Cell(cells_(i), *this); }
+  [[gnu::always_inline]] const T& operator[](long i) const { return cells_(i); }
 
   Stamp Version() const { return stamp_; }
 
@@ -244,8 +247,8 @@ class CountedTable {
   bool InRange(long i) const { return cells_.InRange(i); }
   std::size_t Size() const { return cells_.Size(); }
 
-  const T& operator()(long i) const { return cells_(i); }
-  const T& operator[](long i) const { return cells_(i); }
+  [[gnu::always_inline]] const T& operator()(long i) const { return cells_(i); }
+  [[gnu::always_inline]] const T& operator[](long i) const { return cells_(i); }
 
   void Set(long i, T v) {
     cells_(i) = std::move(v);
@@ -280,14 +283,14 @@ class Table2 {
   long Lo2() const { return lo2_; }
   long Hi2() const { return hi2_; }
 
-  T& operator()(long i, long j) { return cells_[Offset(i, j)]; }
-  const T& operator()(long i, long j) const { return cells_[Offset(i, j)]; }
+  [[gnu::always_inline]] T& operator()(long i, long j) { return cells_[Offset(i, j)]; }
+  [[gnu::always_inline]] const T& operator()(long i, long j) const { return cells_[Offset(i, j)]; }
   // The cells (i, lo2..hi2), which lie side by side: a scan along one row
   // reads them through this pointer without a check per cell.
-  const T* Row(long i) const { return &cells_[Offset(i, lo2_)]; }
+  [[gnu::always_inline]] const T* Row(long i) const { return &cells_[Offset(i, lo2_)]; }
 
  private:
-  std::size_t Offset(long i, long j) const {
+  [[gnu::always_inline]] std::size_t Offset(long i, long j) const {
     if (i < lo1_ || i > hi1_ || j < lo2_ || j > hi2_) [[unlikely]]
       RaiseOutOfRange2(i, j, lo1_, hi1_, lo2_, hi2_);
     return static_cast<std::size_t>((i - lo1_) * (hi2_ - lo2_ + 1) + (j - lo2_));
@@ -333,13 +336,13 @@ class WatchedTable2 {
   long Lo2() const { return cells_.Lo2(); }
   long Hi2() const { return cells_.Hi2(); }
 
-  T& operator()(long i, long j) {
+  [[gnu::always_inline]] T& operator()(long i, long j) {
     T& cell = cells_(i, j);
     Note(j);
     return cell;
   }
-  const T& operator()(long i, long j) const { return cells_(i, j); }
-  const T* Row(long i) const { return cells_.Row(i); }
+  [[gnu::always_inline]] const T& operator()(long i, long j) const { return cells_(i, j); }
+  [[gnu::always_inline]] const T* Row(long i) const { return cells_.Row(i); }
 
   // Hands `consumer` the columns noted since its last call, in the order
   // first noted, and forgets them for it alone. Returns false (and no
