@@ -88,6 +88,16 @@ inline std::uint64_t NextTableGeneration() {
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+// A version of a table (or of one of its cells): equal stamps mean equal
+// contents. A table made or replaced as a whole takes a generation never
+// used before; each write counts on within it. The empty stamp names no
+// version.
+struct TableStamp {
+  std::uint64_t generation = 0;
+  std::uint64_t writes = 0;
+  bool operator==(const TableStamp&) const = default;
+};
+
 template <typename T>
 class TrackedTable {
  public:
@@ -136,14 +146,8 @@ class TrackedTable {
     TrackedTable& table_;
   };
 
-  // Which version of the table a derived list was made from: equal stamps
-  // mean equal contents. A table made or replaced as a whole takes a
-  // generation never used before; each write through a cell counts on.
-  struct Stamp {
-    std::uint64_t generation = 0;
-    std::uint64_t writes = 0;
-    bool operator==(const Stamp&) const = default;
-  };
+  // Which version of the table a derived list was made from.
+  using Stamp = TableStamp;
 
   TrackedTable(long lo, long hi) : cells_(lo, hi) {}
   TrackedTable(const TrackedTable& o) : cells_(o.cells_) {}
@@ -217,11 +221,7 @@ template <typename T>
 class CountedTable {
  public:
   // Which version of one cell something was derived from.
-  struct Stamp {
-    std::uint64_t generation = 0;
-    std::uint64_t writes = 0;
-    bool operator==(const Stamp&) const = default;
-  };
+  using Stamp = TableStamp;
 
   CountedTable(long lo, long hi) : cells_(lo, hi), writes_(lo, hi) {}
   CountedTable(const CountedTable& o) : cells_(o.cells_), writes_(o.writes_) {}

@@ -75,13 +75,12 @@ struct EventRunTables {
 };
 
 // A corporation's summary record read into numbers once (engine/tick/
-// corp_summary.h): the version of the record it was read from, each field's
-// value, and which fields the number reading refuses (those are read again,
-// to raise).
+// corp_summary.h): the version of the record it was read from and each
+// field's value, NaN where the number reading refuses the field (those are
+// read again, to raise).
 struct ReadSummary {
-  CountedTable<std::string>::Stamp read_from;
+  TableStamp read_from;
   std::vector<double> values;
-  std::vector<char> refused;
 };
 
 struct EngineTables : EventRunTables {

@@ -42,7 +42,7 @@ void Rebuild(GameState& g) {
 // True when the lists are kept (not switched off); rebuilds them first
 // when ST or the other table a lookup depends on has been written since.
 template <typename T>
-bool Current(GameState& g, const typename TrackedTable<T>::Stamp& built_from, const TrackedTable<T>& depends_on) {
+bool Current(GameState& g, const TableStamp& built_from, const TrackedTable<T>& depends_on) {
   MemberLists& m = g.Members;
   if (!m.enabled) return false;
   if (m.st != g.ST.Version() || built_from != depends_on.Version()) Rebuild(g);

@@ -25,17 +25,14 @@ struct BorrowerLoanSums {
 // rebuilds them on first use.
 struct MemberLists {
   bool enabled = true;  // off, every lookup surveys all entities (the reference for tests)
-  TrackedTable<int32_t>::Stamp st, ind;
-  TrackedTable<int16_t>::Stamp ba;
+  TableStamp st, ind, ba;
   std::vector<std::vector<int16_t>> borrowers;  // by lending bank number, 0..kMaxEntity
   std::vector<std::vector<int16_t>> industry;   // by industry number, 0..71
   std::vector<int16_t> surveyed;                // the reference path's fresh list
   // Each lender's business loans as last summed, with the versions of
   // Loan, ST and BA they were summed from (by lender number).
   struct KeptLoans {
-    TrackedTable<double>::Stamp loan;
-    TrackedTable<int32_t>::Stamp st;
-    TrackedTable<int16_t>::Stamp ba;
+    TableStamp loan, st, ba;
     BorrowerLoanSums sums;
   };
   std::vector<KeptLoans> loans;

@@ -23,7 +23,6 @@ namespace {
 // so that a reading of a kept field looks at one number only.
 void ReadFields(ReadSummary& r, const std::string& record) {
   r.values.clear();
-  r.refused.clear();
   std::string_view rest = record;
   for (;;) {
     const size_t bar = rest.find('|');
@@ -35,7 +34,6 @@ void ReadFields(ReadSummary& r, const std::string& record) {
       refused = true;
     }
     r.values.push_back(refused ? std::numeric_limits<double>::quiet_NaN() : v);
-    r.refused.push_back(refused);
     if (bar == std::string_view::npos) break;
     rest.remove_prefix(bar + 1);
   }
@@ -53,7 +51,7 @@ const ReadSummary& Fields(GameState& g, int32_t N) {
 }
 
 bool SameReading(const ReadSummary& kept, const ReadSummary& fresh) {
-  if (kept.values.size() != fresh.values.size() || kept.refused != fresh.refused) return false;
+  if (kept.values.size() != fresh.values.size()) return false;
   for (size_t i = 0; i < kept.values.size(); ++i)
     if (std::bit_cast<std::uint64_t>(kept.values[i]) != std::bit_cast<std::uint64_t>(fresh.values[i])) return false;
   return true;
