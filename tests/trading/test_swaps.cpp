@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "text/strings.h"
 #include "trading/market_steps.h"
 #include "trading/swaps.h"
+#include "trading/swaps/entity_sweep.h"
 
 namespace tess::testing::swaps_test {
 namespace {
@@ -368,6 +372,63 @@ TEST_F(SwapTest, FreeSlotsStopShortOfTheLedgersEnd) {
   g.SwapLedger(400).clear();
   EXPECT_EQ(FreeSwapSlot(g), 995);  // compacted first: the last record filled the gap
   EXPECT_EQ(g.SwapLedger(0), "994");
+}
+
+// ---- The sweep for one entity's figure ----
+
+// What a lookup gives: the element, or -1 when it raised.
+long Outcome(const std::function<long()>& lookup) {
+  try {
+    return lookup();
+  } catch (const RuntimeError&) {
+    return -1;
+  }
+}
+
+// The kept index of the ledger answers as a look at every record does, for
+// every entity and start, while the ledger, the date and the parties'
+// states change under it. The parties include ones gone, below 1, and one
+// beyond the entities, whose state can't be read.
+TEST_F(SwapTest, TheIndexedSweepFindsTheRecordsAFullLookFinds) {
+  const int32_t parties[] = {0, -3, 5, 20, 600, 601, 700, 800, 1600, 2000};
+  const char* dates[] = {"2029.3", "2030.1", "2030.2", "2030.3", "2031.1"};
+  std::mt19937 rng(7);
+  auto pick = [&rng](const auto& from) { return from[rng() % std::size(from)]; };
+  for (int32_t e : parties)
+    if (e >= 1 && e <= kMaxEntity) g.ST(e) = 1;
+  g.ST(800) = 2;
+  for (int round = 0; round < 6; ++round) {
+    g.SwapLedger.Clear();
+    for (int k = 0; k < 60; ++k) {
+      const long i = 1 + static_cast<long>(rng() % 120);
+      g.SwapLedger(i) = std::to_string(pick(parties)) + "|" + std::to_string(pick(parties)) + "|5.00|P|" +
+                        pick(dates) + "|" + pick(dates) + "|400";
+    }
+    for (const double today : {2030.1, 2030.2, 2031.1}) {
+      for (const int32_t e : parties) {
+        if (e == 0) continue;
+        if (round % 2 == 1) g.ST(rng() % 2 ? 600 : 601) = static_cast<int32_t>(1 + rng() % 2);
+        for (long from = 1; from <= 122; ++from) {
+          const long kept = Outcome([&] { return swaps::NextRecordFor(g, e, today, from); });
+          const long full = Outcome([&] { return swaps::NextRecordForByScan(g, e, today, from); });
+          ASSERT_EQ(kept, full) << "round " << round << " entity " << e << " today " << today << " from " << from;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(SwapTest, TheNextRecordFollowsTheLedger) {
+  ThreeParties();
+  Records({"600|20|6.00|P|2030.1|2032.1|4000", "", "700|20|5.50|L|2030.1|2032.1|4000"});
+  EXPECT_EQ(swaps::NextRecordFrom(g, 1), 1);
+  EXPECT_EQ(swaps::NextRecordFrom(g, 2), 3);
+  EXPECT_EQ(swaps::NextRecordFrom(g, 4), kLedgerSize + 1);
+  g.SwapLedger(2) = "20|600|6.00|P|2030.1|2032.1|4000";
+  EXPECT_EQ(swaps::NextRecordFrom(g, 2), 2);
+  EXPECT_EQ(swaps::NextRecordFor(g, 600, 2030.2, 2), 2);
+  g.SwapLedger(2).clear();
+  EXPECT_EQ(swaps::NextRecordFor(g, 600, 2030.2, 2), kLedgerSize + 1);
 }
 
 }  // namespace

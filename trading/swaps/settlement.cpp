@@ -19,6 +19,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/swaps.h"
+#include "trading/swaps/entity_sweep.h"
 #include "trading/swaps/swap_record.h"
 #include "trading/funds/fund_slots.h"
 
@@ -26,8 +27,6 @@ namespace tess {
 namespace {
 
 constexpr int32_t kLastDefaultingBank = 85;  // a bank rated D still pays
-
-bool ActiveParty(const GameState& g, int32_t e) { return e >= 1 && g.ST(e) == 1; }
 
 // One pass over the ledger: the focus entity and its sum, and whether it
 // settles every swap (entity 0) or only reckons one entity's figure.
@@ -84,7 +83,7 @@ bool Examine(GameState& g, Scan& s, long i) {
     return true;
   }
   if (r.start > s.today) return false;
-  if (!ActiveParty(g, r.long_party) || !ActiveParty(g, r.short_party)) {
+  if (!swaps::ActiveParty(g, r.long_party) || !swaps::ActiveParty(g, r.short_party)) {
     g.SwapLedger(i).clear();
     return false;
   }
@@ -109,56 +108,15 @@ bool Examine(GameState& g, Scan& s, long i) {
   return true;
 }
 
-// What the sweep for one entity's figure reads of a record, in element
-// order: the parties and the dates.
-struct Brief {
-  long element = 0;
-  int32_t long_party = 0, short_party = 0;
-  double start = 0, expiry = 0;
-};
-
-// Whether examining a record can change anything when reckoning one
-// entity's figure: a swap of the entity, and one that has expired or has
-// begun with a gone party (such swaps leave the ledger whoever's figure is
-// reckoned). Settling examines every record.
-template <typename Row>
-bool Matters(const GameState& g, const Scan& s, const Row& r) {
-  return s.entity == r.long_party || s.entity == r.short_party || s.today > r.expiry ||
-         (r.start <= s.today && (!ActiveParty(g, r.long_party) || !ActiveParty(g, r.short_party)));
-}
-
 bool MattersAt(GameState& g, const Scan& s, long i) {
   if (s.settle()) return true;
-  return Matters(g, s, swaps::Records(g)[static_cast<std::size_t>(i)]);
-}
-
-// The records of the ledger as it stands, briefly. Kept while the ledger's
-// stamp stays, which no other ledger ever has: most of the ledger is empty,
-// and an entity's figure is reckoned for every valuation, so neither the
-// empty elements nor the whole records are visited one by one.
-const std::vector<Brief>& Briefs(GameState& g) {
-  thread_local std::uint64_t stamp = 0;
-  thread_local std::vector<Brief> briefs;
-  const Ledger& ledger = g.SwapLedger;
-  if (ledger.Stamp() == stamp) return briefs;
-  const std::vector<swaps::Record>& rows = swaps::Records(g);
-  briefs.clear();
-  for (long i = std::max(1L, ledger.Lo()); i <= ledger.Hi(); ++i) {
-    if (ledger(i).empty()) continue;
-    const swaps::Record& r = rows[static_cast<std::size_t>(i)];
-    briefs.push_back({i, r.long_party, r.short_party, r.start, r.expiry});
-  }
-  stamp = ledger.Stamp();
-  return briefs;
+  return swaps::MattersTo(g, s.entity, s.today, swaps::Records(g)[static_cast<std::size_t>(i)]);
 }
 
 // The first element from i on that holds a record examining can change
 // anything for; past the ledger when none does.
 long NextRecord(GameState& g, const Scan& s, long i) {
-  const std::vector<Brief>& briefs = Briefs(g);
-  auto next = std::lower_bound(briefs.begin(), briefs.end(), i, [](const Brief& b, long e) { return b.element < e; });
-  if (!s.settle()) next = std::find_if(next, briefs.end(), [&](const Brief& b) { return Matters(g, s, b); });
-  return next == briefs.end() ? kLedgerSize + 1 : next->element;
+  return s.settle() ? swaps::NextRecordFrom(g, i) : swaps::NextRecordFor(g, s.entity, s.today, i);
 }
 
 // "ACME reports Q2 profits of $1,234 M. on interest rate swaps."
