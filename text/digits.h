@@ -53,12 +53,21 @@ inline bool RoundedWhole(double a, int decimals, double& whole) {
   const double scale = kDecimalScale[decimals];
   const double hi = a * scale;  // a * scale is exactly hi + lo
   if (!(hi < 0x1p40)) return false;
-  const double lo = std::fma(a, scale, -hi);
   const double below = std::floor(hi);
-  const double frac = (hi - below) + lo;
+  const double head = hi - below;  // exact
   // The 15-digit form moves the value by at most 5e-15 of itself: only a
   // value that close to a tie can round otherwise than it lies.
-  if (std::fabs(frac - 0.5) <= hi * 1e-14 + 1e-9) return false;
+  const double near = hi * 1e-14 + 1e-9;
+  // lo is below hi x 2^-53, a hundredth of `near`: twice `near` away from
+  // the tie, it can move neither the side nor the nearness, and the exact
+  // product (a call to the library's fma) is not needed.
+  if (std::fabs(head - 0.5) > 2 * near) {
+    whole = head > 0.5 ? below + 1 : below;
+    return true;
+  }
+  const double lo = std::fma(a, scale, -hi);
+  const double frac = head + lo;
+  if (std::fabs(frac - 0.5) <= near) return false;
   whole = frac > 0.5 ? below + 1 : below;
   return true;
 }

@@ -22,8 +22,6 @@ namespace tess::cashflow {
 Report::Report(bool shown, bool whole_units)
     : shown_(shown), whole_units_(whole_units), mask_(whole_units ? "* ################" : "* #############.00") {}
 
-double Report::Round(double v) const { return text::RoundUsing(v, whole_units_ ? 0 : 2); }
-
 // The rules under a column of amounts.
 void Report::Single() {
   if (shown_) Text(std::string(40, ' ') + std::string(18, '-'));
@@ -170,16 +168,19 @@ void Balance(Projection& p) {
 void Shortfall(Projection& p) {
   GameState& g = p.g;
   Figures& f = p.f;
-  const std::string lead = "     " + g.Sym(p.n) + " currently has";
+  const auto lead = [&] { return "     " + g.Sym(p.n) + " currently has"; };
   if (g.CreditAvail <= 0) {
-    p.rep.Text(lead + " no line of credit from its bank, and");
+    if (p.rep.Shown()) p.rep.Text(lead() + " no line of credit from its bank, and");
     p.rep.Text(g.CredRating(p.n) > 1 ? "     may have to sell assets or make other major changes soon."
                                      : "     may soon be forced into a bankruptcy reorganization.");
     f.St = 8;
     return;
   }
-  p.rep.Text(lead + " a line of credit of " + text::Trim(g.CurrencySym) +
-             text::Trim(text::Using("* ###,", g.CreditAvail)) + " " + g.MillionWord + "illion.");
+  // The line is written only where it is shown; a credit line that is no
+  // number still raises, as formatting it does.
+  if (p.rep.Shown() || !std::isfinite(g.CreditAvail))
+    p.rep.Text(lead() + " a line of credit of " + text::Trim(g.CurrencySym) +
+               text::Trim(text::Using("* ###,", g.CreditAvail)) + " " + g.MillionWord + "illion.");
   f.St = f.Lp + g.CreditAvail + f.Bd < std::fabs(f.P) ? 7 : 6;
   if (f.St != 7) return;
   g.CreditAvail += f.Lp;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/game_state.h"
+#include "text/mask.h"
 
 namespace tess::cashflow {
 
@@ -18,8 +19,9 @@ class Report {
  public:
   Report(bool shown, bool whole_units);
 
-  // The amount rounded as the report shows it.
-  double Round(double v) const;
+  // The amount rounded as the report shows it. Inline: every figure of
+  // every projection passes through it.
+  double Round(double v) const { return text::RoundUsing(v, whole_units_ ? 0 : 2); }
   // A label with its amount.
   void Line(std::string_view label, double v);
   // A line that only an amount other than 0 earns.

@@ -4,7 +4,9 @@
 // response, and the report a player reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -251,6 +253,32 @@ std::vector<std::string> GoldenLines(const std::string& name) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// A cash shortfall with a credit line that is no number is an overflow,
+// as formatting the line for the report is, whether or not the report is
+// shown; a finite line gives the status quietly.
+TEST_F(CashFlowProjTest, ACreditLineThatIsNoNumberFailsTheProjection) {
+  const struct Case {
+    const char* what;
+    double credit;
+    int32_t status;
+    bool fails;
+  } cases[] = {
+      {"a finite line short of the flow", 50, 7, false},
+      {"an infinite line", std::numeric_limits<double>::infinity(), 0, true},
+      {"a line that is not a number", std::nan(""), 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g.Cash(kC) = 100;
+    g.DV(kC) = 8;
+    g.Loan(kC) = 0;
+    IssueDue(kC, 0);
+    if (c.fails) errors.Expect("CashFlowProj", kErrOverflow);
+    EXPECT_EQ(CloseStatus(kC, c.credit), c.status);
+    errors.Check();
+  }
 }
 
 // A company with a subsidiary, a bond issue due, a dividend, an
