@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/industry_codes.h"
+#include "engine/tick/corp_summary.h"
 #include "engine/finance/corporate.h"
 #include "market/holder_lists.h"
 #include "market/holdings.h"
@@ -36,7 +37,9 @@ std::vector<Stake> ActiveHolders(GameState& g, int32_t N) {
   std::vector<Stake> holders;
   if (N < 0 || N > kMaxEntity) return holders;
   const GameState& c = g;
-  for (const int16_t h : StockHolders(g, N)) {
+  const std::vector<int16_t>& list = StockHolders(g, N);
+  holders.reserve(list.size());
+  for (const int16_t h : list) {
     if (h < kFirstCorp || c.ST(h) != 1) continue;
     int32_t k = 1;
     while (c.HoldCorp(k, h) != N) ++k;
@@ -188,8 +191,7 @@ void SubsidiaryYear(GameState& g, int32_t N) {
     g.SubsidSince(N) = 0;
   } else if (g.SubsidSince(N) == 0) {
     g.SubsidSince(N) = g.Year;
-  } else if (text::ParseCount(g.CorpSummary(N), "|") > 30 &&
-             text::Val(text::ParseField(g.CorpSummary(N), "|", 28)) != g.TaxParent) {
+  } else if (SummaryFieldCount(g, N) > 30 && SummaryField(g, N, 28) != g.TaxParent) {
     g.SubsidSince(N) = g.Year;
   }
 }
