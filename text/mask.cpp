@@ -1,6 +1,8 @@
 #include "text/mask.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "core/errors.h"
 #include "text/digits.h"
@@ -79,21 +81,41 @@ std::string Using(std::string_view mask, double value) {
   return out;
 }
 
+namespace {
+
+// The value of n / 10^decimals with the sign of `value`; 0 without a sign.
+// n and the scale are exact, so the quotient is the double nearest the
+// decimal, as the text's reading gives it.
+double SignedDecimal(double value, double n, int decimals) {
+  if (n == 0) return 0;
+  const double scale = DecimalScale(decimals);
+  return value < 0 ? -(n / scale) : n / scale;
+}
+
+// Near a tie the digits come from the 15-digit text; while they stand for a
+// whole number below 2^40 + 1 they are read as one, without the mask's text.
+[[gnu::noinline]] double RoundUsingByText(double value, int decimals) {
+  if (std::isfinite(value) && decimals >= 0 && decimals <= 9 &&
+      std::fabs(value) * DecimalScale(decimals) < 0x1p40) {
+    const std::string digits = RoundedDigitsByText(value, decimals);
+    std::uint64_t n = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return SignedDecimal(value, static_cast<double>(n), decimals);
+  }
+  std::string mask = "#";
+  if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '#');
+  return Val(Using(mask, value));
+}
+
+}  // namespace
+
 double RoundUsing(double value, int decimals) {
   // A fifth of the amounts the cash-flow projections round are 0, which
   // reads back as 0 without a sign.
   if (value == 0) return 0;
   double n = 0;
-  if (std::isfinite(value) && RoundedWhole(std::fabs(value), decimals, n)) {
-    if (n == 0) return 0;
-    // n and the scale are exact, so the quotient is the double nearest the
-    // decimal, as the text's reading gives it.
-    const double scale = DecimalScale(decimals);
-    return value < 0 ? -(n / scale) : n / scale;
-  }
-  std::string mask = "#";
-  if (decimals > 0) mask += "." + std::string(static_cast<std::size_t>(decimals), '#');
-  return Val(Using(mask, value));
+  if (std::isfinite(value) && RoundedWhole(std::fabs(value), decimals, n)) return SignedDecimal(value, n, decimals);
+  return RoundUsingByText(value, decimals);
 }
 
 }  // namespace tess::text
