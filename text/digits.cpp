@@ -68,6 +68,25 @@ std::string LayoutDigits(const Digits& d, int max_digits) {
   return out + std::to_string(power);
 }
 
+bool NearTieWhole(double a, int decimals, double head, double lo, double below, double& whole) {
+  if (!(a > 0)) return false;
+  // A tie below 2^40 at the scale lies at least 5e-13 of itself from any
+  // power of ten, so the logarithm gives the 15-digit form's exponent.
+  const int exponent = static_cast<int>(std::floor(std::log10(a)));
+  const int unit = exponent + decimals - 14;  // the grid's unit at the scale is 10^unit
+  static constexpr double kTenths[] = {1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,
+                                       1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
+  if (unit > -2 || unit < -15) return false;
+  const double half_unit = 0.5 * kTenths[-unit - 2];
+  // How far a lies above the point half a unit below the tie, at the scale;
+  // the sums' rounding stays far inside the margin.
+  const double side = ((head - 0.5) + lo) + half_unit;
+  const double margin = 1e-9 * half_unit;
+  if (std::fabs(side) <= margin) return false;
+  whole = side > 0 ? below + 1 : below;
+  return true;
+}
+
 std::string RoundedDigitsByText(double v, int decimals) {
   const Digits d = ScientificDigits(std::fabs(v), 15);
   if (d.digits == "0") return "0";

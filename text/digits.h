@@ -43,6 +43,12 @@ inline constexpr double kDecimalScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
 // 10^decimals for decimals 0..9.
 inline double DecimalScale(int decimals) { return kDecimalScale[decimals]; }
 
+// RoundedWhole's answer for a x 10^decimals = below + head + lo (exactly)
+// lying near a tie: the tie lies on the grid of a's 15-digit form, which
+// rounds up to it unless a lies more than half a unit of that grid below
+// it. False where a is too near that half unit to tell.
+bool NearTieWhole(double a, int decimals, double head, double lo, double below, double& whole);
+
 // The whole number RoundedDigits stands for, by arithmetic alone: false when
 // a (0 or more, finite) is too large at the scale, `decimals` is outside
 // 0..9, or a x 10^decimals lies so near a tie that its 15-digit form may
@@ -67,7 +73,7 @@ inline bool RoundedWhole(double a, int decimals, double& whole) {
   }
   const double lo = std::fma(a, scale, -hi);
   const double frac = head + lo;
-  if (std::fabs(frac - 0.5) <= near) return false;
+  if (std::fabs(frac - 0.5) <= near) return NearTieWhole(a, decimals, head, lo, below, whole);
   whole = frac > 0.5 ? below + 1 : below;
   return true;
 }

@@ -183,6 +183,33 @@ TEST(RoundUsing, MatchesTheTextPathAtTies) {
     for (int decimals : {0, 2}) ExpectLikeTextPath(big, decimals);
 }
 
+// Near a tie the 15-digit text rounds up to it unless the value lies more
+// than half a unit of its 15th digit below it: ties of every size below 2^40
+// at the scale, the values around that half unit, and amounts computed as
+// the projections compute them.
+TEST(RoundUsing, MatchesTheTextPathAroundTheFifteenthDigit) {
+  std::mt19937_64 rng(62);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int i = 0; i < 20000; ++i) {
+    for (int decimals : {0, 1, 2, 4, 9}) {
+      const double k = std::floor(std::pow(2.0, 40 * unit(rng)));
+      const double tie = (k + 0.5) / DecimalScale(decimals);
+      const double half = 0.5 * std::pow(10.0, std::floor(std::log10(tie)) - 14);
+      for (double centre : {tie, tie - half, tie + half}) {
+        double v = centre;
+        for (int step = 0; step < 6; ++step) v = std::nextafter(v, 0.0);
+        for (int step = 0; step < 12; ++step, v = std::nextafter(v, 1e300)) {
+          ExpectLikeTextPath(v, decimals);
+          ExpectLikeTextPath(-v, decimals);
+        }
+      }
+    }
+    const double rate = std::nearbyint(unit(rng) * 2000) / 100, amount = std::nearbyint(unit(rng) * 1e6) / 10;
+    for (double v : {0.01 * rate * amount * 0.25, 0.0025 * rate * amount, amount * rate * 0.0025 * 0.2})
+      for (int decimals : {0, 2}) ExpectLikeTextPath(v, decimals);
+  }
+}
+
 TEST(RoundUsing, RefusesWhatTheTextPathRefuses) {
   EXPECT_RAISES(kErrOverflow, RoundUsing(std::numeric_limits<double>::infinity(), 2));
   EXPECT_RAISES(kErrOverflow, RoundUsing(std::nan(""), 0));
