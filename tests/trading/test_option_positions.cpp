@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "option_world.h"
 #include "platform/headless/headless.h"
 #include "trading/options.h"
+#include "trading/options/option_record.h"
 #include "trading/options/premium.h"
 #include "trading/options_value.h"
 
@@ -94,6 +96,28 @@ TEST_F(OptionPositionsTest, RecountAndListingFlag) {
   EXPECT_EQ(FindOptionPositions(g, P, C, 0, 0), 0);
   EXPECT_EQ(g.OptListed(C), 0);
   EXPECT_EQ(g.OptionLedger(0), "");  // reads as 0: left as it is
+}
+
+// The count is kept between lookups: after every lookup entry 0 states what
+// a count of the records gives, however the ledger changed since (records
+// added or removed, entry 0 written wrong, or nothing at all).
+TEST_F(OptionPositionsTest, TheKeptCountFollowsTheLedger) {
+  Records({Rec(C, 1, P, 2, 100, 6, 2031, 1), Rec(D, 1, 2, 1, 40, 9, 2031, 1)});
+  std::mt19937 rng(5);
+  const Ledger& ledger = g.OptionLedger;
+  for (int step = 0; step < 400; ++step) {
+    const long i = 1 + static_cast<long>(rng() % 12);
+    switch (rng() % 4) {
+      case 0: g.OptionLedger(i) = Rec(rng() % 2 ? C : D, 1, P, 1, 40, 9, 2031, 1); break;
+      case 1: g.OptionLedger(i).clear(); break;
+      case 2: g.OptionLedger(0) = std::to_string(rng() % 20); break;
+      default: break;  // asked again with nothing changed
+    }
+    FindOptionPositions(g, 0, rng() % 2 ? C : D, 0, 0);
+    long records = 0;
+    for (long k = 1; k <= kLedgerSize; ++k) records += ledger(k).empty() ? 0 : 1;
+    ASSERT_EQ(LedgerStatedCount(ledger), records) << "step " << step;
+  }
 }
 
 TEST_F(OptionPositionsTest, UnknownModeOrCompanyShowsAnErrorBox) {

@@ -6,6 +6,7 @@
 // records are found through the lists kept beside the ledger.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,11 +24,19 @@ namespace tess {
 namespace {
 
 // Counts the records and puts the count into entry 0 when it says otherwise.
+// The count is kept with the ledger's stamp as it stands after the count:
+// while the stamp stays (no ledger ever takes another's), nothing in the
+// ledger has changed, entry 0 included, and the count stands.
 int32_t Recount(Ledger& ledger) {
+  thread_local std::uint64_t counted = 0;  // no ledger has stamp 0
+  thread_local int32_t kept = 0;
+  if (ledger.Stamp() == counted) return kept;
   int32_t records = 0;
   for (long i = 1; i <= kLedgerSize; ++i)
     if (!std::as_const(ledger)(i).empty()) ++records;
   if (LedgerStatedCount(ledger) != records) ledger(0) = text::Str(records);
+  counted = ledger.Stamp();
+  kept = records;
   return records;
 }
 
