@@ -26,6 +26,7 @@
 #include "soak/soak_checks.h"
 #include "soak/shipped_game.h"
 #include "trading/futures/futures_record.h"
+#include "trading/swaps/entity_sweep.h"
 
 namespace {
 
@@ -139,6 +140,8 @@ class GameRun {
       Report({"member lists stale", 0, "the kept borrowers, industries or loan sums differ from a survey; rebuilt"});
     if (!tess::futures::RowsMatch(*game_.g))
       Report({"futures rows stale", 0, "the kept futures rows differ from a reading of the ledger; read again"});
+    if (!tess::swaps::SweepIndexHolds(*game_.g))
+      Report({"swap index stale", 0, "the kept swap index leads a sweep otherwise than every record does; dropped"});
     if (!tess::PackedLedgersHold(*game_.g))
       Report({"packed ledgers stale", 0, "a ledger taken as packed is not; all will be packed again"});
     if (!tess::PackedHoldingsHold(*game_.g))

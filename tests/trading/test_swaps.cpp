@@ -415,6 +415,7 @@ TEST_F(SwapTest, TheIndexedSweepFindsTheRecordsAFullLookFinds) {
         }
       }
     }
+    EXPECT_TRUE(swaps::SweepIndexHolds(g)) << "round " << round;
   }
 }
 

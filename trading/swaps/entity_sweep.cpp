@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/errors.h"
+
 #include "trading/swaps/swap_record.h"
 
 namespace tess::swaps {
@@ -40,6 +42,9 @@ class SweepIndex {
 
   // Every record that may matter to any entity: those due to leave, and
   // those with a party the index does not keep or whose state can't be read.
+  // Makes everything again at the next lookup.
+  void Drop() { ledger_stamp_ = due_ledger_ = 0; }
+
   const std::vector<Brief>& Due(GameState& g, double today) {
     Briefs(g);
     if (due_ledger_ != ledger_stamp_ || !(due_today_ == today) || !(due_states_ == g.ST.Version())) {
@@ -137,6 +142,36 @@ long NextRecordForByScan(GameState& g, int32_t entity, double today, long from) 
   const auto it = std::find_if(From(briefs, from), briefs.end(),
                                [&](const Brief& b) { return MattersTo(g, entity, today, b); });
   return ElementOr(briefs, it);
+}
+
+namespace {
+
+// The elements a sweep for `entity` visits, by `next`; -1 ends a sweep that
+// raised.
+template <typename Next>
+std::vector<long> Sweep(Next next) {
+  std::vector<long> visited;
+  try {
+    for (long i = next(1L); i <= kLedgerSize; i = next(i + 1)) visited.push_back(i);
+  } catch (const RuntimeError&) {
+    visited.push_back(-1);
+  }
+  return visited;
+}
+
+}  // namespace
+
+bool SweepIndexHolds(GameState& g) {
+  const double today = Today(g);
+  for (int32_t e = 1; e <= kMaxEntity; ++e) {
+    const auto kept = Sweep([&](long i) { return NextRecordFor(g, e, today, i); });
+    const auto full = Sweep([&](long i) { return NextRecordForByScan(g, e, today, i); });
+    if (kept != full) {
+      Index().Drop();
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace tess::swaps

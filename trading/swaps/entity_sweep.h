@@ -36,4 +36,9 @@ long NextRecordFor(GameState& g, int32_t entity, double today, long from);
 // The same answer by looking at every record from `from` on.
 long NextRecordForByScan(GameState& g, int32_t entity, double today, long from);
 
+// Whether, for every entity and today's date, the index leads a sweep
+// through the same records as a look at every record; on a difference the
+// index is dropped, to be made again at the next lookup. For the soak.
+bool SweepIndexHolds(GameState& g);
+
 }  // namespace tess::swaps
