@@ -28,6 +28,7 @@
 #include "trading/commodity_values.h"
 #include "trading/contract_ledger.h"
 #include "trading/futures/futures_record.h"
+#include "trading/options.h"
 #include "trading/swaps.h"
 
 namespace {
@@ -155,6 +156,28 @@ void BM_RoundThroughText(benchmark::State& state) {
 }
 BENCHMARK(BM_RoundThroughText);
 
+// The same at a tie of cents (1234.005 and on, as a quarter's interest at a
+// rate in cents gives them), where the 15-digit text decides: by
+// arithmetic, against formatting and reading back as such amounts were.
+template <typename Work>
+void AtTies(benchmark::State& state, Work work) {
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(work(static_cast<double>(i % 100000) + 0.005));
+    ++i;
+  }
+}
+
+void BM_RoundUsingAtTies(benchmark::State& state) {
+  AtTies(state, [](double v) { return tess::text::RoundUsing(v, 2); });
+}
+BENCHMARK(BM_RoundUsingAtTies);
+
+void BM_RoundThroughTextAtTies(benchmark::State& state) {
+  AtTies(state, [](double v) { return tess::text::Val(tess::text::Using("* #############.00", v)); });
+}
+BENCHMARK(BM_RoundThroughTextAtTies);
+
 // A money amount formatted by a two-decimal mask, as the summary records and
 // the ticker write them, against taking its digits from the 15-digit text
 // as every mask did before.
@@ -245,6 +268,14 @@ void BM_SwapFigures(benchmark::State& state) {
   state.counters["swaps"] = static_cast<double>(tess::StatedCount(g.SwapLedger));
 }
 BENCHMARK(BM_SwapFigures)->Unit(benchmark::kMicrosecond);
+
+// The option listing of every active company refreshed, as a company gone
+// private asks for it each time its control is looked at.
+void BM_OptionListing(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), [](GameState& game, int32_t n) { tess::FindOptionPositions(game, 0, n, 0, 0); });
+}
+BENCHMARK(BM_OptionListing)->Unit(benchmark::kMicrosecond);
 
 // Packing after the stock slots of the first `range(0)` holders were
 // reached for writing (a tick's trades reach a few; a survey through a
