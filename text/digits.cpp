@@ -69,15 +69,16 @@ std::string LayoutDigits(const Digits& d, int max_digits) {
 }
 
 bool NearTieWhole(double a, int decimals, double head, double lo, double below, double& whole) {
-  if (!(a > 0)) return false;
-  // A tie below 2^40 at the scale lies at least 5e-13 of itself from any
-  // power of ten, so the logarithm gives the 15-digit form's exponent.
-  const int exponent = static_cast<int>(std::floor(std::log10(a)));
-  const int unit = exponent + decimals - 14;  // the grid's unit at the scale is 10^unit
+  if (!(a > 0) || decimals < 0) return false;
+  // The tie is below + 0.5 at the scale, with as many whole digits as
+  // `below` (none for 0): a's 15-digit form has its last digit at the
+  // scale's 10^(digits - 15). Powers of ten are exact doubles this far.
+  int digits = 0;
+  for (double power = 1; power <= below && digits < 14; power *= 10) ++digits;
   static constexpr double kTenths[] = {1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,
                                        1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15};
-  if (unit > -2 || unit < -15) return false;
-  const double half_unit = 0.5 * kTenths[-unit - 2];
+  if (digits > 13) return false;
+  const double half_unit = 0.5 * kTenths[13 - digits];
   // How far a lies above the point half a unit below the tie, at the scale;
   // the sums' rounding stays far inside the margin.
   const double side = ((head - 0.5) + lo) + half_unit;
