@@ -21,11 +21,21 @@ constexpr int32_t kFields = 41;
 
 enum class Zero { kEmpty, kNaught, kKept };
 
+// Whether a number a mask wrote reads back as something other than 0: it
+// shows a digit other than 0. Reading stops at a thousands comma, and a text
+// this long may stand for a number beyond a double, which reading refuses:
+// those are read.
+bool ReadsNonZero(const std::string& s) {
+  if (s.size() > 300 || s.find(',') != std::string::npos) return text::Val(s) != 0;
+  return s.find_first_of("123456789") != std::string::npos;
+}
+
 // The value by the mask, trimmed; when it reads back as 0 the field is
 // empty, "0", or kept as formatted.
 std::string Field(std::string_view mask, double v, Zero zero) {
-  std::string s = text::Trim(text::Using(mask, v));
-  if (zero == Zero::kKept || text::Val(s) != 0) return s;
+  std::string s = text::Using(mask, v);
+  if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) s = text::Trim(s);
+  if (zero == Zero::kKept || ReadsNonZero(s)) return s;
   return zero == Zero::kNaught ? "0" : "";
 }
 
@@ -122,9 +132,12 @@ void SummaryBlock(GameState& g, TickContext& t) {
   SetSummary(g, n, "");
   PeriodFields(g, t);
   BalanceFields(g, t);
+  size_t length = 0;
+  for (int32_t i = 1; i <= kFields; ++i) length += t.XS[i].size() + 1;
   std::string record;
+  record.reserve(length);
   for (int32_t i = 1; i <= kFields; ++i) {
-    record += t.XS[i] + "|";
+    record.append(t.XS[i]).push_back('|');
     t.XS[i].clear();
   }
   SetSummary(g, n, std::move(record));
