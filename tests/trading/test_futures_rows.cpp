@@ -42,6 +42,17 @@ class FuturesRowsTest : public FuturesTest {
   }
 };
 
+// Blanks around a name are ignored, nothing else is: other white space, case
+// and partial names name no commodity.
+TEST(CommodityNumber, ReadsTheNameBetweenItsBlanks) {
+  const struct {
+    const char* name;
+    int32_t number;
+  } cases[] = {{"OIL", 1},   {"  OIL  ", 1}, {"ETHEREUM ", 8}, {" STOCKS", 6}, {"oil", 0},
+               {"\tOIL", 0}, {"OI", 0},      {"OIL OIL", 0},   {"", 0},        {"   ", 0}};
+  for (const auto& c : cases) EXPECT_EQ(futures::CommodityNumber(c.name), c.number) << '"' << c.name << '"';
+}
+
 TEST_F(FuturesRowsTest, RowsFollowEveryWayTheLedgerChanges) {
   Records({Rec("OIL", kCo, 10, 5, 2031, 1, 0.8), Rec(" GOLD ", kPlayer, -2, 6, 2031, 300000, 1500),
            Rec("STOCKS", kFund, 40, 12, 2032, 20, 5000)});

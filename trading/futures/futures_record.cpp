@@ -30,7 +30,10 @@ constexpr Commodity kCommodities[] = {
 }  // namespace
 
 int32_t CommodityNumber(std::string_view name) {
-  const std::string trimmed = text::Trim(name);
+  // Trimmed in place: prices are reckoned by name many times a tick.
+  std::string_view trimmed = name;
+  trimmed.remove_prefix(std::min(trimmed.find_first_not_of(' '), trimmed.size()));
+  trimmed.remove_suffix(trimmed.size() - (trimmed.find_last_not_of(' ') + 1));
   for (int32_t n = 1; n <= 8; ++n)
     if (trimmed == kCommodities[n - 1].name) return n;
   return 0;
