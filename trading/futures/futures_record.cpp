@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -212,6 +214,46 @@ bool RowsMatch(const GameState& g) {
   if (fresh.texts == k.texts && fresh.rows == k.rows && fresh.by_owner == k.by_owner) return true;
   k = KeptRows{};
   return false;
+}
+
+namespace {
+
+// The factors of one rate month by month, as compounding gives them: each
+// the one before times the month's rate, so that a factor read from here is
+// the very double compounded afresh. Prices are carried at a few rates (one
+// per commodity while the prime rate stands) over up to a hundred years, many
+// times a tick.
+struct Compounded {
+  std::uint64_t rate_bits = 0;
+  double month_rate = 0;
+  std::vector<double> factors;  // by months; empty before first use
+};
+
+Compounded& CompoundedAt(double rate) {
+  thread_local std::array<Compounded, 8> kept;
+  thread_local std::size_t next = 0;
+  const auto bits = std::bit_cast<std::uint64_t>(rate);
+  for (Compounded& c : kept)
+    if (!c.factors.empty() && c.rate_bits == bits) return c;
+  Compounded& c = kept[next];
+  next = (next + 1) % kept.size();
+  c.rate_bits = bits;
+  c.month_rate = rate;
+  c.factors.assign(1, 1.0);
+  return c;
+}
+
+}  // namespace
+
+double CarryFactor(double rate, int64_t months) {
+  Compounded& c = CompoundedAt(rate);
+  const auto wanted = static_cast<std::size_t>(std::max<int64_t>(months, 0));
+  while (c.factors.size() <= wanted) {
+    const std::size_t i = c.factors.size();
+    if (i > 12 && i % 12 == 1) c.month_rate *= 0.7;
+    c.factors.push_back(c.factors.back() * (1 + c.month_rate));
+  }
+  return c.factors[wanted];
 }
 
 std::string DisplayName(const std::string& name) { return name == "STOCKS" ? "STOCK INDEX" : name; }
