@@ -124,6 +124,13 @@ TEST(Mask, LastCharactersMakeAColumn) {
 TEST(Mask, OtherCharactersAreRefused) {
   for (const char* mask : {"", "*", "* ", "$###", "##%", "##.0,0", "0000/"})
     EXPECT_RAISES(kErrIllegalCall, Using(mask, 1));
+  // Refused at every use, between uses of good masks like them.
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(Using("##.00", 1), "1.00");
+    EXPECT_RAISES(kErrIllegalCall, Using("##.0,0", 1));
+    EXPECT_EQ(Using("##.0", 1), "1.0");
+    EXPECT_RAISES(kErrIllegalCall, Using("##.0#,", 1));
+  }
 }
 
 // The text a mask gives, laid out from the 15-digit text of the value in
