@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -169,9 +170,14 @@ const KeptRows& Follow(const Ledger& ledger) {
     k.rows.resize(n);
     ListOwners(k);
   }
+  // Read along the cells: most of a ledger is the same empty elements.
+  const std::string* cells = ledger.Data();
+  const long lo = ledger.Lo();
   for (std::size_t i = 1; i < n; ++i) {
-    const std::string& text = TextAt(ledger, static_cast<long>(i));
-    if (text == k.texts[i]) continue;
+    const auto at = static_cast<long>(i);
+    const std::string& text = at >= lo ? cells[at - lo] : TextAt(ledger, at);
+    const std::string& was = k.texts[i];
+    if (text.size() == was.size() && (text.empty() || std::memcmp(text.data(), was.data(), text.size()) == 0)) continue;
     const long from = ListOf(k, i);
     k.rows[i] = AnyRow(text);
     k.texts[i] = text;
