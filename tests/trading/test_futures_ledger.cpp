@@ -123,7 +123,8 @@ TEST_F(FuturesLedgerTest, MarkingAnOwnerWithoutRecordsReturnsHisMargin) {
     g.Cash(2) = c.cash;
     int32_t who = 2;
     MarkFuturesToMarket(g, who);
-    EXPECT_EQ(std::bit_cast<uint64_t>(g.Cash(2)), std::bit_cast<uint64_t>(c.cash_after)) << static_cast<double>(c.margin);
+    EXPECT_EQ(std::bit_cast<uint64_t>(g.Cash(2)), std::bit_cast<uint64_t>(c.cash_after))
+        << static_cast<double>(c.margin);
     EXPECT_EQ(g.CommodMargin(2), 0) << static_cast<double>(c.margin);
     EXPECT_FALSE(std::signbit(g.CommodMargin(2))) << static_cast<double>(c.margin);
   }
