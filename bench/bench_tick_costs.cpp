@@ -274,10 +274,12 @@ void BM_StockHolders(benchmark::State& state) {
 BENCHMARK(BM_StockHolders)->Unit(benchmark::kMicrosecond);
 
 // The quarter's summary record of every active company, as its tick writes
-// it (each time over the record the one before wrote).
+// it: over the last quarter's figure, which the record is first cut down to
+// as the quarter close cuts it (the record carries it in its first field).
 void BM_SummaryBlock(benchmark::State& state) {
   GameState& g = Played();
   EachOf(state, g, Active(g), [](GameState& s, int32_t n) {
+    tess::SetSummary(s, n, "1234.57");
     tess::TickContext t;
     t.N = n;
     t.MASK2 = "##############.00";

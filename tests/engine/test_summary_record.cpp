@@ -109,6 +109,21 @@ TEST_F(SummaryRecordTest, AmountsThatShowAsZeroFollowTheZeroRules) {
   }
 }
 
+// A mask the formatter refuses is refused at the first field written by it,
+// however many of the amounts are 0, and the record is left empty.
+TEST_F(SummaryRecordTest, ARefusedMaskRaisesEvenForAmountsOfZero) {
+  for (const double income : {0.0, 5.0}) {
+    Corp(500, 7, "SEVN");
+    SetSummary(g, 500, "4.25");
+    g.PL1(500) = 0;
+    TickContext t = Ctx(500);
+    t.MASK2 = "$##.00";
+    t.NetIncome = income;
+    EXPECT_RAISES(kErrIllegalCall, SummaryBlock(g, t));
+    EXPECT_EQ(g.CorpSummary(500), "") << income;
+  }
+}
+
 TEST_F(SummaryRecordTest, HoldingCompaniesAndFundsLeaveTheOperatingFieldsEmpty) {
   const struct {
     int32_t n, industry, quarter;
