@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/tick/corp_summary.h"
+#include "engine/tick/quarter_blocks.h"
 #include "engine/tick/tick_events.h"
 #include "market/bond_prices.h"
 #include "market/control.h"
@@ -302,6 +303,36 @@ void BM_StockHolders(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(list.size()));
 }
 BENCHMARK(BM_StockHolders)->Unit(benchmark::kMicrosecond);
+
+// The quarter's summary record of every active company, as its tick writes
+// it: over the last quarter's figure, which the record is first cut down to
+// as the quarter close cuts it (the record carries it in its first field).
+void BM_SummaryBlock(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), [](GameState& s, int32_t n) {
+    tess::SetSummary(s, n, "1234.57");
+    tess::TickContext t;
+    t.N = n;
+    t.MASK2 = "##############.00";
+    t.MASK0 = "##############";
+    t.NetIncome = 1234.567;
+    t.CashAtClose = s.Cash(n);
+    tess::SummaryBlock(s, t);
+  });
+}
+BENCHMARK(BM_SummaryBlock)->Unit(benchmark::kMicrosecond);
+
+// The coupon of every bond issue paid to its holders (the game's cash moves
+// with it, which no benchmark before this one reads).
+void BM_BondInterest(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g, true), [](GameState& s, int32_t n) {
+    tess::TickContext t;
+    t.N = n;
+    tess::BondInterestBlock(s, t);
+  });
+}
+BENCHMARK(BM_BondInterest)->Unit(benchmark::kMicrosecond);
 
 // An error trap around a routine that does nothing: what every trapped
 // routine pays on top of its work.

@@ -1,8 +1,10 @@
 #include "text/mask.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "core/errors.h"
 #include "text/digits.h"
@@ -51,33 +53,58 @@ Mask ParseMask(std::string_view mask) {
   return m;
 }
 
-std::string Group(const std::string& whole) {
-  std::string out;
-  const size_t n = whole.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += whole[i];
+// The digits a mask of `decimals` decimals shows for |value|, as RoundedDigits
+// gives them, in `buf` when arithmetic finds them and else in `slow`.
+std::string_view ShownDigits(double value, int decimals, char (&buf)[24], std::string& slow) {
+  double whole = 0;
+  if (RoundedWhole(std::fabs(value), decimals, whole)) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(whole));
+    return {buf, static_cast<size_t>(r.ptr - buf)};
   }
-  return out;
+  slow = RoundedDigitsByText(value, decimals);
+  return slow;
+}
+
+// The whole part's digits, thousands commas and all, appended to `out`:
+// `zeros` forced zeros ahead of `digits`.
+void AppendWhole(std::string& out, size_t zeros, std::string_view digits, bool thousands) {
+  const size_t n = zeros + digits.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (thousands && i > 0 && (n - i) % 3 == 0) out += ',';
+    out += i < zeros ? '0' : digits[i - zeros];
+  }
 }
 
 }  // namespace
 
+// Built in one string, as amounts are formatted many times a tick.
 std::string Using(std::string_view mask, double value) {
   const Mask m = ParseMask(mask);
   if (!std::isfinite(value)) Raise(kErrOverflow, "digit mask of an infinite value");
-  std::string scaled = RoundedDigits(value, m.decimals);
-  const bool zero = scaled.find_first_not_of('0') == std::string::npos;
-  if (scaled.size() < static_cast<size_t>(m.decimals) + 1)
-    scaled.insert(0, m.decimals + 1 - scaled.size(), '0');
-  std::string whole = scaled.substr(0, scaled.size() - m.decimals);
-  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
-  const size_t min_whole = std::max(m.forced, 1);
-  if (whole.size() < min_whole) whole.insert(0, min_whole - whole.size(), '0');
-  std::string out = (value < 0 && !zero) ? "-" : "";
-  out += m.thousands ? Group(whole) : whole;
-  if (m.decimals > 0) out += "." + scaled.substr(scaled.size() - m.decimals);
-  if (m.fill != '\0' && out.size() < m.width) out.insert(0, m.width - out.size(), m.fill);
+  char buf[24];
+  std::string slow;
+  const std::string_view scaled = ShownDigits(value, m.decimals, buf, slow);
+  const bool zero = scaled.find_first_not_of('0') == std::string_view::npos;
+  const auto decimals = static_cast<size_t>(m.decimals);
+  // The digits left of the point, without leading zeros, and the places
+  // after it, which lie on the right of `scaled` (zeros where it is short).
+  std::string_view whole = scaled.size() > decimals ? scaled.substr(0, scaled.size() - decimals) : "";
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  const size_t shown = std::max({whole.size(), static_cast<size_t>(m.forced), size_t{1}});
+  const size_t commas = m.thousands ? (shown - 1) / 3 : 0;
+  const bool minus = value < 0 && !zero;
+  const size_t length = (minus ? 1 : 0) + shown + commas + (decimals > 0 ? decimals + 1 : 0);
+  std::string out;
+  out.reserve(std::max(length, m.fill != '\0' ? m.width : 0));
+  if (m.fill != '\0' && length < m.width) out.append(m.width - length, m.fill);
+  if (minus) out += '-';
+  AppendWhole(out, shown - whole.size(), whole, m.thousands);
+  if (decimals > 0) {
+    out += '.';
+    const size_t have = std::min(scaled.size(), decimals);
+    out.append(decimals - have, '0');
+    out.append(scaled.substr(scaled.size() - have));
+  }
   return out;
 }
 

@@ -37,11 +37,12 @@ void Post(GameState& g, const std::string& headline, int32_t first, int32_t seco
 }
 
 long double Liability(GameState& g, int32_t p) {
+  const GameState& view = g;  // a read through it is not noted as a write of the slots
   long double value = 0;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t c = g.HoldCorp(k, p);
-    if (c == 0 || g.HoldShares(k, p) >= 0) continue;
-    value += static_cast<long double>(-g.HoldShares(k, p)) * SharePriceOf(g, c);
+    const int32_t c = view.HoldCorp(k, p);
+    if (c == 0 || view.HoldShares(k, p) >= 0) continue;
+    value += static_cast<long double>(-view.HoldShares(k, p)) * SharePriceOf(g, c);
   }
   return value;
 }
@@ -242,12 +243,13 @@ int32_t GetShortData(GameState& g, int32_t company, int32_t player) {
     g.ShortStep = -1;
     MarkToMarket(g);
     std::vector<int64_t> tally(kMaxEntity + 1, 0);
+    const GameState& view = g;  // a read through it is not noted as a write of the slots
     for (int32_t p = 1; p <= g.NumPlayers && p <= kMaxPlayers; ++p) {
       for (int32_t k = 1; k <= kHoldSlots; ++k) {
-        const int32_t c = g.HoldCorp(k, p);
-        if (!IsCorp(c) || g.HoldShares(k, p) >= 0) continue;
+        const int32_t c = view.HoldCorp(k, p);
+        if (!IsCorp(c) || view.HoldShares(k, p) >= 0) continue;
         g.ShortStep = 1;
-        tally[c] += -g.HoldShares(k, p);
+        tally[c] += -view.HoldShares(k, p);
         if (Matches(code, c, p, company, player)) result = code == 0 ? 1 : code;
       }
     }

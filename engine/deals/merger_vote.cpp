@@ -120,17 +120,18 @@ bool CorpVotesAgainst(GameState& g, const Deal& d, int32_t h) {
 bool Asked(GameState& g, int32_t h) { return h == g.PLAYER && g.IsComputer(h) != 1; }
 
 void HolderVotes(GameState& g, Deal& d) {
+  const GameState& view = g;  // a read through it is not noted as a write of the slots
   for (int32_t h = 1; h <= kMaxEntity; ++h) {
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
-      if (g.HoldCorp(k, h) != d.T || g.HoldShares(k, h) < 1) continue;
+      if (view.HoldCorp(k, h) != d.T || view.HoldShares(k, h) < 1) continue;
       if (IsPlayer(h) && !Asked(g, h)) break;
       if (IsPlayer(h)) {
         g.Owner(h) = h;
-        PlayerVote(g, d, g.HoldShares(k, h));
+        PlayerVote(g, d, view.HoldShares(k, h));
         continue;
       }
       CorpControl(g, h);
-      if (CorpVotesAgainst(g, d, h)) d.V -= static_cast<int32_t>(g.HoldShares(k, h));
+      if (CorpVotesAgainst(g, d, h)) d.V -= static_cast<int32_t>(view.HoldShares(k, h));
     }
   }
 }

@@ -84,8 +84,9 @@ bool Pending(const GameState& g) { return g.MergerTarget > 10; }
 int32_t Draw(GameState& g, int32_t lo, int32_t hi) { return static_cast<int32_t>(g.rng.Range(lo, hi)); }
 
 int32_t SlotsUsed(GameState& g, int32_t n) {
+  const GameState& view = g;  // a read through it is not noted as a write of the slots
   int32_t used = 0;
-  for (int32_t k = 1; k <= kHoldSlots; ++k) used += g.HoldCorp(k, n) != 0 ? 1 : 0;
+  for (int32_t k = 1; k <= kHoldSlots; ++k) used += view.HoldCorp(k, n) != 0 ? 1 : 0;
   return used;
 }
 
@@ -229,13 +230,14 @@ enum class Scan { kNone, kEnd, kAnnounced };
 // holding much of the tipped target ends the tip too); the current human
 // player gets the announced offer.
 Scan ScanHolders(GameState& g, Pair& p) {
+  const GameState& view = g;  // a read through it is not noted as a write of the slots
   for (int32_t d = 1; d <= kMaxEntity; ++d) {
     if (d == p.B) continue;
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
-      if (g.HoldCorp(k, d) != p.T || g.HoldShares(k, d) < 1) continue;
+      if (view.HoldCorp(k, d) != p.T || view.HoldShares(k, d) < 1) continue;
       if (IsPlayer(d) && d != g.PLAYER) {
         if (!p.tipped()) return Scan::kEnd;
-        if (g.IsComputer(d) != 1 && g.HoldShares(k, d) > 1000) {
+        if (g.IsComputer(d) != 1 && view.HoldShares(k, d) > 1000) {
           ClearInsiderTip(g);
           return Scan::kEnd;
         }

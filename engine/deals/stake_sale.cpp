@@ -57,11 +57,12 @@ bool HolderQualifies(GameState& g, int32_t i) {
 }
 
 void FindSeller(GameState& g, StakeSale& s) {
+  const GameState& view = g;  // a read through it is not noted as a write of the slots
   for (int32_t i = kFirstCorp; i <= kMaxEntity; ++i) {
     if (g.ST(i) != 1 || g.IndNum(i) == kFundIndustry) continue;
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
-      if (g.HoldCorp(k, i) != s.company || g.HoldShares(k, i) < 0) continue;
-      s.held = g.HoldShares(k, i);
+      if (view.HoldCorp(k, i) != s.company || view.HoldShares(k, i) < 0) continue;
+      s.held = view.HoldShares(k, i);
       if (!HolderQualifies(g, i)) break;
       s.seller = i;
       return;

@@ -3,10 +3,12 @@
 // is told what he received, and a past-due or "D" issue pays nothing.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "engine/tick/quarter_blocks.h"
 #include "market/bond_prices.h"
+#include "market/holder_lists.h"
 #include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -29,7 +31,7 @@ int32_t QuartersLeft(GameState& g, int32_t due_year) {
   return q;
 }
 
-int32_t FirstSlotOf(GameState& g, int32_t h, int32_t n) {
+int32_t FirstSlotOf(const GameState& g, int32_t h, int32_t n) {
   for (int32_t k = 1; k <= kHoldSlots; ++k)
     if (g.BondHoldIssuer(k, h) == n) return k;
   return 0;
@@ -68,9 +70,16 @@ void PayHolder(GameState& g, int32_t h, int32_t n, const BondTerms& terms, int32
   g.Headline = InterestText(g, n, u);
 }
 
+bool Paid(int32_t h) { return (h >= 1 && h <= kLastInsurer) || (h >= kFirstFundHolder && h <= kLastFundHolder); }
+
+// The players, banks, insurers and bond funds holding n's bonds, in entity
+// order, read from the kept holder lists rather than every holder's slots.
+// Copied, since paying may look the lists up again.
 void PayHolders(GameState& g, int32_t n, const BondTerms& terms, int32_t q) {
-  for (int32_t h = 1; h <= kLastInsurer; ++h) PayHolder(g, h, n, terms, q);
-  for (int32_t h = kFirstFundHolder; h <= kLastFundHolder; ++h) PayHolder(g, h, n, terms, q);
+  std::vector<int32_t> paid;
+  for (const int16_t h : BondHolders(g, n))
+    if (Paid(h)) paid.push_back(h);
+  for (const int32_t h : paid) PayHolder(g, h, n, terms, q);
 }
 
 void DefaultNews(GameState& g, int32_t n) {

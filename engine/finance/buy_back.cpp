@@ -60,12 +60,13 @@ bool Candidate(GameState& g, int32_t c) {
 // The first holder of c with at most 35 % among 301 entities from a random
 // start; its stake goes to n.
 int32_t FindSeller(GameState& g, int32_t c, int32_t& n) {
+  const GameState& view = g;  // a read through it is not noted as a write of the slots
   const auto start = static_cast<int32_t>(g.rng.Range(kFirstCompany, 1300));
   for (int32_t i = start; i <= start + 300; ++i) {
     if (g.ST(i) != 1) continue;
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
-      if (g.HoldCorp(k, i) != c || g.HoldShares(k, i) <= 0 || g.HoldShares(k, i) > 35) continue;
-      n = static_cast<int32_t>(g.HoldShares(k, i));
+      if (view.HoldCorp(k, i) != c || view.HoldShares(k, i) <= 0 || view.HoldShares(k, i) > 35) continue;
+      n = static_cast<int32_t>(view.HoldShares(k, i));
       return i;
     }
   }

@@ -86,10 +86,11 @@ void PickCandidate(GameState& g, int32_t n) {
 }  // namespace
 
 void ExcessLossCheck(GameState& g, int32_t n) {
+  const GameState& view = g;  // a read through it is not noted as a write of the slots
   if (!IsCorp(n) || IsFund(n) || g.ST(n) != 1) return;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
-    const int32_t c = g.HoldCorp(k, n);
-    if (c > 0 && g.HoldShares(k, n) < 80 && g.HoldCost(k, n) < 0) RecaptureExcessLoss(g, c, n);
+    const int32_t c = view.HoldCorp(k, n);
+    if (c > 0 && view.HoldShares(k, n) < 80 && view.HoldCost(k, n) < 0) RecaptureExcessLoss(g, c, n);
   }
 }
 

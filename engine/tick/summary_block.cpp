@@ -4,8 +4,10 @@
 // masks without blanks; a field whose value is 0 is either left empty or
 // written "0", as each reader expects.
 #include <cmath>
+#include <string_view>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/industry_codes.h"
 #include "engine/tick/corp_summary.h"
 #include "engine/tick/quarter_blocks.h"
@@ -21,11 +23,40 @@ constexpr int32_t kFields = 41;
 
 enum class Zero { kEmpty, kNaught, kKept };
 
+// Whether a number a mask wrote reads back as something other than 0: it
+// shows a digit other than 0. Reading stops at a thousands comma, and a text
+// this long may stand for a number beyond a double, which reading refuses:
+// those are read.
+bool ReadsNonZero(const std::string& s) {
+  if (s.size() > 300 || s.find(',') != std::string::npos) return text::Val(s) != 0;
+  return s.find_first_of("123456789") != std::string::npos;
+}
+
+// A mask and whether the formatter accepts it, found once a record: a field
+// of 0 by an accepted mask is known without formatting it.
+struct FieldMask {
+  constexpr FieldMask(std::string_view mask, bool ok) : text(mask), accepted(ok) {}
+  constexpr FieldMask(const char* literal) : text(literal), accepted(true) {}  // the masks written here
+  std::string_view text;
+  bool accepted;
+};
+
+FieldMask Checked(std::string_view mask) {
+  try {
+    text::Using(mask, 0);
+    return {mask, true};
+  } catch (const RuntimeError&) {
+    return {mask, false};  // refused again where a field is formatted by it
+  }
+}
+
 // The value by the mask, trimmed; when it reads back as 0 the field is
-// empty, "0", or kept as formatted.
-std::string Field(std::string_view mask, double v, Zero zero) {
-  std::string s = text::Trim(text::Using(mask, v));
-  if (zero == Zero::kKept || text::Val(s) != 0) return s;
+// empty, "0", or kept as formatted. A 0 of either sign shows only zeros.
+std::string Field(const FieldMask& mask, double v, Zero zero) {
+  if (v == 0 && mask.accepted && zero != Zero::kKept) return zero == Zero::kNaught ? "0" : "";
+  std::string s = text::Using(mask.text, v);
+  if (!s.empty() && (s.front() == ' ' || s.back() == ' ')) s = text::Trim(s);
+  if (zero == Zero::kKept || ReadsNonZero(s)) return s;
   return zero == Zero::kNaught ? "0" : "";
 }
 
@@ -52,10 +83,8 @@ int32_t DividendAction(double before, double now) {
   return 0;
 }
 
-void PeriodFields(GameState& g, TickContext& t) {
+void PeriodFields(GameState& g, TickContext& t, const FieldMask& m2, const FieldMask& m0) {
   const int32_t n = t.N;
-  const std::string& m2 = t.MASK2;
-  const std::string& m0 = t.MASK0;
   auto& x = t.XS;
   x[2] = Field(m2, g.PL1(n) * 0.25_sgl * g.Quarter, Zero::kEmpty);
   x[3] = Field(m2, t.NetIncome, Zero::kKept);
@@ -78,10 +107,8 @@ void PeriodFields(GameState& g, TickContext& t) {
   x[20] = Field(m0, t.LoanAtClose, Zero::kEmpty);
 }
 
-void BalanceFields(GameState& g, TickContext& t) {
+void BalanceFields(GameState& g, TickContext& t, const FieldMask& m2, const FieldMask& m0) {
   const int32_t n = t.N;
-  const std::string& m2 = t.MASK2;
-  const std::string& m0 = t.MASK0;
   const bool operating = g.IndNum(n) <= kUtilityIndustry;
   auto& x = t.XS;
   x[21] = Field(m0, t.WriteDown, Zero::kEmpty);
@@ -120,11 +147,16 @@ void SummaryBlock(GameState& g, TickContext& t) {
   NetBankMoney(t);
   t.XS[1] = g.CorpSummary(n);
   SetSummary(g, n, "");
-  PeriodFields(g, t);
-  BalanceFields(g, t);
+  const FieldMask m2 = Checked(t.MASK2);
+  const FieldMask m0 = Checked(t.MASK0);
+  PeriodFields(g, t, m2, m0);
+  BalanceFields(g, t, m2, m0);
+  size_t length = 0;
+  for (int32_t i = 1; i <= kFields; ++i) length += t.XS[i].size() + 1;
   std::string record;
+  record.reserve(length);
   for (int32_t i = 1; i <= kFields; ++i) {
-    record += t.XS[i] + "|";
+    record.append(t.XS[i]).push_back('|');
     t.XS[i].clear();
   }
   SetSummary(g, n, std::move(record));

@@ -66,6 +66,33 @@ TEST_F(InterestTest, TheIssuerPaysAndEachHolderBooksCouponAndAmortisation) {
   EXPECT_NEAR(static_cast<double>(g.BondHoldCost(1, 1)), 1820, 1e-6);
 }
 
+// Players, banks, insurers (to 130) and the bond funds 1581-1583 are paid,
+// each on its first slot of the issue wherever that lies; other holders are
+// not. The holders are followed as bonds change hands between payments.
+TEST_F(InterestTest, EachPaidHolderIsPaidOnItsFirstSlotAsBondsChangeHands) {
+  HoldBonds(kInsurer, 3, 100, 100);
+  HoldBonds(kInsurer, 1, 40, 40, 777);
+  HoldBonds(kInsurer, 5, 100, 100);
+  const struct {
+    int32_t holder;
+    bool paid;
+  } cases[] = {{130, true}, {131, false}, {1580, false}, {1581, true}, {1583, true}, {1584, false}};
+  for (const auto& c : cases) HoldBonds(c.holder, 2, 100, 100);
+  Pay();
+  EXPECT_NEAR(g.Cash(kInsurer), 1.875, 1e-6);
+  for (const auto& c : cases) EXPECT_NEAR(g.Cash(c.holder), c.paid ? 1.875 : 0, 1e-6) << c.holder;
+  g.BondHoldIssuer(2, 130) = 0;  // sold to a fund and to a bank
+  HoldBonds(1582, 4, 100, 100);
+  HoldBonds(kBank, 15, 100, 100);
+  TickContext t = Ctx(kIssuer);
+  BondInterestBlock(g, t);
+  EXPECT_NEAR(g.Cash(130), 1.875, 1e-6);
+  EXPECT_NEAR(g.Cash(1582), 1.875, 1e-6);
+  EXPECT_NEAR(g.Cash(kBank), 1.875, 1e-6);
+  EXPECT_NEAR(g.Cash(kInsurer), 2 * 1.875, 1e-6);
+  EXPECT_NEAR(g.Cash(1581), 2 * 1.875, 1e-6);
+}
+
 TEST_F(InterestTest, AConvertibleBoughtAboveFaceAmortisesNothing) {
   g.BCOUP(kIssuer) = "2033cv|1500.00|@07.50";
   HoldBonds(kInsurer, 1, 100, 110);

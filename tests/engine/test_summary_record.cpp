@@ -87,6 +87,43 @@ TEST_F(SummaryRecordTest, FieldsCarryTheQuartersFigures) {
   EXPECT_EQ(g.SummaryAux2(500), 0);
 }
 
+// An amount is zero by what its field shows: below half a cent (or half a
+// unit) either way it is left empty, written "0" or kept as "0.00".
+TEST_F(SummaryRecordTest, AmountsThatShowAsZeroFollowTheZeroRules) {
+  const struct {
+    double amount;
+    const char *f3, *f12, *f22;
+  } cases[] = {{0.004, "0.00", "", "0"},       {-0.004, "0.00", "", "0"},     {0.005, "0.01", "0.01", "0"},
+               {-0.005, "-0.01", "-0.01", "0"}, {0.49, "0.49", "0.49", "0"}, {-0.5, "-0.50", "-0.50", "-1"},
+               {0.5, "0.50", "0.50", "1"},      {1e15, "1000000000000000.00", "1000000000000000.00", "1000000000000000"}};
+  for (const auto& c : cases) {
+    Corp(500, 7, "SEVN");
+    TickContext t = Ctx(500);
+    t.NetIncome = c.amount;
+    t.Distribution = c.amount;
+    t.ReserveChargeAmt = c.amount;
+    SummaryBlock(g, t);
+    EXPECT_EQ(Field(500, 3), c.f3) << c.amount;
+    EXPECT_EQ(Field(500, 12), c.f12) << c.amount;
+    EXPECT_EQ(Field(500, 22), c.f22) << c.amount;
+  }
+}
+
+// A mask the formatter refuses is refused at the first field written by it,
+// however many of the amounts are 0, and the record is left empty.
+TEST_F(SummaryRecordTest, ARefusedMaskRaisesEvenForAmountsOfZero) {
+  for (const double income : {0.0, 5.0}) {
+    Corp(500, 7, "SEVN");
+    SetSummary(g, 500, "4.25");
+    g.PL1(500) = 0;
+    TickContext t = Ctx(500);
+    t.MASK2 = "$##.00";
+    t.NetIncome = income;
+    EXPECT_RAISES(kErrIllegalCall, SummaryBlock(g, t));
+    EXPECT_EQ(g.CorpSummary(500), "") << income;
+  }
+}
+
 TEST_F(SummaryRecordTest, HoldingCompaniesAndFundsLeaveTheOperatingFieldsEmpty) {
   const struct {
     int32_t n, industry, quarter;

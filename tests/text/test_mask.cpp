@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "tests/text/raises.h"
 #include "text/digits.h"
@@ -122,6 +124,57 @@ TEST(Mask, LastCharactersMakeAColumn) {
 TEST(Mask, OtherCharactersAreRefused) {
   for (const char* mask : {"", "*", "* ", "$###", "##%", "##.0,0", "0000/"})
     EXPECT_RAISES(kErrIllegalCall, Using(mask, 1));
+  // Refused at every use, between uses of good masks like them.
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(Using("##.00", 1), "1.00");
+    EXPECT_RAISES(kErrIllegalCall, Using("##.0,0", 1));
+    EXPECT_EQ(Using("##.0", 1), "1.0");
+    EXPECT_RAISES(kErrIllegalCall, Using("##.0#,", 1));
+  }
+}
+
+// The text a mask gives, laid out from the 15-digit text of the value in
+// the plainest way: the reference for the formatter's one-string layout.
+std::string LaidOutByText(std::string_view mask, double value) {
+  std::string body(mask);
+  std::string fill;
+  if (body.size() >= 2 && body[0] == '*') fill = body.substr(1, 1), body.erase(0, 2);
+  const size_t point = body.find('.');
+  const std::string whole_mask = body.substr(0, point);
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(body.size() - point - 1);
+  const size_t zero_at = whole_mask.find('0');
+  int forced = 0;
+  if (zero_at != std::string::npos)
+    for (char c : whole_mask.substr(zero_at)) forced += c != ',';
+  std::string digits = RoundedDigitsByText(value, decimals);
+  const bool zero = digits.find_first_not_of('0') == std::string::npos;
+  while (digits.size() < static_cast<size_t>(decimals) + 1) digits.insert(0, "0");
+  std::string whole = digits.substr(0, digits.size() - decimals);
+  while (whole.size() > 1 && whole[0] == '0') whole.erase(0, 1);
+  while (whole.size() < static_cast<size_t>(std::max(forced, 1))) whole.insert(0, "0");
+  if (whole_mask.find(',') != std::string::npos)
+    for (long i = static_cast<long>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<size_t>(i), ",");
+  std::string out = (value < 0 && !zero ? "-" : "") + whole;
+  if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
+  while (!fill.empty() && out.size() < mask.size()) out.insert(0, fill);
+  return out;
+}
+
+TEST(Mask, LaysOutWhatTheDigitTextGivesForEveryKindOfMask) {
+  const char* masks[] = {"##############.00", "##############", "###.0", "##",        "* ###,.00",
+                         "* ###,",            "0#.00",          "000,##", "* ###0.00", "* #######,.000",
+                         ".##",               "#.#########",    "* ################"};
+  std::mt19937_64 rng(62);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> power(-12, 22);
+  for (int i = 0; i < 40000; ++i) {
+    const double drawn = mantissa(rng) * std::pow(10.0, power(rng));
+    for (double v : {drawn, std::nearbyint(drawn * 100) / 100 + 0.005, std::nearbyint(drawn)})
+      for (const char* mask : masks) ASSERT_EQ(Using(mask, v), LaidOutByText(mask, v)) << mask << " " << v;
+  }
+  for (double v : {0.0, -0.0, 0.004, -0.004, 0.005, -0.005, 999.995, -999.995, 1e300, -1.7e308,
+                   std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()})
+    for (const char* mask : masks) EXPECT_EQ(Using(mask, v), LaidOutByText(mask, v)) << mask << " " << v;
 }
 
 // The arithmetic rounding gives, bit for bit, what reading back the

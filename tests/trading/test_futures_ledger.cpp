@@ -2,6 +2,9 @@
 // realised result is booked, and the exchange's limits and market impact.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,27 @@ TEST_F(FuturesLedgerTest, MarkingEveryOwnerReturnsTheMarginOfOwnersWithoutRecord
   EXPECT_DOUBLE_EQ(g.Cash(2), 3100);
   EXPECT_NEAR(static_cast<double>(g.CommodMargin(kCo)), 0.01, 1e-12);  // millions for a corporation
   EXPECT_NEAR(g.Cash(kCo), 9.99, 1e-12);
+}
+
+// An owner without records gets his whole margin back, whatever it holds,
+// and one holding none keeps his cash to the bit, a cash of -0 included.
+TEST_F(FuturesLedgerTest, MarkingAnOwnerWithoutRecordsReturnsHisMargin) {
+  const struct {
+    long double margin;
+    double cash, cash_after;
+  } cases[] = {{3000, 100, 3100}, {-200, 100, -100}, {0, 100, 100}, {-0.0L, 100, 100}, {0, -0.0, -0.0}};
+  for (const auto& c : cases) {
+    g.GoldPrice = 1000;
+    Records({Rec("GOLD", kCo, 2, 1, 2030, 0.2, 1000)});
+    g.CommodMargin(2) = c.margin;
+    g.Cash(2) = c.cash;
+    int32_t who = 2;
+    MarkFuturesToMarket(g, who);
+    EXPECT_EQ(std::bit_cast<uint64_t>(g.Cash(2)), std::bit_cast<uint64_t>(c.cash_after))
+        << static_cast<double>(c.margin);
+    EXPECT_EQ(g.CommodMargin(2), 0) << static_cast<double>(c.margin);
+    EXPECT_FALSE(std::signbit(g.CommodMargin(2))) << static_cast<double>(c.margin);
+  }
 }
 
 TEST_F(FuturesLedgerTest, TheUnrealisedResultIsValuedAndMarked) {

@@ -3,6 +3,8 @@
 // every record gives.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,41 @@ class FuturesRowsTest : public FuturesTest {
     EXPECT_TRUE(futures::RowsMatch(g)) << what;
   }
 };
+
+// Blanks around a name are ignored, nothing else is: other white space, case
+// and partial names name no commodity.
+TEST(CommodityNumber, ReadsTheNameBetweenItsBlanks) {
+  const struct {
+    const char* name;
+    int32_t number;
+  } cases[] = {{"OIL", 1},   {"  OIL  ", 1}, {"ETHEREUM ", 8}, {" STOCKS", 6}, {"oil", 0},
+               {"\tOIL", 0}, {"OI", 0},      {"OIL OIL", 0},   {"", 0},        {"   ", 0}};
+  for (const auto& c : cases) EXPECT_EQ(futures::CommodityNumber(c.name), c.number) << '"' << c.name << '"';
+}
+
+// The factors kept for a rate are those compounded afresh, bit for bit,
+// whichever months were asked before and however many rates came between.
+double CompoundedAfresh(double rate, int64_t months) {
+  double f = 1;
+  for (int64_t i = 1; i <= months; ++i) {
+    if (i > 12 && i % 12 == 1) rate *= 0.7;
+    f *= 1 + rate;
+  }
+  return f;
+}
+
+TEST(CarryFactor, IsTheFactorCompoundedAfresh) {
+  const double rates[] = {0.000065 * 10 * 5.25 / 12, 0.000065 * 200, -0.000065 * 25 * 12 / 12, 0, 1e-9,
+                          0.0004, 0.0005, 0.0006, 0.0007, 0.0008, 0.0009};
+  const int64_t months[] = {1200, 0, 1, 12, 13, 24, 25, 37, 600, 1199, 5};
+  for (int round = 0; round < 2; ++round)
+    for (const double rate : rates)
+      for (const int64_t m : months)
+        ASSERT_EQ(std::bit_cast<uint64_t>(futures::CarryFactor(rate, m)),
+                  std::bit_cast<uint64_t>(CompoundedAfresh(rate, m)))
+            << rate << " over " << m << " months";
+  EXPECT_EQ(futures::CarryFactor(0.01, -3), 1);
+}
 
 TEST_F(FuturesRowsTest, RowsFollowEveryWayTheLedgerChanges) {
   Records({Rec("OIL", kCo, 10, 5, 2031, 1, 0.8), Rec(" GOLD ", kPlayer, -2, 6, 2031, 300000, 1500),

@@ -71,6 +71,21 @@ TEST_F(PhysicalLedgerTest, APaddedTrustRecordIsFoundAndValued) {
   EXPECT_EQ(FindPhysRecord(g, kCo, "GOLD"), 0);
 }
 
+// A record's commodity is read from its first three characters after its
+// leading blanks: a record too short to name one is worth nothing.
+TEST_F(PhysicalLedgerTest, AStoredRecordIsValuedByItsFirstThreeLettersAfterItsBlanks) {
+  const struct {
+    const char* record;
+    double value;
+  } cases[] = {{"   GOLD|600|10|1.5", 2}, {"GOL|600|10|1.5", 2}, {"GO|600|10|1.5", 0}, {" gold|600|10|1.5", 0}};
+  for (const auto& c : cases) {
+    Stored({c.record});
+    EXPECT_DOUBLE_EQ(PhysHoldingValue(g, kCo, ""), c.value) << c.record;
+    EXPECT_DOUBLE_EQ(PhysHoldingValue(g, kCo, " GOLD "), c.value) << c.record;
+    EXPECT_DOUBLE_EQ(g.PhysCostTotal, c.value == 0 ? 0 : 1.5) << c.record;
+  }
+}
+
 TEST_F(PhysicalLedgerTest, ACorporationsDuplicatesMergeAndAPlayersStay) {
   Stored({"GOLD|600|10|1.5", "OIL|600|1|0.1", " GOLD | 600 | 4 | 0.5", "GOLD|1|2|0.2", "GOLD|1|3|0.3"});
   PhysDuplcates(g, kCo);

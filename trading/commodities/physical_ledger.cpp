@@ -51,6 +51,13 @@ double UnitWorth(const GameState& g, std::string_view key) {
 double Field(std::string_view record, long n) { return text::Val(text::ParseField(record, "|", n)); }
 std::string TrimmedField(std::string_view record, long n) { return text::Trim(text::ParseField(record, "|", n)); }
 
+// The first three characters of a record after its leading blanks: the
+// commodity's key, read in place as valuations read every stored record.
+std::string_view LeadingKey(std::string_view record) {
+  record.remove_prefix(std::min(record.find_first_not_of(' '), record.size()));
+  return record.substr(0, 3);
+}
+
 bool OwnedBy(std::string_view record, int32_t entity) { return !record.empty() && Field(record, 2) == entity; }
 
 // A record's owner: -1 when its field is not a whole number from 0 up, so
@@ -120,14 +127,14 @@ const std::vector<long>& PhysRecordsOf(GameState& g, int32_t entity) {
 
 double PhysHoldingValue(GameState& g, int32_t entity, const std::string& commodity) {
   g.PhysCostTotal = 0;
-  const std::string key = commodity.empty() ? "" : text::Left(text::Trim(commodity), 3);
+  const std::string key = commodity.empty() ? std::string() : text::Left(text::Trim(commodity), 3);
   const long count = std::min<long>(StatedCount(g.PhysLedger), kLedgerSize);
   const Ledger& ledger = g.PhysLedger;
   double value = 0;
   for (const long i : PhysRecordsOf(g, entity)) {
     if (i > count) break;
     const std::string& r = ledger(i);
-    const std::string held = text::Left(text::LTrim(r), 3);
+    const std::string_view held = LeadingKey(r);
     if (!key.empty() && held != key) continue;
     value += Field(r, 3) * UnitWorth(g, held);
     g.PhysCostTotal += Field(r, 4);

@@ -67,16 +67,6 @@ int64_t CarryMonths(GameState& g, int32_t month, int32_t year) {
   return std::clamp<int64_t>(n, 0, kMostCarryMonths);
 }
 
-// Each month compounds the rate; from the second year on the rate falls to
-// 70 percent of the year before's.
-double CarryFactor(double rate, int64_t months) {
-  double f = 1;
-  for (int64_t i = 1; i <= months; ++i) {
-    if (i > 12 && i % 12 == 1) rate *= 0.7;
-    f *= 1 + rate;
-  }
-  return f;
-}
 
 // The spot price in U.S. dollars a unit (a negative spot is stored back
 // positive first); 0 for the coins, which have no futures.
@@ -129,7 +119,7 @@ std::optional<std::string> ReckonPrice(GameState& g, const std::string& name, in
     }
     if (g.NoGame != "Y") ClampCarry(g, c);
     const double rate = 0.000065 * g.CommodCarry(c) * std::min(static_cast<double>(g.PrimeTarget), 12.0) / 12;
-    const double factor = CarryFactor(rate, CarryMonths(g, month, year));
+    const double factor = futures::CarryFactor(rate, CarryMonths(g, month, year));
     const double spot = Spot(g, c);
     ShowSpot(g, c, spot);
     price = factor * spot;

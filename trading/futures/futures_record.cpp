@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -30,7 +33,10 @@ constexpr Commodity kCommodities[] = {
 }  // namespace
 
 int32_t CommodityNumber(std::string_view name) {
-  const std::string trimmed = text::Trim(name);
+  // Trimmed in place: prices are reckoned by name many times a tick.
+  std::string_view trimmed = name;
+  trimmed.remove_prefix(std::min(trimmed.find_first_not_of(' '), trimmed.size()));
+  trimmed.remove_suffix(trimmed.size() - (trimmed.find_last_not_of(' ') + 1));
   for (int32_t n = 1; n <= 8; ++n)
     if (trimmed == kCommodities[n - 1].name) return n;
   return 0;
@@ -164,9 +170,14 @@ const KeptRows& Follow(const Ledger& ledger) {
     k.rows.resize(n);
     ListOwners(k);
   }
+  // Read along the cells: most of a ledger is the same empty elements.
+  const std::string* cells = ledger.Data();
+  const long lo = ledger.Lo();
   for (std::size_t i = 1; i < n; ++i) {
-    const std::string& text = TextAt(ledger, static_cast<long>(i));
-    if (text == k.texts[i]) continue;
+    const auto at = static_cast<long>(i);
+    const std::string& text = at >= lo ? cells[at - lo] : TextAt(ledger, at);
+    const std::string& was = k.texts[i];
+    if (text.size() == was.size() && (text.empty() || std::memcmp(text.data(), was.data(), text.size()) == 0)) continue;
     const long from = ListOf(k, i);
     k.rows[i] = AnyRow(text);
     k.texts[i] = text;
@@ -209,6 +220,46 @@ bool RowsMatch(const GameState& g) {
   if (fresh.texts == k.texts && fresh.rows == k.rows && fresh.by_owner == k.by_owner) return true;
   k = KeptRows{};
   return false;
+}
+
+namespace {
+
+// The factors of one rate month by month, as compounding gives them: each
+// the one before times the month's rate, so that a factor read from here is
+// the very double compounded afresh. Prices are carried at a few rates (one
+// per commodity while the prime rate stands) over up to a hundred years, many
+// times a tick.
+struct Compounded {
+  std::uint64_t rate_bits = 0;
+  double month_rate = 0;
+  std::vector<double> factors;  // by months; empty before first use
+};
+
+Compounded& CompoundedAt(double rate) {
+  thread_local std::array<Compounded, 8> kept;
+  thread_local std::size_t next = 0;
+  const auto bits = std::bit_cast<std::uint64_t>(rate);
+  for (Compounded& c : kept)
+    if (!c.factors.empty() && c.rate_bits == bits) return c;
+  Compounded& c = kept[next];
+  next = (next + 1) % kept.size();
+  c.rate_bits = bits;
+  c.month_rate = rate;
+  c.factors.assign(1, 1.0);
+  return c;
+}
+
+}  // namespace
+
+double CarryFactor(double rate, int64_t months) {
+  Compounded& c = CompoundedAt(rate);
+  const auto wanted = static_cast<std::size_t>(std::max<int64_t>(months, 0));
+  while (c.factors.size() <= wanted) {
+    const std::size_t i = c.factors.size();
+    if (i > 12 && i % 12 == 1) c.month_rate *= 0.7;
+    c.factors.push_back(c.factors.back() * (1 + c.month_rate));
+  }
+  return c.factors[wanted];
 }
 
 std::string DisplayName(const std::string& name) { return name == "STOCKS" ? "STOCK INDEX" : name; }

@@ -4,6 +4,7 @@
 // the commodity is read with its blanks trimmed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,11 @@ double ContractSize(int32_t number);
 
 // The name as orders and headlines show it: "STOCK INDEX" for "STOCKS".
 std::string DisplayName(const std::string& name);
+
+// The factor that carries a spot price `months` (0 or more) months forward
+// at a monthly `rate`: each month compounds the rate, and from the second
+// year on the rate falls to 70 percent of the year before's.
+double CarryFactor(double rate, int64_t months);
 
 // What a position has made since its trade: value less notional for a long
 // one (contracts 0 or more), notional less the value's size for a short one.

@@ -23,6 +23,10 @@ namespace {
 // Moves money between cash and the margin account so that the account
 // holds `needed`.
 void SettleMargin(GameState& g, int32_t entity, long double needed) {
+  // Most owners need nothing and hold nothing (both +0): moving 0 would
+  // leave cash and margin as they are.
+  if (needed == 0 && g.CommodMargin(entity) == 0 && !std::signbit(needed) && !std::signbit(g.CommodMargin(entity)))
+    return;
   const long double d = needed - g.CommodMargin(entity);
   g.Cash(entity) -= static_cast<double>(d);
   g.CommodMargin(entity) += d;
