@@ -93,7 +93,11 @@ BENCHMARK(BM_YieldSearch);
 
 // A convertible's yield search, round by round as before against the
 // search that skips the rounds of a run: for a value the straight formula
-// reaches (a few dozen rounds) and one above any yield's price (a thousand).
+// reaches but no yield the search reaches prices within half a cent (it
+// swings about the value for a thousand rounds), the sum of the coupons
+// (the yield sinks towards 0 for 454 rounds) and a value above any yield's
+// price (the yield sinks for a thousand rounds, priced each round below a
+// yield of 0.001).
 tess::ConvertibleSearch RoundByRound(double y, tess::text::Currency p, tess::text::Currency v, double c, double n) {
   tess::ConvertibleSearch s{y, 0};
   double d;
@@ -130,10 +134,10 @@ void BM_ConvertibleSearch(benchmark::State& state) {
     return tess::ConvertibleYield(y, p, v, c, n, 1001);
   });
 }
-BENCHMARK(BM_ConvertibleSearch)->Arg(104)->Arg(160);
+BENCHMARK(BM_ConvertibleSearch)->Arg(104)->Arg(160)->Arg(200);
 
 void BM_ConvertibleRoundByRound(benchmark::State& state) { ConvertibleSearchOf(state, RoundByRound); }
-BENCHMARK(BM_ConvertibleRoundByRound)->Arg(104)->Arg(160);
+BENCHMARK(BM_ConvertibleRoundByRound)->Arg(104)->Arg(160)->Arg(200);
 
 // Runs `work` on an amount that moves on by 0.37 each iteration.
 template <typename Work>

@@ -1,6 +1,7 @@
 #include "market/bond_prices.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -124,12 +125,29 @@ void NearMaturityValue(GameState& g, const BondTerms& b, double value, Currency 
   }
 }
 
+// The value of N's convertible issue with terms b against its straight
+// price P0.
+Currency ConvValue(GameState& g, int32_t N, const BondTerms& b, Currency P0) {
+  if (!b.convertible) return P0;
+  const double value = g.MktValue(N);
+  const double parity = Div(100 * value, b.level);
+  const double m = DistancePremium(value, b.level);
+  if (m < 4 && b.maturity - g.Year < 2 && g.Quarter > 1) return P0;
+  const double q = DecayLife(g, N, b.maturity);
+  Currency r = P0.ToDouble() + Decay(m, q);
+  const double x2 = Decay(ParityPremium(g, parity), q);
+  if (Currency(parity + x2) > r) r = parity + x2;
+  if (b.maturity - g.Year < 2 && P0 < Currency(100)) NearMaturityValue(g, b, value, P0, r);
+  return r;
+}
+
 // One pricing of a corporation's issue: the working yield, coupon, term and
 // price, and the counter of present-value evaluations.
 struct Issue {
   GameState& g;
   int32_t N;
-  BondTerms terms;
+  BondTerms issued;  // as the descriptor gives them
+  BondTerms terms;   // as priced: an overdue issue matures next year
   double y = 0;
   double n = 0;
   Currency P;
@@ -158,7 +176,8 @@ struct Issue {
 };
 
 void Issue::Run() {
-  terms = IssueTerms(g, N);
+  issued = IssueTerms(g, N);
+  terms = issued;
   y = g.LoanRate + (g.IndNum(N) == kBankIndustry ? 0.75 : 0.5);
   y += (g.PrimeRate - g.PrimeTarget) + 0.04 * (U() - U());
   if (!DueAtPar()) {
@@ -285,7 +304,7 @@ void Issue::NearMaturityC() {
 // Worth more as a convertible: priced so, with the yield that the straight
 // formula would need for that price.
 void Issue::Convertible() {
-  const Currency v = ConvBondValue(g, N, P);
+  const Currency v = ConvValue(g, N, issued, P);
   if (v <= P) return;
   g.BondPrice(N) = v;
   // A yield is never reported below 0, and once the search passes 0 its
@@ -295,7 +314,7 @@ void Issue::Convertible() {
   y = ConvertibleYield(g.YieldAux - 1, P, v, terms.coupon, n, kMaxTrials + 1).y;
   g.YieldAux = static_cast<float>(std::max(y, 0.0));
   if (v > Currency(100)) {
-    double tq = IssueTerms(g, N).maturity - g.Year - 0.25 * g.Quarter;
+    double tq = issued.maturity - g.Year - 0.25 * g.Quarter;
     if (g.COCNT < N) tq += 0.25;
     if (tq == 0) tq = 0.01;
     // The conversion premium outweighs the coupons still to come.
@@ -384,13 +403,17 @@ namespace {
 // Gaps in one band take the same step.
 enum Band { kDown2, kUp2, kDown1, kUp1, kDownHalf, kUpHalf, kUpFixed, kDownFixed, kNone, kBands };
 
-Band BandOf(double d) {
-  if (d < -100) return kDown2;
-  if (d > 100) return kUp2;
-  if (d < -20) return kDown1;
-  if (d > 20) return kUp1;
-  if (d < -5) return kDownHalf;
-  if (d > 5) return kUpHalf;
+// The band of a gap of d ten-thousandths. Each bound is a whole number of
+// them, and the gap as a real is rounded from the exact quotient, so the
+// gap compares with a bound as its count does.
+Band BandOf(int64_t d) {
+  constexpr int64_t k100 = 100 * Currency::kScale, k20 = 20 * Currency::kScale, k5 = 5 * Currency::kScale;
+  if (d < -k100) return kDown2;
+  if (d > k100) return kUp2;
+  if (d < -k20) return kDown1;
+  if (d > k20) return kUp1;
+  if (d < -k5) return kDownHalf;
+  if (d > k5) return kUpHalf;
   if (d > 0) return kUpFixed;
   if (d < 0) return kDownFixed;
   return kNone;
@@ -434,6 +457,21 @@ double Step(Band b, double y) {
   return y;
 }
 
+// std::pow(Factor(b), k) of a proportional band, from a table for the
+// counts of rounds a search in the game can have left.
+double PowerOf(Band b, int k) {
+  constexpr int kMostRounds = 1001;
+  static const auto table = [] {
+    std::vector<double> t((kUpHalf + 1) * (kMostRounds + 1));
+    for (int band = 0; band <= kUpHalf; ++band)
+      for (int i = 0; i <= kMostRounds; ++i)
+        t[band * (kMostRounds + 1) + i] = std::pow(Factor(static_cast<Band>(band)), i);
+    return t;
+  }();
+  if (k < 0 || k > kMostRounds) return std::pow(Factor(b), k);
+  return table[b * (kMostRounds + 1) + k];
+}
+
 // Where k steps of band b from y lead, a little beyond, so that the yields
 // a walk of single steps reaches, which differ from these by their
 // rounding, lie on this side of it.
@@ -441,7 +479,7 @@ double Ahead(Band b, double y, int k) {
   constexpr double kBeyond = 1e-12;
   if (Proportional(b)) {
     const double f = Factor(b);
-    return y * std::pow(f, k) * (f < 1 ? 1 - kBeyond : 1 + kBeyond);
+    return y * PowerOf(b, k) * (f < 1 ? 1 - kBeyond : 1 + kBeyond);
   }
   const double slack = kBeyond * (std::abs(y) + k);
   if (b == kUpFixed) return y + 0.02 * k + slack;
@@ -462,9 +500,10 @@ struct Gap {
 constexpr Gap kUp{kUpFixed, false};
 constexpr Gap kDown{kDownFixed, false};
 
+// Half a cent is 50 ten-thousandths: a gap of 0.0050 is not under it.
 Gap GapOf(Currency price, Currency value) {
-  const double d = (price - value).ToDouble();
-  return {BandOf(d), std::abs(d) < 0.005};
+  const int64_t d = (price - value).Raw();
+  return {BandOf(d), d > -50 && d < 50};
 }
 
 // Within these yields the price falls with the yield by far more, from one
@@ -473,6 +512,8 @@ Gap GapOf(Currency price, Currency value) {
 constexpr double kOrderedFrom = 0.001;
 constexpr double kOrderedTo = 1000;
 bool Ordered(double y) { return y >= kOrderedFrom && y <= kOrderedTo; }
+// Far less than a step of the search, relative to the yield.
+constexpr double kSliver = 1e-9;
 
 // The kinds of gap the prices at the yields priced so far gave. Since the
 // price is in order with the yield, every kind of gap comes from one
@@ -485,6 +526,9 @@ class Gaps {
   }
 
   bool Holds(const Gap& g, double y) const { return Holds(g.Id(), y); }
+  // The yields known to give kind g: [Lo, Hi], empty when Lo > Hi.
+  double Lo(const Gap& g) const { return lo_[g.Id()]; }
+  double Hi(const Gap& g) const { return hi_[g.Id()]; }
 
   // The kind of gap at y, when `left` rounds may follow.
   Gap At(double y, int left) {
@@ -521,7 +565,10 @@ class Gaps {
     int k = Known(y);
     if (k < 0) {
       const Currency p = GetPresValue(y, c_, n_);
-      k = Keep(y, p);
+      k = GapOf(p, value_).Id();
+      const double was_lo = lo_[k], was_hi = hi_[k];
+      Keep(y, p);
+      Beyond(y, k, was_lo, was_hi, left);
       LookAhead(y, p, k, left);
     }
     if (k != last_) {
@@ -529,6 +576,21 @@ class Gaps {
       last_ = k;
     }
     return Of(k);
+  }
+
+  // The search's fixed steps up and down do not cancel to the bit, so a
+  // search swinging about the value without closing in on it comes back to
+  // each of its yields a sliver further along every swing, past the yields
+  // known to give the kind there. When y, of kind k, lies such a sliver past
+  // [was_lo, was_hi], the yield as far again beyond for each round left is
+  // priced too: the kind holds there as a rule, and then the swings to come
+  // find it known. Not again for a kind once such a yield gave another.
+  void Beyond(double y, int k, double was_lo, double was_hi, int left) {
+    if (was_lo > was_hi || missed_[k]) return;
+    const double d = y > was_hi ? y - was_hi : y < was_lo ? y - was_lo : 0;
+    if (d == 0 || std::abs(d) > kSliver * y) return;
+    const double z = y + d * left;
+    if (Ordered(z) && Known(z) < 0) missed_[k] = Keep(z, GetPresValue(z, c_, n_)) != k;
   }
 
   // A run of kind k's steps from y, priced p: the step where the gap leaves
@@ -586,42 +648,199 @@ class Gaps {
   double hi_[2 * kBands] = {};
   int ids_[2 * kBands] = {};  // the kinds seen so far
   int seen_ = 0;
+  bool missed_[2 * kBands] = {};  // a yield beyond a sliver gave another kind
   int last_ = 0, prev_ = 0;  // the kinds found last
 };
 
 // Rounds that read a proportional band's gap while the price at the yield
 // is known to give it again: the yield scaled by the band's factor each
-// round. True when the search ended.
+// round. True when the search ended. The yields move one way, so eight
+// rounds whose last yield is still known were all known: they run without
+// a test between them.
 bool Scale(ConvertibleSearch& s, const Gap& gap, const Gaps& gaps, int most) {
+  constexpr int kBlock = 8;
   const double f = Factor(gap.band);
-  while (gaps.Holds(gap, s.y)) {
-    s.y *= f;
-    if (++s.rounds >= most) return true;
+  const double lo = gaps.Lo(gap), hi = gaps.Hi(gap);
+  double y = s.y;
+  int rounds = s.rounds;
+  while (rounds + kBlock < most && lo <= y && y <= hi) {
+    double z = y;
+    for (int i = 0; i < kBlock; ++i) z *= f;
+    if (!(lo <= z && z <= hi)) break;
+    y = z;
+    rounds += kBlock;
   }
-  return false;
+  bool ended = false;
+  while (lo <= y && y <= hi) {
+    y *= f;
+    if (++rounds >= most) {
+      ended = true;
+      break;
+    }
+  }
+  s.y = y;
+  s.rounds = rounds;
+  return ended;
 }
+
+// The yields known to give the gaps of the fixed steps up and down.
+struct Seesaws {
+  double up_lo, up_hi, down_lo, down_hi;
+  explicit Seesaws(const Gaps& gaps)
+      : up_lo(gaps.Lo(kUp)), up_hi(gaps.Hi(kUp)), down_lo(gaps.Lo(kDown)), down_hi(gaps.Hi(kDown)) {}
+  bool Up(double y) const { return up_lo <= y && y <= up_hi; }
+  bool Down(double y) const { return down_lo <= y && y <= down_hi; }
+  // Every yield from a to b reads as y does: all of them up, or all of
+  // them down and none up.
+  bool Holds(double a, double b, bool up) const {
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    if (up) return up_lo <= lo && hi <= up_hi;
+    return down_lo <= lo && hi <= down_hi && (hi < up_lo || lo > up_hi);
+  }
+};
+
+constexpr double kMove[2] = {-0.018, 0.02};  // down, up: subtracting 0.018 is adding -0.018
+constexpr int kSwingMost = 64;
+
+// The rounds of a seesaw since it was last at `y[0]` with the step `up0`
+// to take: the yields read and whether each read up.
+struct Swing {
+  bool up0 = false;
+  int len = 0;
+  double y[kSwingMost + 1];
+  bool up[kSwingMost + 1];
+};
+
+// Within the yields of one binary exponent the doubles are whole numbers of
+// one unit; the unit doubles from one exponent to the next. Rounding to the
+// nearest such double commutes with a move by a whole number of units, as
+// long as the sum stays within its exponent and is not half-way between two
+// doubles. So where each yield of a swing, and the same yield moved on by j
+// times the swing's shift d, lie within one exponent and read alike, and d
+// is a whole number of the larger unit, the swing repeats to the bit, j
+// times. The swing's yields are y[0..len-1], then `end`, one shift on.
+class Repeats {
+ public:
+  Repeats(const Swing& w, double end, const Seesaws& seesaws) : w_(w), end_(end), d_(end - w.y[0]), s_(seesaws) {}
+
+  // The most times, up to `most`, that the swing repeats as it went.
+  int Most(int most) const {
+    if (d_ == 0) return most;  // the same yields and steps to the bit
+    if (!Whole()) return 0;
+    int ok = 0;
+    while (ok < most) {  // doubling, then halving
+      const int j = std::min(most, std::max(1, 2 * ok));
+      if (Fits(j)) {
+        ok = j;
+        continue;
+      }
+      int lo = ok, hi = j;
+      while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        (Fits(mid) ? lo : hi) = mid;
+      }
+      return lo;
+    }
+    return ok;
+  }
+
+ private:
+  static int Exponent(double y) {
+    int e;
+    std::frexp(y, &e);
+    return e;
+  }
+  static double Fraction(double q) { return q - std::floor(q); }
+
+  // The swing lies within two exponents at most, the shift is a whole
+  // number of the larger unit, and no step's sum can fall half-way: a step
+  // is not a whole and a half number of the smaller unit, nor, when a step
+  // can pass from the smaller unit's yields to the larger's, a whole or a
+  // whole and a half number of the larger unit.
+  bool Whole() const {
+    double lo = end_, hi = end_;
+    for (int i = 0; i < w_.len; ++i) {
+      lo = std::min(lo, w_.y[i]);
+      hi = std::max(hi, w_.y[i]);
+    }
+    const int e = Exponent(hi);
+    const bool two = Exponent(lo) != e;
+    if (!(lo > 0) || Exponent(lo) < e - 1) return false;
+    const double unit = std::ldexp(1.0, e - 53);
+    if (std::fmod(d_, unit) != 0) return false;
+    for (const double step : kMove) {
+      const double small = Fraction(step / (two ? unit / 2 : unit)), large = Fraction(step / unit);
+      if (small == 0.5 || (two && (large == 0 || large == 0.5))) return false;
+    }
+    return true;
+  }
+
+  // y and y + move lie within one exponent, clear of its bounds by two
+  // units, so that the sums rounded to them lay within it too.
+  static bool Within(double y, double move) {
+    constexpr uint64_t kUnits = (uint64_t{1} << 52) - 1;
+    const uint64_t a = std::bit_cast<uint64_t>(y), b = std::bit_cast<uint64_t>(y + move);
+    const auto clear = [](uint64_t bits) { return (bits & kUnits) >= 2 && (bits & kUnits) <= kUnits - 2; };
+    return (a >> 52) == (b >> 52) && clear(a) && clear(b);
+  }
+
+  // Every yield of the swing moved j shifts on stays within its exponent
+  // and reads as before.
+  bool Fits(int j) const {
+    const double move = j * d_;
+    if (!Within(end_, move)) return false;
+    for (int i = 0; i < w_.len; ++i)
+      if (!Within(w_.y[i], move) || !s_.Holds(w_.y[i], w_.y[i] + move, w_.up[i])) return false;
+    return true;
+  }
+
+  const Swing& w_;
+  double end_, d_;
+  const Seesaws& s_;
+};
 
 // Rounds near the value, while the price at each yield is known to lie
 // within 5 of it but not within half a cent: the yield moved up or down
 // by the fixed amount the gap the round before read gives. True when the
-// search ended; otherwise `gap` is the gap the next round reads.
+// search ended; otherwise `gap` is the gap the next round reads. A seesaw
+// that does not close in swings about the value: once back within a sliver
+// of a yield with the same step to take, the swings the known kinds allow
+// are taken at once.
 bool Seesaw(ConvertibleSearch& s, Gap& gap, const Gaps& gaps, int most) {
+  const Seesaws seesaws(gaps);
   bool up = gap == kUp;
+  double y = s.y;
+  int rounds = s.rounds;
+  bool ended = false;
+  Swing w;
   for (;;) {
-    bool next;
-    if (gaps.Holds(kUp, s.y)) {
-      next = true;
-    } else if (gaps.Holds(kDown, s.y)) {
-      next = false;
-    } else {
+    if (w.len > 0 && up == w.up0 && std::abs(y - w.y[0]) <= kSliver * y) {
+      // Back: the swings the kinds allow at once. When none, the swing
+      // goes on: two of it may shift by a whole number of the larger unit.
+      const int times = Repeats(w, y, seesaws).Most((most - 1 - rounds) / w.len);
+      if (times > 0) {
+        y += times * (y - w.y[0]);
+        rounds += times * w.len;
+        w.len = 0;
+      }
+    }
+    const bool in_up = seesaws.Up(y);
+    if (!in_up && !seesaws.Down(y)) break;
+    if (w.len == kSwingMost) w.len = 0;
+    if (w.len == 0) w.up0 = up;
+    w.y[w.len] = y;
+    w.up[w.len++] = in_up;
+    y += kMove[up];
+    if (++rounds >= most || !(y > 0)) {
+      ended = true;
       break;
     }
-    s.y = up ? s.y + 0.02 : s.y - 0.018;
-    if (++s.rounds >= most || !(s.y > 0)) return true;
-    up = next;
+    up = in_up;
   }
+  s.y = y;
+  s.rounds = rounds;
   gap = up ? kUp : kDown;
-  return false;
+  return ended;
 }
 
 }  // namespace
@@ -734,19 +953,6 @@ void JunkBondPrice(GameState& g, int32_t N) {
       {}, [&] { return N; });
 }
 
-Currency ConvBondValue(GameState& g, int32_t N, Currency P0) {
-  const BondTerms& b = IssueTerms(g, N);
-  if (!b.convertible) return P0;
-  const double value = g.MktValue(N);
-  const double parity = Div(100 * value, b.level);
-  const double m = DistancePremium(value, b.level);
-  if (m < 4 && b.maturity - g.Year < 2 && g.Quarter > 1) return P0;
-  const double q = DecayLife(g, N, b.maturity);
-  Currency r = P0.ToDouble() + Decay(m, q);
-  const double x2 = Decay(ParityPremium(g, parity), q);
-  if (Currency(parity + x2) > r) r = parity + x2;
-  if (b.maturity - g.Year < 2 && P0 < Currency(100)) NearMaturityValue(g, b, value, P0, r);
-  return r;
-}
+Currency ConvBondValue(GameState& g, int32_t N, Currency P0) { return ConvValue(g, N, IssueTerms(g, N), P0); }
 
 }  // namespace tess

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/industry_codes.h"
@@ -10,7 +11,8 @@
 namespace tess {
 namespace {
 
-const char* const kRatingText[] = {"D", "D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"};
+// Views, so that a rating is written without measuring its text each time.
+constexpr std::string_view kRatingText[] = {"D", "D", "C", "CC", "CCC", "B", "BB", "BBB", "A", "AA", "AAA"};
 
 // Spread over the base rate by rating code: fixed part, then the weights of
 // the economy term and of the difficulty.

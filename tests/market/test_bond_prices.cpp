@@ -52,44 +52,54 @@ TEST(BondMath, YieldSearchStopsWhereTheWalkStops) {
   }
 }
 
+// The convertible's search as single rounds, each pricing the bond at its
+// yield and stepping the yield by the gap the round before read.
+ConvertibleSearch RoundByRound(double y, Currency p, Currency v, double c, double n, int most) {
+  ConvertibleSearch s{y, 0};
+  double d;
+  do {
+    d = (p - v).ToDouble();
+    p = GetPresValue(s.y, c, n);
+    ++s.rounds;
+    if (d < -100) {
+      s.y *= 0.98;
+    } else if (d > 100) {
+      s.y *= 1.02;
+    } else if (d < -20) {
+      s.y *= 0.99;
+    } else if (d > 20) {
+      s.y *= 1.01;
+    } else if (d < -5) {
+      s.y *= 0.995;
+    } else if (d > 5) {
+      s.y *= 1.005;
+    } else if (d > 0) {
+      s.y += 0.02;
+    } else if (d < 0) {
+      s.y -= 0.018;
+    }
+  } while (std::abs(d) >= 0.005 && s.rounds < most && s.y > 0);
+  return s;
+}
+
+// The search from y with the straight price p stops after the same round
+// and at the same yield, to the bit, as the search of single rounds.
+::testing::AssertionResult SameSearch(double y, Currency p, Currency v, double c, double n, int most) {
+  const ConvertibleSearch fast = ConvertibleYield(y, p, v, c, n, most);
+  const ConvertibleSearch slow = RoundByRound(y, p, v, c, n, most);
+  if (fast.rounds == slow.rounds && fast.y == slow.y) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "from " << y << " to value " << v.ToDouble() << ", coupon " << c
+                                       << ", " << n << " half-years, " << most << " rounds: " << fast.rounds
+                                       << " rounds to " << fast.y << " against " << slow.rounds << " to " << slow.y;
+}
+
 // The convertible's search stops at the yield, to the bit, and after the
 // round where a search of single rounds stops: also when the rounds run out,
 // when the yield falls to 0, when the value is beyond any yield's price and
 // when the search starts at or below a yield of 0.
 TEST(BondMath, ConvertibleSearchStopsWhereTheRoundsStop) {
-  const auto rounds = [](double y, Currency p, Currency v, double c, double n, int most) {
-    ConvertibleSearch s{y, 0};
-    double d;
-    do {
-      d = (p - v).ToDouble();
-      p = GetPresValue(s.y, c, n);
-      ++s.rounds;
-      if (d < -100) {
-        s.y *= 0.98;
-      } else if (d > 100) {
-        s.y *= 1.02;
-      } else if (d < -20) {
-        s.y *= 0.99;
-      } else if (d > 20) {
-        s.y *= 1.01;
-      } else if (d < -5) {
-        s.y *= 0.995;
-      } else if (d > 5) {
-        s.y *= 1.005;
-      } else if (d > 0) {
-        s.y += 0.02;
-      } else if (d < 0) {
-        s.y -= 0.018;
-      }
-    } while (std::abs(d) >= 0.005 && s.rounds < most && s.y > 0);
-    return s;
-  };
   const auto check = [&](double y, Currency v, double c, double n, int most) {
-    const Currency p = GetPresValue(y + 1, c, n);
-    const ConvertibleSearch fast = ConvertibleYield(y, p, v, c, n, most);
-    const ConvertibleSearch slow = rounds(y, p, v, c, n, most);
-    ASSERT_EQ(fast.rounds, slow.rounds) << y << " " << v.ToDouble() << " " << c << " " << n << " " << most;
-    ASSERT_EQ(fast.y, slow.y) << y << " " << v.ToDouble() << " " << c << " " << n << " " << most;
+    ASSERT_TRUE(SameSearch(y, GetPresValue(y + 1, c, n), v, c, n, most));
   };
   struct Case {
     double y, value, c, n;
@@ -125,6 +135,58 @@ TEST(BondMath, ConvertibleSearchStopsWhereTheRoundsStop) {
                                   : GetPresValue(y + 1, c, n) + Currency(gap);
     const int most = i % 50 == 0 ? 1 + static_cast<int>(60 * u(rng)) : 1001;
     check(y, v, c, n, most);
+  }
+}
+
+// Searches drawn as the game draws them: the start one below a straight
+// yield kept as a float (a loan rate in quarter points, its spreads and the
+// draw between two quotes), coupons in quarter points, terms of whole years,
+// quarters and the month added late in a tick. The values lie above the
+// straight price, where the search swings about the value for all its
+// rounds when no yield it reaches prices within half a cent; above the sum
+// of the coupons, where the yield sinks towards 0; and at the price of a
+// yield anywhere in the game's range, so that swings cross from one binary
+// exponent of the yield to the next.
+TEST(BondMath, ConvertibleSearchAsTheGameDrawsIt) {
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<double> u(0, 1);
+  const auto whole = [&](int below) { return static_cast<int>(below * u(rng)); };
+  for (int i = 0; i < 20000; ++i) {
+    const double loan = 3 + 0.25 * whole(50);
+    const auto straight = static_cast<float>(loan + 0.5 + 0.25 * whole(3) + 0.04 * (u(rng) - u(rng)));
+    const double c = 0.25 * whole(61);
+    const double n = 2 * (1 + whole(25) - 0.25 * whole(4) + 0.083 * whole(3));
+    const Currency p = GetPresValue(straight, c, n);
+    Currency v;
+    switch (i % 3) {
+      case 0: v = p + Currency(0.01 + 40 * u(rng)); break;
+      case 1: v = Currency(0.1 * (5 * c * n + 1000) + 150 * u(rng)); break;
+      default: v = GetPresValue(0.3 + 15 * u(rng), c, n) + Currency(0.01 * (u(rng) - 0.5)); break;
+    }
+    ASSERT_TRUE(SameSearch(straight - 1.0, p, v, c, n, 1001));
+  }
+}
+
+// Searches that swing about a yield at a power of two, so that each swing
+// passes from one exponent of the yield to the next, and first gaps on a
+// band's edge or a ten-thousandth either side of it. About 1/32 a step's sum
+// can fall half-way between two yields of the larger exponent.
+TEST(BondMath, ConvertibleSearchAtExponentsAndEdges) {
+  struct Bond {
+    double c, n;
+  };
+  for (const Bond& b : {Bond{6, 20}, {8.75, 8.166}, {2.5, 41}, {12, 3.5}, {0, 30}}) {
+    for (const double at : {1.0 / 32, 0.5, 1.0, 2.0, 4.0, 8.0, 16.0})
+      for (const double off : {-0.003, -0.001, -0.0001, 0.0, 0.0001, 0.001, 0.003}) {
+        const Currency v = GetPresValue(at, b.c, b.n) + Currency(off);
+        for (const double from : {at + 3, at + 0.5, at / 2})
+          ASSERT_TRUE(SameSearch(from, GetPresValue(from + 1, b.c, b.n), v, b.c, b.n, 1001));
+      }
+    const Currency p = GetPresValue(7, b.c, b.n);
+    for (const double edge : {100.0, 20.0, 5.0, 0.005})
+      for (const double side : {-0.0001, 0.0, 0.0001})
+        for (const double sign : {-1.0, 1.0})
+          ASSERT_TRUE(SameSearch(6, p, p - Currency(sign * (edge + side)), b.c, b.n, 1001));
   }
 }
 
