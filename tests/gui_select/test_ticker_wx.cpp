@@ -223,6 +223,10 @@ class TickerOnScreen : public DeskOnScreen {
     // hearing starts the lawsuit module and waits for the player to close it,
     // and the test's folder holds no module: withdraw the suit beforehand.
     g().Defendant = 0;
+    // A suit filed while the ticker runs is heard all the same, and the game
+    // reports that the module did not start; how far the ticker gets in its
+    // time, and so whether a suit comes up, depends on the machine's load.
+    errors_.Allow("ATrustGoEXE", kErrFileNotFound);
     SetSpeed(100);
     Settle();
     before_ = {g().COCNT, QuarterNumber(), Shown(kTickerLine), Shot("desk_before_ticker.png")};

@@ -33,7 +33,13 @@ class ErrorLog {
   // Lets `times` reports of `routine` through (of error `number`, or of any
   // number), and fails the test unless exactly that many come.
   void Expect(const std::string& routine, int number = kAnyNumber, int times = 1) {
-    expected_.push_back({routine, number, times});
+    expected_.push_back({routine, number, times, true});
+  }
+
+  // Lets any number of reports of `routine` (of error `number`) through,
+  // none included: for a report that a run may or may not reach.
+  void Allow(const std::string& routine, int number = kAnyNumber) {
+    expected_.push_back({routine, number, 1, false});
   }
 
   // Fails the test for what arrived unexpected or was expected and did not
@@ -44,7 +50,7 @@ class ErrorLog {
         ADD_FAILURE() << "unexpected error report: " << r.routine << " error " << r.number << " \""
                       << r.diagnostic << "\" (entity " << r.entity << ")";
     for (const auto& e : expected_)
-      if (e.times > 0)
+      if (e.required && e.times > 0)
         ADD_FAILURE() << "expected error report missing: " << e.routine << " error "
                       << (e.number == kAnyNumber ? std::string("(any)") : std::to_string(e.number))
                       << ", " << e.times << " more time(s) than reported";
@@ -67,12 +73,13 @@ class ErrorLog {
     std::string routine;
     int number;
     int times;
+    bool required;  // false: any number of times, none included
   };
 
   bool Consume(const ErrorReport& r) {
     for (auto& e : expected_)
       if (e.times > 0 && e.routine == r.routine && (e.number == kAnyNumber || e.number == r.number)) {
-        --e.times;
+        if (e.required) --e.times;
         return true;
       }
     return false;
