@@ -420,6 +420,11 @@ void Model::LossMakers() {
   }
 }
 
+// The projection values N again. The steps before wrote only the price
+// premium, the market level, the bubble, the price mode, the scratch cells
+// and the industry's supply figures and growth rates, none of which a
+// valuation reads, so the receipt of the valuation just made may stand in
+// for most of it.
 void Model::CashOutlook() {
   const int32_t code = CashFlowProj(g, N, 1, receipt);
   if ((code == 1 || g.PassVal1 == -99) && code < 4) V *= 1.05;
