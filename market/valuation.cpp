@@ -155,35 +155,17 @@ double BalanceSheet(GameState& g, int32_t X) {
   return g.ContingencyReserve(X) + g.TotalDebt;
 }
 
-RatingCells RatingOf(const GameState& g, int32_t X) { return {g.CredRating(X), g.RatingText, g.LoanRate}; }
-
-// Rates X, or gives it the rating a receipt kept of the same cells. With
-// `keep`, notes the rating given.
-void Rate(GameState& g, int32_t X, const RatingCells* known, RatingCells* keep) {
-  if (known) {
-    g.CredRating(X) = known->code;
-    g.RatingText = known->text;
-    g.LoanRate = known->loan_rate;
-    return;
-  }
-  GetCredRating(g, X);
-  if (keep) *keep = RatingOf(g, X);
-}
-
 // The bonds are priced on the debt net of cash; the rating that stays is
-// the one on the full debt. A receipt whose ratings are known gives them;
-// one being kept notes them.
-void RateAndPriceBonds(GameState& g, int32_t X, const ValuationReceipt* known, ValuationReceipt* keep) {
-  const uint64_t errors = trap::Caught();
+// the one on the full debt.
+void RateAndPriceBonds(GameState& g, int32_t X) {
   if (X >= kFirstCorp && g.JBOS(X) > 0) {
     const double full = g.TotalDebt;
     if (g.Cash(X) > 0) g.TotalDebt = std::max(g.TotalDebt - g.Cash(X), 0.0);
-    Rate(g, X, known ? &known->on_net_debt : nullptr, keep ? &keep->on_net_debt : nullptr);
+    GetCredRating(g, X);
     JunkBondPrice(g, X);
     g.TotalDebt = full;
   }
-  Rate(g, X, known ? &known->on_whole_debt : nullptr, keep ? &keep->on_whole_debt : nullptr);
-  if (keep) keep->rated = trap::Caught() == errors;
+  GetCredRating(g, X);
 }
 
 struct Promotion {
@@ -257,9 +239,9 @@ void ValueHoldings(GameState& g, int32_t X, ValuationReceipt* receipt) {
 
 // The rating and bond pricing, then a player's promotion or a company's
 // bargain draw.
-void RateAndConclude(GameState& g, int32_t X, const ValuationReceipt* known, ValuationReceipt* keep) {
+void RateAndConclude(GameState& g, int32_t X) {
   g.BondFaceTotal = 0;
-  RateAndPriceBonds(g, X, known, keep);
+  RateAndPriceBonds(g, X);
   if (X < kFirstCorp) {
     PromotePlayer(g, X);
     return;
@@ -310,9 +292,8 @@ bool StillHolds(GameState& g, int32_t X, const ValuationReceipt& r) {
 void ValueActive(GameState& g, int32_t X, ValuationReceipt* receipt) {
   const uint64_t errors = trap::Caught();
   ValueHoldings(g, X, receipt);
-  const bool kept = receipt && Keepable(X) && trap::Caught() == errors;
-  if (kept) Keep(g, X, *receipt);
-  RateAndConclude(g, X, nullptr, kept ? receipt : nullptr);
+  if (receipt && Keepable(X) && trap::Caught() == errors) Keep(g, X, *receipt);
+  RateAndConclude(g, X);
 }
 
 // A valuation's body under its error trap.
@@ -344,7 +325,7 @@ bool CorpInfoItemsAgain(GameState& g, int32_t X, const ValuationReceipt& receipt
   }
   Trapped(g, X, [&] {
     Restore(g, receipt);
-    RateAndConclude(g, X, receipt.rated ? &receipt : nullptr, nullptr);
+    RateAndConclude(g, X);
   });
   return true;
 }

@@ -6,27 +6,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "shell/game_state.h"
 
 namespace tess {
 
-// What rating a corporation leaves: its rating code, the rating's text and
-// the loan rate that goes with it.
-struct RatingCells {
-  int32_t code = 0;
-  std::string text;
-  float loan_rate = 0;
-};
-
 // The result cells of one valuation of a corporation as they stood before
-// its rating, the cells the valuation itself may change that it read on the
-// way, and the two ratings it gave (on the debt net of cash, then on the
-// whole debt), which the same cells give again. That part of a valuation
-// draws nothing once the corporation has a lender, and what it writes to the
-// tables it writes again unchanged; the bond pricing (which draws) and the
-// bargain draw are not kept.
+// its rating, and the cells the valuation itself may change that it read on
+// the way. That part of a valuation draws nothing once the corporation has a
+// lender, and what it writes to the tables it writes again unchanged; the
+// rating, the bond pricing (which draws) and the bargain draw are not kept.
 struct ValuationReceipt {
   static constexpr std::size_t kCells = 27;
   int32_t entity = 0;  // 0: nothing kept
@@ -35,8 +24,6 @@ struct ValuationReceipt {
   int32_t bonds_out = 0;
   int32_t levy_count = 0;
   bool reads_own_issue = false;  // it holds its own bonds, whose price the rating step moves
-  bool rated = false;            // the ratings below were given without error
-  RatingCells on_net_debt, on_whole_debt;
 };
 
 // Values X as CorpInfoItems(g, X) does, and keeps in `receipt` what a
@@ -49,8 +36,8 @@ void CorpInfoItems(GameState& g, int32_t X, ValuationReceipt& receipt);
 // the receipt kept, other than by that valuation's rating and bond pricing;
 // the cells that step moves and the valuation reads (the issue outstanding,
 // the lender, a holding of the own issue, futures positions) are checked
-// here. When the receipt is of X and holds, the kept cells and ratings are
-// restored and only the bond pricing and the bargain draw run again, making
+// here. When the receipt is of X and holds, the kept cells are restored and
+// only the rating, the bond pricing and the bargain draw run again, making
 // the same draws in the same order as a full valuation. Returns whether the
 // receipt was used.
 bool CorpInfoItemsAgain(GameState& g, int32_t X, const ValuationReceipt& receipt);
