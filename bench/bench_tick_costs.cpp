@@ -20,7 +20,9 @@
 #include "market/holder_lists.h"
 #include "market/holdings.h"
 #include "market/member_lists.h"
+#include "market/stock_price.h"
 #include "market/valuation.h"
+#include "market/valuation_receipt.h"
 #include "shell/play/ticker.h"
 #include "shipped_game.h"
 #include "text/digits.h"
@@ -72,9 +74,43 @@ BENCHMARK(BM_CorpControl)->Unit(benchmark::kMillisecond);
 // Valuing each active company, its bond issue priced and its holders counted.
 void BM_CorpInfoItems(benchmark::State& state) {
   GameState& g = Played();
-  EachOf(state, g, Active(g), tess::CorpInfoItems);
+  EachOf(state, g, Active(g), [](GameState& s, int32_t n) { tess::CorpInfoItems(s, n); });
 }
 BENCHMARK(BM_CorpInfoItems)->Unit(benchmark::kMillisecond);
+
+// Each active company valued twice in a row, as a stock price's valuation
+// and its cash-flow outlook value it: the second time in full, against the
+// second time from the first one's receipt (only the rating, the bond
+// pricing and the bargain draw run again).
+void BM_ValueTwiceInFull(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), [](GameState& s, int32_t n) {
+    tess::CorpInfoItems(s, n);
+    tess::CorpInfoItems(s, n);
+  });
+}
+BENCHMARK(BM_ValueTwiceInFull)->Unit(benchmark::kMillisecond);
+
+void BM_ValueAgainFromReceipt(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), [](GameState& s, int32_t n) {
+    tess::ValuationReceipt receipt;
+    tess::CorpInfoItems(s, n, receipt);
+    tess::CorpInfoItemsAgain(s, n, receipt);
+  });
+}
+BENCHMARK(BM_ValueAgainFromReceipt)->Unit(benchmark::kMillisecond);
+
+// Each active company's stock priced as the price sweep prices it: its
+// valuation, target value and cash-flow outlook.
+void BM_PriceSweep(benchmark::State& state) {
+  GameState& g = Played();
+  EachOf(state, g, Active(g), [](GameState& s, int32_t n) {
+    s.PriceMode = 1;
+    tess::StockPrice(s, n);
+  });
+}
+BENCHMARK(BM_PriceSweep)->Unit(benchmark::kMillisecond);
 
 // Pricing each bond issue alone (the yield search and the holder count).
 void BM_JunkBondPrice(benchmark::State& state) {

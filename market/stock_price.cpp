@@ -5,6 +5,7 @@
 #include "core/industry_codes.h"
 #include "market/stock_value.h"
 #include "market/valuation.h"
+#include "market/valuation_receipt.h"
 #include "platform/clock.h"
 #include "reports/history.h"
 #include "text/mask.h"
@@ -84,8 +85,9 @@ void PriceStock(GameState& g, int32_t N) {
   if (g.ST(N) != 1) return;
   if (g.Shares(N) == 0) g.Shares(N) = 1;
   if (mode != 0) {
-    CorpInfoItems(g, N);
-    const StockTarget target = StockTargetValue(g, N);
+    ValuationReceipt receipt;
+    CorpInfoItems(g, N, receipt);
+    const StockTarget target = StockTargetValue(g, N, &receipt);
     if (g.PriceMode >= 3) {
       SetToTarget(g, N, target.value);
     } else {

@@ -28,6 +28,7 @@ struct Model {
   GameState& g;
   int32_t N;
   int32_t t;
+  const ValuationReceipt* receipt;  // of the valuation just made, if kept
   double A = 0;   // total assets, whole
   double B = 0;   // asset base: assets less the cash set aside for debt
   double M = 8;   // the earnings multiple
@@ -419,8 +420,13 @@ void Model::LossMakers() {
   }
 }
 
+// The projection values N again. The steps before wrote only the price
+// premium, the market level, the bubble, the price mode, the scratch cells
+// and the industry's supply figures and growth rates, none of which a
+// valuation reads, so the receipt of the valuation just made may stand in
+// for most of it.
 void Model::CashOutlook() {
-  const int32_t code = CashFlowProj(g, N, 1);
+  const int32_t code = CashFlowProj(g, N, 1, receipt);
   if ((code == 1 || g.PassVal1 == -99) && code < 4) V *= 1.05;
   g.PassVal1 = 0;
   if (code == 7) V *= 0.95;
@@ -429,8 +435,8 @@ void Model::CashOutlook() {
 
 }  // namespace
 
-StockTarget StockTargetValue(GameState& g, int32_t N) {
-  Model m{g, N, g.IndNum(N)};
+StockTarget StockTargetValue(GameState& g, int32_t N, const ValuationReceipt* receipt) {
+  Model m{g, N, g.IndNum(N), receipt};
   m.AssetBase();
   if (m.t == kFundIndustry && g.PriceMode < 4) {
     g.PriceMode = 3;  // funds are priced from their net worth

@@ -1,6 +1,8 @@
 #include "market/valuation.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/industry_codes.h"
@@ -8,26 +10,39 @@
 #include "market/bond_prices.h"
 #include "market/credit.h"
 #include "market/loan_books.h"
+#include "market/valuation_receipt.h"
 #include "shell/messages.h"
 #include "shell/play/headlines.h"
+#include "shell/trap_count.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/commodity_values.h"
+#include "trading/contract_ledger.h"
+#include "trading/futures/futures_record.h"
 #include "trading/options_value.h"
 #include "trading/short_positions.h"
 
 namespace tess {
 namespace {
 
+constexpr std::size_t kResetCells = 21;
+
+// Every result cell a valuation fills before its rating: first those it
+// resets, then BorrowPower and what the holdings and levies leave on the way.
+std::array<double*, ValuationReceipt::kCells> ResultCells(GameState& g) {
+  return {&g.NetWorth,      &g.TotalAssets,     &g.TotalDebt,     &g.AdjNetWorth,    &g.CreditAvail,
+          &g.LoanOwed,      &g.StockPortVal,    &g.CorpBondVal,   &g.LongGovBondVal, &g.ShortGovBondVal,
+          &g.GovBondVal,    &g.OptionsVal,      &g.LongOptVal,    &g.CiExt4,         &g.FuturesUnreal,
+          &g.PhysCommodVal, &g.AccruedTax,      &g.CapitalTaxAccrued, &g.LoanBook,   &g.BizLoanPort,
+          &g.LargestLoan,   &g.BorrowPower,     &g.PhysCostTotal, &g.CarbonTaxAmt,   &g.HealthTaxAmt,
+          &g.OilTaxAmt,     &g.SharesTaxAmt};
+}
+
 // Every result cell but BorrowPower and BondFaceTotal.
 void ResetCells(GameState& g) {
-  for (double* cell : {&g.NetWorth, &g.TotalAssets, &g.TotalDebt, &g.AdjNetWorth, &g.CreditAvail,
-                       &g.LoanOwed, &g.StockPortVal, &g.CorpBondVal, &g.LongGovBondVal,
-                       &g.ShortGovBondVal, &g.GovBondVal, &g.OptionsVal, &g.LongOptVal, &g.CiExt4,
-                       &g.FuturesUnreal, &g.PhysCommodVal, &g.AccruedTax, &g.CapitalTaxAccrued,
-                       &g.LoanBook, &g.BizLoanPort, &g.LargestLoan})
-    *cell = 0;
+  const auto cells = ResultCells(g);
+  for (std::size_t i = 0; i < kResetCells; ++i) *cells[i] = 0;
   g.CurLender = 0;
   g.BondsOut = 0;
   g.LenderName.clear();
@@ -61,13 +76,14 @@ void ValueStocks(GameState& g, int32_t X) {
 
 // A bank carries the bonds of sound issuers and its government bonds at
 // cost; everyone else at market. A player's faces count in bonds of 1,000.
-void ValueBonds(GameState& g, int32_t X) {
+void ValueBonds(GameState& g, int32_t X, ValuationReceipt* receipt) {
   const double mult = X >= kFirstCorp ? 1 : 1000;
   const bool bank = IsBank(X);
   const GameState& held = g;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     const int32_t i = held.BondHoldIssuer(k, X);
     if (i <= 0) continue;
+    if (i == X && receipt) receipt->reads_own_issue = true;
     if (bank && g.CredRating(i) > 1) {
       g.CorpBondVal += static_cast<double>(held.BondHoldCost(k, X));
     } else {
@@ -203,13 +219,14 @@ void PromotePlayer(GameState& g, int32_t X) {
   }
 }
 
-void ValueActive(GameState& g, int32_t X) {
+// Everything a valuation computes before the rating.
+void ValueHoldings(GameState& g, int32_t X, ValuationReceipt* receipt) {
   const bool corp = X >= kFirstCorp;
   FindLender(g, X);
   ValueStocks(g, X);
   if (corp) g.PhysCommodVal = PhysHoldingValue(g, X, "");
   TreasBondPrice(g);
-  ValueBonds(g, X);
+  ValueBonds(g, X, receipt);
   if (IsBank(X)) ValueLoanBook(g, X);
   if (corp) AccrueTaxes(g, X);
   const double liabilities = BalanceSheet(g, X);
@@ -218,9 +235,14 @@ void ValueActive(GameState& g, int32_t X) {
   g.AdjNetWorth = corp ? g.NetWorth : g.NetWorth - g.LongOptVal;
   if (!IsBank(X)) BorrowingCapacity(g, X);
   g.BorrowPower = g.CreditAvail + g.Cash(X);
+}
+
+// The rating and bond pricing, then a player's promotion or a company's
+// bargain draw.
+void RateAndConclude(GameState& g, int32_t X) {
   g.BondFaceTotal = 0;
   RateAndPriceBonds(g, X);
-  if (!corp) {
+  if (X < kFirstCorp) {
     PromotePlayer(g, X);
     return;
   }
@@ -228,18 +250,84 @@ void ValueActive(GameState& g, int32_t X) {
   if (0.0083 * g.NetWorth > g.MktValue(X) && 20 * g.rng.Rnd() < 1) g.BargainCorp = X;
 }
 
+// Only a non-bank corporation's valuation is kept: a player's moves cash
+// and a bank's revalues its loan book.
+bool Keepable(int32_t X) { return X >= kFirstCorp && !IsBank(X); }
+
+void Keep(GameState& g, int32_t X, ValuationReceipt& r) {
+  const auto cells = ResultCells(g);
+  for (std::size_t i = 0; i < cells.size(); ++i) r.cells[i] = *cells[i];
+  r.lender = g.CurLender;
+  r.bonds_out = g.BondsOut;
+  r.levy_count = g.LevyCount;
+  r.entity = X;
+}
+
+void Restore(GameState& g, const ValuationReceipt& r) {
+  const auto cells = ResultCells(g);
+  for (std::size_t i = 0; i < cells.size(); ++i) *cells[i] = r.cells[i];
+  g.CurLender = r.lender;
+  g.BondsOut = r.bonds_out;
+  g.LevyCount = r.levy_count;
+  // The name as the lender search gives it: the same names, unwritten since.
+  if (r.lender > 0) {
+    g.LenderName = g.CorpName(r.lender);
+  } else {
+    g.LenderName.clear();
+  }
+}
+
+// Whether valuing X now would compute the kept cells again: the rating step
+// may since have raised the issue outstanding or repriced an own issue
+// held; a lender of its own would have its freeze read against the new
+// rating; a futures position settles its margin anew.
+bool StillHolds(GameState& g, int32_t X, const ValuationReceipt& r) {
+  if (r.entity != X || r.reads_own_issue || !Keepable(X) || g.ST(X) != 1) return false;
+  if (g.BA(X) != r.lender || r.lender == X || g.JBOS(X) != r.bonds_out) return false;
+  return StatedCount(g.FuturesLedger) == 0 || futures::RecordsOf(g, X).empty();
+}
+
+// A receipt is kept only of a valuation that met no error: one that did may
+// have left cells unfinished, and a second one would meet the error again.
+void ValueActive(GameState& g, int32_t X, ValuationReceipt* receipt) {
+  const uint64_t errors = trap::Caught();
+  ValueHoldings(g, X, receipt);
+  if (receipt && Keepable(X) && trap::Caught() == errors) Keep(g, X, *receipt);
+  RateAndConclude(g, X);
+}
+
+// A valuation's body under its error trap.
+template <typename Body>
+void Trapped(GameState& g, int32_t X, Body&& body) {
+  Trap(g, "CorpInfoItems", body, [&] { return "X&=" + text::Str(X); }, [&] { return X; });
+}
+
+void ValueEntity(GameState& g, int32_t X, ValuationReceipt* receipt) {
+  if (receipt) *receipt = ValuationReceipt{};
+  Trapped(g, X, [&] {
+    if (X < 1 || (X < kFirstCorp && X > g.NumPlayers)) return;
+    ResetCells(g);
+    if (g.ST(X) != 1) return;
+    ValueActive(g, X, receipt);
+  });
+}
+
 }  // namespace
 
-void CorpInfoItems(GameState& g, int32_t X) {
-  Trap(
-      g, "CorpInfoItems",
-      [&] {
-        if (X < 1 || (X < kFirstCorp && X > g.NumPlayers)) return;
-        ResetCells(g);
-        if (g.ST(X) != 1) return;
-        ValueActive(g, X);
-      },
-      [&] { return "X&=" + text::Str(X); }, [&] { return X; });
+void CorpInfoItems(GameState& g, int32_t X) { ValueEntity(g, X, nullptr); }
+
+void CorpInfoItems(GameState& g, int32_t X, ValuationReceipt& receipt) { ValueEntity(g, X, &receipt); }
+
+bool CorpInfoItemsAgain(GameState& g, int32_t X, const ValuationReceipt& receipt) {
+  if (!StillHolds(g, X, receipt)) {
+    CorpInfoItems(g, X);
+    return false;
+  }
+  Trapped(g, X, [&] {
+    Restore(g, receipt);
+    RateAndConclude(g, X);
+  });
+  return true;
 }
 
 }  // namespace tess

@@ -15,6 +15,7 @@
 #include "market/model_utils.h"
 #include "market/supply_demand.h"
 #include "market/valuation.h"
+#include "market/valuation_receipt.h"
 #include "shell/messages.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -442,13 +443,19 @@ bool Projectable(GameState& g, int32_t n, int32_t mode) {
   return false;
 }
 
-int32_t Project(GameState& g, int32_t n, int32_t mode) {
+int32_t Project(GameState& g, int32_t n, int32_t mode, const ValuationReceipt* receipt) {
   const bool whole = n >= kFirstCorp && n <= kMaxEntity && g.MktValue(n) > 1000;
   Projection p{g, n, mode, 0, Report(mode == 0, whole), {}};
   if (mode == 2) p.u = text::CInt(g.PassVal1);
   g.PassVal1 = 0;
   if (!Projectable(g, n, mode)) return 0;
-  if (mode != 2) CorpInfoItems(g, n);
+  if (mode != 2) {
+    if (receipt) {
+      CorpInfoItemsAgain(g, n, *receipt);
+    } else {
+      CorpInfoItems(g, n);
+    }
+  }
   IncomeStatement(p);
   CashOutcome(p);
   return mode == 0 ? 0 : p.f.St;
@@ -472,9 +479,11 @@ void IncomeStatement(Projection& p) {
 
 namespace tess {
 
-int32_t CashFlowProj(GameState& g, int32_t N, int32_t mode) {
+int32_t CashFlowProj(GameState& g, int32_t N, int32_t mode) { return CashFlowProj(g, N, mode, nullptr); }
+
+int32_t CashFlowProj(GameState& g, int32_t N, int32_t mode, const ValuationReceipt* receipt) {
   int32_t status = 0;
-  if (!Trap(g, "CashFlowProj", [&] { status = cashflow::Project(g, N, mode); },
+  if (!Trap(g, "CashFlowProj", [&] { status = cashflow::Project(g, N, mode, receipt); },
             [&] { return text::Str(N); }, [&] { return N; }))
     return 0;
   return status;

@@ -7,6 +7,8 @@
 
 namespace tess {
 
+struct ValuationReceipt;
+
 // The quarter's special levies on corporation N; 0 below 11, for an
 // inactive corporation and for a fund.
 double SpecialLevy(GameState& g, int32_t N);
@@ -29,6 +31,9 @@ double SubprimeLosses(GameState& g, int32_t N);
 // Banks, players and inactive slots give 0; a bank's report is refused with
 // a notice. Leaves the rounded cash in BorrowPower.
 int32_t CashFlowProj(GameState& g, int32_t N, int32_t mode);
+// The same, for N just valued: with that valuation's receipt, mode 1
+// values N again from it (see CorpInfoItemsAgain).
+int32_t CashFlowProj(GameState& g, int32_t N, int32_t mode, const ValuationReceipt* receipt);
 
 // Corporate income tax of N for the period, on the taxable income in
 // PassVal1: pays it from Cash, finds the consolidated parent (left in
