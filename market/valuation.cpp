@@ -13,7 +13,6 @@
 #include "market/valuation_receipt.h"
 #include "shell/messages.h"
 #include "shell/play/headlines.h"
-#include "shell/trap_count.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -290,9 +289,9 @@ bool StillHolds(GameState& g, int32_t X, const ValuationReceipt& r) {
 // A receipt is kept only of a valuation that met no error: one that did may
 // have left cells unfinished, and a second one would meet the error again.
 void ValueActive(GameState& g, int32_t X, ValuationReceipt* receipt) {
-  const uint64_t errors = trap::Caught();
+  const uint64_t errors = g.errors_caught;
   ValueHoldings(g, X, receipt);
-  if (receipt && Keepable(X) && trap::Caught() == errors) Keep(g, X, *receipt);
+  if (receipt && Keepable(X) && g.errors_caught == errors) Keep(g, X, *receipt);
   RateAndConclude(g, X);
 }
 

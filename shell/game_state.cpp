@@ -1,7 +1,5 @@
 #include "shell/game_state.h"
 
-#include "shell/trap_count.h"
-
 namespace tess {
 
 std::unique_ptr<GameState> MakeGameState(platform::Platform& p) {
@@ -10,14 +8,8 @@ std::unique_ptr<GameState> MakeGameState(platform::Platform& p) {
 
 namespace trap {
 
-namespace {
-uint64_t trapped_errors = 0;
-}  // namespace
-
-uint64_t Caught() { return trapped_errors; }
-
 void Report(GameState& g, int number, std::string_view routine, std::string diagnostic, int32_t entity) {
-  ++trapped_errors;
+  ++g.errors_caught;
   if (!g.report_error) return;
   ErrorReport r;
   r.number = number;

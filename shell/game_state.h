@@ -62,6 +62,10 @@ struct GameState : ProgramTables,
   // Where trapped run-time errors go: the game's error reporter, installed at
   // start. Unset, errors are dropped.
   std::function<void(GameState&, const ErrorReport&)> report_error;
+  // How many errors the traps have caught so far, reported or dropped: work
+  // that must not be taken as finished after an error tells by it whether
+  // one came up meanwhile.
+  uint64_t errors_caught = 0;
   // Where least versions note their calls: installed by a test that watches
   // calls, none in play.
   CallRecorder* recorder = nullptr;
