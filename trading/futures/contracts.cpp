@@ -67,7 +67,6 @@ int64_t CarryMonths(GameState& g, int32_t month, int32_t year) {
   return std::clamp<int64_t>(n, 0, kMostCarryMonths);
 }
 
-
 // The spot price in U.S. dollars a unit (a negative spot is stored back
 // positive first); 0 for the coins, which have no futures.
 double Spot(GameState& g, int32_t c) {

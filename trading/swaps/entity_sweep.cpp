@@ -40,11 +40,11 @@ class SweepIndex {
     return by_party_[static_cast<std::size_t>(entity)];
   }
 
-  // Every record that may matter to any entity: those due to leave, and
-  // those with a party the index does not keep or whose state can't be read.
   // Makes everything again at the next lookup.
   void Drop() { ledger_stamp_ = due_ledger_ = 0; }
 
+  // Every record that may matter to any entity: those due to leave, and
+  // those with a party the index does not keep or whose state can't be read.
   const std::vector<Brief>& Due(GameState& g, double today) {
     Briefs(g);
     if (due_ledger_ != ledger_stamp_ || !(due_today_ == today) || !(due_states_ == g.ST.Version())) {
