@@ -13,7 +13,6 @@
 #include "reports/history.h"
 #include "text/mask.h"
 #include "text/numbers.h"
-#include "text/strings.h"
 
 namespace tess {
 namespace {
@@ -37,13 +36,12 @@ struct Geometry {
   int label_x, label_y, label_dy;
   int mark_x;             // the value labels' marks
   int quarter_x, quarter_dx, quarter_y, quarter_right;  // marks only for 20 < x < quarter_right
-  int gap;                // blanks between two years of the axis
-  int axis_x, axis_y, axis_w;
+  int axis_x, axis_y;     // the year axis' left end
   long double gdp_lift;   // added to the lift of a GDP chart below zero
 };
 
-constexpr Geometry kLarge{29, 10, 5, 9, 330, 250, 640, 30, 50, 635, 50, 30, 343, 640, 18, 24, 350, 640, 0.1L};
-constexpr Geometry kSmall{20, 5, 2, 6, 165, 125, 333, 15, 25, 328, 30, 15, 171, 326, 7, 13, 178, 350, 0.2L};
+constexpr Geometry kLarge{29, 10, 5, 9, 330, 250, 640, 30, 50, 635, 50, 30, 343, 640, 24, 350, 0.1L};
+constexpr Geometry kSmall{20, 5, 2, 6, 165, 125, 333, 15, 25, 328, 30, 15, 171, 326, 13, 178, 0.2L};
 
 // The sixty months, oldest first: element 60 is the current month.
 struct Months {
@@ -78,14 +76,6 @@ void AddLabel(GameState& g, FormHandle form, int id, const std::string& text, in
 
 // ---- the calendar along the bottom ----
 
-// The month of the year the chart ends in, 1..12.
-int MonthOfYear(const GameState& g) {
-  int m = 3 * (g.Quarter - 1) + 1;
-  if (g.COCNT > 1000) m += 2;
-  if (g.COCNT > 500 && g.COCNT <= 1000) m += 1;
-  return m;
-}
-
 // How far the quarter marks move left as the quarter's months pass.
 int QuarterShift(const GameState& g) {
   int s = 0;
@@ -94,47 +84,54 @@ int QuarterShift(const GameState& g) {
   return g.ChartSize == 1 ? s : Round(s / 2.0L);
 }
 
-// Blanks before the first year, so that each year stands under its months.
-int YearLead(const GameState& g, int m) {
-  static constexpr std::array<int, 12> kLargeLead = {16, 14, 12, 10, 8, 7, 5, 3, 1, 10, 8, 6};
-  if (g.ChartSize == 1) return kLargeLead[static_cast<std::size_t>(std::clamp(m, 1, 12) - 1)];
-  if (m == 1) return 6;
-  return m <= 6 ? 7 - m : 13 - m;
+// The x of quarter mark i (0..20), the first one standing for the current
+// quarter's end.
+int QuarterMarkX(const GameState& g, int i) {
+  const Geometry& geo = GeometryOf(g);
+  return geo.quarter_x + QuarterShift(g) + i * geo.quarter_dx;
 }
 
-std::string YearAxisText(const GameState& g) {
-  const int m = MonthOfYear(g);
-  const std::string gap = text::Space(GeometryOf(g).gap);
-  std::string t = "YEAR" + text::Space(YearLead(g, m)) + "9005" + gap + " 9006" + gap + " 9007" + gap + "  9008" +
-                  gap + "  9009";
-  if (g.ChartSize != 1) {
-    t = text::Replace(t, " 9006", "9006");
-    t = text::Replace(t, " 9008 ", "9008");
-    if (m == 12) t = text::Replace(t, " 9007 ", "  9007");
-  }
-  for (int back = 0; back <= 4; ++back)
-    t = text::Replace(t, std::to_string(9009 - back), std::to_string(g.Year - back));
-  return text::RTrim(t) + " ";
+// The x of the year mark at which year Year - back begins (back 0..4): the
+// mark of the December before it. The first mark stands for the current
+// quarter's end, so the year marks are those 4 - Quarter + 4j along.
+int YearStartMarkX(const GameState& g, int back) {
+  return QuarterMarkX(g, 4 - g.Quarter + 4 * (4 - back));
+}
+
+// Each year is written under the mark where it begins, centred on it, so
+// that its months follow to the right of its label whatever the width of
+// the font. A year whose mark stands too near the axis' left end to leave
+// room for the word "YEAR" is written just after that word.
+constexpr int kYearLabelW = 24;
+constexpr int kYearWordW = 22;
+constexpr int kYearMarkW = 2;
+
+int YearLabelX(const GameState& g, int back) {
+  const Geometry& geo = GeometryOf(g);
+  const int centred = YearStartMarkX(g, back) + kYearMarkW / 2 - kYearLabelW / 2;
+  return std::max(centred, geo.axis_x + kYearWordW);
 }
 
 void AddYearAxis(GameState& g, FormHandle form) {
   const Geometry& geo = GeometryOf(g);
-  AddLabel(g, form, kChartYearAxis, YearAxisText(g), geo.axis_x, geo.axis_y, geo.axis_w, 12, platform::Align::kLeft);
+  AddLabel(g, form, kChartYearAxis, "YEAR", geo.axis_x, geo.axis_y, kYearWordW, 12, platform::Align::kLeft);
+  for (int back = 4; back >= 0; --back)
+    AddLabel(g, form, kChartLastYearLabel - back, std::to_string(g.Year - back), YearLabelX(g, back),
+             geo.axis_y, kYearLabelW, 12, platform::Align::kCentre);
 }
 
 // A mark at every quarter's end, a taller one at the year's end.
 void AddQuarterMarks(GameState& g, FormHandle form) {
   const Geometry& geo = GeometryOf(g);
-  int x = geo.quarter_x + QuarterShift(g);
   int q = g.Quarter;
   for (int i = 0; i < 21; ++i) {
+    const int x = QuarterMarkX(g, i);
     if (x > 20 && x < geo.quarter_right) {
       if (q == 4)
         AddShape(g, form, ControlKind::kFilledRect, kChartYearMark, x, geo.quarter_y - 5, 2, 10);
       else
         AddShape(g, form, ControlKind::kFilledRect, kChartQuarterMark, x, geo.quarter_y, 2, 4);
     }
-    x += geo.quarter_dx;
     q = q % 4 + 1;
   }
 }

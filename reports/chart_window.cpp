@@ -267,6 +267,7 @@ void AddButton(GameState& g, FormHandle form, ControlSpec button, bool shown) {
 void ColourLabels(GameState& g, FormHandle form) {
   platform::Ui& ui = g.ui();
   ui.SetColours(form, kChartYearAxis, 15, 0);
+  for (int id = kChartFirstYearLabel; id <= kChartLastYearLabel; ++id) ui.SetColours(form, id, 15, 0);
   ui.SetColours(form, kChartValueLabel, 14, 0);
   for (int id = kChartFirstAxisLabel; id <= kChartLastAxisLabel; ++id) ui.SetColours(form, id, 15, 4);
 }

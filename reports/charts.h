@@ -14,7 +14,7 @@ namespace tess {
 // marks) share their ids; the labels and buttons have one each.
 enum ChartControl : int {
   kChartCloseButton = 1,
-  kChartYearAxis = 520,
+  kChartYearAxis = 520,  // the word "YEAR" at the axis' left end
   kChartValueLabel = 521,
   kChartTradeButton = 522,
   kChartBar = 524,
@@ -24,6 +24,8 @@ enum ChartControl : int {
   kChartYearMark = 530,
   kChartFirstAxisLabel = 531,  // 531..537, the axis' values from bottom to top
   kChartLastAxisLabel = 537,
+  kChartFirstYearLabel = 540,  // 540..544, the five years of the axis, oldest first
+  kChartLastYearLabel = 544,
 };
 
 // Charts ChartEntity (1..1612) in the modal window FORM17 and returns once

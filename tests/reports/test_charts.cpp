@@ -211,31 +211,46 @@ TEST_F(ChartTest, SmallCompanyBarsAreFramesAndEveryOtherSmallBarIsFilled) {
   }
 }
 
-TEST_F(ChartTest, YearAxisEndsInTheCurrentYearAndFollowsTheMonth) {
+// Each year of the axis is written under the mark where it begins: the
+// labels stand a year of marks apart, and the current year's months stand
+// to the right of its label's centre, the months before it to the left.
+TEST_F(ChartTest, YearLabelsStandUnderTheMarksWhereTheirYearsBegin) {
   struct Case {
-    int size, quarter, cocnt;
-    std::string text;
+    int size, quarter, cocnt, month;
   };
-  const auto blanks = [](int k) { return std::string(static_cast<std::size_t>(k), ' '); };
-  const Case cases[] = {
-      // The fourth month: 10 blanks lead.
-      {1, 2, 300,
-       "YEAR" + blanks(10) + "2026" + blanks(18) + " 2027" + blanks(18) + " 2028" + blanks(18) + "  2029" +
-           blanks(18) + "  2030 "},
-      // December: 6 blanks lead.
-      {1, 4, 1200,
-       "YEAR" + blanks(6) + "2026" + blanks(18) + " 2027" + blanks(18) + " 2028" + blanks(18) + "  2029" +
-           blanks(18) + "  2030 "},
-      // The small axis packs the years closer.
-      {2, 1, 100, "YEAR" + blanks(6) + "2026" + blanks(7) + "2027" + blanks(8) + "2028" + blanks(8) + "2029" + blanks(8) + "2030 "},
-      {2, 4, 1200, "YEAR" + blanks(1) + "2026" + blanks(7) + "2027" + blanks(9) + "2028" + blanks(7) + "2029" + blanks(8) + "2030 "},
-  };
+  const Case cases[] = {{1, 1, 100, 1},  {1, 2, 700, 5},  {1, 3, 1200, 9}, {1, 4, 300, 10}, {1, 4, 1200, 12},
+                        {2, 1, 100, 1},  {2, 2, 700, 5},  {2, 3, 1200, 9}, {2, 4, 300, 10}, {2, 4, 1200, 12}};
   for (const Case& c : cases) {
     ChartWorld w;
     w.g.ChartSize = c.size;
     w.g.Quarter = c.quarter;
     w.g.COCNT = c.cocnt;
-    EXPECT_EQ(w.Text(w.Draw(kGold), kChartYearAxis), c.text) << c.size << " " << c.quarter;
+    w.History(kGold, std::vector<Month>(60, Month{500, 520, 480}));
+    const FormHandle form = w.Draw(kGold);
+    const auto centre = [&](int id) {
+      const ControlState* label = w.hp.ui.State(form)->Find(id);
+      return label->spec.x + label->spec.w / 2;
+    };
+    const int year_dx = c.size == 1 ? 120 : 60;
+    const std::string context = std::to_string(c.size) + " month " + std::to_string(c.month);
+    for (int id = kChartFirstYearLabel; id <= kChartLastYearLabel; ++id)
+      EXPECT_EQ(w.Text(form, id), std::to_string(w.g.Year - (kChartLastYearLabel - id))) << context;
+    for (int id = kChartFirstYearLabel + 2; id <= kChartLastYearLabel; ++id)
+      EXPECT_EQ(centre(id) - centre(id - 1), year_dx) << context << " label " << id;
+
+    const int current = centre(kChartLastYearLabel);
+    bool on_a_year_mark = false;
+    for (const ControlState& mark : w.Drawn(form, kChartYearMark)) on_a_year_mark |= mark.spec.x + 1 == current;
+    EXPECT_TRUE(on_a_year_mark) << context;
+    const std::vector<ControlState> bars = w.Drawn(form, kChartBar);
+    ASSERT_EQ(bars.size(), 60u);
+    for (std::size_t k = 0; k < 60; ++k) {
+      const bool this_year = k >= 60u - static_cast<std::size_t>(c.month);
+      EXPECT_EQ(bars[k].spec.x > current, this_year) << context << " bar " << k + 1;
+    }
+    const ControlState* word = w.hp.ui.State(form)->Find(kChartYearAxis);
+    EXPECT_EQ(word->text, "YEAR");
+    EXPECT_GE(w.hp.ui.State(form)->Find(kChartFirstYearLabel)->spec.x, word->spec.x + word->spec.w) << context;
   }
 }
 
