@@ -379,6 +379,18 @@ std::string RowTopicCode(std::string_view row) {
   return row.find("@I") == std::string_view::npos ? std::string() : text::Right(row, kCodeLength);
 }
 
+std::string TopicTitle(Viewer viewer, std::string_view code) {
+  std::string title;
+  for (const std::string& entry : HelpTopics(viewer)) {
+    if (entry.size() <= kTitleWidth || std::string_view(entry).substr(kTitleWidth) != code) continue;
+    std::string line = text::Trim(entry.substr(0, kTitleWidth));
+    for (const char* lead : {">> ", "- ", "... "})
+      if (line.starts_with(lead)) line = line.substr(std::string_view(lead).size());
+    title += (title.empty() ? "" : " ") + line;
+  }
+  return title;
+}
+
 std::string TopicOfWord(Viewer viewer, std::string_view word) {
   const auto find = [word](std::span<const TopicWord> words) -> std::string {
     for (const TopicWord& w : words)

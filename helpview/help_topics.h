@@ -37,6 +37,11 @@ std::vector<std::string> LoadTopicList(const std::vector<std::string>& topics);
 // code, else "" (a spacer).
 std::string RowTopicCode(std::string_view row);
 
+// The title a topic has in the viewer's contents, without the marks of its
+// row's form (">> ", " - ", "   ... "); a heading continued on a second row
+// gives both lines as one. "" for a code the contents do not list.
+std::string TopicTitle(Viewer viewer, std::string_view code);
+
 // The topic code a command-line topic word stands for in that viewer; "" for
 // a word it does not know.
 std::string TopicOfWord(Viewer viewer, std::string_view word);

@@ -191,10 +191,15 @@ const char* HelpFileName(Viewer viewer) {
   return viewer == Viewer::kOrvohelp ? "ORVOHELP.TXT" : "HELP.TXT";
 }
 
+// A topic's text is headed by its title, as the contents list it, so that
+// the player sees which topic is open.
 void GetHelp(HelpViewerState& s) {
   const std::string code = s.CurrentTopic;
-  ShowCollected(s, ReadHelp(s, HelpFileName(s.viewer), "GetHelp",
-                            [&code](const auto& lines) { return CollectTopic(lines, code); }));
+  std::optional<std::string> text = ReadHelp(s, HelpFileName(s.viewer), "GetHelp",
+                                             [&code](const auto& lines) { return CollectTopic(lines, code); });
+  const std::string title = TopicTitle(s.viewer, code);
+  if (text && !title.empty()) text = title + "\r\n\r\n" + *text;
+  ShowCollected(s, text);
 }
 
 void GetGLOSSARY(HelpViewerState& s) {

@@ -12,7 +12,7 @@
 #include "platform/ui.h"
 #include "reports/search.h"
 #include "shell/messages.h"
-#include "shell/not_built.h"
+#include "shell/help.h"
 #include "shell/play/report_window.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -358,10 +358,7 @@ void ClearBoxes(GameState& g, FormHandle f) {
   g.ui().EndForm(f, 0);
 }
 
-void SearchHelp(GameState& g) {
-  const char* viewer = g.SingleScreen == 1 ? "KLVHELP.EXE" : "ORVOHELP.EXE";
-  if (!g.plat->StartProgram(viewer, {g.PathSpec + "|DB|"}, true)) NotInThisVersion(g, "The help viewer");
-}
+void SearchHelp(GameState& g) { StartHelpViewer(g, g.PathSpec + "|DB|", true); }
 
 // The buttons that do their own work, without the count that follows the
 // other controls. True when `id` was one of them.

@@ -1,16 +1,20 @@
 #include "shell/help.h"
 
 #include "platform/processes.h"
-#include "shell/not_built.h"
+#include "shell/messages.h"
 #include "text/strings.h"
 
 namespace tess {
 
-void ShowHelp(GameState& g) {
-  // Without the viewer in the program folder the help key would do nothing.
+// Without a word the help key would seem to do nothing.
+void StartHelpViewer(GameState& g, const std::string& argument, bool wait) {
   const char* viewer = g.SingleScreen == 1 ? "KLVHELP.EXE" : "ORVOHELP.EXE";
-  if (!g.plat->StartProgram(viewer, {g.PathSpec}, false)) NotInThisVersion(g, "The help viewer");
+  if (g.plat->StartProgram(viewer, {argument}, wait)) return;
+  Notice(g, "The help viewer " + platform::ProgramFileName(viewer) + " could not be started from the program folder " +
+                g.PathSpec + ".");
 }
+
+void ShowHelp(GameState& g) { StartHelpViewer(g, g.PathSpec, false); }
 
 void OpenDocument(GameState& g, const std::string& target) {
   constexpr long kLongest = 1024;

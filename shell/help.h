@@ -8,8 +8,13 @@
 
 namespace tess {
 
-// Starts the help viewer on its contents without waiting; tells the player
-// when the viewer is not in the program folder.
+// Starts the edition's help viewer with `argument` (the program folder,
+// followed by "|", a topic word and "|" for one topic), waiting for it to
+// end or not; when it cannot be started the player is told which program of
+// the folder failed.
+void StartHelpViewer(GameState& g, const std::string& argument, bool wait);
+
+// Starts the help viewer on its contents without waiting.
 void ShowHelp(GameState& g);
 
 // Opens a document or web address with the desktop's own program for it; an

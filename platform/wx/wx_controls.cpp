@@ -284,6 +284,7 @@ wxWindow* MakeEdit(wxWindow* parent, const ControlSpec& spec, const wxRect& rect
                               rect.GetPosition(), rect.GetSize(), style,
                               s.numbers_only ? digits : wxDefaultValidator);
   edit->SetInsertionPoint(0);  // a long text opens at its top
+  if (s.multiline) edit->CallAfter([edit] { edit->ShowPosition(0); });
   if (s.max_length > 0 && !s.multiline) edit->SetMaxLength(static_cast<unsigned long>(s.max_length));
   const bool upper = s.upper_case;
   edit->Bind(wxEVT_TEXT, [notify, edit, upper](wxCommandEvent&) {

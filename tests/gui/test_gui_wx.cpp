@@ -362,6 +362,36 @@ TEST(WxForms, AMultiLineBoxShowsTheGamesLineBreaksFromItsTopAndGivesThemBack) {
   Ui().Close(form);
 }
 
+// A long text in a read-only box with its own font, shown modally while
+// another control has the focus, opens at its first line.
+TEST(WxForms, ALongReadOnlyTextOpensAtItsTopOnceShown) {
+  const FormHandle form = Ui().NewForm(0, FormSpec{"LONG", "Long", 0, 0, 200, 120});
+  std::string text;
+  for (int i = 1; i <= 80; ++i) text += "Line " + std::to_string(i) + " of a long help text.\r\n";
+  ControlSpec box{ControlKind::kEdit, 10, text, 4, 4, 180, 80};
+  box.style.multiline = box.style.read_only = box.style.vscroll = true;
+  Ui().AddControl(form, box);
+  Ui().SetColours(form, 10, 0, 30);
+  Ui().AddControl(form, ControlSpec{ControlKind::kButton, 1, "OK", 70, 90, 50, 14});
+  for (int id : {10, 1}) Ui().SetFont(form, id, StockFont::kSystem);
+  Ui().SetFocus(form, 1);
+  long top_row = -1;
+  Ui().SetCallback(form, [&](FormHandle self, const Event& e) {
+    if (e.kind != EventKind::kInit) return false;
+    Later([&, self] {
+      OnScreen(Ui().FormWindow(self));
+      PumpFor(std::chrono::milliseconds(200));
+      long column = 0;
+      auto* edit = static_cast<wxTextCtrl*>(Ui().ControlWindow(self, 10));
+      edit->HitTest(wxPoint(4, 4), &column, &top_row);
+      Ui().EndForm(self, 1);
+    });
+    return false;
+  });
+  Ui().ShowModal(form);
+  EXPECT_EQ(top_row, 0);
+}
+
 // ---- Nested modal runs -------------------------------------------------------------
 
 TEST(WxForms, ModalRunsNestAndAnEndInsideAHandlerTakesEffectWhenItReturns) {

@@ -41,6 +41,16 @@ TEST(ShippedHelpFiles, EveryTopicOfBothViewersReads) {
   }
 }
 
+// The single-screen contents list no getting-started row of its own: its
+// first heading opens the general sections, getting started among them.
+TEST(ShippedHelpFiles, TheSingleScreenGeneralHeadingHoldsGettingStarted) {
+  const platform::Files folder(TESS_PROGRAM_DIR);
+  const std::vector<std::string> lines = folder.ReadLines(HelpFileName(Viewer::kKlvhelp));
+  const std::string getting_started = CollectTopic(lines, TopicCode(2, 2));
+  ASSERT_FALSE(text::Trim(getting_started).empty());
+  EXPECT_NE(CollectTopic(lines, TopicCode(1, 30)).find(getting_started), std::string::npos);
+}
+
 TEST(ShippedHelpFiles, GlossaryHasTextAndLinesEndInCrLf) {
   const platform::Files folder(TESS_PROGRAM_DIR);
   EXPECT_FALSE(text::Trim(CollectGlossary(folder.ReadLines("GLOSSARY.TXT"))).empty());

@@ -57,6 +57,24 @@ TEST(RowTopicCode, CodeOfATopicRowNoneOfASpacer) {
   EXPECT_EQ(RowTopicCode(""), "");
 }
 
+TEST(TopicTitle, TheContentsTitleWithoutItsRowMarks) {
+  const struct {
+    Viewer viewer;
+    const char* code;
+    const char* title;
+  } cases[] = {
+      {Viewer::kOrvohelp, "@I0002|0002", "GETTING STARTED (WHERE DO I BEGIN?)"},
+      {Viewer::kOrvohelp, "@I0001|0030", "GENERAL INFO ON TESSARINE: THE STOCK TRADING SIMULATION"},
+      {Viewer::kOrvohelp, "@I0745|0745", "Buy Call Options radio button"},
+      {Viewer::kKlvhelp, "@I0660|0660", "Database Search button"},
+      {Viewer::kKlvhelp, "@I0500|0665", "RESEARCH FEATURES"},
+      {Viewer::kKlvhelp, "@I0002|0002", ""},
+      {Viewer::kOrvohelp, "", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TopicTitle(c.viewer, c.code), c.title) << static_cast<int>(c.viewer) << " " << c.code;
+}
+
 TEST(TopicOfWord, KnownWordsByViewer) {
   const struct {
     Viewer viewer;

@@ -68,7 +68,7 @@ TEST_F(HelpViewerTest, TopicWordShowsThatTopicAloneAndEnds) {
   std::vector<std::string> shown;
   ReadTextAndOk(shown);
   EXPECT_EQ(RunOnFolder(Viewer::kOrvohelp, "DB"), 0);
-  EXPECT_EQ(shown, std::vector<std::string>{"Search help. "});
+  EXPECT_EQ(shown, std::vector<std::string>{"Database Search button\r\n\r\nSearch help. "});
   EXPECT_EQ(ui().Driver("FORM4").Caption(), std::string(kTitle) + " HELP");
   EXPECT_FALSE(Created("FORM1"));
   EXPECT_TRUE(ui().UnusedScript().empty());
@@ -78,7 +78,7 @@ TEST_F(HelpViewerTest, GettingStartedWordByViewer) {
   std::vector<std::string> shown;
   ReadTextAndOk(shown);
   RunOnFolder(Viewer::kOrvohelp, "NT");
-  EXPECT_EQ(shown, std::vector<std::string>{"Start here. "});
+  EXPECT_EQ(shown, std::vector<std::string>{"GETTING STARTED (WHERE DO I BEGIN?)\r\n\r\nStart here. "});
 
   // The single-screen viewer does not know the word: its contents come up.
   std::size_t rows = 0;
@@ -124,7 +124,7 @@ TEST_F(HelpViewerTest, SelectShowsTheTopicWithTheContentsHiddenThenShowsThemAgai
     d.Click(kCloseButton);
   });
   RunOnFolder(Viewer::kOrvohelp);
-  EXPECT_EQ(shown, std::vector<std::string>{"Search help. "});
+  EXPECT_EQ(shown, std::vector<std::string>{"Database Search button\r\n\r\nSearch help. "});
   EXPECT_TRUE(contents_hidden_meanwhile);
   EXPECT_TRUE(contents_back);
 }
@@ -140,7 +140,7 @@ TEST_F(HelpViewerTest, DoubleClickShowsATopicButNotASpacer) {
     d.Click(kCloseButton);
   });
   RunOnFolder(Viewer::kOrvohelp);
-  EXPECT_EQ(shown, std::vector<std::string>{"Start here. "});
+  EXPECT_EQ(shown, std::vector<std::string>{"GETTING STARTED (WHERE DO I BEGIN?)\r\n\r\nStart here. "});
   EXPECT_TRUE(ui().Boxes().empty());
 }
 

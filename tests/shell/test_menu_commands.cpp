@@ -361,21 +361,33 @@ TEST_F(MenuTest, HelpStartsTheViewerWithoutWaiting) {
   EXPECT_TRUE(Notices().empty());
 }
 
-// Without the viewer in the program folder, or without an updates page, the
-// command still answers.
-TEST_F(MenuTest, HelpWithoutTheViewerAndUpdatesSayTheyAreNotInThisVersion) {
-  ShowHelp(g);
-  ASSERT_EQ(Notices().size(), 1u);
-  EXPECT_EQ(Notices()[0], "The help viewer is not in this version of the game yet.");
+// Without the viewer in the program folder the help command names the
+// program it could not start, the edition's own.
+TEST_F(MenuTest, HelpWithoutTheViewerNamesTheProgramThatCouldNotStart) {
+  const struct {
+    int32_t single_screen;
+    const char* program;
+  } cases[] = {{0, "Orvohelp"}, {1, "Klvhelp"}};
+  for (const auto& c : cases) {
+    g.SingleScreen = c.single_screen;
+    const std::size_t before = Notices().size();
+    ShowHelp(g);
+    ASSERT_EQ(Notices().size(), before + 1);
+    EXPECT_EQ(Notices().back(), std::string("The help viewer ") + c.program +
+                                    " could not be started from the program folder " + g.PathSpec + ".");
+  }
+}
 
+// The game has no updates page: the command says so.
+TEST_F(MenuTest, TheUpdatesPageSaysItIsNotInThisVersion) {
   g.TickerOn = 1;
   g.TickerState = "RUN";
   OpenUpdatesPage(g);
   EXPECT_EQ(g.TickerOn, 0);
   EXPECT_EQ(g.TickerState, "STOP");
   EXPECT_TRUE(hp.processes.Opened().empty());
-  ASSERT_EQ(Notices().size(), 2u);
-  EXPECT_EQ(Notices()[1], "The updates page is not in this version of the game yet.");
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0], "The updates page is not in this version of the game yet.");
 }
 
 TEST_F(MenuTest, AboutShowsTheRelease) {
