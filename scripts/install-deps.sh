@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libwxgtk3.2-dev libcups2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick librsvg2-bin
   xdotool xclip libx11-dev openbox
   clang libclang-rt-14-dev
 )

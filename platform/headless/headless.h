@@ -235,6 +235,14 @@ class HeadlessUi : public Ui {
   // The form the player is looking at; 0 = the newest visible form.
   void SetForeground(FormHandle form) { foreground_ = form; }
 
+  // Where the pictures and icons forms name are looked up: a program folder
+  // and the running program's name (HeadlessPlatform gives its own).
+  void SetPictureFolder(const std::string& folder, const std::string& program);
+  // The file of that folder which picture control `id` of the form shows,
+  // and the file of the form's icon; "" when there is none.
+  std::string PictureFile(FormHandle form, int id) const;
+  std::string IconFile(FormHandle form) const;
+
   // Used by FormDriver.
   FormState* State(FormHandle form);
   const FormState* State(FormHandle form) const;
@@ -271,6 +279,8 @@ class HeadlessUi : public Ui {
   int idle_limit_ = 100000;
   int idle_pumps_ = 0;
   VirtualClock* clock_ = nullptr;
+  Files picture_folder_;
+  std::string program_;
 
   std::vector<ShownBox> boxes_;
   std::vector<ShownInput> inputs_;

@@ -112,6 +112,7 @@ HeadlessPlatform::HeadlessPlatform(const std::string& folder, const std::string&
   ui.SetClock(&clock);
   platform.files.SetFolder(folder);
   platform.program_path = platform.files.Folder() + program_name;
+  ui.SetPictureFolder(platform.files.Folder(), program_name);
   platform.clock = &clock;
   platform.processes = &processes;
   platform.ui = &ui;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/headless/headless.h"
+#include "platform/pictures.h"
 
 namespace tess::platform::headless {
 namespace {
@@ -477,6 +478,22 @@ std::string HeadlessUi::Caption(FormHandle form) const {
 void HeadlessUi::SetIcon(FormHandle form, const std::string& resource) {
   FormState* f = State(form);
   if (f && f->open) f->icon = resource;
+}
+
+void HeadlessUi::SetPictureFolder(const std::string& folder, const std::string& program) {
+  picture_folder_.SetFolder(folder);
+  program_ = program;
+}
+
+std::string HeadlessUi::PictureFile(FormHandle form, int id) const {
+  const ControlState* c = Control(form, id);
+  if (!c || c->spec.kind != ControlKind::kPicture) return {};
+  return platform::PictureFile(picture_folder_, program_, c->spec.text);
+}
+
+std::string HeadlessUi::IconFile(FormHandle form) const {
+  const FormState* f = State(form);
+  return f ? platform::PictureFile(picture_folder_, program_, f->icon) : std::string();
 }
 
 void HeadlessUi::PumpOne() {

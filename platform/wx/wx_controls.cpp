@@ -178,13 +178,10 @@ void PaintedLabel::OnDoubleClick(wxMouseEvent& event) {
 
 // ---- Making controls -------------------------------------------------------
 
-wxBitmap LoadResourceBitmap(const Files& folder, const std::string& name) {
-  for (const char* ext : {".png", ".bmp"}) {
-    if (!folder.Exists(name + ext)) continue;
-    wxBitmap bitmap(wxString::FromUTF8(folder.Path(name + ext)), wxBITMAP_TYPE_ANY);
-    if (bitmap.IsOk()) return bitmap;
-  }
-  return wxBitmap();
+wxBitmap LoadPicture(const std::string& file) {
+  if (file.empty()) return wxBitmap();
+  wxBitmap bitmap(wxString::FromUTF8(file), wxBITMAP_TYPE_ANY);
+  return bitmap.IsOk() ? bitmap : wxBitmap();
 }
 
 namespace {
@@ -203,11 +200,11 @@ PaintedLabel* MakeLabel(wxWindow* parent, const ControlSpec& spec, const wxRect&
 }
 
 PaintedLabel* MakePicture(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
-                          const Files& folder, NotifyFn notify) {
+                          const std::string& picture_file, NotifyFn notify) {
   auto* picture = new PaintedLabel(parent, rect,
                                    spec.style.sunken ? PaintedLabel::Edge::kSunken
                                                      : PaintedLabel::Edge::kNone);
-  picture->SetPicture(LoadResourceBitmap(folder, spec.text), ToWx(spec.text));
+  picture->SetPicture(LoadPicture(picture_file), ToWx(spec.text));
   if (spec.style.notify) picture->SetNotify(std::move(notify));
   return picture;
 }
@@ -365,11 +362,11 @@ void UncheckOption(wxRadioButton* option) {
 }
 
 wxWindow* MakeControl(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
-                      const Files& folder, NotifyFn notify) {
+                      const std::string& picture_file, NotifyFn notify) {
   switch (spec.kind) {
     case ControlKind::kLabel:
     case ControlKind::kFramedLabel: return MakeLabel(parent, spec, rect, notify);
-    case ControlKind::kPicture: return MakePicture(parent, spec, rect, folder, notify);
+    case ControlKind::kPicture: return MakePicture(parent, spec, rect, picture_file, notify);
     case ControlKind::kGroupFrame: return new GroupFrame(parent, spec, rect);
     case ControlKind::kEdit: return MakeEdit(parent, spec, rect, notify);
     case ControlKind::kListBox: return MakeListBox(parent, spec, rect, notify);

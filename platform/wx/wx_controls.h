@@ -62,14 +62,15 @@ class PaintedLabel : public wxWindow {
   bool after_double_click_ = false;
 };
 
-// The picture of a bitmap resource: "<name>.png" or "<name>.bmp" in the
-// program folder; an invalid bitmap when neither is there.
-wxBitmap LoadResourceBitmap(const Files& folder, const std::string& name);
+// The picture in a file (see platform/pictures.h); an invalid bitmap for no
+// file ("") or one that does not read.
+wxBitmap LoadPicture(const std::string& file);
 
 // Creates the control a spec describes on `parent`, at `rect` in pixels, and
-// routes what it reports to `notify`.
+// routes what it reports to `notify`. A picture control shows the picture in
+// `picture_file`, or its resource name where there is none.
 wxWindow* MakeControl(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
-                      const Files& folder, NotifyFn notify);
+                      const std::string& picture_file, NotifyFn notify);
 
 // Clears an option button; the other option buttons of its parent stay
 // clear, as they were.

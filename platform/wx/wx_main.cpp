@@ -13,6 +13,7 @@
 #include <wx/init.h>
 
 #include "platform/clock.h"
+#include "platform/pictures.h"
 #include "platform/processes.h"
 #include "platform/wx/wx_printer.h"
 #include "platform/wx/wx_ui.h"
@@ -75,16 +76,30 @@ void TightenEditBoxes() {
 #endif
 }
 
+// Every window of the program, message boxes included, shows the program's
+// icon unless it is given another. The toolkit's function is looked up as
+// above.
+void UseProgramIcon(const std::string& file) {
+#ifdef __WXGTK3__
+  using SetDefaultIcon = int (*)(const char*, void**);
+  const auto set =
+      reinterpret_cast<SetDefaultIcon>(dlsym(RTLD_DEFAULT, "gtk_window_set_default_icon_from_file"));
+  if (set && !file.empty()) set(file.c_str(), nullptr);
+#endif
+}
+
 int RunInitialised(const Platform& base, const std::function<int(Platform&)>& main) {
   wxTheApp->SetExitOnFrameDelete(false);
   wxInitAllImageHandlers();
   TightenEditBoxes();
+  const std::string program = ProgramName(base.program_path);
+  UseProgramIcon(PictureFile(base.files, program, "PROGRAM"));
   // Messages are pumped by the game through this loop; it is made the
   // active one but never run.
   wxGUIEventLoop loop;
   wxEventLoopActivator active(&loop);
   RealClock clock;
-  WxUi ui(base.files.Folder());
+  WxUi ui(base.files.Folder(), program);
   PosixProcesses processes([&ui](const std::function<bool()>& ended) { ui.AwaitProgram(ended); },
                            [&ui](bool wait) { return ui.ProgramEnvironment(wait); });
   WxPrinter printer;

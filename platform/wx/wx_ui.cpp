@@ -74,8 +74,9 @@ class WxUi::ClickFilter : public wxEventFilter {
   WxUi& ui_;
 };
 
-WxUi::WxUi(const std::string& program_folder)
+WxUi::WxUi(const std::string& program_folder, const std::string& program)
     : folder_(program_folder),
+      program_(program),
       inherited_owner_(InheritedOwner()),
       click_filter_(std::make_unique<ClickFilter>(*this)) {
   wxEvtHandler::AddFilter(click_filter_.get());

@@ -27,8 +27,9 @@ namespace tess::platform::wx {
 
 class WxUi : public Ui {
  public:
-  // program_folder: where bitmap and icon resources are looked up.
-  explicit WxUi(const std::string& program_folder);
+  // Pictures and icons are looked up in the program folder, for the program
+  // of that name (platform/pictures.h).
+  WxUi(const std::string& program_folder, const std::string& program);
   ~WxUi() override;
 
   Answer MessageBox(const MessageBoxSpec& box) override;
@@ -171,6 +172,7 @@ class WxUi : public Ui {
   MenuEntry* FindMenuEntry(MenuHandle menu, int id) const;
 
   Files folder_;
+  std::string program_;
   std::map<FormHandle, std::unique_ptr<Form>> forms_;
   mutable std::map<MenuHandle, std::vector<MenuEntry>> menus_;
   FormHandle next_form_ = 1;

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "platform/palette.h"
+#include "platform/pictures.h"
 #include "platform/wx/wx_controls.h"
 #include "platform/wx/wx_text.h"
 #include "platform/wx/wx_ui.h"
@@ -93,7 +94,9 @@ void WxUi::AddControl(FormHandle form, const ControlSpec& spec) {
   RemoveControl(form, spec.id);
   const wxRect rect = PixelRect(f->panel, spec);
   const int id = spec.id;
-  wxWindow* window = MakeControl(f->panel, spec, rect, folder_, [this, form, id](Notify n) {
+  const std::string picture =
+      spec.kind == ControlKind::kPicture ? PictureFile(folder_, program_, spec.text) : std::string();
+  wxWindow* window = MakeControl(f->panel, spec, rect, picture, [this, form, id](Notify n) {
     FromToolkit(form, Event{EventKind::kCommand, id, n});
   });
   if (spec.style.disabled) window->Disable();

@@ -2,6 +2,7 @@
 #include <wx/icon.h>
 #include <wx/menu.h>
 
+#include "platform/pictures.h"
 #include "platform/wx/wx_controls.h"
 #include "platform/wx/wx_text.h"
 #include "platform/wx/wx_ui.h"
@@ -133,14 +134,11 @@ std::string WxUi::Caption(FormHandle form) const {
 void WxUi::SetIcon(FormHandle form, const std::string& resource) {
   Form* f = Live(form);
   if (!f || !f->frame) return;
-  for (const char* ext : {".png", ".ico"}) {
-    if (!folder_.Exists(resource + ext)) continue;
-    wxIcon icon;
-    if (icon.LoadFile(wxString::FromUTF8(folder_.Path(resource + ext)), wxBITMAP_TYPE_ANY)) {
-      f->frame->SetIcon(icon);
-      return;
-    }
-  }
+  const wxBitmap picture = LoadPicture(PictureFile(folder_, program_, resource));
+  if (!picture.IsOk()) return;
+  wxIcon icon;
+  icon.CopyFromBitmap(picture);
+  f->frame->SetIcon(icon);
 }
 
 }  // namespace tess::platform::wx

@@ -663,6 +663,29 @@ TEST(WxWindowState, ShowHideAndCaption) {
   Ui().SetIcon(form.handle, "NO_SUCH_ICON");  // no file: nothing happens
 }
 
+// The logo's file in the program folder is what the picture control shows
+// (dark green where the placeholder would show the form's own colour), and
+// an icon resource of the folder becomes the window's icon.
+TEST(WxForms, PicturesAndIconsComeFromTheProgramFolder) {
+  FormSpec spec{"PICTURE", "Picture", 0, 0, 260, 40};
+  spec.bg_colour = 15;
+  const FormHandle form = Ui().NewForm(0, spec);
+  Ui().AddControl(form, ControlSpec{ControlKind::kPicture, 30, "FORM1_ORVEXLOGO_BMP", 4, 4, 243, 24});
+  Ui().SetIcon(form, "Orvo_PROGRAM");
+  Ui().ShowModeless(form, true);
+  wxFrame* frame = Ui().FormWindow(form);
+  ASSERT_TRUE(PumpUntil([frame] { return frame->IsShown(); }));
+  OnScreen(frame);
+  EXPECT_FALSE(frame->GetIcons().IsEmpty());
+  wxWindow* logo = Ui().ControlWindow(form, 30);
+  const wxColour shown = ColourAt(Screenshot(frame, "picture.png"), frame, logo, {8, logo->GetSize().y / 2});
+  EXPECT_LT(shown.Red(), 40) << shown.GetAsString().utf8_str().data();
+  EXPECT_GT(shown.Green(), shown.Red());
+  EXPECT_GT(shown.Green(), shown.Blue());
+  Ui().EndForm(form, 0);
+  Settle();
+}
+
 TEST(WxForms, PumpHandlesQueuedWork) {
   bool ran = false;
   Later([&] { ran = true; });
