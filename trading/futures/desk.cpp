@@ -8,6 +8,7 @@
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
+#include "shell/calendar.h"
 #include "shell/play/shared_buttons.h"
 #include "shell/play/ticker.h"
 #include "text/strings.h"
@@ -110,15 +111,13 @@ std::string BelowLevelNotice(GameState& g) {
          DistanceRemark(g);
 }
 
-bool FirstMonth(const GameState& g) { return g.Year == g.StartYear && g.Quarter == 1 && g.COCNT < 503; }
-
 // Why the player may not trade futures now; empty when he may.
 std::string Refusal(GameState& g) {
   const int32_t p = g.PLAYER;
   std::string notice;
   const std::string head =
       "You do not yet have commodity futures or stock index futures trading privileges." + kCR + kCR;
-  if (FirstMonth(g))
+  if (ApplicationsPending(g))
     notice = head + FirstMonthNotice(g);
   else if (g.TradingLevel(p) < kFuturesLevel)
     notice = head + BelowLevelNotice(g);
