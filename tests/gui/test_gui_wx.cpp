@@ -633,6 +633,38 @@ TEST(WxWindowState, ShowHideAndCaption) {
   Ui().SetIcon(form.handle, "NO_SUCH_ICON");  // no file: nothing happens
 }
 
+// A narrow form whose caption the title bar would cut grows to the width
+// the whole caption needs, when it is built and when its caption changes;
+// its controls keep their places. A form without a title bar keeps its size.
+TEST(WxWindowState, AFormIsWideEnoughForItsWholeCaption) {
+  const auto width_needed = [](FormHandle f) {
+    wxTopLevelWindow* frame = Ui().FormWindow(f);
+    return platform::wx::MessageBoxDialog::CaptionWidth(*frame, frame->GetTitle());
+  };
+  const FormHandle desk = Ui().NewForm(0, FormSpec{"FORM22", "Options Trading Desk: IMO price = 56.85", 0, 0, 60, 40});
+  Ui().AddControl(desk, {ControlKind::kButton, 1, "&GO", 4, 20, 45, 15});
+  Ui().ShowModeless(desk, true);
+  wxTopLevelWindow* frame = Ui().FormWindow(desk);
+  OnScreen(frame);
+  EXPECT_GE(frame->GetSize().x, width_needed(desk));
+  const wxPoint go = Ui().ControlWindow(desk, 1)->GetPosition();
+  EXPECT_EQ(go, frame->ConvertDialogToPixels(wxPoint(4, 20)));
+  Ui().SetCaption(desk, "Options Trading Desk: AMALGAMATED price = 1,056.85 and a little more");
+  Settle();
+  EXPECT_GE(frame->GetSize().x, width_needed(desk));
+  EXPECT_EQ(Ui().ControlWindow(desk, 1)->GetPosition(), go);
+  Ui().EndForm(desk, 0);
+
+  FormSpec bare{"FORM25", "TRADING MENU WITHOUT A TITLE BAR AT ALL, HOWEVER LONG", 0, 0, 60, 40};
+  bare.style.popup_borderless = true;
+  const FormHandle menu = Ui().NewForm(0, bare);
+  Ui().ShowModeless(menu, true);
+  OnScreen(Ui().FormWindow(menu));
+  EXPECT_EQ(Ui().FormWindow(menu)->GetClientSize(), Ui().FormWindow(menu)->ConvertDialogToPixels(wxSize(60, 40)));
+  Ui().EndForm(menu, 0);
+  Settle();
+}
+
 TEST(WxForms, PumpHandlesQueuedWork) {
   bool ran = false;
   Later([&] { ran = true; });
