@@ -3,6 +3,8 @@
 // runs nest, and boxes show the texts they are given.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -536,6 +538,42 @@ TEST(WxControls, StateColoursFontsAndTooltipsReachTheWindows) {
   const wxImage shot = Screenshot(frame, "smoke_form_changed.png");
   EXPECT_EQ(ColourAt(shot, frame, framed, {4, 4}), wxColour(196, 0, 0));
   EXPECT_EQ(ColourAt(shot, frame, caption, {caption->GetSize().x - 1, 1}), wxColour(255, 255, 0));
+}
+
+// The contrast of two colours as the eye reads it, from 1 (none) to 21.
+double Contrast(const wxColour& a, const wxColour& b) {
+  const auto luminance = [](const wxColour& c) {
+    const auto channel = [](unsigned char v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+  };
+  const double x = luminance(a) + 0.05, y = luminance(b) + 0.05;
+  return x > y ? x / y : y / x;
+}
+
+// A disabled label looks greyed and stays readable: the single-screen
+// desk's spot wheat figure, black on bright green, on which the theme's grey
+// text could hardly be read, and the other figures.
+TEST(WxControls, ADisabledLabelIsDimmedYetReadableOnItsBackground) {
+  ShownSmokeForm form;
+  const struct {
+    int text, back;
+    double least;  // contrast to the background
+  } figures[] = {{0, 10, 3}, {15, 0, 3}, {1, 14, 3}, {0, 11, 3}, {1, 22, 3}, {15, 4, 2}};
+  for (const auto& f : figures) {
+    Ui().SetColours(form.handle, SmokeForm::kFramed, f.text, f.back);
+    Ui().Enable(form.handle, SmokeForm::kFramed, false);
+    auto* label = dynamic_cast<PaintedLabel*>(form.Window(SmokeForm::kFramed));
+    ASSERT_NE(label, nullptr);
+    const wxColour own = label->GetForegroundColour(), back = label->GetBackgroundColour();
+    const wxColour dimmed = label->TextColour();
+    EXPECT_LT(Contrast(dimmed, back), Contrast(own, back)) << f.text << " on " << f.back;
+    EXPECT_GE(Contrast(dimmed, back), f.least) << f.text << " on " << f.back;
+    Ui().Enable(form.handle, SmokeForm::kFramed, true);
+    EXPECT_EQ(label->TextColour(), own);
+  }
 }
 
 TEST(WxControls, ShapesArePaintedInTheOrderAddedAndAFrameShowsWhatIsInside) {
