@@ -11,6 +11,7 @@
 #include "market/credit.h"
 #include "market/loan_books.h"
 #include "market/valuation_receipt.h"
+#include "shell/calendar.h"
 #include "shell/messages.h"
 #include "shell/play/headlines.h"
 #include "text/mask.h"
@@ -172,6 +173,8 @@ struct Promotion {
   const char* privilege;  // empty for the millionaires' level
 };
 
+constexpr int32_t kOptionsPromotion = 400;
+
 // The first row that applies; level 0 when none does.
 Promotion NextLevel(GameState& g, int32_t X) {
   const int32_t level = g.TradingLevel(X);
@@ -179,7 +182,7 @@ Promotion NextLevel(GameState& g, int32_t X) {
   const double e = g.ExchRate;
   if (level == 0 && nw >= 200000 * e) return {200, "margin trades"};
   if (level < 300 && nw >= 300000 * e) return {300, "short selling"};
-  if (level < 400 && nw >= 400000 * e) return {400, "options trading"};
+  if (level < kOptionsPromotion && nw >= 400000 * e) return {kOptionsPromotion, "options trading"};
   if (level < 500 && nw >= 500000 * e) return {500, "futures trading"};
   if (level == 500 && nw >= 1000000 && g.CurrencyCode == "USA") return {1000, ""};
   return {0, ""};
@@ -193,6 +196,11 @@ void AnnouncePromotion(GameState& g, int32_t X, const Promotion& p) {
                          "increase in net worth, to " + text::Trim(g.CurrencySym) +
                          text::Trim(text::Using("* #####,", g.NetWorth));
     if (g.SingleScreen != 1) notice += g.CurrencyUnit;
+    // The options and futures desks stay shut in the game's first month,
+    // while the broker reviews the applications: the notice says so.
+    if (p.level >= kOptionsPromotion && ApplicationsPending(g))
+      notice += ". You may begin " + std::string(p.privilege) + " at the beginning of February, " +
+                "once your broker has approved your application.";
     ShowMesg(g, notice);
   }
   AddNews(g, 0, 0);

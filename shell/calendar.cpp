@@ -125,6 +125,8 @@ void ShowGameDate(GameState& g) {
   g.ui().SetText(g.hForm1, kDateLabel, date);
 }
 
+bool ApplicationsPending(const GameState& g) { return g.Year == g.StartYear && g.Quarter == 1 && g.COCNT < 503; }
+
 std::string TradeDateText(GameState& g) {
   ShowGameDate(g);
   const std::string date = GameDateText(g);

@@ -29,6 +29,11 @@ int32_t DateMonth(GameState& g);
 // Writes the game date into the main window's date label (141).
 void ShowGameDate(GameState& g);
 
+// The game's first month (the first quarter of its first year, before
+// entity 503), while the broker still reviews the applications for options
+// and futures trading: those desks open to a qualified player in February.
+bool ApplicationsPending(const GameState& g);
+
 // "Trade Date: " + the game date.
 std::string TradeDateText(GameState& g);
 

@@ -38,4 +38,8 @@ int64_t AskOrderCount(GameState& g, const std::string& prompt, const std::string
   return 0;
 }
 
+void TurnOverNotice(GameState& g, const std::string& desk) {
+  Notice(g, "That was the last of the five transactions of your turn, so the " + desk + " closes.");
+}
+
 }  // namespace tess

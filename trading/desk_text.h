@@ -37,4 +37,8 @@ double TypedNumber(const std::string& answer);
 int64_t AskOrderCount(GameState& g, const std::string& prompt, const std::string& title,
                       const std::string& default_text, int64_t most, const std::string& unit);
 
+// Said when the turn's fifth transaction closes the `desk` ("options
+// desk"), so that the window does not seem to vanish by itself.
+void TurnOverNotice(GameState& g, const std::string& desk);
+
 }  // namespace tess

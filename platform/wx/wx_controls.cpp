@@ -129,10 +129,17 @@ std::vector<wxString> PaintedLabel::LinesShown(int line_height, int width) {
 
 int PaintedLabel::EdgeWidth() const { return edge_ == Edge::kNone ? 0 : 2; }
 
+wxColour PaintedLabel::TextColour() const {
+  const wxColour text = GetForegroundColour();
+  if (IsThisEnabled()) return text;
+  const wxColour back = GetBackgroundColour();
+  const auto half = [](unsigned char a, unsigned char b) { return static_cast<unsigned char>((a + b) / 2); };
+  return wxColour(half(text.Red(), back.Red()), half(text.Green(), back.Green()), half(text.Blue(), back.Blue()));
+}
+
 void PaintedLabel::PaintText(wxDC& dc, const wxRect& inner) {
   dc.SetFont(GetFont());
-  dc.SetTextForeground(IsThisEnabled() ? GetForegroundColour()
-                                       : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+  dc.SetTextForeground(TextColour());
   const int line_height = dc.GetCharHeight();
   const std::vector<wxString> lines = LinesShown(line_height, inner.width);
   const int total = line_height * static_cast<int>(lines.size());

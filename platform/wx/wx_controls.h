@@ -35,6 +35,11 @@ class PaintedLabel : public wxWindow {
 
   // The text as the player reads it.
   const wxString& ShownText() const { return shown_; }
+  // The colour the text is painted in: the label's own, or, while the label
+  // is disabled, that colour dimmed halfway toward the background, so that
+  // it reads as greyed and stays readable on any background (the theme's
+  // grey text vanishes on a bright green one).
+  wxColour TextColour() const;
   bool HasPicture() const { return picture_.IsOk(); }
 
  protected:

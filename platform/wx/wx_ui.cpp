@@ -111,13 +111,15 @@ std::string WxUi::InputBox(const std::string& prompt, const std::string& title,
 
 // The form the player is at (the one with the input focus), else the
 // innermost form in its modal run that is on screen, else the window of the
-// program that started this one.
+// program that started this one. A form a modal run has disabled is not
+// where the player is, even when the manager left it the focus: what comes
+// up then belongs to the modal form, and stays in front of it.
 WxUi::Owner WxUi::ActiveOwner(FormHandle except) const {
   const auto usable = [except](const Form* f) {
     return f && f->handle != except && !f->ended && f->frame && f->frame->IsShown();
   };
   for (const auto& [handle, form] : forms_)
-    if (usable(form.get()) && form->frame->IsActive())
+    if (usable(form.get()) && form->frame->IsActive() && form->frame->IsThisEnabled())
       return {form->frame, DisplayWindowId(form->frame)};
   for (const FormHandle handle : std::views::reverse(modal_runs_))
     if (const Form* f = Live(handle); usable(f)) return {f->frame, DisplayWindowId(f->frame)};
@@ -223,6 +225,7 @@ void WxUi::Place(Form& form, bool position) {
   if (!form.frame) return;
   const FormSpec& s = form.spec;
   form.frame->SetClientSize(form.frame->ConvertDialogToPixels(wxSize(s.w, s.h)));
+  FitCaption(form);
   if (!position) return;
   const Form* owner = Live(form.parent);
   wxWindow* owner_frame = owner ? owner->frame : nullptr;
@@ -239,6 +242,14 @@ void WxUi::Place(Form& form, bool position) {
   // Positions count from the owner's client area, or from the screen.
   const wxPoint origin = owner_frame ? owner_frame->ClientToScreen(wxPoint(0, 0)) : wxPoint();
   form.frame->Move(origin + form.frame->ConvertDialogToPixels(wxPoint(s.x, s.y)));
+}
+
+void WxUi::FitCaption(Form& form) {
+  const FormStyle& style = form.spec.style;
+  if (!form.frame || !style.caption || style.popup_borderless) return;
+  const int width = MessageBoxDialog::CaptionWidth(*form.frame, form.frame->GetTitle());
+  const wxSize size = form.frame->GetSize();
+  if (size.x < width) form.frame->SetSize(wxSize(width, size.y));
 }
 
 void WxUi::SetCallback(FormHandle form, FormCallback callback) {

@@ -159,6 +159,9 @@ class WxUi : public Ui {
   void PaintShapes(FormHandle form, wxDC& dc);
   void BindFrame(Form& form);
   void Place(Form& form, bool position);
+  // A caption the title bar would cut widens the form (the controls keep
+  // their places), as a message box widens to its caption.
+  static void FitCaption(Form& form);
   bool Dispatch(FormHandle form, const Event& event);
   void Guard(const std::function<void()>& action);
   void FromToolkit(FormHandle form, const Event& event);

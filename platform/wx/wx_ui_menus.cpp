@@ -123,7 +123,9 @@ void WxUi::SetCaption(FormHandle form, const std::string& caption) {
   Form* f = Live(form);
   if (!f) return;
   f->caption = caption;
-  if (f->frame) f->frame->SetTitle(ToWx(caption));
+  if (!f->frame) return;
+  f->frame->SetTitle(ToWx(caption));
+  FitCaption(*f);
 }
 
 std::string WxUi::Caption(FormHandle form) const {

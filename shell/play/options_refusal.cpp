@@ -3,6 +3,7 @@
 
 #include "market/control.h"
 #include "market/valuation.h"
+#include "shell/calendar.h"
 #include "shell/play/options_refusal.h"
 #include "text/numbers.h"
 #include "trading/desk_text.h"
@@ -82,7 +83,7 @@ std::string FrozenByCheating(GameState& g, const std::string& m) {
 std::string OptionsRefusal(GameState& g) {
   CorpInfoItems(g, g.PLAYER);
   std::string m;
-  if (g.Year == g.StartYear && g.Quarter == 1 && g.COCNT < 503) {
+  if (ApplicationsPending(g)) {
     m = PendingApplication(g);
   } else if (g.TradingLevel(g.PLAYER) < kOptionsLevel) {
     m = NotQualified(g);

@@ -232,12 +232,15 @@ void MyFuturesBtn(GameState& g) {
   if (g.NoGame != "Y") CloseOutFutures(g, n);
 }
 
+// A record names a commodity ("OIL" .. "STOCKS") in more than two
+// characters; anything shorter is no position the orders could close.
 void CloseOutFutures(GameState& g, int32_t n) {
   const long count = static_cast<long>(text::Val(g.FuturesLedger(0)));
   const bool listed = n >= 1 && n <= count && n <= g.FuturesLedger.Hi();
-  if (listed && text::Val(text::ParseField(g.FuturesLedger(n), "|", 2)) == g.PLAYER) {
+  const std::string commodity = listed ? text::Trim(text::ParseField(g.FuturesLedger(n), "|", 1)) : "";
+  if (commodity.size() > 2 && text::Val(text::ParseField(g.FuturesLedger(n), "|", 2)) == g.PLAYER) {
     const std::string& record = g.FuturesLedger(n);
-    g.CommodSel = text::Trim(text::ParseField(record, "|", 1));
+    g.CommodSel = commodity;
     if (text::Val(text::ParseField(record, "|", 3)) < 0) {
       FrontBuyCommod(g, 2, g.PLAYER, n);
     } else {

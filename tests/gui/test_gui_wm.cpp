@@ -159,10 +159,10 @@ TEST(WxOwners, BoxesAndFormsOpenedFromTheDeskComeUpInFrontOfIt) {
   }
 }
 
-// The pop-up program is another process: it learns from the game which
-// window it belongs to. A watcher on the display notes what the manager made
-// of the notice and presses its OK.
-TEST(WxOwners, TheNoticeOfThePopUpProgramComesUpInFrontOfTheDesk) {
+// The pop-up program's notice, started while `owner` is the window the
+// player is at: a watcher on the display notes what the manager made of
+// the notice and presses its OK.
+Look NoticeLook() {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("owner_notice_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -173,22 +173,62 @@ TEST(WxOwners, TheNoticeOfThePopUpProgramComesUpInFrontOfTheDesk) {
       "xprop -root _NET_CLIENT_LIST_STACKING >\"$1/stacking\"; printf %s \"$w\" >\"$1/id\"; "
       "xdotool windowactivate --sync $w key Return || xdotool windowclose $w' watcher " +
       dir.string() + " &";
+  Look look;
+  EXPECT_EQ(std::system(watcher.c_str()), 0);
+  EXPECT_TRUE(WxPlatform().StartProgram("tavrin.exe", {dir.string() + "/"}, true));
+  const auto read = [&](const char* name) {
+    std::ifstream in(dir / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  look.transient = read("transient");
+  look.stacking = read("stacking");
+  const std::string id = read("id");
+  EXPECT_FALSE(id.empty()) << "the watcher saw no notice";
+  if (!id.empty()) look.id = std::stoul(id);
+  std::filesystem::remove_all(dir);
+  return look;
+}
+
+// The pop-up program is another process: it learns from the game which
+// window it belongs to.
+TEST(WxOwners, TheNoticeOfThePopUpProgramComesUpInFrontOfTheDesk) {
   OnDesk([&](wxTopLevelWindow* desk) {
-    ASSERT_EQ(std::system(watcher.c_str()), 0);
-    ASSERT_TRUE(WxPlatform().StartProgram("tavrin.exe", {dir.string() + "/"}, true));
-    const auto read = [&](const char* name) {
-      std::ifstream in(dir / name);
-      return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    Look look;
-    look.transient = read("transient");
-    look.stacking = read("stacking");
-    const std::string id = read("id");
-    ASSERT_FALSE(id.empty()) << "the watcher saw no notice";
-    look.id = std::stoul(id);
+    const Look look = NoticeLook();
     ExpectInFrontOf(look, desk);
   });
-  std::filesystem::remove_all(dir);
+}
+
+// A window in its modal run over the desk, without a title bar as the
+// trading menu is: what comes up while it runs comes up in front of it,
+// also when the desk below kept the focus the manager gave it.
+TEST(WxOwners, WhileAWindowIsModalNoticesAndBoxesComeUpInFrontOfIt) {
+  OnDesk([&](wxTopLevelWindow* desk) {
+    FormSpec spec{"FORM25", "TRADING MENU", 0, 0, 160, 120};
+    spec.style.caption = false;
+    spec.style.system_menu = false;
+    spec.style.popup_borderless = true;
+    spec.style.centred = true;
+    const FormHandle menu = Ui().NewForm(0, spec);
+    Later([&] {
+      wxTopLevelWindow* frame = Ui().FormWindow(menu);
+      OnScreen(frame);
+      desk->Raise();  // the desk is still the active window
+      desk->SetFocus();
+      Settle();
+      ExpectInFrontOf(NoticeLook(), frame);
+      Look box;
+      Later([&] {
+        auto* dialog = OpenDialog<wx::MessageBoxDialog>();
+        ASSERT_NE(dialog, nullptr);
+        box = LookAt(dialog);
+        dialog->EndModal(wxID_OK);
+      });
+      Ui().MessageBox({"Your account is now open for options trading.", "Notice"});
+      ExpectInFrontOf(box, frame);
+      Ui().EndForm(menu, 0);
+    });
+    Ui().ShowModal(menu);
+  });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // runs nest, and boxes show the texts they are given.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -568,6 +570,42 @@ TEST(WxControls, StateColoursFontsAndTooltipsReachTheWindows) {
   EXPECT_EQ(ColourAt(shot, frame, caption, {caption->GetSize().x - 1, 1}), wxColour(255, 255, 0));
 }
 
+// The contrast of two colours as the eye reads it, from 1 (none) to 21.
+double Contrast(const wxColour& a, const wxColour& b) {
+  const auto luminance = [](const wxColour& c) {
+    const auto channel = [](unsigned char v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.Red()) + 0.7152 * channel(c.Green()) + 0.0722 * channel(c.Blue());
+  };
+  const double x = luminance(a) + 0.05, y = luminance(b) + 0.05;
+  return x > y ? x / y : y / x;
+}
+
+// A disabled label looks greyed and stays readable: the single-screen
+// desk's spot wheat figure, black on bright green, on which the theme's grey
+// text could hardly be read, and the other figures.
+TEST(WxControls, ADisabledLabelIsDimmedYetReadableOnItsBackground) {
+  ShownSmokeForm form;
+  const struct {
+    int text, back;
+    double least;  // contrast to the background
+  } figures[] = {{0, 10, 3}, {15, 0, 3}, {1, 14, 3}, {0, 11, 3}, {1, 22, 3}, {15, 4, 2}};
+  for (const auto& f : figures) {
+    Ui().SetColours(form.handle, SmokeForm::kFramed, f.text, f.back);
+    Ui().Enable(form.handle, SmokeForm::kFramed, false);
+    auto* label = dynamic_cast<PaintedLabel*>(form.Window(SmokeForm::kFramed));
+    ASSERT_NE(label, nullptr);
+    const wxColour own = label->GetForegroundColour(), back = label->GetBackgroundColour();
+    const wxColour dimmed = label->TextColour();
+    EXPECT_LT(Contrast(dimmed, back), Contrast(own, back)) << f.text << " on " << f.back;
+    EXPECT_GE(Contrast(dimmed, back), f.least) << f.text << " on " << f.back;
+    Ui().Enable(form.handle, SmokeForm::kFramed, true);
+    EXPECT_EQ(label->TextColour(), own);
+  }
+}
+
 TEST(WxControls, ShapesArePaintedInTheOrderAddedAndAFrameShowsWhatIsInside) {
   FormSpec spec{"SHAPES", "Shapes", 0, 0, 120, 80};
   spec.bg_colour = 0;
@@ -683,6 +721,38 @@ TEST(WxForms, PicturesAndIconsComeFromTheProgramFolder) {
   EXPECT_GT(shown.Green(), shown.Red());
   EXPECT_GT(shown.Green(), shown.Blue());
   Ui().EndForm(form, 0);
+  Settle();
+}
+
+// A narrow form whose caption the title bar would cut grows to the width
+// the whole caption needs, when it is built and when its caption changes;
+// its controls keep their places. A form without a title bar keeps its size.
+TEST(WxWindowState, AFormIsWideEnoughForItsWholeCaption) {
+  const auto width_needed = [](FormHandle f) {
+    wxTopLevelWindow* frame = Ui().FormWindow(f);
+    return platform::wx::MessageBoxDialog::CaptionWidth(*frame, frame->GetTitle());
+  };
+  const FormHandle desk = Ui().NewForm(0, FormSpec{"FORM22", "Options Trading Desk: IMO price = 56.85", 0, 0, 60, 40});
+  Ui().AddControl(desk, {ControlKind::kButton, 1, "&GO", 4, 20, 45, 15});
+  Ui().ShowModeless(desk, true);
+  wxTopLevelWindow* frame = Ui().FormWindow(desk);
+  OnScreen(frame);
+  EXPECT_GE(frame->GetSize().x, width_needed(desk));
+  const wxPoint go = Ui().ControlWindow(desk, 1)->GetPosition();
+  EXPECT_EQ(go, frame->ConvertDialogToPixels(wxPoint(4, 20)));
+  Ui().SetCaption(desk, "Options Trading Desk: AMALGAMATED price = 1,056.85 and a little more");
+  Settle();
+  EXPECT_GE(frame->GetSize().x, width_needed(desk));
+  EXPECT_EQ(Ui().ControlWindow(desk, 1)->GetPosition(), go);
+  Ui().EndForm(desk, 0);
+
+  FormSpec bare{"FORM25", "TRADING MENU WITHOUT A TITLE BAR AT ALL, HOWEVER LONG", 0, 0, 60, 40};
+  bare.style.popup_borderless = true;
+  const FormHandle menu = Ui().NewForm(0, bare);
+  Ui().ShowModeless(menu, true);
+  OnScreen(Ui().FormWindow(menu));
+  EXPECT_EQ(Ui().FormWindow(menu)->GetClientSize(), Ui().FormWindow(menu)->ConvertDialogToPixels(wxSize(60, 40)));
+  Ui().EndForm(menu, 0);
   Settle();
 }
 

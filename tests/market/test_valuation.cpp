@@ -292,5 +292,37 @@ TEST_F(PromotionTest, MillionairesClubOnlyInDollars) {
             "trader, one of the few who has achieved a net worth of $1 million or more!");
 }
 
+// In the game's first month the broker still reviews the applications for
+// options and futures trading, and their desks stay shut until February:
+// a promotion to either then says when the privilege starts; one later in
+// the game, or to a lesser privilege, does not.
+TEST_F(PromotionTest, APromotionInTheFirstMonthSaysWhenOptionsAndFuturesStart) {
+  const struct {
+    int32_t level;
+    double cash;
+    int32_t cocnt;
+    const char* ends;
+  } cases[] = {
+      {300, 450000, 300, "to $450,000. You may begin options trading at the beginning of February, once your "
+                         "broker has approved your application."},
+      {400, 550000, 502, "to $550,000. You may begin futures trading at the beginning of February, once your "
+                         "broker has approved your application."},
+      {300, 450000, 503, "to $450,000"},
+      {200, 350000, 300, "to $350,000"},
+  };
+  g.Year = g.StartYear = 2031;
+  g.Quarter = 1;
+  std::size_t notices = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cocnt);
+    g.COCNT = c.cocnt;
+    g.TradingLevel(1) = c.level;
+    g.Cash(1) = c.cash;
+    CorpInfoItems(g, 1);
+    ASSERT_EQ(Notices().size(), ++notices);
+    EXPECT_TRUE(Notices().back().ends_with(c.ends)) << Notices().back();
+  }
+}
+
 }  // namespace
 }  // namespace tess::testing::valuation_test

@@ -17,6 +17,14 @@
 #include "shell/main_ids.h"
 #include "shell/play/info_menu.h"
 #include "shell/windows_fixture.h"
+#include "setup/setup_dialog.h"
+#include "shell/play/lookup_list.h"
+#include "shell/play/symbol_box.h"
+#include "trading/alerts.h"
+#include "trading/cheat_menu.h"
+#include "trading/futures_desk.h"
+#include "trading/options/station.h"
+#include "trading/options_desk.h"
 
 namespace tess::every_button_test {
 namespace {
@@ -240,7 +248,28 @@ TEST(EveryButtonTest, EachButtonAndMenuEntryOfTheMainWindowAnswers) {
   }
 }
 
-// Every tooltip of these windows says in words what its control does.
+// The dialogs the windows lead to, each opened on its own: the desks, the
+// station and its strategies, the set-up, alert, cheat, symbol and look-up
+// dialogs.
+struct Dialog {
+  const char* name;
+  std::function<void(GameState&)> open;
+};
+
+const Dialog kDialogs[] = {
+    {"FORM22", [](GameState& g) { OptionsDesk(g, 0); }},
+    {"FORM18", [](GameState& g) { FuturesDesk(g, 0); }},
+    {"FORM31", [](GameState& g) { AdvancedStation(g, 0); }},
+    {"FORM32", [](GameState& g) { StrategyDialog(g, 0); }},
+    {"FORM30", [](GameState& g) { AlertTypeDialog(g); }},
+    {"FORM21", [](GameState& g) { CheatMenu(g); }},
+    {"FORM6", [](GameState& g) { SetupDialog(g, g.hForm1); }},
+    {"FORM5", [](GameState& g) { InBox(g, 3); }},
+    {"FORM7", [](GameState& g) { ShowCompanyLookup(g, g.hForm1); }},
+};
+
+// Every tooltip of every form the game builds says in words what its
+// control does.
 TEST(EveryButtonTest, NoTooltipIsAPlaceholderName) {
   EveryButton world;
   for (const Window& w : kWindows) {
@@ -251,6 +280,17 @@ TEST(EveryButtonTest, NoTooltipIsAPlaceholderName) {
     world.hp.ui.OnForm("FORM2", [](FormDriver& f) { f.Close(); });
     world.g.PassVal1 = kind;
     ShowInfoSubmenu(world.g, world.g.hForm1);
+  }
+  world.g.TradingLevel(world.g.PLAYER) = 500;  // allowed to trade options and futures
+  world.hp.ui.OnForm("FORM18", [](FormDriver& f) {
+    f.Click(544);  // a commodity picked: the buttons take their order captions
+    f.Click(556);
+  });
+  for (const char* name : {"FORM31", "FORM32", "FORM5", "FORM7"}) world.hp.ui.OnEveryForm(name, CloseModal);
+  world.hp.ui.OnForm("FORM6", [&world](FormDriver& f) { world.hp.ui.EndForm(f.handle(), 0); });  // no close box
+  for (const Dialog& d : kDialogs) {
+    EveryButton::Unscripted([&] { d.open(world.g); }, 0);
+    EXPECT_NE(world.hp.ui.LastForm(d.name), 0) << d.name << " did not open";
   }
   std::size_t tips = 0;
   for (FormHandle h : world.hp.ui.Forms()) {

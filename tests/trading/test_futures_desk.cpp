@@ -168,7 +168,7 @@ TEST_F(FuturesDeskTest, TheCaptionLeavesOutTradingForALongName) {
       tip = f.Tooltip(542);
     });
     EXPECT_EQ(caption, (name.size() > 15 ? "Commodity Desk -- " : "Commodity Trading Desk -- ") + name);
-    EXPECT_EQ(tip, "Control -  %FORM18_CRUDE_BUTTON");
+    EXPECT_EQ(tip, "Trade crude oil futures");
   }
 }
 

@@ -354,6 +354,9 @@ TEST_F(FuturesOrderTest, BuyingBackPartOfAShortBooksItsShareOfTheResult) {
   ExpectNoErrors();
 }
 
+// The confirmation gives the result booked and the cash the sale brought
+// back: the deposit's share, less the commission. A whole position's result
+// is also net of the commission paid when it was bought.
 TEST_F(FuturesOrderTest, SellingPartOfALongSaysWhatItRealised) {
   const struct {
     const char* count;
@@ -362,10 +365,14 @@ TEST_F(FuturesOrderTest, SellingPartOfALongSaysWhatItRealised) {
   } cases[] = {
       {"1",
        "You have sold 1 gold futures contract (for the month of May, 2030) at the market price of $1500.00 (US$) "
-       "per ounce. You realized a net gain of $ 9,965.00 on the transaction.",
+       "per ounce. You realized a net gain of $ 9,965.00 on the transaction, after the commission.\r\r"
+       "Cash returned to your account: $ 6,965.00 (the margin deposit released, less the $ 35.00 commission).",
        "GOLD|1|3|5|2030|420000|1400"},
-      {"4", "You have sold 4 gold futures contracts (for the month of May, 2030) at the market price of $1500.00 "
-            "(US$) per ounce. ",
+      {"4",
+       "You have sold 4 gold futures contracts (for the month of May, 2030) at the market price of $1500.00 "
+       "(US$) per ounce. You realized a net gain of $ 39,930.00 on the transaction, after the commissions of the "
+       "purchase and of this sale.\r\rCash returned to your account: $ 27,965.00 (the margin deposit released, "
+       "less the $ 35.00 commission).",
        ""},
   };
   for (const auto& c : cases) {
@@ -376,7 +383,6 @@ TEST_F(FuturesOrderTest, SellingPartOfALongSaysWhatItRealised) {
     FrontSellCommod(w.g, 2, P, 0);
     const std::string text = w.Box(kConfirmation).text;
     EXPECT_TRUE(Has(text, c.says)) << text;
-    EXPECT_EQ(Has(text, "You realized"), std::string(c.count) == "1");
     EXPECT_EQ(w.g.FuturesLedger(1), c.record);
     EXPECT_EQ(w.g.TurnTrades, 1);
     w.ExpectNoErrors();

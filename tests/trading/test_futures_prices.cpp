@@ -224,17 +224,23 @@ TEST_F(FutureSelectTest, LateInTheMonthTheTableStartsWithTheNextAndPicksAtTheAsk
   EXPECT_EQ(text::Right(shown[0], 6), "@C0001");
   EXPECT_EQ(shown[0].size(), 254u);
   EXPECT_EQ(text::RTrim(text::Left(shown[2], 248)),
-            "February, 2030............ US$ price / ounce = $2000.00 (1 Contract: $202,000)");
+            "February, 2030............ US$ price / ounce = $2000.00, asked $2020.00 (1 Contract: $202,000)");
   EXPECT_EQ(text::Right(shown[2], 6), "@C0003");
   EXPECT_EQ(text::Left(shown[61], 14), "January, 2035.");  // sixty months on
   EXPECT_EQ(text::Right(shown[61], 6), "@C0062");
   EXPECT_EQ(shown[64], "  (DOUBLE-CLICK ON MONTH/YEAR TO SELECT CONTRACT)");
-  for (int empty : {1, 62, 63, 65}) EXPECT_EQ(shown[static_cast<size_t>(empty)], "") << empty;
+  EXPECT_EQ(shown[63], "  A purchase pays the asked price, 1% above the futures price; a position is valued at the "
+                       "futures price.");
+  for (int empty : {1, 62, 65}) EXPECT_EQ(shown[static_cast<size_t>(empty)], "") << empty;
   EXPECT_EQ(caption, "     Gold Futures Prices === Each contract is for 100 ounces of gold");
   EXPECT_EQ(g.PendingPick, 0);
   // The bid for a short sale.
   Pick(3);
   EXPECT_EQ(FutureSelect(g, "GOLD", 2), " 2|2030|1980.00");
+  EXPECT_EQ(text::RTrim(text::Left(shown[2], 248)),
+            "February, 2030............ US$ price / ounce = $2000.00, bid $1980.00 (1 Contract: $198,000)");
+  EXPECT_EQ(shown[63], "  A short sale gets the bid price, 1% below the futures price; a position is valued at the "
+                       "futures price.");
 }
 
 TEST_F(FutureSelectTest, EarlyInTheMonthItsContractsStillTrade) {

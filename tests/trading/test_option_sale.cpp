@@ -18,7 +18,7 @@
 namespace tess::testing::option_sale_test {
 namespace {
 
-constexpr const char* kHeldQuestion = "Existing Option Short Positions";
+constexpr const char* kHeldQuestion = "Existing Option Long Positions";
 constexpr const char* kStrikePrompt = "Enter the strike price";
 constexpr const char* kCountPrompt = "you wish to sell.";
 constexpr const char* kConfirm = "CONFIRM PENDING OPTION SELL ORDER";

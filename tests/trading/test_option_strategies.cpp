@@ -158,7 +158,7 @@ TEST_F(OptionStrategyTest, TheDialogsCloseBoxKeepsTheChoiceAndCancelDropsIt) {
   const auto d = hp.ui.Driver("FORM32");
   EXPECT_EQ(d.Caption(), "Automated Option Strategy Creation");
   EXPECT_EQ(d.Text(StrategyButton(14)), "Iron Condor");
-  EXPECT_EQ(d.Tooltip(1), "Control -  %FORM32_STRATGOBUTTON");
+  EXPECT_EQ(d.Tooltip(1), "Fill the station with the strategy chosen");
 }
 
 TEST_F(OptionStrategyTest, WithoutACompanyNothingIsAsked) {

@@ -119,6 +119,8 @@ TEST_F(OptionsDeskTest, TheTurnsLastTransactionClosesTheDesk) {
   EXPECT_FALSE(open);
   EXPECT_EQ(g.TurnTrades, 5);
   EXPECT_EQ(LedgerStatedCount(g.OptionLedger), 1);
+  // ... and says why, rather than vanishing by itself.
+  EXPECT_EQ(LastNotice(), "That was the last of the five transactions of your turn, so the options desk closes.");
 }
 
 // In the single-screen edition the main window makes way while the order

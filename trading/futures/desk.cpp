@@ -8,6 +8,7 @@
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
+#include "shell/calendar.h"
 #include "shell/play/shared_buttons.h"
 #include "shell/play/ticker.h"
 #include "text/strings.h"
@@ -40,20 +41,24 @@ enum : int {
 
 struct Button {
   int id;
-  const char* name;
-  const char* first;   // picks the commodity
-  const char* picked;  // once one is picked
+  const char* first;        // picks the commodity
+  const char* picked;       // once one is picked
+  const char* first_tip;    // what the button does, before and after a pick
+  const char* picked_tip;
 };
 
+constexpr const char* kNoAction = "---------";
+
 constexpr Button kButtons[] = {
-    {542, "FORM18_CRUDE_BUTTON", "&CRUDE OIL", "&BUY"},
-    {544, "FORM18_GOLD_BUTTON", "&GOLD", "&SELL"},
-    {546, "FORM18_SILVER_BUTTON", "&SILVER", "&COVER SHORT"},
-    {548, "FORM18_WHEAT_BUTTON", "&WHEAT", "SE&LL SHORT"},
-    {550, "FORM18_CORN_BUTTON", "CO&RN", "&RE-SELECT"},
-    {552, "FORM18_STKNDXBUTTON", "STOCK INDE&X", "---------"},
-    {554, "FORM18_POSITIONS_BUTTON", "&POSITIONS", "&POSITIONS"},
-    {556, "FORM18_CLOSE_BUTTON", "CL&OSE", "CL&OSE"},
+    {542, "&CRUDE OIL", "&BUY", "Trade crude oil futures", "Buy futures contracts: a new long position"},
+    {544, "&GOLD", "&SELL", "Trade gold futures", "Sell futures contracts you hold long"},
+    {546, "&SILVER", "&COVER SHORT", "Trade silver futures", "Buy back futures contracts you sold short"},
+    {548, "&WHEAT", "SE&LL SHORT", "Trade wheat futures", "Sell futures contracts short: a new short position"},
+    {550, "CO&RN", "&RE-SELECT", "Trade corn futures", "Pick another commodity"},
+    {552, "STOCK INDE&X", kNoAction, "Trade stock index futures", ""},
+    {554, "&POSITIONS", "&POSITIONS", "List your futures positions; click one to close it",
+     "List your futures positions; click one to close it"},
+    {556, "CL&OSE", "CL&OSE", "Close the commodity desk", "Close the commodity desk"},
 };
 
 constexpr const char* kCommodities[] = {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "STOCKS"};
@@ -106,15 +111,13 @@ std::string BelowLevelNotice(GameState& g) {
          DistanceRemark(g);
 }
 
-bool FirstMonth(const GameState& g) { return g.Year == g.StartYear && g.Quarter == 1 && g.COCNT < 503; }
-
 // Why the player may not trade futures now; empty when he may.
 std::string Refusal(GameState& g) {
   const int32_t p = g.PLAYER;
   std::string notice;
   const std::string head =
       "You do not yet have commodity futures or stock index futures trading privileges." + kCR + kCR;
-  if (FirstMonth(g))
+  if (ApplicationsPending(g))
     notice = head + FirstMonthNotice(g);
   else if (g.TradingLevel(p) < kFuturesLevel)
     notice = head + BelowLevelNotice(g);
@@ -137,21 +140,38 @@ std::string ShownName(int32_t n) {
   return text::MixedCase(kCommodities[n - 1]);
 }
 
-void ShowFirstCaptions(GameState& g, const Desk& d) {
+// The index button has no action while it shows dashes (a commodity is
+// picked, or the desk is in its physical mode): it is greyed then.
+void SetIndexButton(GameState& g, const Desk& d, bool picked) {
   platform::Ui& ui = g.ui();
-  for (const Button& b : kButtons) ui.SetText(d.form, b.id, b.first);
-  if (g.CommodDeskMode == "PHYSICAL") ui.SetText(d.form, kIndexLabel, "---------");
-  ui.SetText(d.form, kSelectedLabel, "Selected:  None");
+  const bool idle = picked || g.CommodDeskMode == "PHYSICAL";
+  if (idle) {
+    ui.SetText(d.form, kIndexLabel, kNoAction);
+    ui.SetTooltip(d.form, kIndexLabel, "");
+  }
+  ui.Enable(d.form, kIndexLabel, !idle);
+}
+
+void SetCaptions(GameState& g, const Desk& d, bool picked) {
+  platform::Ui& ui = g.ui();
+  for (const Button& b : kButtons) {
+    ui.SetText(d.form, b.id, picked ? b.picked : b.first);
+    ui.SetTooltip(d.form, b.id, picked ? b.picked_tip : b.first_tip);
+  }
+  SetIndexButton(g, d, picked);
   ui.SetFocus(d.form, kClose);
+}
+
+void ShowFirstCaptions(GameState& g, const Desk& d) {
+  SetCaptions(g, d, false);
+  g.ui().SetText(d.form, kSelectedLabel, "Selected:  None");
 }
 
 void Pick(GameState& g, Desk& d, int32_t n) {
   d.DeskCommodNo = n;
   g.CommodSel = kCommodities[n - 1];
-  platform::Ui& ui = g.ui();
-  for (const Button& b : kButtons) ui.SetText(d.form, b.id, b.picked);
-  ui.SetText(d.form, kSelectedLabel, "Selected:  " + ShownName(n));
-  ui.SetFocus(d.form, kClose);
+  SetCaptions(g, d, true);
+  g.ui().SetText(d.form, kSelectedLabel, "Selected:  " + ShownName(n));
 }
 
 void Reselect(GameState& g, Desk& d) {
@@ -169,10 +189,8 @@ void AddControls(GameState& g, FormHandle f) {
   int y = 30;
   for (const Button& b : kButtons) {
     ui.AddControl(f, {ControlKind::kButton, b.id, b.first, 61, y, 75, 15});
-    ui.SetTooltip(f, b.id, std::string("Control -  %") + b.name);
     y += 22;
   }
-  if (g.CommodDeskMode == "PHYSICAL") ui.SetText(f, kIndexLabel, "---------");
 }
 
 void EndDesk(GameState& g, Desk& d) {
@@ -193,7 +211,10 @@ void RunOrder(GameState& g, Desk& d, Order order) {
     g.Form18Open = 0;
     return;
   }
-  if (g.TurnTrades > 4) return EndDesk(g, d);
+  if (g.TurnTrades > 4) {
+    EndDesk(g, d);
+    return TurnOverNotice(g, "commodity desk");
+  }
   ui.ShowForm(d.form, true);
   ui.SetFocus(d.form, kClose);
 }
@@ -260,6 +281,7 @@ void ShowDesk(GameState& g, int32_t preselected) {
   Desk d;
   d.form = ui.NewForm(g.hForm1, spec);
   AddControls(g, d.form);
+  ShowFirstCaptions(g, d);
   ui.SetCallback(d.form, [&g, &d](FormHandle, const Event& e) { return Form18Proc(g, d, e); });
   g.Form18Open = 1;
   if (preselected > 0) Pick(g, d, preselected);

@@ -77,6 +77,15 @@ void ClosePart(GameState& g, Order& o) {
                             "|" + text::NumberText(cents);
 }
 
+// Which price the order trades at, against the futures price that values
+// the position from then on: bought at the asked price or sold at the bid,
+// a position shows at once a loss of the 1 % between the two.
+std::string PriceNote(const Order& o) {
+  return "US$ " + Num("* #####,.00", o.price) + " is the " + o.side + " price, 1% " +
+         (o.side == "asked" ? "above" : "below") + " the futures price of US$ " + Num("* #####,.00", o.futures_price) +
+         ", at which the position is valued: it starts with a loss of that difference." + kCR + kCR;
+}
+
 }  // namespace
 
 Order Begin(GameState& g, int32_t trader) {
@@ -131,6 +140,8 @@ bool Quote(GameState& g, Order& o, int32_t data_mode, int32_t quote_mode) {
   o.price_text = text::Trim(text::ParseField(q, "|", 3));
   o.price = text::Val(o.price_text);
   o.cv = o.units * o.price * g.ExchRate;
+  o.side = quote_mode == 1 ? "asked" : "bid";
+  o.futures_price = text::Val(GetCommodPrice(g, o.name, o.month, o.year, 5));
   return true;
 }
 
@@ -143,6 +154,7 @@ std::string TermsText(GameState& g, const Order& o) {
       "One " + o.lower + " futures contract for " + MonthYear(g, o.month, o.year) +
       " delivery, for " + Num("* ##############,", o.units) + " " + unit + "s at US$ " +
       Num("* #####,.00", o.price) + " per " + unit + " is valued at " + value + g.CurrencyUnit + "." + kCR + kCR +
+      PriceNote(o) +
       "A commodities trading margin deposit of 5% of the " + kQuote + "notional" + kQuote + " value " +
       "(the single contract price of " + value + " " +
       "times the number of contracts) is required, plus payment of a " + FeeText(g, o) + " commission." + kCR +

@@ -25,6 +25,8 @@ struct Order {
   int32_t month = 0, year = 0;
   std::string price_text;    // the trade price per unit as the quote table gave it
   double price = 0;
+  std::string side;          // which price that is: "asked" (a purchase) or "bid" (a short sale)
+  double futures_price = 0;  // the month's futures price, at which the position is valued
   double cv = 0;             // one contract's value in the game currency
   int64_t most = 0;          // contracts the order may have
   std::string bound_note;    // the exchange's sentence, when it and not the funds set `most`

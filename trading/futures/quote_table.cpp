@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kMonthsListed = 60;
 constexpr long kFirstMonthLine = 3;
+constexpr long kPriceNoteLine = 64;
 constexpr long kHintLine = 65;
 constexpr long kEndLine = 67;
 constexpr size_t kLineWidth = 248;
@@ -67,6 +68,10 @@ std::string SpotLine(GameState& g, const Contract& c, double month, int32_t roun
   return Linked(s, 1);
 }
 
+// The price the order trades at, as the month lines name it beside the
+// futures price: a contract's value is at that price.
+std::string SideWord(int32_t mode) { return mode == 1 ? "asked" : "bid"; }
+
 // Fills the month lines and what each hands back; false when a price is
 // refused.
 bool ListMonths(GameState& g, const Contract& c, int32_t mode, int32_t month, int32_t year,
@@ -82,7 +87,8 @@ bool ListMonths(GameState& g, const Contract& c, int32_t mode, int32_t month, in
     const double value = Cents(c.units * price * g.ExchRate);
     const long line = v + kFirstMonthLine - 1;
     g.ReportLines(line) = Linked(text::Left(g.MonthName(month), 17) + "," + text::Str(year) + std::string(12, '.') +
-                                     " US$ price / " + text::LCase(c.unit) + " = $" + q + " (1 Contract: " +
+                                     " US$ price / " + text::LCase(c.unit) + " = $" + q + ", " + SideWord(mode) +
+                                     " $" + NoBlanks(text::Using("#####.00", price)) + " (1 Contract: " +
                                      NoBlanks(g.CurrencySym) + NoBlanks(text::Using("#####,", value)) +
                                      g.CurrencyUnit + ")",
                                  line);
@@ -92,8 +98,11 @@ bool ListMonths(GameState& g, const Contract& c, int32_t mode, int32_t month, in
   return true;
 }
 
-void SetUpWindow(GameState& g, const Contract& c) {
-  for (long line : {2L, 63L, 64L, 66L}) g.ReportLines(line).clear();
+void SetUpWindow(GameState& g, const Contract& c, int32_t mode) {
+  for (long line : {2L, 63L, 66L}) g.ReportLines(line).clear();
+  g.ReportLines(kPriceNoteLine) =
+      mode == 1 ? "  A purchase pays the asked price, 1% above the futures price; a position is valued at the futures price."
+                : "  A short sale gets the bid price, 1% below the futures price; a position is valued at the futures price.";
   g.ReportLines(kHintLine) = "  (DOUBLE-CLICK ON MONTH/YEAR TO SELECT CONTRACT)";
   g.ReportLines(kEndLine) = "@END";
   g.ReportCaption = "     " + text::MixedCase(c.display) + " Futures Prices === Each contract is for " +
@@ -128,7 +137,7 @@ std::string FutureSelect(GameState& g, const std::string& commodity, int32_t mod
           result = "ERROR";
           return;
         }
-        SetUpWindow(g, c);
+        SetUpWindow(g, c, mode);
         ShowReport(g);
         const int32_t pick = g.PendingPick;
         g.PendingPick = 0;

@@ -1,5 +1,6 @@
 // The player's futures sale: a new short position in the desk's commodity
 // on a 5 % margin deposit, or the sale of a long position, whole or in part.
+#include <cmath>
 #include <string>
 
 #include "core/errors.h"
@@ -124,24 +125,35 @@ futorder::CloseTexts SaleTexts(GameState& g, const Order& o, const std::string& 
   return t;
 }
 
-// What a partial sale realised, net of the commission; nothing is said of
-// a position settled whole.
-std::string GainSentence(GameState& g, const Order& o) {
-  if (!o.partial) return "";
-  const std::string s = "You realized a net gain of " + g.CurrencySym + Num("* ####,.00", o.gain) +
-                        g.CurrencyUnit + " on " + "the transaction.";
-  return o.gain < 0 ? text::Replace(s, "gain", "loss") : s;
+// What the sale brought: the change of the seller's cash once the margin it
+// frees is back (the deposit's share, less the commission), and the result
+// booked as realised. The result of a whole position's close is net of the
+// commission paid when it was opened as well as of this one, so that the
+// results of a position's sales add up to the cash it made or lost.
+struct SaleFigures {
+  double cash = 0;
+  double result = 0;
+};
+
+std::string ResultSentence(GameState& g, const Order& o, const SaleFigures& f) {
+  const std::string gain = f.result < 0 ? "loss" : "gain";
+  const std::string cash = f.cash < 0 ? "Cash paid from your account: " : "Cash returned to your account: ";
+  return "You realized a net " + gain + " of " + g.CurrencySym + Num("* ####,.00", std::fabs(f.result)) +
+         g.CurrencyUnit + " on " + "the transaction" +
+         (o.partial ? ", after the commission." : ", after the commissions of the purchase and of this sale.") +
+         kCR + kCR + cash + g.CurrencySym + Num("* ####,.00", std::fabs(f.cash)) + g.CurrencyUnit +
+         " (the margin deposit released, less the " + futorder::FeeText(g, o) + " commission).";
 }
 
-std::string SaleConfirmation(GameState& g, Order& o, const std::string& current) {
-  MarkFuturesToMarket(g, o.trader);
+std::string SaleConfirmation(GameState& g, const Order& o, const std::string& current, const SaleFigures& f) {
   const futures::Record& r = o.held;
   const std::string unit = text::ParseField(GetCommodData(g, o.name, 6), "|", 2);
   const std::string t = futorder::ConfirmationHead(g, o, "COMMODITY FUTURES SELL ORDER CONFIRMATION:", "SELLER") +
                         "You have sold " + Num("* ##,", static_cast<double>(o.n)) + " " + o.lower +
                         " futures contract" + futorder::ContractsParen(o.n) + "for the month " + "of " +
                         g.MonthName(ToInt32(r.month)) + ", " + text::NumberText(r.year) + ") " +
-                        "at the market price of $" + current + " (US$) per " + unit + ". " + GainSentence(g, o);
+                        "at the market price of $" + current + " (US$) per " + unit + ". " +
+                        ResultSentence(g, o, f);
   return futorder::IndexWords(o, t);
 }
 
@@ -149,8 +161,12 @@ void SellLong(GameState& g, Order& o, int32_t slot) {
   if (!futorder::PickPosition(g, o, slot, 2)) return;
   const std::string price = GetCommodPrice(g, o.name, ToInt32(o.held.month), ToInt32(o.held.year), 4);
   if (price == "ERROR") return;
+  const double cash = g.Cash(o.trader);
+  const auto gains = static_cast<double>(g.CapGains(o.trader));
   if (!futorder::ClosePosition(g, o, SaleTexts(g, o, price))) return;
-  futorder::NoteBox(g, SaleConfirmation(g, o, price), o.display + " FUTURES TRADE CONFIRMATION");
+  MarkFuturesToMarket(g, o.trader);
+  const SaleFigures f{g.Cash(o.trader) - cash, static_cast<double>(g.CapGains(o.trader)) - gains};
+  futorder::NoteBox(g, SaleConfirmation(g, o, price, f), o.display + " FUTURES TRADE CONFIRMATION");
   PakArray(g);
   g.TurnTrades += 1;
   FuturesMarketImpact(g, o.name, -1, o.n);

@@ -84,6 +84,12 @@ void SettleFutures(GameState& g, int32_t slot, int32_t notify, int32_t noFee, in
         if (v < 0) basis = -basis;
         const double gain = v - basis;
         g.Cash(owner) += gain;
+        // The result booked is one commission less than the cash the close
+        // brings, whether or not a commission is charged now: it is the one
+        // paid when the position was opened, which no sale books before the
+        // last (a partial sale books only its own). So the results of a
+        // position's sales add up to what it made or lost in cash, every
+        // commission included, as the player is told and taxed.
         ReclassGain(g, gain - Fee(g, owner), owner, r.name, owner == g.PLAYER ? 1 : notify);
         FuturesUpdate(g, "", slot);
         MarkFuturesToMarket(g, owner);

@@ -37,17 +37,34 @@ double ClosingPrice(GameState& g, long i, const OptionRecord& r) {
   return std::max(0.01, bid * MoneynessFactor(g, ToInt32(r.type), ToInt32(r.company), std::abs(r.strike)));
 }
 
-double Commission(const OptionRecord& r) { return std::abs(r.contracts) + kOptionOrderFee; }
+// What closing a record brings: the premium it is sold or bought back at,
+// the commission, and the gain or loss after the commission. The estimate
+// the player confirms and the booking both take it from here, so that the
+// question names the figure that is booked.
+struct Closing {
+  double value = 0;       // 100 x the price x the contracts
+  double commission = 0;  // 1 a contract + 5, but never more than a sale brings, + 1
+  double gain = 0;
+};
+
+Closing ClosingOf(GameState& g, long i, const OptionRecord& r) {
+  Closing k;
+  k.value = kSharesPerContract * ClosingPrice(g, i, r) * std::abs(r.contracts);
+  k.commission = std::abs(r.contracts) + kOptionOrderFee;
+  if (r.contracts >= 0) {
+    if (k.value < k.commission) k.commission = k.value + 1;  // the broker takes no more than the option brings
+    k.gain = k.value - r.money;
+  } else {
+    k.gain = r.money - k.value;
+  }
+  k.gain -= k.commission;
+  return k;
+}
 
 double EstimatedGain(GameState& g, int32_t p, int32_t c) {
   double gain = 0;
-  for (long i = 1; i <= kLedgerSize; ++i) {
-    if (!IsPlayersRecord(g, i, p, c)) continue;
-    const OptionRecord r = ParseOptionRecord(g.OptionLedger(i));
-    const double value = text::RoundHalfEven(kSharesPerContract * ClosingPrice(g, i, r) * std::abs(r.contracts));
-    gain += r.contracts >= 0 ? value - r.money : r.money - value;
-    gain -= Commission(r);
-  }
+  for (long i = 1; i <= kLedgerSize; ++i)
+    if (IsPlayersRecord(g, i, p, c)) gain += ClosingOf(g, i, ParseOptionRecord(g.OptionLedger(i))).gain;
   return gain;
 }
 
@@ -72,23 +89,13 @@ std::string ClosedNotice(GameState& g, const OptionRecord& r, double gain) {
 // Closes the record in entry i; returns its gain or loss.
 double CloseRecord(GameState& g, long i, int32_t p) {
   const OptionRecord r = ParseOptionRecord(g.OptionLedger(i));
-  const double value = kSharesPerContract * ClosingPrice(g, i, r) * std::abs(r.contracts);
-  double commission = Commission(r);
-  double gain = 0;
-  if (r.contracts >= 0) {
-    if (value < commission) commission = value + 1;  // the broker takes no more than the option brings
-    gain = value - r.money;
-    g.Cash(p) += value;
-  } else {
-    gain = r.money - value;
-    g.Cash(p) -= value;
-  }
-  g.Cash(p) -= commission;
-  gain -= commission;
-  g.CapGains(p) += gain;
+  const Closing k = ClosingOf(g, i, r);
+  g.Cash(p) += r.contracts >= 0 ? k.value : -k.value;
+  g.Cash(p) -= k.commission;
+  g.CapGains(p) += k.gain;
   ContractsUpdate(g, "", static_cast<int32_t>(i));
-  Notice(g, ClosedNotice(g, r, gain));
-  return gain;
+  Notice(g, ClosedNotice(g, r, k.gain));
+  return k.gain;
 }
 
 void CloseAll(GameState& g, int32_t p, int32_t c) {

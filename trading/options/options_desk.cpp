@@ -64,7 +64,7 @@ void AddButton(GameState& g, FormHandle f, int id, const std::string& text, int 
   ControlSpec b{ControlKind::kButton, id, text, x, 179, w, 15};
   b.style.default_button = id == kGo;
   g.ui().AddControl(f, b);
-  g.ui().SetTooltip(f, id, std::string("Control -  %") + tip);
+  g.ui().SetTooltip(f, id, tip);
 }
 
 void AddControls(GameState& g, FormHandle f) {
@@ -80,10 +80,10 @@ void AddControls(GameState& g, FormHandle f) {
     ui.AddControl(f, {ControlKind::kOptionButton, id, kCaptions[n - 1], 30, 50 + 17 * (n - 1), 115, 12});
     ui.SetColours(f, id, 14, 0);
   }
-  AddButton(g, f, kGo, "&GO", 4, 45, "FORM22_OKBUTTON");
+  AddButton(g, f, kGo, "&GO", 4, 45, "Carry out the kind of options trade chosen above");
   ui.SetColours(f, kGo, 14, 0);
-  AddButton(g, f, kClose, "CL&OSE", 52, 45, "FORM22_OPTCLOSEBUTTON");
-  AddButton(g, f, kList, "&LIST OPTIONS", 100, 72, "FORM22_OPTCLISTBUTTON");
+  AddButton(g, f, kClose, "CL&OSE", 52, 45, "Close the options desk");
+  AddButton(g, f, kList, "&LIST OPTIONS", 100, 72, "List your option positions; click one to trade it");
 }
 
 void RunChoice(GameState& g, int32_t choice) {
@@ -96,6 +96,11 @@ void RunChoice(GameState& g, int32_t choice) {
     case 6: FrontExercise(g, 2); break;
     default: AdvancedStation(g, 0); break;
   }
+}
+
+void TurnOver(GameState& g) {
+  EndDesk(g);
+  TurnOverNotice(g, "options desk");
 }
 
 // GO runs the chosen transaction; the choice is remembered, so GO again
@@ -119,7 +124,8 @@ void GoPressed(GameState& g, FormHandle f) {
   PakArray(g);
   if (g.Selected != before && !single) EndDesk(g);
   ui.ShowForm(f, true);
-  if (g.TurnTrades > 4 && g.GameOverFlag == 0) EndDesk(g);
+  if (g.TurnTrades > 4 && g.GameOverFlag == 0) return TurnOver(g);
+  ui.SetCaption(f, DeskCaption(g));  // the order may have moved the price
 }
 
 // Two silent ticks once the rebuilt desk has closed, while the clock stands.

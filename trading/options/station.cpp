@@ -136,22 +136,24 @@ void AddRow(GameState& g, FormHandle f, int r) {
   g.ui().AddControl(f, price);
 }
 
-void AddButton(GameState& g, FormHandle f, int id, const std::string& text, const char* name, int x, int y) {
+void AddButton(GameState& g, FormHandle f, int id, const std::string& text, const std::string& tip, int x, int y) {
   ControlSpec b{ControlKind::kButton, id, text, x, y, 90, 16};
   b.style.default_button = id == kCalc;
   g.ui().AddControl(f, b);
-  g.ui().SetTooltip(f, id, std::string("Control -  %") + name);
+  g.ui().SetTooltip(f, id, tip);
 }
 
 void AddButtons(GameState& g, FormHandle f) {
-  AddButton(g, f, kCalc, "&CALC PRICES", "FORM31_ADVCALCBUTTON", 10, 318);
-  AddButton(g, f, kSubmit, "&SUBMIT", "FORM31_ADVSUBMITBUTTON", 104, 318);
-  AddButton(g, f, kClearAll, "CLEAR &ALL", "FORM31_ADVCLEARBUTTON", 198, 318);
-  AddButton(g, f, kClose, "CL&OSE", "FORM31_ADVCLOSEBUTTON", 292, 318);
-  AddButton(g, f, kList, "&LIST OPTIONS", "FORM31_LISTMYOPTIONS", 10, 342);
-  AddButton(g, f, kCloseAll, "CLOSE ALL " + g.Sym(g.Selected) + " O&PTIONS", "FORM31_CLOSEALLOPTS", 104, 342);
-  AddButton(g, f, kAutoTrade, "AUTO-&TRADE", "FORM31_AUTOTRADEBUTTON", 198, 342);
-  AddButton(g, f, kHelp, "&HELP - F1", "FORM31_ADVHELPBUTTON", 292, 342);
+  const std::string sym = g.Sym(g.Selected);
+  AddButton(g, f, kCalc, "&CALC PRICES", "Price each option entered and total the cost of them all", 10, 318);
+  AddButton(g, f, kSubmit, "&SUBMIT", "Carry out every trade entered, as one transaction", 104, 318);
+  AddButton(g, f, kClearAll, "CLEAR &ALL", "Empty every cell of the grid", 198, 318);
+  AddButton(g, f, kClose, "CL&OSE", "Close the station", 292, 318);
+  AddButton(g, f, kList, "&LIST OPTIONS", "List your option positions", 10, 342);
+  AddButton(g, f, kCloseAll, "CLOSE ALL " + sym + " O&PTIONS",
+            "Close every option position you hold on " + sym + " at today's prices", 104, 342);
+  AddButton(g, f, kAutoTrade, "AUTO-&TRADE", "Fill the grid with the legs of a ready-made strategy", 198, 342);
+  AddButton(g, f, kHelp, "&HELP - F1", "How to structure complex options trades", 292, 342);
 }
 
 void AddControls(GameState& g, FormHandle f, const Bounds& b) {

@@ -50,8 +50,8 @@ void AddStrategyControls(GameState& g, FormHandle f) {
   go.style.default_button = true;
   ui.AddControl(f, go);
   ui.AddControl(f, {ControlKind::kButton, kCancel, "&CANCEL", 165, 158, 70, 16});
-  ui.SetTooltip(f, kGo, "Control -  %FORM32_STRATGOBUTTON");
-  ui.SetTooltip(f, kCancel, "Control -  %FORM32_STRATCANCELBUTTON");
+  ui.SetTooltip(f, kGo, "Fill the station with the strategy chosen");
+  ui.SetTooltip(f, kCancel, "Close without choosing a strategy");
 }
 
 // GO and the close box keep a valid choice; CANCEL drops it.
