@@ -1,5 +1,5 @@
 // What the single-screen desk says of itself: the transactions label's
-// tooltip, and the figures it shows before any game.
+// tooltip.
 #include <gtest/gtest.h>
 
 #include <string>
