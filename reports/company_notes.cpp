@@ -53,6 +53,9 @@ struct Earnings {
   double e1 = 0, e0 = 0;            // the latest and the previous quarter's earnings
   std::string eps1, eps0;           // their per-share texts
   double v1 = 0, v0 = 0;            // the values of those texts
+  // No quarter was recorded before the latest: the record's first field
+  // then holds last year's average quarter, as its fourth does.
+  bool year_average = false;
 };
 
 Earnings ReadEarnings(GameState& g, int32_t N) {
@@ -60,6 +63,7 @@ Earnings ReadEarnings(GameState& g, int32_t N) {
   if (FullSummary(g, N)) {  // a short record: no quarter to compare yet
     e.e1 = SummaryField(g, N, 3);
     e.e0 = SummaryField(g, N, 1);
+    e.year_average = e.e0 != 0 && e.e0 == SummaryField(g, N, 4);
   }
   e.eps1 = PerShareText(g, N, e.e1);
   e.eps0 = PerShareText(g, N, e.e0);
@@ -91,7 +95,7 @@ std::string TrendSentence(GameState& g, int32_t N, const Earnings& e, const Note
   const std::string verb = TrendVerb(g, e, word);
   std::string s = "EARNINGS TREND:  " + g.Sym(N) + "'s net earnings from operations " + verb +
                   " in its most recent quarter, to " + m.prefix + e.eps1 + m.suffix + " per share, from " + m.prefix +
-                  e.eps0 + m.suffix + " in the previous quarter. ";
+                  e.eps0 + m.suffix + (e.year_average ? " a quarter in the prior year. " : " in the previous quarter. ");
   Sub(s, "earnings", word);
   return s;
 }

@@ -89,7 +89,8 @@ std::string Amount(GameState& g, double value) {
 std::string CompanyLine(GameState& g, int32_t mode, int32_t n, double key) {
   CorpInfoItems(g, n);
   const std::string rating = text::Right("  " + g.RatingText, 3);
-  std::string line = Fit(g.CorpName(n), 27);
+  // The header's rule gives the name 25 places and two blanks.
+  std::string line = columns::FitApart(g.CorpName(n), 25, 27);
   if (mode == kMarketShare) {
     line += Fit(g.IndName(g.IndNum(n)), 29) + rating + text::Space(3) + text::Using("* ##", key) + "%";
   } else if (mode == kMarketCap) {

@@ -15,6 +15,13 @@ inline std::string Fit(std::string_view s, long width) {
   return text::Left(std::string(s) + text::Space(width), width);
 }
 
+// The text cut to `keep` characters and padded to `width`: a column whose
+// last `width - keep` characters stay blank, so that a long name never runs
+// into the column after it.
+inline std::string FitApart(std::string_view s, long keep, long width) {
+  return Fit(s.substr(0, static_cast<std::size_t>(keep)), width);
+}
+
 // The last `width` characters of `value` in digit mask `mask`: a
 // right-aligned column as wide as the report leaves for it.
 inline std::string Last(std::string_view mask, double value, long width) {

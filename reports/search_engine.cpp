@@ -263,7 +263,7 @@ void ShowAndFollow(GameState& g) {
 }
 
 std::string ResultLine(GameState& g, const S& s, int32_t e) {
-  std::string line = columns::Fit(g.CorpName(e) + " (" + g.Sym(e) + ")", 34);
+  std::string line = columns::FitApart(g.CorpName(e) + " (" + g.Sym(e) + ")", 33, 34);
   line += s.CredOn ? "Rated: " + g.RatingText + "      " : "Ind: " + g.IndName(g.IndNum(e));
   return WithLinkTag(line, "@C", e);
 }

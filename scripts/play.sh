@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 if [ ! -x "$root/build/program/Orvo" ]; then
-  echo "Building the game: some 340 steps, each line shows how far it is (the first build"
+  echo "Building the game: each line starts with [steps done/steps in all] (the first build"
   echo "may take a quarter of an hour or more on a busy machine)..."
 fi
 "$root/scripts/build.sh" game

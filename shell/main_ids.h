@@ -9,6 +9,12 @@
 
 namespace tess {
 
+// What uses up the turn's transactions, as the transactions label's tooltip
+// tells it in both editions.
+inline constexpr const char* kTransactionsTip =
+    "Five a turn: each completed trade uses one, and so does the passing time, "
+    "twice in mid-quarter and once at each quarter's close";
+
 // The ids of the main window's controls and menu items, all in one list.
 enum MainWindowId : int {
   // Controls.

@@ -340,6 +340,7 @@ void ShowDeskWindow(GameState& g, FormHandle owner) {
   g.hFocus = g.hForm1;
   AttachMainMenus(g, g.hForm1, kDeskMenus);
   BuildControls(g);
+  ui.SetTooltip(g.hForm1, kTransactionsLabel, kTransactionsTip);
   EnableDeskControls(g);
   DeskFileMenu(g);
   if (g.GameLoaded == 1) UpdateAll(g);

@@ -80,7 +80,7 @@ void StockRow(PortfolioListing& l, int32_t k) {
   if (shares < 0 && yield != 0) yield = -yield;
   const double value = price * shares;
   const double gain = std::round(shares > 0 ? value - cost : std::fabs(cost) - std::fabs(value));
-  const std::string row = StockName(g.CorpName(c)) + LeftIn(" " + g.Sym(c).substr(0, 4), 5) +
+  const std::string row = StockName(g.CorpName(c)) + LeftIn(g.Sym(c).substr(0, 5), 5) +
                           Col("* ###,", shares, 15) + Col("* ###.00", g.MktValue(c) / g.Shares(c), 8) +
                           Col("* ###.00", cost / shares, 8) + RightIn(Num("* ###.0", yield) + "%", 6) +
                           Col("* ###,", value, 16) + Col("* ###,", gain, 16);

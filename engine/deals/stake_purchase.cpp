@@ -126,7 +126,7 @@ void TenderHeadline(GameState& g, const Purchase& d) {
   g.PriceMode = 0;
   StockPrice(g, d.T);
   const std::string verb = g.Sym(d.B).size() < 12 ? " completes" : " makes";
-  g.Headline = g.Sym(d.B) + verb + " cash tender offer for " + g.Sym(d.T) + " at " + g.CurrencySym +
+  g.Headline = g.Sym(d.B) + verb + " cash tender offer for " + g.Sym(d.T) + " at " + text::Trim(g.CurrencySym) +
                g.PriceText + " per share.";
   if (d.B >= kFirstFundNumber || d.T >= kFirstFundNumber || (d.T == g.MergerTarget && d.h >= 1))
     g.Headline.clear();

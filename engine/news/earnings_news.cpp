@@ -45,7 +45,11 @@ void TickerPiece(GameState& g, TickContext& t) {
   const int32_t n = t.N;
   const double change = g.MktValue(n) - t.STARTMV;
   const std::string change_text = text::Trim(text::Using("####.00", PerShare(g, n, change)));
-  if (text::Val(change_text) == 0) {
+  // A company founded during its own turn had no price when the tick began:
+  // its quote goes on the ticker without a change.
+  if (t.STARTMV <= 0) {
+    t.PriceChangeText.clear();
+  } else if (text::Val(change_text) == 0) {
     t.PriceChangeText = "_UNCH";
   } else {
     t.PriceChangeText = (change > 0 ? "_+" : "_") + change_text;

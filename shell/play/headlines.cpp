@@ -40,10 +40,23 @@ bool ConcernsHuman(GameState& g, int32_t first, int32_t second) {
   return flag;
 }
 
+// A name's own closing period ("Holdfast Co.") followed by the sentence's
+// stop reads as one period; a run of three or more dots stays.
+std::string OnePeriodAfterNames(const std::string& h) {
+  std::string out;
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    const bool pair = h[i] == '.' && i + 1 < h.size() && h[i + 1] == '.';
+    const bool run = pair && ((i + 2 < h.size() && h[i + 2] == '.') || (i > 0 && h[i - 1] == '.'));
+    if (pair && !run) continue;
+    out += h[i];
+  }
+  return out;
+}
+
 // Quotes and bars would break the record files the headlines are saved in;
 // a headline ends with a punctuation mark.
 void CleanHeadline(std::string& h) {
-  h = text::Replace(text::Replace(h, "\"", "'"), "|", " ");
+  h = OnePeriodAfterNames(text::Replace(text::Replace(h, "\"", "'"), "|", " "));
   if (h.empty() || std::string_view(".!?'-_:)").find(h.back()) == std::string_view::npos)
     h += ".";
 }

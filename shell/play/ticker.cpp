@@ -210,6 +210,10 @@ bool TickerLoop(GameState& g, platform::FormHandle parent) {
 
 namespace {
 
+// The game has reached its end, or ended while the burst ran (a closed
+// account, or a burst started from a window a tick opened).
+bool GameClockStopped(const GameState& g) { return g.NoGame == "Y" || g.Year == g.EndYear; }
+
 void Burst(GameState& g, int32_t count) {
   if (g.ui().IsMinimized(g.hForm1)) PauseTicker(g, 2.0);
   if (Now(g) + 0.6 < g.TickDeadline) return;
@@ -221,6 +225,9 @@ void Burst(GameState& g, int32_t count) {
       if (ScrollTicker(g) == Scroll::kStopped) break;
     }
     RunTick(g);
+    // The last year's close ends the game: no tick runs past it, so the
+    // final standings show the world as it closed.
+    if (GameClockStopped(g)) break;
   }
   AfterBurst(g);
 }

@@ -181,6 +181,7 @@ void ShowMainWindow(GameState& g, FormHandle parent) {
   g.hFocus = g.hForm1;
   AttachMainMenus(g, g.hForm1, kMultiScreenMenus);
   AddControls(g, g.hForm1);
+  ui.SetTooltip(g.hForm1, kTransactionsLabel, kTransactionsTip);
   EnableMainControls(g);
   SetFileMenuState(g);
   if (g.GameLoaded == 1) UpdateAll(g);

@@ -99,6 +99,7 @@ TEST_F(EarningsStepTest, TickerPieceShowsThePriceAndItsChange) {
       {10, 12.34 + 0, "", "   SEVN Corp (SEVN) 12.34_+2.34"},
       {12.90, 12.34, "", "   SEVN Corp (SEVN) 12.34_-0.56"},
       {12.341, 12.34, "", "   SEVN Corp (SEVN) 12.34_UNCH"},
+      {0, 12.34, "", "   SEVN Corp (SEVN) 12.34"},  // founded in this turn: no price before
       {12, 12.34, std::string(150, 'x'), std::string(150, 'x')},
   };
   for (const auto& c : cases) {

@@ -54,7 +54,7 @@ TEST_F(StakePurchaseTest, FivePercentIsAnOpenMarketBuyAndSixIsATenderOffer) {
   ExpectNoErrors();
   const double W2 = 1.0815 * 10 * 1.01;
   EXPECT_EQ(Pct(kB, kT), 6);
-  EXPECT_TRUE(Posted("BUYR completes cash tender offer for TRGT at $ 10.92 per share."));
+  EXPECT_TRUE(Posted("BUYR completes cash tender offer for TRGT at $10.92 per share."));
   EXPECT_TRUE(Posted("BUYR acquires 1% of TRGT for $11 M. and now owns 6% of its shares.") ||
               Posted("BUYR has bought 1% of TRGT for $11 M. and now owns 6% of its shares."));
   EXPECT_NEAR(g.MktValue(kT), (10 + W2) / 2, 1e-6);
@@ -63,7 +63,7 @@ TEST_F(StakePurchaseTest, FivePercentIsAnOpenMarketBuyAndSixIsATenderOffer) {
 TEST_F(StakePurchaseTest, ALongSymbolMakesTheOfferInsteadOfCompletingIt) {
   g.Sym(kB) = "LONGSYMBOLCO";
   Buy(kB, kT, 6);
-  EXPECT_EQ(CountListed("LONGSYMBOLCO makes cash tender offer for TRGT at $ "), 1);
+  EXPECT_EQ(CountListed("LONGSYMBOLCO makes cash tender offer for TRGT at $"), 1);
 }
 
 TEST_F(StakePurchaseTest, TheTenderPremiumIsAtLeastFiveAndJumpsToEighteenAboveFifteen) {

@@ -215,10 +215,12 @@ TEST_F(TradeOnScreen, BuyAndSellAHundredSharesThroughTheTradingWindow) {
 
     const std::vector<std::string> listed = PortfolioOnScreen("my_account.png");
     const bool listed_position = std::any_of(listed.begin(), listed.end(), [&](const std::string& line) {
-      // The symbol column, then the share count right-aligned in 15.
-      return line.find(" " + sym.substr(0, 4)) != std::string::npos &&
-             line.find(" " + sym.substr(0, 4)) + 5 + 15 <= line.size() &&
-             line.substr(line.find(" " + sym.substr(0, 4)) + 5, 15).ends_with(" 100");
+      // The symbol column (the whole symbol, up to five letters), then the
+      // share count right-aligned in 15.
+      const std::string column = (sym.substr(0, 5) + "     ").substr(0, 5);
+      const std::size_t at = line.find(" " + column);
+      return at != std::string::npos && at + 1 + 5 + 15 <= line.size() &&
+             line.substr(at + 1 + 5, 15).ends_with(" 100");
     });
     EXPECT_TRUE(listed_position) << ::testing::PrintToString(listed);
 

@@ -303,7 +303,7 @@ TEST(AccountWindowTest, PickingAStockFromThePortfolioClosesTheWindow) {
     closed = !f.IsOpen();
   });
   w.Desk().Click(kMyFinInfoButton);
-  EXPECT_TRUE(line.starts_with("Bolt Works            BOLT            100")) << line;
+  EXPECT_TRUE(line.starts_with("Bolt Works           BOLT             100")) << line;
   EXPECT_EQ(w.g.Selected, 402);
   EXPECT_TRUE(closed);
   EXPECT_TRUE(w.DeskShown());

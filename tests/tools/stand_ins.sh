@@ -111,7 +111,7 @@ case "$case_name" in
     cp "$data/CORPNAME.DAT" "$folder/"
     before=$(listing "$folder")
     start "$programs/tailorix" "$folder/"
-    window=$(window_of "Tailorix: CORPNAME.DAT")
+    window=$(window_of "Tailorix: company names (CORPNAME.DAT)")
     shot "$window" tailorix.png >/dev/null
     click_at "$window" 0.5 0.3
     shown=$(selected_text | tr -d '\r')
@@ -129,7 +129,7 @@ case "$case_name" in
   tailorix-no-names)
     # Without the file it says so, creates nothing, and the close box ends it.
     start "$programs/tailorix" "$folder/"
-    window=$(window_of "Tailorix: CORPNAME.DAT")
+    window=$(window_of "Tailorix: company names (CORPNAME.DAT)")
     click_at "$window" 0.5 0.3
     shown=$(selected_text | tr -d '\r')
     [ "$shown" = "No CORPNAME.DAT in $folder/" ] || fail "shown: \"$shown\""

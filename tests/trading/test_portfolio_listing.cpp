@@ -58,11 +58,11 @@ TEST_F(PortfolioTest, StockRowsColumnsAndTotals) {
   const std::string acme = Line("Acme Widgets");
   ASSERT_EQ(acme.size(), 254u);
   EXPECT_EQ(acme.substr(0, 95),
-            "Acme Widgets          ACME            100   50.00   40.00  0.0%           5,000           1,000");
+            "Acme Widgets         ACME             100   50.00   40.00  0.0%           5,000           1,000");
   EXPECT_EQ(acme.substr(248), "@C0401");
   const std::string xeno = Line("Xeno Mining");
   EXPECT_EQ(xeno.substr(0, 95),
-            "Xeno Mining           XENO            -30   20.00  -21.67  0.0%            -600              50");
+            "Xeno Mining          XENO             -30   20.00  -21.67  0.0%            -600              50");
   EXPECT_EQ(Line("NET VALUE").substr(0, 95),
             std::string(21, ' ') + "NET VALUE OF LONG & SHORT STOCK POSITIONS:           4,400           1,050");
 }
@@ -90,7 +90,7 @@ TEST_F(PortfolioTest, LongNamesAreCut) {
     PortfolioWorld w;
     w.g.CorpName(C) = c.name;
     w.List(1, 1);
-    EXPECT_EQ(w.Line(" ACME").substr(0, 26), std::string(c.shown) + " ACME") << c.name;
+    EXPECT_EQ(w.Line("ACME ").substr(0, 26), std::string(c.shown) + "ACME ") << c.name;
   }
 }
 

@@ -11,7 +11,10 @@ namespace {
 
 using namespace tess::platform;
 
-constexpr int kText = 10, kClose = 1;
+constexpr int kText = 10, kClose = 1, kHeading = 11;
+constexpr const char* kHeadingText =
+    "The company names the game reads when it starts, one company a line: entity number | "
+    "country number | stock symbol | name. Shown only; nothing here can be changed.";
 constexpr const char* kNameFile = "CORPNAME.DAT";
 
 std::string FileText(const std::string& folder) {
@@ -23,10 +26,11 @@ std::string FileText(const std::string& folder) {
 }
 
 void ShowNames(Ui& ui, const std::string& text) {
-  FormSpec spec{"TAILORIX", std::string("Tailorix: ") + kNameFile, 0, 0, 360, 260};
+  FormSpec spec{"TAILORIX", std::string("Tailorix: company names (") + kNameFile + ")", 0, 0, 360, 260};
   spec.style.centred = true;
   const FormHandle form = ui.NewForm(0, spec);
-  ControlSpec box{ControlKind::kEdit, kText, text, 6, 6, 348, 228};
+  ui.AddControl(form, ControlSpec{ControlKind::kLabel, kHeading, kHeadingText, 6, 4, 348, 18});
+  ControlSpec box{ControlKind::kEdit, kText, text, 6, 24, 348, 210};
   box.style.multiline = box.style.read_only = box.style.vscroll = box.style.hscroll = true;
   ui.AddControl(form, box);
   ui.SetFont(form, kText, StockFont::kAnsiFixed);

@@ -72,7 +72,7 @@ void AddsHeadline(GameState& g, int32_t F, int32_t count, double spent) {
                  text::Trim(text::Using("* ###,", text::RoundHalfEven(spent))) + " " + g.UnitLetter +
                  ". of its cash to stocks";
   } else {
-    g.Headline = fund + " adds to its holdings in" + NumberWord(g, count, 0, 0) + " stocks";
+    g.Headline = fund + " adds to its holdings in" + NumberWord(g, count, 0, 0) + (count == 1 ? " stock" : " stocks");
   }
   AddNews(g, F, 0);
 }

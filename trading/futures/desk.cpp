@@ -72,7 +72,7 @@ struct Desk {
 
 // ---- Eligibility ----
 
-std::string Amount500k(GameState& g) { return g.CurrencySym + Num("* ####,", 500000.0 * g.ExchRate) + g.CurrencyUnit; }
+std::string Amount500k(GameState& g) { return text::Trim(g.CurrencySym) + Num("* ####,", 500000.0 * g.ExchRate) + g.CurrencyUnit; }
 
 std::string AbroadDollars(const GameState& g) { return g.CurrencyCode != "USA" ? " ($500,000 U.S.)" : ""; }
 
