@@ -96,6 +96,7 @@ bool ReadBody(GameState& g, RecordIo& io) {
   if (g.NamesChanged == 1) save::NamesTable(g, io);
   io.ExpectEnd();
   if (g.NamesChanged != 1) {
+    if (!CorpNamesPresent(g)) return false;
     GetCorpNames(g);
     if (g.NoGame == "Y") return false;
   }
@@ -111,20 +112,26 @@ void WriteLastGame(GameState& g) {
   g.files().WriteAll(g.PathSpec + kLastGameFile, w.Take(), platform::Files::Keep::kScratch);
 }
 
-bool WriteAll(GameState& g, const std::string& file) {
+bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as) {
   text::RecordWriter w;
   RecordIo io(w);
+  bool walked = false;
   return Trap(
       g, "WriteAll",
       [&] {
         PrepareForSave(g);
         const std::string bytes = WriteBody(g, io, w);
+        walked = true;
         ShowTickerText(g);
         g.files().WriteAll(g.PathSpec + file, bytes, platform::Files::Keep::kScratch);
         WriteLastGame(g);
       },
-      [&] { return "  Unable to write file " + file + " in Main OK at " + io.label; },
-      [&] { return io.counter; });
+      [&] {
+        return "  Unable to write file " + (shown_as.empty() ? file : shown_as) +
+               " in Main OK at " + io.label;
+      },
+      // The loop counter names the entity only while the walk is under way.
+      [&] { return walked ? 0 : io.counter; });
 }
 
 bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as) {

@@ -150,3 +150,35 @@ TEST_F(SavedGameRangeTest, EveryFormTheWritersUseLoads) {
 
 }  // namespace
 }  // namespace tess::saved_game_ranges_test
+
+namespace tess::saved_game_ranges_test {
+namespace {
+
+// A slot far larger than any saved game is refused before it is read, with a
+// notice that says why.
+TEST_F(SavedGameRangeTest, ASlotOfAbsurdSizeIsRefusedUnread) {
+  std::string huge = "@EC4.11\r\n";
+  huge.resize(kMaxSlotBytes + 1, 'M');
+  auto s = Open(huge);
+  ExpectNoGame(*s);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].routine, "MailGame");
+  EXPECT_EQ(errors[0].number, kErrOutOfRange);
+  EXPECT_EQ(errors[0].diagnostic,
+            "the saved game GAME01.DAT is damaged: at 16 MB it is far larger than any saved game");
+  errors.Expect("MailGame", kErrOutOfRange);
+}
+
+// A saved game without its names table takes them from the company-name
+// file; without that file it does not load with blank names.
+TEST_F(SavedGameRangeTest, WithoutTheCompanyNameFileASaveWithoutNamesDoesNotLoad) {
+  g.files().Delete("CORPNAME.DAT");
+  auto s = Open(AsSlot(good));
+  ExpectNoGame(*s);
+  bool told = false;
+  for (const auto& b : hp.ui.Boxes()) told |= b.box.text == "Error: Can't find file CORPNAME.DAT at " + g.PathSpec;
+  EXPECT_TRUE(told);
+}
+
+}  // namespace
+}  // namespace tess::saved_game_ranges_test
