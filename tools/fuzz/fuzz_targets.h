@@ -30,6 +30,7 @@
 #include "shell/game_state.h"
 #include "shell/play/command_guard.h"
 #include "shell/settings.h"
+#include "text/record.h"
 
 namespace tess::fuzz {
 
@@ -258,15 +259,14 @@ inline bool ReadCaseFile(const std::string& bytes) {
   lawsuit::RunLawsuit(Folder().path(), rng, 40000);
   const std::string reply = platform::Files(Folder().path()).ReadAll(lawsuit::kCaseFile);
   if (reply == bytes) return true;
-  size_t line = 0;
-  for (size_t at = 0; at < reply.size(); ++at) {
-    const char c = reply[at];
-    if (c == '\n') ++line;
-    const bool number = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ',' || c == '\r' ||
-                        c == '\n';
-    if (line >= 2 && !number) return false;
-  }
-  return true;
+  // Status and headline are texts (a name in the headline may hold any
+  // character); what follows them is numbers only.
+  text::RecordReader r(reply);
+  r.ReadText();
+  r.ReadText();
+  return std::all_of(reply.begin() + static_cast<long>(r.Position()), reply.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ',' || c == '\r' || c == '\n';
+  });
 }
 
 // The targets by name; each is false when the input broke a rule of its

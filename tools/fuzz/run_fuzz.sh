@@ -34,6 +34,10 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O2"
+# The compiler cache does not read the list: its checksum in a definition
+# makes a changed list compile anew.
+ignore=$here/coverage_ignore.txt
+flags+=" -fsanitize-coverage-ignorelist=$ignore -DTESS_FUZZ_IGNORELIST_$(sha1sum "$ignore" | cut -c1-12)"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_BUILD_GUI=OFF -DTESS_BUILD_TESTS=OFF \
   -DTESS_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
