@@ -12,11 +12,22 @@
 namespace tess::lawsuit {
 namespace {
 
+// No company of any game comes near this many millions, in any currency; an
+// amount beyond it (a damaged file) would overflow the decision's sums and
+// send back amounts that are no finite number.
+constexpr double kMaxAmount = 1e15;
+
+double Amount(text::RecordReader& r) {
+  const double v = r.ReadDouble();
+  if (!(std::fabs(v) <= kMaxAmount)) Raise(kErrOverflow, "an amount of the case is out of range");
+  return v;
+}
+
 void ReadParties(text::RecordReader& r, Case& c) {
   c.defendant = r.ReadInt32();
   c.plaintiff = r.ReadInt32();
   c.strength = r.ReadInt32();
-  c.exch_rate = r.ReadDouble();
+  c.exch_rate = Amount(r);
   c.corp_tax_rate = r.ReadInt32();
   // Every threshold of the decision is a multiple of the rate: one that is
   // not above 0 would turn them upside down.
@@ -37,22 +48,22 @@ void ReadMoney(text::RecordReader& r, Case& c) {
   c.suit_amount = r.ReadInt64();
   c.Defendant().owner = r.ReadInt32();
   c.Plaintiff().owner = r.ReadInt32();
-  c.Defendant().reserve = r.ReadDouble();
+  c.Defendant().reserve = Amount(r);
   c.Defendant().xord = r.ReadInt64();
   c.Plaintiff().xord = r.ReadInt64();
-  c.Defendant().pl = r.ReadDouble();
-  c.Plaintiff().pl = r.ReadDouble();
-  c.Defendant().cash = r.ReadDouble();
-  c.defendant_net_worth = r.ReadDouble();
-  c.Defendant().mkt_value = r.ReadDouble();
-  c.Plaintiff().cash = r.ReadDouble();
-  c.Plaintiff().loan = r.ReadDouble();
+  c.Defendant().pl = Amount(r);
+  c.Plaintiff().pl = Amount(r);
+  c.Defendant().cash = Amount(r);
+  c.defendant_net_worth = Amount(r);
+  c.Defendant().mkt_value = Amount(r);
+  c.Plaintiff().cash = Amount(r);
+  c.Plaintiff().loan = Amount(r);
   c.lender = r.ReadInt32();
-  c.credit_avail = r.ReadDouble();
-  c.Plaintiff().mkt_value = r.ReadDouble();
-  c.plaintiff_net_worth = r.ReadDouble();
-  c.Lender().cash = r.ReadDouble();
-  c.Lender().pl = r.ReadDouble();
+  c.credit_avail = Amount(r);
+  c.Plaintiff().mkt_value = Amount(r);
+  c.plaintiff_net_worth = Amount(r);
+  c.Lender().cash = Amount(r);
+  c.Lender().pl = Amount(r);
 }
 
 // The shortest plain decimal text that reads back as exactly `v`.

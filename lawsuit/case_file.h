@@ -63,7 +63,9 @@ struct Case {
 
 // Reads the 22 records of a case into `c`, field by field, so that what was
 // read before an error stays in `c`. Raises Input past end (62) on a short
-// file and Type mismatch (13) on an exchange rate that is not above 0.
+// file, Overflow (6) on an amount larger than any game's (the decision's
+// sums would overflow to amounts that are no finite number) and Type
+// mismatch (13) on an exchange rate that is not above 0.
 void ReadCase(const std::string& bytes, Case& c);
 
 // The reply: status and headline, and with status "Y" the new figures; both

@@ -8,9 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "core/errors.h"
 
@@ -183,6 +186,44 @@ std::optional<int64_t> Files::ModTime(const std::string& name) const {
   struct stat st {};
   if (::stat(Path(name).c_str(), &st) != 0) return std::nullopt;
   return static_cast<int64_t>(st.st_mtime);
+}
+
+std::optional<int64_t> Files::Size(const std::string& name) const {
+  struct stat st {};
+  if (::stat(Path(name).c_str(), &st) != 0) return std::nullopt;
+  return static_cast<int64_t>(st.st_size);
+}
+
+namespace {
+
+// The name mkstemp gives WriteAll's scratch file: ".tmp-" and six letters
+// or digits.
+bool ScratchName(std::string_view name) {
+  constexpr std::string_view kPrefix = ".tmp-";
+  if (name.size() != kPrefix.size() + 6 || !name.starts_with(kPrefix)) return false;
+  for (const char c : name.substr(kPrefix.size()))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+int Files::RemoveStaleScratch(const std::string& folder, int64_t min_age_seconds) const {
+  const std::string dir = WithSlash(!folder.empty() && folder[0] == '/' ? folder : folder_ + folder);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return 0;
+  const int64_t now = static_cast<int64_t>(::time(nullptr));
+  int removed = 0;
+  while (dirent* e = ::readdir(d)) {
+    if (!ScratchName(e->d_name)) continue;
+    const std::string path = dir + e->d_name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (now - static_cast<int64_t>(st.st_mtime) < min_age_seconds) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(d);
+  return removed;
 }
 
 int Files::ErrorNumberFor(int e) {

@@ -56,6 +56,15 @@ class Files {
 
   // Modification time in seconds since the epoch; nullopt when missing.
   std::optional<int64_t> ModTime(const std::string& name) const;
+  // Size in bytes; nullopt when missing.
+  std::optional<int64_t> Size(const std::string& name) const;
+
+  // Deletes the scratch files WriteAll left in `folder` (absolute, or within
+  // the program folder; "" is the program folder) when the process
+  // died while writing (".tmp-" and six letters or digits) that are at least
+  // `min_age_seconds` old, so that a write going on in another process is
+  // left alone. Returns how many it deleted; errors are ignored.
+  int RemoveStaleScratch(const std::string& folder, int64_t min_age_seconds) const;
 
   // The game's error number for an errno value of a failed file operation.
   static int ErrorNumberFor(int errno_value);

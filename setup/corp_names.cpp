@@ -47,13 +47,16 @@ void ReadNames(GameState& g, const std::string& path, NamesPlace& at) {
 
 }  // namespace
 
+bool CorpNamesPresent(GameState& g) {
+  if (g.files().Exists(g.PathSpec + kNamesFile)) return true;
+  g.ui().MessageBox({"Error: Can't find file " + std::string(kNamesFile) + " at " + g.PathSpec,
+                     g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop});
+  return false;
+}
+
 void GetCorpNames(GameState& g) {
   const std::string path = g.PathSpec + kNamesFile;
-  if (!g.files().Exists(path)) {
-    g.ui().MessageBox({"Error: Can't find file " + std::string(kNamesFile) + " at " + g.PathSpec,
-                       g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop});
-    return;
-  }
+  if (!CorpNamesPresent(g)) return;
   NamesPlace at;
   Trap("GetCorpNames ... exiting program", [&] { ReadNames(g, path, at); },
        [&](const ErrorReport& r) {

@@ -12,4 +12,9 @@ namespace tess {
 // NoGame "Y".
 void GetCorpNames(GameState& g);
 
+// True when the company-name file is in the program folder; otherwise the
+// box of GetCorpNames tells the player, and a new game or a load that needs
+// the names stops rather than go on with blank ones.
+bool CorpNamesPresent(GameState& g);
+
 }  // namespace tess

@@ -188,7 +188,15 @@ bool ApplyCurrencyRow(GameState& g, const std::string& code) {
 
 void SetGameCurrency(GameState& g) {
   if (g.CurrencyCode.empty()) g.CurrencyCode = "USA";
-  ApplyCurrencyRow(g, g.CurrencyCode);
+  if (!ApplyCurrencyRow(g, g.CurrencyCode)) {
+    // A code from a damaged settings file: the game is played in dollars
+    // rather than in a currency without a name or a sign.
+    Notice(g, "The currency code \"" + g.CurrencyCode +
+                  "\" is not one the game knows, so this game is played in U.S. dollars.");
+    if (g.NextCurrency == g.CurrencyCode) g.NextCurrency = "USA";
+    g.CurrencyCode = "USA";
+    ApplyCurrencyRow(g, g.CurrencyCode);
+  }
   if (!g.CurrencySym.empty()) g.CurrencySym += " ";
   CurrencyMenuText(g);
   if (g.CurrencyCode != "USA") OfferRateChange(g);

@@ -443,7 +443,7 @@ void WriteGame(GameState& g, int32_t mode) {
   const std::string last = g.PathSpec + kLastGameFile;
   const auto last_before = ReadIfExists(g, last);
   if (g.SaveState == 1) g.SaveState = 2;
-  const bool written = WriteAll(g, kWorkFile);
+  const bool written = WriteAll(g, kWorkFile, slot);
   g.SaveState = 0;
   if (!written) return;
   SetLabel(g, kTickerLine, "  .... FILE #" + text::Str(g.GameNum) + " 50% SAVED .... STAND BY ...");

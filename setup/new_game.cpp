@@ -6,6 +6,7 @@
 #include "market/prime_rate.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
+#include "setup/corp_names.h"
 #include "setup/currency.h"
 #include "setup/initial_financials.h"
 #include "setup/setup_dialog.h"
@@ -181,6 +182,8 @@ void FinishWorld(GameState& g) {
 }
 
 void BuildWorld(GameState& g, WorldReader& reader) {
+  // Without the company-name file every company would be nameless.
+  if (!CorpNamesPresent(g)) return;
   if (!AskComputerPlayers(g) || !AskPlayerCount(g) || !AskComputerSeats(g)) return;
   SeedFromClock(g);
   SetGameCurrency(g);

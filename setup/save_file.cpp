@@ -20,7 +20,7 @@ using save::RecordIo;
 // Records 1 to 6 of the header; record 7, the version, differs by direction.
 void HeadRecords(GameState& g, RecordIo& io) {
   io.One(g.TurnTrades, k32);
-  io.One(g.SaveToggle, k32);
+  io.One(g.SaveToggle, k32, save::kFlag);
   io.OneCount(g.ActivePlayer, k32, 0, kMaxEntity);
   io.OneText(g.ActivePlayerName);
   io.OneText(g.SelectedName);
@@ -70,6 +70,12 @@ bool VersionAccepted(GameState& g, RecordIo& io) {
   return !g.FileVersion.empty();
 }
 
+// Where in the file a read failed: the progress label and the section.
+std::string Where(const RecordIo& io) {
+  if (io.section.empty() || io.label.empty()) return io.label + io.section;
+  return io.label + ": " + io.section;
+}
+
 // What a failed read leaves: the game flag down and the main window closed,
 // so the main loop builds it again.
 void ReadFailed(GameState& g) {
@@ -80,13 +86,17 @@ void ReadFailed(GameState& g) {
 // Reads everything after the version; false when the names could not be had.
 bool ReadBody(GameState& g, RecordIo& io) {
   save::HeaderBody(g, io);
+  io.section = "the commodity prices";
   save::CommodityLines(g, io);
+  io.section = "the spare table";
   save::SpareTable(g, io);
   save::Sections(g, io);
   io.label = "NewNames%";
+  io.section = "the names table";
   if (g.NamesChanged == 1) save::NamesTable(g, io);
   io.ExpectEnd();
   if (g.NamesChanged != 1) {
+    if (!CorpNamesPresent(g)) return false;
     GetCorpNames(g);
     if (g.NoGame == "Y") return false;
   }
@@ -102,20 +112,26 @@ void WriteLastGame(GameState& g) {
   g.files().WriteAll(g.PathSpec + kLastGameFile, w.Take(), platform::Files::Keep::kScratch);
 }
 
-bool WriteAll(GameState& g, const std::string& file) {
+bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as) {
   text::RecordWriter w;
   RecordIo io(w);
+  bool walked = false;
   return Trap(
       g, "WriteAll",
       [&] {
         PrepareForSave(g);
         const std::string bytes = WriteBody(g, io, w);
+        walked = true;
         ShowTickerText(g);
         g.files().WriteAll(g.PathSpec + file, bytes, platform::Files::Keep::kScratch);
         WriteLastGame(g);
       },
-      [&] { return "  Unable to write file " + file + " in Main OK at " + io.label; },
-      [&] { return io.counter; });
+      [&] {
+        return "  Unable to write file " + (shown_as.empty() ? file : shown_as) +
+               " in Main OK at " + io.label;
+      },
+      // The loop counter names the entity only while the walk is under way.
+      [&] { return walked ? 0 : io.counter; });
 }
 
 bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as) {
@@ -129,6 +145,7 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
       [&] {
         reader = text::RecordReader(g.files().ReadAll(g.PathSpec + file));
         reader.SetStrict(true);
+        io.section = "the header";
         HeadRecords(g, io);
         io.OneText(g.FileVersion);
         accepted = VersionAccepted(g, io);
@@ -137,8 +154,8 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
       [&](const ErrorReport& r) {
         // The player knows the game by its slot, not by the work file.
         ErrorReport report = r;
-        report.diagnostic =
-            FileProblem("the saved game " + (shown_as.empty() ? file : shown_as), r.number, io.label);
+        report.diagnostic = FileProblem("the saved game " + (shown_as.empty() ? file : shown_as),
+                                        r.number, Where(io));
         report.entity = io.counter;
         if (g.report_error) g.report_error(g, report);
       });

@@ -18,8 +18,9 @@ inline constexpr const char* kLastGameFile = "LASTGAME.DAT";
 // first and flushes that, and a crash that loses the second only loses which
 // game was played last.
 // Returns false, with the error reported and neither file changed, when the
-// write fails.
-bool WriteAll(GameState& g, const std::string& file);
+// write fails; the report names the file as `shown_as` (the slot the player
+// chose) when given, and names no entity once the game has been walked.
+bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as = {});
 
 // Reads the game from PathSpec + file into the game state. A file of a
 // version below 1 is refused with a box; any other failure is reported,

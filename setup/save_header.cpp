@@ -100,7 +100,11 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.OneCount(g.PLAYER, k32, 0, kMaxPlayers);
   io.OneText(g.CurPlayerName);
   io.OneCount(g.NumPlayers, k32, 0, kMaxPlayers);
-  if (io.reading()) io.CheckRange(g.PLAYER, 0, g.NumPlayers);
+  if (io.reading()) {
+    io.CheckRange(g.PLAYER, 0, g.NumPlayers);
+    // The acting entity is a player of this game or a company one controls.
+    if (g.ActivePlayer <= kMaxPlayers) io.CheckRange(g.ActivePlayer, 0, g.NumPlayers);
+  }
   io.One(g.PrimeTarget, kSgl);
   io.OneCount(g.TakeoverTarget, k16, 0, kMaxEntity);
   io.OneText(g.DataDirWord);

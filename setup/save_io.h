@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/industry_codes.h"
 #include "core/table.h"
+#include "setup/save_ranges.h"
 #include "shell/game_state.h"
 #include "text/currency.h"
 #include "text/record.h"
@@ -62,6 +63,8 @@ class RecordIo {
   // counter of the section.
   std::string label;
   int32_t counter = 0;
+  // The part of the file being read, as the player's notice names it.
+  std::string section;
 
   // A tracked table's cell is read into a value of its type and stored
   // through the cell, so the table sees the write.
@@ -80,6 +83,8 @@ class RecordIo {
       if (kind == Kind::kExtended) {
         if (reader_) {
           cell = reader_->ReadExtended();
+          // The game takes these cells into doubles.
+          if (!kAnyAmount.Holds(cell)) Raise(kErrOverflow, "extended value beyond a double");
         } else {
           writer_->WriteExtended(cell);
         }
@@ -91,6 +96,23 @@ class RecordIo {
     } else {
       Write(Load(cell), kind);
     }
+  }
+  // A field whose values are limited to `range`: one outside it is an
+  // "Out of range" read error.
+  template <typename C>
+  void Num(C&& cell, Kind kind, Range range) {
+    Num(cell, kind);
+    if (reader_) CheckRange(static_cast<long double>(static_cast<CellValueT<C>>(cell)), range);
+  }
+  template <typename T>
+  void One(T&& cell, Kind kind, Range range) {
+    Num(cell, kind, range);
+    End();
+  }
+  void CheckRange(long double v, Range range) const {
+    if (!range.Holds(v))
+      Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label +
+                                " outside its range");
   }
   void Money(text::Currency& cell) {
     if (reader_) {

@@ -5,8 +5,11 @@
 // Sections limited to active entities follow ST as section 14 left it, so
 // the reader, having read the statuses, stays in step with the writer.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "setup/save_io.h"
 #include "text/numbers.h"
@@ -51,12 +54,21 @@ int32_t LedgerCount(const std::string& entry0) {
   return v >= 2147483647.0 ? 2147483647 : v <= 0 ? 0 : static_cast<int32_t>(v);
 }
 
+// Names the part of the file being read for the notice of a damaged file.
+void Section(RecordIo& io, std::string name) {
+  if (io.reading()) io.section = std::move(name);
+}
+
 // A ledger section: entry 0 (the count, a text), then entries 1 to the
-// count. `after` runs after each entry (the futures margins). `cap` bounds
+// count, each read with the fields `shape` gives it (no shape: as it
+// stands). `after` runs after each entry (the futures margins). `cap` bounds
 // the entries a count may reach; with `clip` a larger count stops there,
 // otherwise it is an "Out of range" read error.
 template <typename F>
-void LedgerSection(RecordIo& io, Ledger& t, F after, bool clip = false) {
+void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShape* shape,
+                   F after, bool clip = false) {
+  const std::string name = shape ? shape->name : "the alert list";
+  Section(io, name);
   io.OneText(t(0));
   int32_t count = LedgerCount(t(0));
   // A count outside 0..the table's size is a damaged file, never a reason to
@@ -65,13 +77,15 @@ void LedgerSection(RecordIo& io, Ledger& t, F after, bool clip = false) {
     Raise(kErrOutOfRange, "ledger count " + t(0) + " in " + io.label);
   count = std::min(count, static_cast<int32_t>(t.Hi()));
   ForRange(io, 1, count, [&](int32_t i) {
+    Section(io, name + ", record " + std::to_string(i));
     io.OneText(t(i));
+    if (io.reading() && shape) CheckLedgerRecord(*shape, t(i), g.NumPlayers);
     after(t(i));
   });
 }
 
-void LedgerSection(RecordIo& io, Ledger& t) {
-  LedgerSection(io, t, [](const std::string&) {});
+void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShape& shape) {
+  LedgerSection(g, io, t, &shape, [](const std::string&) {});
 }
 
 // The holder named in field 2 of a futures record.
@@ -116,8 +130,9 @@ void GovBonds(GameState& g, RecordIo& io, int32_t n) {
 }
 
 void Adviser(GameState& g, RecordIo& io, int32_t n) {
+  Section(io, "the fund advisers");
   io.Count(g.FundAdviser(n), k32, 0, kMaxEntity);
-  io.Num(g.FundFee(n), kSgl);
+  io.Num(g.FundFee(n), kSgl, kFundFeeRate);
   io.End();
 }
 
@@ -206,7 +221,7 @@ void WorldTables(GameState& g, RecordIo& io) {
     std::string summary = g.CorpSummary(n);
     io.Text(summary);
     if (io.reading()) g.CorpSummary.Set(n, std::move(summary));
-    io.Num(g.ST(n), k16);
+    io.Num(g.ST(n), k16, kStatus);
     io.End();
     io.One(g.CreditLine(n), k32);
   });
@@ -245,7 +260,7 @@ void Accounts(GameState& g, RecordIo& io) {
     io.Rec(kDbl, g.DV1(n), g.DV2(n));
     io.One(g.EarnYTD(n), kDbl);
     io.One(g.XORD(n), k64);
-    io.One(g.CredRating(n), k32);
+    io.One(g.CredRating(n), k32, kCreditRating);
   });
 }
 
@@ -297,8 +312,10 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
     io.Rec(kDbl, g.EQX(n), g.TaxAccrued(n));
   });
   ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32); });
-  LedgerSection(io, g.OptionLedger);
-  ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.One(g.OptListed(n), k32); });
+  LedgerSection(g, io, g.OptionLedger, OptionShape());
+  Section(io, "the option listings");
+  ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.One(g.OptListed(n), k32, kFlag); });
+  Section(io, "the price histories");
   ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     CurrentMonth(g, io, n);
     if (g.SP_LAST(0, n) != 0) Months(g, io, n);
@@ -312,10 +329,11 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
 // Sections 29 to 41.
 void Markets(GameState& g, RecordIo& io) {
   ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16); });
-  LedgerSection(io, g.FuturesLedger, [&](const std::string& record) {
+  LedgerSection(g, io, g.FuturesLedger, &FuturesShape(), [&](const std::string& record) {
     io.One(g.CommodMargin(FuturesHolder(record)), kExt);
   });
-  LedgerSection(io, g.SwapLedger);
+  LedgerSection(g, io, g.SwapLedger, SwapShape());
+  Section(io, "the price histories");
   ForRange(io, 1, kMaxPlayers, [&](int32_t n) {
     if (g.ST(n) == 1) FullHistory(g, io, n);
   });
@@ -328,8 +346,9 @@ void Markets(GameState& g, RecordIo& io) {
   io.Text(g.CommodDeskMode);
   io.Num(g.GameStartMoney, kDbl);
   io.End();
-  LedgerSection(io, g.PhysLedger);
-  LedgerSection(io, g.Offers);
+  LedgerSection(g, io, g.PhysLedger, PhysicalShape());
+  LedgerSection(g, io, g.Offers, OffersShape());
+  Section(io, "the industries and sweep settings");
   ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl); });
   io.One(g.AutoSweepSetting, k32);
   ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32); });
@@ -379,27 +398,176 @@ void LaterBlocks(GameState& g, RecordIo& io) {
     ForRange(io, 1581, 1585, [&](int32_t n) { Adviser(g, io, n); });
     // The alert list's entry 0 counts every alert ever set, so it may pass
     // the table's end; the entries stop there.
-    LedgerSection(io, g.Alerts, [](const std::string&) {}, true);
+    LedgerSection(g, io, g.Alerts, nullptr, [](const std::string&) {}, true);
   }
   if (io.ver >= kCryptoVersion) {
     for (int32_t n : {kBitcoinTrust, kEthereumTrust}) Adviser(g, io, n);
     for (int32_t n : {kBitcoinSeries, kEthereumSeries}) FullHistory(g, io, n);
-    io.Rec(k32, g.BitcoinPrice, g.EthereumPrice, g.EthereumTarget, g.CryptoBan,
-           g.CryptoPeakYear);
+    Section(io, "the cryptocurrencies");
+    io.Num(g.BitcoinPrice, k32, kCoinPrice);
+    io.Num(g.EthereumPrice, k32, kCoinPrice);
+    io.Num(g.EthereumTarget, k32, kCoinPrice);
+    io.Num(g.CryptoBan, k32, kCryptoBanState);
+    io.Num(g.CryptoPeakYear, k32);
+    io.End();
   }
 }
 
 }  // namespace
 
 void Sections(GameState& g, RecordIo& io) {
+  Section(io, "the players' records");
   PlayersAndLists(g, io);
+  Section(io, "the world tables");
   WorldTables(g, io);
+  Section(io, "the accounts");
   Accounts(g, io);
+  Section(io, "the companies");
   Corporations(g, io);
+  Section(io, "the holdings");
   HoldingsAndHistories(g, io);
+  Section(io, "the commodity carry");
   Markets(g, io);
+  Section(io, "the players' late records");
   PlayersLate(g, io);
+  Section(io, "the bond funds");
   LaterBlocks(g, io);
+}
+
+}  // namespace tess::save
+
+namespace tess::save {
+namespace {
+
+// ---- The ledgers' records ----
+
+constexpr Range kEntity{kFirstCorp, kMaxEntity};
+constexpr Range kMonth{1, 12};
+constexpr Range kYearNo{1, 9999};
+// Contract and unit counts are whole numbers far below this in any game;
+// a larger one is no position the desks could have opened.
+constexpr long double kMaxCount = 1e12;
+constexpr Range kCount{-kMaxCount, kMaxCount};
+constexpr Range kPrice{0, DBL_MAX};
+
+const FieldRule kHolderRule{FieldKind::kHolder};
+const FieldRule kMonthRule{FieldKind::kWhole, kMonth};
+const FieldRule kYearRule{FieldKind::kWhole, kYearNo};
+const FieldRule kAmountRule{FieldKind::kNumber, kAnyAmount};
+const FieldRule kPriceRule{FieldKind::kNumber, kPrice};
+
+[[noreturn]] void Refuse(int number, const LedgerShape& shape, size_t field,
+                         std::string_view record) {
+  Raise(number, shape.name + " record \"" + std::string(record) + "\", field " +
+                    std::to_string(field + 1));
+}
+
+// The field's number; throws as CheckLedgerRecord says.
+long double Number(std::string_view text, const LedgerShape& shape, size_t field,
+                   std::string_view record) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec == std::errc::result_out_of_range) Refuse(kErrOverflow, shape, field, record);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    Refuse(kErrTypeMismatch, shape, field, record);
+  return v;
+}
+
+void CheckField(const FieldRule& rule, std::string_view text, const LedgerShape& shape,
+                size_t field, std::string_view record, int32_t players) {
+  if (std::find(rule.words.begin(), rule.words.end(), text) != rule.words.end()) return;
+  if (rule.kind == FieldKind::kWord) Refuse(kErrOutOfRange, shape, field, record);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  const long double v = Number(text, shape, field, record);
+  const bool whole = rule.kind != FieldKind::kNumber;
+  const bool in_range = rule.kind == FieldKind::kHolder
+                            ? (v >= 1 && v <= players) || kEntity.Holds(v)
+                            : rule.range.Holds(v);
+  const bool zero = rule.kind == FieldKind::kNonZero && v == 0;
+  if ((whole && v != std::floor(v)) || !in_range || zero) Refuse(kErrOutOfRange, shape, field, record);
+}
+
+std::vector<std::string_view> RecordFields(std::string_view record) {
+  std::vector<std::string_view> fields;
+  for (size_t start = 0;;) {
+    const size_t bar = record.find('|', start);
+    fields.push_back(record.substr(start, bar == std::string_view::npos ? bar : bar - start));
+    if (bar == std::string_view::npos) return fields;
+    start = bar + 1;
+  }
+}
+
+}  // namespace
+
+const LedgerShape& OptionShape() {
+  static const LedgerShape shape{
+      "the option ledger",
+      {{FieldKind::kWhole, kEntity},
+       {FieldKind::kWhole, {1, 2}},
+       kHolderRule,
+       {FieldKind::kNonZero, kCount},  // a record that comes to 0 contracts goes
+       {FieldKind::kNumber, {0.01L, DBL_MAX}},  // strike
+       kMonthRule,
+       kYearRule,
+       kAmountRule}};
+  return shape;
+}
+
+const LedgerShape& FuturesShape() {
+  static const LedgerShape shape{
+      "the futures ledger",
+      {{FieldKind::kWord, {}, {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "STOCKS"}},
+       kHolderRule,
+       {FieldKind::kWhole, kCount},
+       kMonthRule,
+       kYearRule,
+       kPriceRule,  // notional
+       kPriceRule}};
+  return shape;
+}
+
+const LedgerShape& SwapShape() {
+  // Players never hold swaps.
+  static const LedgerShape shape{
+      "the swap ledger",
+      {{FieldKind::kWhole, kEntity},
+       {FieldKind::kWhole, kEntity},
+       kAmountRule,  // the fixed rate
+       {FieldKind::kWord, {}, {"P", "L", "S"}},
+       {FieldKind::kNumber, {1, 9999.4L}},  // start quarter: year + quarter / 10
+       {FieldKind::kNumber, {1, 9999.4L}},  // last quarter
+       kPriceRule}};
+  return shape;
+}
+
+const LedgerShape& PhysicalShape() {
+  static const LedgerShape shape{
+      "the physical commodities ledger",
+      {{FieldKind::kWord, {}, {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "BITCOIN", "ETHEREUM"}},
+       kHolderRule,
+       {FieldKind::kWhole, {1, kMaxCount}},
+       kAmountRule}};
+  return shape;
+}
+
+const LedgerShape& OffersShape() {
+  static const LedgerShape shape{
+      "the offers board",
+      {kHolderRule,
+       {FieldKind::kWhole, kEntity, {"CA"}},  // a stock block's company, or a business
+       kPriceRule,
+       {FieldKind::kWord, {}, {"S"}},
+       {FieldKind::kWhole, {1, 4}},
+       kYearRule}};
+  return shape;
+}
+
+void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players) {
+  if (record.empty()) return;
+  const std::vector<std::string_view> fields = RecordFields(record);
+  if (fields.size() != shape.fields.size()) Refuse(kErrTypeMismatch, shape, fields.size() - 1, record);
+  for (size_t i = 0; i < fields.size(); ++i)
+    CheckField(shape.fields[i], text::Trim(fields[i]), shape, i, record, players);
 }
 
 }  // namespace tess::save

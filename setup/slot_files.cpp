@@ -11,6 +11,7 @@
 #include "platform/lines.h"
 #include "platform/ui.h"
 #include "setup/save_file.h"
+#include "shell/file_problem.h"
 #include "shell/main_ids.h"
 #include "shell/messages.h"
 #include "text/numbers.h"
@@ -61,6 +62,9 @@ bool CopiedUnchanged(std::string_view line) {
   if (line.empty()) return true;
   return line[0] == '@' && (line == "@END" || line.starts_with("@IT"));
 }
+
+// The last part of a path: the slot's name as the player knows it.
+std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 void OutsideRule(GameState& g, unsigned char c) {
   g.ui().MessageBox({"Unable to convert the saved game: the character with code " +
@@ -162,6 +166,7 @@ bool SaveToSlot(GameState& g, const std::string& slot) {
     return false;
   g.files().WriteAll(slot, out.Take());
   DeleteQuietly(g, work);
+  RemoveStaleTempFiles(g);
   ConfirmSave(g, slot);
   return true;
 }
@@ -173,8 +178,26 @@ bool VersionReadable(GameState& g, std::string_view first) {
   return tagged && (version >= text::Val(g.Version) || version >= 1);
 }
 
+// A slot far larger than any saved game is refused before it is read: its
+// reading alone would hold the program for long and take much memory.
+bool SizeRefused(GameState& g, const std::string& slot) {
+  const int64_t size = g.files().Size(slot).value_or(0);
+  if (size <= kMaxSlotBytes) return false;
+  if (g.report_error)
+    g.report_error(g, {kErrOutOfRange, "MailGame",
+                       FileProblem("the saved game " + FileName(slot), kErrOutOfRange, {},
+                                   "at " + std::to_string(size / (1024 * 1024)) +
+                                       " MB it is far larger than any saved game"),
+                       0});
+  return true;
+}
+
 bool LoadFromSlot(GameState& g, const std::string& slot) {
   const std::string work = g.PathSpec + kWorkFile;
+  if (SizeRefused(g, slot)) {
+    DeleteQuietly(g, work);
+    return false;
+  }
   const std::string scrambled = g.files().ReadAll(slot);
   Converted out("", scrambled.size());
   bool first = true;
@@ -243,9 +266,16 @@ std::optional<std::string> MailGameUnscramble(GameState& g, const std::string& l
 
 bool MailGame(GameState& g, int32_t& mode, const std::string& slot) {
   bool done = false;
-  Trap(g, "MailGame",
-       [&] { done = mode == 2 ? SaveToSlot(g, slot) : LoadFromSlot(g, slot); });
+  // A save that fails names the slot the player chose.
+  Trap(
+      g, "MailGame", [&] { done = mode == 2 ? SaveToSlot(g, slot) : LoadFromSlot(g, slot); },
+      [&] { return mode == 2 ? "  Unable to write file " + FileName(slot) : std::string(); });
   return done;
+}
+
+void RemoveStaleTempFiles(GameState& g) {
+  constexpr int64_t kMinAgeSeconds = 60;
+  g.files().RemoveStaleScratch(g.PathSpec, kMinAgeSeconds);
 }
 
 }  // namespace tess

@@ -24,6 +24,16 @@ bool SlotFree(GameState& g, int32_t n);
 // only when the whole conversion succeeds. Returns whether it did.
 bool MailGame(GameState& g, int32_t& mode, const std::string& slot);
 
+// The largest slot file the Open command reads: far above the largest real
+// saved game (about 1.1 MB after thirty years), far below what would keep
+// the program busy for long before refusing it.
+inline constexpr int64_t kMaxSlotBytes = 16 * 1024 * 1024;
+
+// Deletes the scratch files a save or another write left in the program
+// folder when the program was killed in the middle of it; files younger than
+// a minute may belong to a write still going on, and stay.
+void RemoveStaleTempFiles(GameState& g);
+
 // One work-file line in its slot form; nullopt, after the diagnostic box,
 // when a character lies outside the scrambling rule.
 std::optional<std::string> MailGameScramble(GameState& g, const std::string& line);

@@ -280,8 +280,14 @@ void HoldingLine(GameState& g, WorldReader& r) {
   r.k += 1;
   CheckIndex(r.k, 1, kHoldSlots, "holding slot");
   CheckIndex(r.n, g.ST.Lo(), g.ST.Hi(), "holder");
-  g.HoldCorp(r.k, r.n) = ToInt16(Val(r.line.substr(0, gt)));
-  g.HoldShares(r.k, r.n) = ToInt64(Val(text::Replace(r.line.substr(gt + 1), "%", " ")));
+  const double held = Val(r.line.substr(0, gt));
+  const double percent = Val(text::Replace(r.line.substr(gt + 1), "%", " "));
+  // A corporation holds a part of another corporation, never more than all.
+  CheckIndex(ToInt32(held), kFirstCorp, kMaxEntity, "held entity");
+  if (!(percent >= 0 && percent <= 100))
+    Raise(kErrOutOfRange, "the holding of " + Trim(Str(percent)) + " percent is not between 0 and 100");
+  g.HoldCorp(r.k, r.n) = ToInt16(held);
+  g.HoldShares(r.k, r.n) = ToInt64(percent);
 }
 
 void BankRecord(GameState& g, WorldReader& r) {

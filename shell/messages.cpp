@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/ui.h"
 #include "shell/clock.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -22,14 +23,21 @@ void ShowMesg(GameState& g, std::string& text) {
     return;
   }
   PauseTicker(g, 2.0);
+  const std::string plain = text;
   text = CodeNoticeText(text);
+  bool written = false;
   try {
     g.files().WriteLines(g.PathSpec + "TMP_TAVRIN.DAT", {text});
+    written = true;
     // The folder goes over as one argument, whatever blanks it holds. A
     // pop-up program that cannot start loses the notice without a word.
     g.plat->StartProgram("tavrin.exe", {g.PathSpec}, true);
   } catch (const RuntimeError&) {
-    // A notice that cannot be written is lost the same way.
+    // A full disk or a folder the program may not write to: the notice
+    // (often the very report of that failure) goes to the program's own
+    // message box instead of being lost.
+    if (!written)
+      g.ui().MessageBox({plain, g.ProgTitle, platform::Buttons::kOk, platform::Icon::kNone});
   }
   PauseTicker(g, 1.0);
 }

@@ -107,11 +107,14 @@ std::string ReadNumberFields(GameState& g, const std::string& line, long fields)
 }
 
 // Takes the settings and names from the file's two lines when they have the
-// right shape; otherwise leaves every cell as it is.
+// right shape; otherwise the settings are those of a program without the
+// file (zeros would start a thirty-year game with the ticker at a crawl).
 void ReadConfigLines(GameState& g, const std::vector<std::string>& lines) {
-  if (lines.size() < 2) return;
-  const long fields = text::ParseCount(lines[0], "|");
-  if (text::ParseCount(lines[1], "|") != 10 || fields < 14 || fields > 16) return;
+  const long fields = lines.empty() ? 0 : text::ParseCount(lines[0], "|");
+  if (lines.size() < 2 || text::ParseCount(lines[1], "|") != 10 || fields < 14 || fields > 16) {
+    SetDefaults(g);
+    return;
+  }
   for (long i = 1; i <= kMaxPlayers; ++i) g.SetupName(i) = text::ParseField(lines[1], "|", i);
   g.CurrencyCode = text::ParseField(lines[0], "|", 1);
   g.NextCurrency = g.CurrencyCode;

@@ -13,7 +13,7 @@ namespace tess {
 
 // Checks the required files (notices and NoGame "Y" when one is missing),
 // then reads cfig.klv into the settings cells, or sets the defaults when
-// there is no such file. A file of the wrong shape is ignored. A number too
+// there is no such file or it has the wrong shape. A number too
 // large for its setting reads as 0, as text that is no number does, and a
 // notice names the file and the settings; the ticker speed is kept within
 // 1..100.

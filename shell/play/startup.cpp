@@ -8,6 +8,7 @@
 #include "platform/processes.h"
 #include "platform/ui.h"
 #include "setup/corp_names.h"
+#include "setup/slot_files.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
 #include "shell/form_utils.h"
@@ -103,6 +104,8 @@ void ProgramMain(GameState& g, const EditionStart& e) {
   InitMonthNames(g);
   FindDrivePath(g);
   LoadConfig(g);
+  // What a save killed half-way left in the folder goes at the next start.
+  RemoveStaleTempFiles(g);
   if (e.may_hand_off && HandedOff(g)) return;
   StartGameCells(g);
   g.OSWord = text::UCase(WindowsVersionText(g));

@@ -265,6 +265,13 @@ std::vector<std::string> Lines(const std::string& bytes) {
   return lines;
 }
 
+// The case text with its first `from` replaced by `to`.
+std::string Spoiled(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 struct ModuleRun {
   platform::headless::TempFolder dir;
   std::vector<platform::MessageBoxSpec> boxes;
@@ -424,6 +431,13 @@ TEST(LawsuitModule, AnUnreadableCaseIsReportedAndGetsNoReply) {
                                       .WriteInt(400).WriteInt(410).WriteInt(60).WriteInt(0).WriteInt(0).EndLine().Take() +
                                   whole.substr(whole.find("\"Dominion")),
        "GetDataFile SUB ERROR #  13 ATRUST # = 400"},
+      // Amounts no game has, whose sums would overflow in the decision.
+      {"defendant's cash 1.7E+308", true, Spoiled(whole, "5000,20000,50", "1.7E+308,20000,50"),
+       "GetDataFile SUB ERROR #  6 ATRUST # = 400"},
+      {"plaintiff's loan -1E+300", true, Spoiled(whole, "1000000000,100,", "1000000000,-1E+300,"),
+       "GetDataFile SUB ERROR #  6 ATRUST # = 400"},
+      {"amount 1E+400", true, Spoiled(whole, "5000,20000,50", "1E+400,20000,50"),
+       "GetDataFile SUB ERROR #  6 ATRUST # = 400"},
   };
   for (const auto& k : cases) {
     ModuleRun m;

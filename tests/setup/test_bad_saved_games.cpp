@@ -10,97 +10,14 @@
 #include <functional>
 #include <random>
 
-#include "platform/ui.h"
-#include "saved_game_fixture.h"
-#include "setup/file_menu.h"
-#include "setup/slot_files.h"
-#include "shell/main_ids.h"
+#include "bad_saved_game_fixture.h"
 
 namespace tess::bad_saved_games_test {
 namespace {
 
-using platform::ControlKind;
-using platform::ControlSpec;
-using WorkLines = std::vector<std::string>;
-
-constexpr int32_t kGameBefore = 7;  // the game number a refused file must leave alone
-
-class BadSavedGameTest : public testing::SavedGameTest {
- protected:
-  BadSavedGameTest() {
-    CopyShipped("CORPNAME.DAT");
-    const auto slot = g.files().ReadLines(testing::SourcePath("fixtures/GAME01.DAT"));
-    bool failed = false;
-    for (size_t i = 1; i < slot.size(); ++i)
-      if (auto l = MailGameUnscramble(g, slot[i], failed)) good.push_back(*l);
-  }
-
-  // The work-file lines as slot 1.
-  std::string AsSlot(const WorkLines& lines, const std::string& first = "@EC4.11") {
-    std::string out = first + "\r\n";
-    for (const auto& l : lines) out += *MailGameScramble(g, l) + "\r\n";
-    return out;
-  }
-  // The line index of header record r (1-based).
-  static size_t Record(int r) { return static_cast<size_t>(r - 1); }
-
-  // Opens slot 1 in a state that has no game, as the menu does.
-  std::unique_ptr<GameState> Open(const std::string& slot_bytes) {
-    dir.Write("GAME01.DAT", slot_bytes);
-    g.files().DeleteIfExists(kLastGameFile);
-    auto s = Fresh();
-    s->hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
-    for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
-                   kTickerButton})
-      hp.ui.AddControl(s->hForm1, ControlSpec{ControlKind::kLabel, id, ""});
-    s->GameNum = kGameBefore;
-    s->TickerSpeed = 100;
-    hp.ui.AcceptAllBoxes();
-    hp.ui.AnswerInput("Enter number of game", "1");
-    errors.Check();
-    OpenFile_Select(*s);
-    return s;
-  }
-
-  // The state of a program that has no game, after a refused file.
-  void ExpectNoGame(const GameState& s) {
-    EXPECT_EQ(s.GameLoaded, 0);
-    EXPECT_EQ(s.GameNum, kGameBefore);
-    EXPECT_EQ(s.NoGame, "N");  // the main loop goes on
-    EXPECT_EQ(s.COCNT, 0);
-    EXPECT_EQ(s.NumPlayers, 0);
-    EXPECT_EQ(s.Year, 0);
-    EXPECT_EQ(s.ProgTitle, testing::kTitle);
-    for (int32_t n = 1; n <= kMaxEntity; ++n) ASSERT_EQ(s.ST(n), 0) << n;
-    for (int32_t k = 0; k <= 15; ++k) ASSERT_EQ(s.HoldCorp(k, 1), 0) << k;
-    EXPECT_EQ(s.FuturesLedger(1), "");
-    EXPECT_FALSE(g.files().Exists(kWorkFile));
-    EXPECT_FALSE(g.files().Exists(kLastGameFile));
-  }
-
-  // Opens slot 1 holding `slot_bytes` in the state `s` as it stands, with a
-  // main window of its own (a failed read closes the window).
-  void OpenOver(GameState& s, const std::string& slot_bytes) {
-    dir.Write("GAME01.DAT", slot_bytes);
-    g.files().DeleteIfExists(kLastGameFile);
-    s.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
-    for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
-                   kTickerButton})
-      hp.ui.AddControl(s.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
-    hp.ui.AnswerInput("Enter number of game", "1");
-    errors.Check();
-    OpenFile_Select(s);
-  }
-
-  // The record file of the game in memory, written with the same toggle.
-  std::string Written(GameState& s) {
-    s.SaveToggle = 0;
-    EXPECT_TRUE(WriteAll(s, "WRITTEN.DAT"));
-    return g.files().ReadAll("WRITTEN.DAT");
-  }
-
-  WorkLines good;
-};
+using testing::BadSavedGameTest;
+using testing::kGameBefore;
+using testing::WorkLines;
 
 TEST_F(BadSavedGameTest, TheUnspoiledFileLoads) {
   auto s = Open(AsSlot(good));
@@ -253,7 +170,7 @@ TEST_F(BadSavedGameTest, TheNoticeNamesTheSlotAndWhatIsWrong) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].routine, "ReadAll");
   EXPECT_EQ(errors[0].number, kErrPastEnd);
-  EXPECT_EQ(errors[0].diagnostic, "the saved game GAME01.DAT is damaged: it ends too early");
+  EXPECT_EQ(errors[0].diagnostic, "the saved game GAME01.DAT is damaged: it ends too early (the header)");
   for (const auto& e : errors) EXPECT_EQ(e.diagnostic.find(kWorkFile), std::string::npos);
 }
 

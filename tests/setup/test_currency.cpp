@@ -81,6 +81,25 @@ TEST_F(CurrencyTest, EuroGameAsksForTheRateUntilItFitsAndShowsTheNotice) {
   EXPECT_EQ(MenuText(), "&Currency (This game): The Euro");
 }
 
+// A code the table lacks (a damaged settings file) plays the game in
+// dollars, and says so, instead of in a currency without name or sign.
+TEST_F(CurrencyTest, AnUnknownCodeFallsBackToTheDollarWithANotice) {
+  g.CurrencyCode = "XYZ";
+  g.NextCurrency = "XYZ";
+  SetGameCurrency(g);
+  EXPECT_EQ(g.CurrencyCode, "USA");
+  EXPECT_EQ(g.NextCurrency, "USA");
+  EXPECT_EQ(g.CurrencySym, "$ ");
+  EXPECT_FLOAT_EQ(g.ExchRate, 1.0f);
+  EXPECT_TRUE(hp.ui.Boxes().empty());  // no exchange rate to change
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0],
+            "The currency code \"XYZ\" is not one the game knows, so this game is played in "
+            "U.S. dollars.");
+  EXPECT_TRUE(Posted("Currency configured as:    U.S. Dollar ($)...."));
+  EXPECT_EQ(MenuText(), "&Currency (This game): The U.S. Dollar");
+}
+
 TEST_F(CurrencyTest, RateAnswersOutsideTheLimitsAreAskedAgain) {
   const struct {
     std::string code;
@@ -117,8 +136,6 @@ TEST_F(CurrencyTest, TableRowsShapeTheHeadlines) {
        "Amounts for corporations, except per-share amounts, are in \xA5 billions."},
       {"UK", "Conversion rate of 0.79 per U.S. dollar....",
        "Amounts for corporations, except per-share amounts, are in \xA3 millions."},
-      {"XYZ", "Conversion rate of 1.00 per U.S. dollar....",
-       "Amounts for corporations, except per-share amounts, are in millions."},
   };
   for (const auto& c : cases) {
     auto g2 = MakeGameState(hp.platform);

@@ -53,6 +53,7 @@ class NewGameTest : public testing::SetupTest {
     g.GameNum = 1;
     g.IndexStart = 5000;
     World(kSmallWorld);
+    g.files().WriteLines("CORPNAME.DAT", {"@END"});
   }
   void World(const std::vector<std::string>& lines) {
     g.files().WriteLines(kWorldDataFile, lines);
@@ -341,6 +342,15 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
       {{industry, "# 300 ST=1 BA%=12 PL1=1234.5", "@END"}, kErrOverflow,
        "the number after \"PL1=\" is wider than its 5 places (line 2: # 300 ST=1 BA%=12 "
        "PL1=1234.5)"},
+      // A holding names a corporation, and at most all of it.
+      {{industry, "# 300 ST=1 BA%=12", "9999>5%", "@END"}, kErrOutOfRange,
+       "the held entity number 9999 is not between 11 and 1600 (line 3: 9999>5%)"},
+      {{industry, "# 300 ST=1 BA%=12", "7>5%", "@END"}, kErrOutOfRange,
+       "the held entity number 7 is not between 11 and 1600 (line 3: 7>5%)"},
+      {{industry, "# 300 ST=1 BA%=12", "400>500%", "@END"}, kErrOutOfRange,
+       "the holding of 500 percent is not between 0 and 100 (line 3: 400>500%)"},
+      {{industry, "# 300 ST=1 BA%=12", "400>-50%", "@END"}, kErrOutOfRange,
+       "the holding of -50 percent is not between 0 and 100 (line 3: 400>-50%)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines[c.lines.size() - 2]);
@@ -364,6 +374,20 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
       EXPECT_EQ(errors[0].diagnostic, "the world data file ZEP101.DAT is damaged: " + c.problem);
     }
   }
+}
+
+// Without the company-name file the set-up stops before its first question,
+// with the notice of the missing file, instead of a world of blank names.
+TEST_F(NewGameTest, WithoutTheCompanyNameFileNoGameIsBuilt) {
+  g.files().Delete("CORPNAME.DAT");
+  Script(2, 0);
+  Getdata(g);
+  EXPECT_EQ(g.GameLoaded, 0);
+  for (int32_t n = 1; n <= kMaxEntity; ++n) ASSERT_EQ(g.ST(n), 0) << n;
+  EXPECT_EQ(g.NumPlayers, 0);
+  EXPECT_TRUE(BoxShown("Error: Can't find file CORPNAME.DAT at " + g.PathSpec));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_FALSE(hp.ui.UnusedScript().empty());  // no question was asked
 }
 
 // Values that fill their fields exactly, or stop short of them, read whole.

@@ -325,9 +325,9 @@ TEST_F(SaveFileTest, WatchListsAndFuturesLedgerHaveTheirShapes) {
     const double m = static_cast<double>(g.CommodMargin(owner));
     EXPECT_NEAR(text::Val(lines[line]), m, 1e-9 * (1 + std::fabs(m))) << owner;
   };
-  EXPECT_EQ(lines[count + 1], "\"GOLD|1|5|1900\"");
+  EXPECT_EQ(lines[count + 1], "\"" + g.FuturesLedger(1) + "\"");
   margin(count + 2, 1);
-  EXPECT_EQ(lines[count + 3], "\"OIL|2|-3|85\"");
+  EXPECT_EQ(lines[count + 3], "\"" + g.FuturesLedger(2) + "\"");
   margin(count + 4, 2);
   margin(count + 6, c1);
   EXPECT_EQ(lines[count + 7], "\"1\"");  // the swap ledger follows
@@ -443,7 +443,7 @@ TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
   Enrich();
   g.NamesChanged = 1;
   const auto good = Save();
-  const long futures = Find(good, "\"GOLD|1|5|1900\"");
+  const long futures = Find(good, "\"" + g.FuturesLedger(1) + "\"");
   const long options = Find(good, "\"" + g.OptionLedger(1) + "\"");
   const long players = 68;  // record 69
   const struct {
@@ -453,22 +453,22 @@ TEST_F(SaveFileTest, ReadErrorsAreReportedWithTheirLabels) {
     std::string diagnostic;
   } cases[] = {
       {"truncated", [&](auto& l) { l.resize(futures + 1); }, kErrPastEnd,
-       "it ends too early (Step 3)"},
-      {"names cut", [](auto& l) { l.pop_back(); }, kErrPastEnd, "it ends too early (NewNames%)"},
+       "it ends too early (Step 3: the futures ledger, record 1)"},
+      {"names cut", [](auto& l) { l.pop_back(); }, kErrPastEnd, "it ends too early (NewNames%: the names table)"},
       {"players", [&](auto& l) { l[players] = "11"; }, kErrOutOfRange,
-       "a number in it is outside what the game allows"},
+       "a number in it is outside what the game allows (the header)"},
       {"ledger count", [&](auto& l) { l[futures - 1] = "\"1001\""; }, kErrOutOfRange,
-       "a number in it is outside what the game allows (Step 3)"},
+       "a number in it is outside what the game allows (Step 3: the futures ledger)"},
       {"option count", [&](auto& l) { l[options - 1] = "\"1001\""; }, kErrOutOfRange,
-       "a number in it is outside what the game allows (Step 3)"},
+       "a number in it is outside what the game allows (Step 3: the option ledger)"},
       {"negative option count", [&](auto& l) { l[options - 1] = "\"-1\""; }, kErrOutOfRange,
-       "a number in it is outside what the game allows (Step 3)"},
-      {"futures holder", [&](auto& l) { l[futures] = "\"GOLD|0|5|1900\""; }, kErrOutOfRange,
-       "a number in it is outside what the game allows (Step 3)"},
+       "a number in it is outside what the game allows (Step 3: the option ledger)"},
+      {"futures holder", [&](auto& l) { l[futures] = "\"GOLD|0|5|12|2031|1.00|1.00\""; }, kErrOutOfRange,
+       "a number in it is outside what the game allows (Step 3: the futures ledger, record 1)"},
       {"not a number", [&](auto& l) { l[22] = "1E+300"; }, kErrOverflow,
-       "a number in it is too large"},
+       "a number in it is too large (the header)"},
       {"text for a number", [&](auto& l) { l[22] = "\"11\""; }, kErrTypeMismatch,
-       "an entry in it is not in the form the game writes"},
+       "an entry in it is not in the form the game writes (the header)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

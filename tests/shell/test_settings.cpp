@@ -40,21 +40,27 @@ struct Settings : ::testing::Test {
 
 const std::string kNames = "Ann|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|Jo";
 
+// The settings of a program without a settings file.
+void ExpectDefaults(const GameState& s) {
+  EXPECT_EQ(s.TickerSpeed, 50);
+  EXPECT_EQ(s.GameYears, 3);
+  EXPECT_EQ(s.Difficulty, 2);
+  EXPECT_EQ(s.StartMoney, 100000);
+  EXPECT_EQ(s.GameStartMoney, 100000);
+  EXPECT_EQ(s.ChartSize, 2);
+  EXPECT_EQ(s.ExerciseSetting, 1);
+  EXPECT_EQ(s.AutoAddSetting, 1);
+  EXPECT_EQ(s.AutoSweepSetting, 1);
+  EXPECT_EQ(s.AutoSaveSetting, 0);
+  EXPECT_EQ(s.CurrencyCode, "USA");
+  EXPECT_EQ(s.NextCurrency, "");
+  EXPECT_EQ(s.NumPlayers, 0);
+  EXPECT_NE(s.NoGame, "Y");
+}
+
 TEST_F(Settings, WithoutFileTheDefaultsHoldAndTheFirstSaveWritesThem) {
   LoadConfig(*g);
-  EXPECT_EQ(g->TickerSpeed, 50);
-  EXPECT_EQ(g->GameYears, 3);
-  EXPECT_EQ(g->Difficulty, 2);
-  EXPECT_EQ(g->StartMoney, 100000);
-  EXPECT_EQ(g->GameStartMoney, 100000);
-  EXPECT_EQ(g->ChartSize, 2);
-  EXPECT_EQ(g->ExerciseSetting, 1);
-  EXPECT_EQ(g->AutoAddSetting, 1);
-  EXPECT_EQ(g->AutoSweepSetting, 1);
-  EXPECT_EQ(g->CurrencyCode, "USA");
-  EXPECT_EQ(g->NextCurrency, "");
-  EXPECT_EQ(g->NumPlayers, 0);
-  EXPECT_NE(g->NoGame, "Y");
+  ExpectDefaults(*g);
 
   SaveConfig(*g, "");
   const std::string file = File();
@@ -108,7 +114,9 @@ TEST_F(Settings, OlderFourteenFieldFileLoadsAndIsWrittenBackWithSixteen) {
   EXPECT_EQ(Line(1), "CAN| 20| 3| 50000| 2| 1| 1| 0| 1| 1| 2| 1| 0| 1| 0| 0");
 }
 
-TEST_F(Settings, WrongShapesLoadNothingNotEvenDefaults) {
+// A file of the wrong shape gives nothing of its own, but the settings of a
+// program without the file, not zeros (a zero length is a thirty-year game).
+TEST_F(Settings, WrongShapesGiveTheDefaults) {
   const std::string sixteen = "EUR| 75| 4| 250000| 5| 3| 1| 1| 1| 0| 1| 0| 0| 1| 1| 0";
   const struct {
     const char* what;
@@ -127,12 +135,9 @@ TEST_F(Settings, WrongShapesLoadNothingNotEvenDefaults) {
     fresh->ProgTitle = kTitle;
     dir.Write("cfig.klv", c.file);
     LoadConfig(*fresh);
-    EXPECT_EQ(fresh->CurrencyCode, "") << c.what;
-    EXPECT_EQ(fresh->NextCurrency, "") << c.what;
-    EXPECT_EQ(fresh->TickerSpeed, 0) << c.what;
-    EXPECT_EQ(fresh->StartMoney, 0) << c.what;
-    EXPECT_EQ(fresh->SetupName(1), "") << c.what;
-    EXPECT_NE(fresh->NoGame, "Y") << c.what;
+    SCOPED_TRACE(c.what);
+    ExpectDefaults(*fresh);
+    EXPECT_EQ(fresh->SetupName(1), "");
   }
   EXPECT_TRUE(hp.ui.Boxes().empty());
 }

@@ -15,6 +15,9 @@
 #include "engine/deals/antitrust.h"
 #include "engine/news/news.h"
 #include "engine/news/news_file.h"
+#include "helpview/help_viewer.h"
+#include "lawsuit/case_file.h"
+#include "lawsuit/module.h"
 #include "platform/headless/headless.h"
 #include "platform/processes.h"
 #include "platform/ui.h"
@@ -23,9 +26,11 @@
 #include "setup/file_menu.h"
 #include "setup/save_file.h"
 #include "setup/world_data.h"
+#include "shell/forms/form_tables.h"
 #include "shell/game_state.h"
 #include "shell/play/command_guard.h"
 #include "shell/settings.h"
+#include "text/record.h"
 
 namespace tess::fuzz {
 
@@ -221,6 +226,49 @@ inline void ReadLawsuitReply(const std::string& bytes) {
   g.files().DeleteIfExists(kLawsuitFile);
 }
 
+// The help file and the glossary of the help viewer, through the viewer's
+// own readers: the topic the input's first "@I" marker names (or the first
+// topic), then the glossary; each shows its text or tells why it cannot.
+inline void ReadHelpFiles(const std::string& bytes) {
+  TheHarness().Next();
+  const size_t marker = bytes.find("@I");
+  help::HelpViewerState s(TheHarness().hp().platform, help::Viewer::kOrvohelp);
+  s.PathSpec = Folder().path();
+  s.ProgTitle = "Tessarine";
+  s.CurrentTopic = marker == std::string::npos ? "0001" : bytes.substr(marker + 2, 4);
+  Folder().Write(help::HelpFileName(s.viewer), bytes);
+  Folder().Write("GLOSSARY.TXT", bytes);
+  CreateColorBrushes(s);
+  LoadStockFonts(s);
+  try {
+    help::GetHelp(s);
+    help::GetGLOSSARY(s);
+  } catch (const platform::headless::ScriptFailure&) {
+  }
+  FreeColorBrushes(s);
+  FreeFonts(s);
+}
+
+// The case file the game hands the lawsuit module: the module decides it
+// or refuses it, and what it writes back holds only finite plain numbers
+// after the status and the headline.
+inline bool ReadCaseFile(const std::string& bytes) {
+  TheHarness().Next();
+  Folder().Write(lawsuit::kCaseFile, bytes);
+  Rng rng(3);
+  lawsuit::RunLawsuit(Folder().path(), rng, 40000);
+  const std::string reply = platform::Files(Folder().path()).ReadAll(lawsuit::kCaseFile);
+  if (reply == bytes) return true;
+  // Status and headline are texts (a name in the headline may hold any
+  // character); what follows them is numbers only.
+  text::RecordReader r(reply);
+  r.ReadText();
+  r.ReadText();
+  return std::all_of(reply.begin() + static_cast<long>(r.Position()), reply.end(), [](char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ',' || c == '\r' || c == '\n';
+  });
+}
+
 // The targets by name; each is false when the input broke a rule of its
 // reader (only a crash counts for those without one).
 using Target = std::function<bool(const std::string&)>;
@@ -239,6 +287,8 @@ inline const std::map<std::string, Target>& Targets() {
       {"currency_answer", no_rule(ReadCurrencyAnswer)},
       {"news_items", ReadNews},
       {"lawsuit_answer", no_rule(ReadLawsuitReply)},
+      {"help_files", no_rule(ReadHelpFiles)},
+      {"case_file", ReadCaseFile},
   };
   return targets;
 }

@@ -21,7 +21,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 seconds=${1:-${TESS_FUZZ_SECONDS:-}}
 build=${2:-$root/build-fuzz}
-targets=(slot_file corp_names world_data settings currency_answer news_items lawsuit_answer)
+targets=(slot_file corp_names world_data settings currency_answer news_items lawsuit_answer help_files
+  case_file)
 
 if [ -z "$seconds" ]; then
   echo "set TESS_FUZZ_SECONDS or give the seconds per target to run the fuzzers" >&2
@@ -33,11 +34,16 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O2"
+# The compiler cache does not read the list: its checksum in a definition
+# makes a changed list compile anew.
+ignore=$here/coverage_ignore.txt
+flags+=" -fsanitize-coverage-ignorelist=$ignore -DTESS_FUZZ_IGNORELIST_$(sha1sum "$ignore" | cut -c1-12)"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESS_BUILD_GUI=OFF -DTESS_BUILD_TESTS=OFF \
   -DTESS_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
-# The readers live in the game's rules; no window of an edition is needed.
-libs=(tess_platform_headless tess_rules)
+# The readers live in the game's rules, the help viewer and the lawsuit
+# module; no window of an edition is needed.
+libs=(tess_platform_headless tess_rules tess_helpview tess_lawsuit)
 for lib in Fenwold Marrowby; do
   grep -q "^$lib:" <(cmake --build "$build" --target help 2>/dev/null) && libs+=("$lib")
 done
@@ -55,7 +61,8 @@ done
 
 # Seeds: the saved game of the tests, the start of the shipped company-name
 # and world data files, a settings file, a currency answer, the start of
-# the shipped news-item file and a lawsuit verdict.
+# the shipped news-item file, a lawsuit verdict, the start of the shipped
+# help file and a lawsuit case.
 seeds=$build/seeds
 rm -rf "$seeds"
 mkdir -p "${targets[@]/#/$seeds/}"
@@ -68,6 +75,10 @@ printf '"UK"\r\n' >"$seeds/currency_answer/TMPDAT.ZEP"
 { head -n 40 "$root/data/MSCNEWS.DAT"; printf '@END\r\n'; } >"$seeds/news_items/MSCNEWS.DAT"
 printf '"Y"\r\n"A drops suit"\r\n1,2,3.5,4\r\n5,6,7,8\r\n9,10,11\r\n12,13\r\n14\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' \
   >"$seeds/lawsuit_answer/TMPAT.ZEP"
+
+{ head -n 60 "$root/data/help/general.txt"; printf '@END\r\n'; } >"$seeds/help_files/ORVOHELP.TXT"
+printf '"N"\r\n""\r\n400,410,60,1,0\r\n"Dominion Chemicals","Rival Works","DOM","RIV"\r\n"Y","M","$ ","",2\r\n2,999,400,410,0\r\n7,-3,100,50\r\n5000,20000,50\r\n1000000000,100,20,1000,20,1000000000\r\n100000,500\r\n0\r\n"CHEMICALS"\r\n301\r\n302\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' \
+  >"$seeds/case_file/TMPAT.ZEP"
 
 # Every input writes and syncs files in the targets' scratch folder; kept in
 # memory, that costs no disk time.
