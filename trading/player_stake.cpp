@@ -20,9 +20,11 @@ int64_t LongShares(GameState& g, int32_t p, int32_t c) {
 }
 
 // The player (1..10) holding the first option record on the company, or 0.
+// Deletions leave holes until the next compaction, so the whole ledger is
+// read: after a takeover has freed many low entries, the stated count plus
+// a margin would stop short of records still held.
 int32_t OptionHolder(GameState& g, int32_t company) {
-  const long last = std::min<long>(kLedgerSize, static_cast<long>(text::Val(g.OptionLedger(0))) + 50);
-  for (long r = 1; r <= last; ++r) {
+  for (long r = 1; r <= kLedgerSize; ++r) {
     const std::string& rec = g.OptionLedger(r);
     if (rec.empty() || text::Val(text::ParseField(rec, "|", 1)) != company) continue;
     const int32_t holder = text::CInt(text::Val(text::ParseField(rec, "|", 3)));
