@@ -19,13 +19,9 @@ class FundReviewNoticeTest : public GameTest {
  protected:
   FundReviewNoticeTest() {
     g.ExchRate = 1;
-    g.CurrencySym = "$";
-    g.UnitLetter = "M";
-    g.StartYear = 2025;
     g.Year = 2030;
     g.Quarter = 4;
     g.COCNT = kFund;  // the fund's turn
-    g.PrimeRate = g.PrimeTarget = 5;
     for (const int32_t n : {kFund, kFirm}) {
       g.ST(n) = 1;
       g.Owner(n) = n;
