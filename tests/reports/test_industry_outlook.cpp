@@ -261,7 +261,7 @@ TEST_F(IndustryOutlookTest, DisplayNames) {
   };
   for (const Case& c : cases) {
     g.IndName(c.ind) = c.name;
-    const std::string shown = IndustryDisplayName(g, c.ind);
+    const std::string shown = OutlookIndustryName(g, c.ind);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(IndustryLower(shown, c.ind), c.lower);
   }
