@@ -86,7 +86,7 @@ struct Pass {
 bool MarginMet(const Pass& p) { return p.adj_net_worth > 0 && p.adj_net_worth > 0.3 * p.naked_liab; }
 
 // Values the entity for the pass that follows.
-void Value(GameState& g, Pass& p) {
+void ValueBeforePass(GameState& g, Pass& p) {
   CorpInfoItems(g, p.entity);
   p.adj_net_worth = g.AdjNetWorth;
 }
@@ -176,7 +176,7 @@ void PostPass(GameState& g, Pass& p) {
 void CheckMargin(GameState& g, int32_t entity) {
   if (g.ST(entity) != 1) return;
   Pass p{entity, kCallOption, 0, 0, {}};
-  Value(g, p);
+  ValueBeforePass(g, p);
   if (g.OptionsVal - g.LongOptVal >= 0) return;
   p.naked_liab = GetNakedOptionLiab(g, entity, 0, 0);
   if (AccountInOrder(g, p)) return;
@@ -188,7 +188,7 @@ void CheckMargin(GameState& g, int32_t entity) {
   p.type = kPutOption;
   RunPass(g, p);
   PostPass(g, p);
-  Value(g, p);
+  ValueBeforePass(g, p);
   if (MarginMet(p)) return;
   p.type = kCallOption;
   RunPass(g, p);
