@@ -14,6 +14,9 @@ struct Capacity {
   double ahead = 0;  // P: the same grown by half a year of each company's growth
 };
 
+// The leader is the active company with the largest working capital, even
+// when none has any above 0: an industry has no leader only when it has no
+// active company.
 Capacity Survey(GameState& g, int16_t n) {
   Capacity c;
   double best = 0;
@@ -22,7 +25,7 @@ Capacity Survey(GameState& g, int16_t n) {
     if (++count > 25) g.IndStep = n;
     const double w = g.WorkingCapital(e);
     c.now += w;
-    if (w > best) {
+    if (c.leader == 0 || w > best) {
       best = w;
       c.leader = e;
     }

@@ -35,7 +35,7 @@ bool IsFundCorp(const GameState& g, int32_t N) { return g.IndNum(N) == kFundIndu
 
 std::string Identity(const GameState& g, int32_t N) {
   std::string s = g.CorpName(N) + " (" + g.Sym(N) + ") is in the " +
-                  text::UCase(IndustryDisplayName(g, g.IndNum(N))) + " industry. ";
+                  text::UCase(NotesIndustryName(g, g.IndNum(N))) + " industry. ";
   if (IsFundCorp(g, N))
     s += "The ETF's investment strategy consists of making investments primarily in the following sector: " +
          FundDescription(N);
@@ -246,7 +246,7 @@ std::string ControlParagraph(const GameState& g, int32_t N, int32_t controller) 
 }
 
 std::string LeaderSentence(const GameState& g, int32_t N, int32_t runner) {
-  const std::string opening = g.Sym(N) + " is the largest company in the " + IndustryDisplayName(g, g.IndNum(N)) + " industry";
+  const std::string opening = g.Sym(N) + " is the largest company in the " + NotesIndustryName(g, g.IndNum(N)) + " industry";
   const int16_t gl = g.GR(N), gr = g.GR(runner);
   if (gl == gr) return opening + ". ";
   std::string middle;
@@ -258,7 +258,7 @@ std::string LeaderSentence(const GameState& g, int32_t N, int32_t runner) {
 
 std::string RunnerUpSentence(const GameState& g, int32_t N, int32_t leader) {
   const std::string opening =
-      g.CorpName(leader) + " is the largest company in the " + IndustryDisplayName(g, g.IndNum(N)) + " industry";
+      g.CorpName(leader) + " is the largest company in the " + NotesIndustryName(g, g.IndNum(N)) + " industry";
   const int16_t gl = g.GR(leader), gr = g.GR(N);
   const std::string& name = g.CorpName(N);
   if (gl == gr) return opening + ", while " + name + " is the second-largest. ";

@@ -4,6 +4,7 @@
 // company, and the hand-off to the report window.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
@@ -80,15 +81,21 @@ void Frame(GameState& g, EarningsStory& s) {
 
 }  // namespace
 
+// The headlines that name the company, in list order (the newest last). A
+// list too long to leave the end marker within the lines the window gets
+// keeps its newest headlines and drops the oldest.
 void RecentHeadlines(GameState& g, EarningsStory& s) {
   const int32_t title = s.position + 2;
   int32_t last = title + 1;
   const std::string ticker = g.Sym(s.entity);
-  for (int32_t k = 1; k <= 60 && last + 4 <= kHandedOver; ++k) {
+  std::vector<std::string> about;
+  for (int32_t k = 1; k <= 60; ++k) {
     const std::string h = " - " + g.Headlines(k) + " ";
-    if (!NewsAbout(h, ticker)) continue;
-    s.lines(++last) = text::RTrim(h);
+    if (NewsAbout(h, ticker)) about.push_back(text::RTrim(h));
   }
+  const auto room = static_cast<std::size_t>(std::max(0, kHandedOver - 3 - last));
+  const std::size_t first = about.size() > room ? about.size() - room : 0;
+  for (std::size_t i = first; i < about.size(); ++i) s.lines(++last) = about[i];
   if (last > title + 1) {
     s.lines(title) = "   RECENT NEWS HEADLINES REGARDING " + s.name + ":";
     s.lines(title + 1) = "   " + text::RepeatChar(static_cast<long>(s.lines(title).size()) - 3, '-');

@@ -74,7 +74,7 @@ bool Measure(GameState& g, OutlookValues& v) {
 
 void Describe(const GameState& g, OutlookValues& v) {
   v.LeaderShare = Share(g.WorkingCapital(v.leader), v.capacity);
-  v.IndDisplayName = IndustryDisplayName(g, v.IndNo);
+  v.IndDisplayName = OutlookIndustryName(g, v.IndNo);
   v.IndLower = IndustryLower(v.IndDisplayName, v.IndNo);
   const int16_t target = g.TARG(v.IndNo), now = g.IndGrowth(v.IndNo);
   v.DemandTrend = target > now ? 1 : target < now ? 2 : 0;
@@ -83,7 +83,7 @@ void Describe(const GameState& g, OutlookValues& v) {
 
 }  // namespace
 
-std::string IndustryDisplayName(const GameState& g, int16_t industry) {
+std::string OutlookIndustryName(const GameState& g, int16_t industry) {
   switch (industry) {
     case 22:
       return "Medical Equipment and Supplies";

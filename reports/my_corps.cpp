@@ -66,12 +66,13 @@ std::vector<int32_t> StakeCompanies(GameState& g, int32_t p) {
     if (issuer < kFirstCorp || issuer > kMaxEntity) continue;
     if (text::Instr(g.BCOUP(issuer), "cv") > 0 && HoldingSlot(g, p, issuer) == 0) Collect(list, issuer);
   }
+  // A record naming no company, below 11 or above 1600, adds nothing.
   const long count = static_cast<long>(text::Val(g.OptionLedger(0)));
   for (long r = 1; r <= count && r <= g.OptionLedger.Hi(); ++r) {
     const std::string& rec = g.OptionLedger(r);
-    if (text::CInt(text::Val(text::ParseField(rec, "|", 3))) != p) continue;
-    const int32_t c = text::CInt(text::Val(text::ParseField(rec, "|", 1)));
-    if (c >= kFirstCorp) Collect(list, c);
+    if (text::RoundHalfEven(text::Val(text::ParseField(rec, "|", 3))) != p) continue;
+    const double c = text::RoundHalfEven(text::Val(text::ParseField(rec, "|", 1)));
+    if (c >= kFirstCorp && c <= kMaxEntity) Collect(list, static_cast<int32_t>(c));
   }
   return list;
 }

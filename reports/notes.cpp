@@ -27,7 +27,7 @@ std::string NotesAmount(const NotesMoney& m, const char* mask, double value) {
   return m.prefix + text::Trim(text::Using(mask, value)) + m.suffix;
 }
 
-std::string IndustryDisplayName(const GameState& g, int32_t industry) {
+std::string NotesIndustryName(const GameState& g, int32_t industry) {
   return text::Replace(text::MixedCase(g.IndName(industry)), "&", "and");
 }
 
@@ -48,7 +48,7 @@ void FirstYearGuide(GameState& g, int32_t subject) {
   g.Form2Text = kGuide;
   if (g.InfoMode != 1) return;
   g.Form2Text += " to view detailed financial information about the current Selected Company, " + g.Sym(subject) +
-                 ", or to see industry information about the " + IndustryDisplayName(g, g.IndNum(subject)) +
+                 ", or to see industry information about the " + NotesIndustryName(g, g.IndNum(subject)) +
                  " industry. Use the buttons below to change the Selected Company. ";
   g.Form2Text += kParagraph;
 }

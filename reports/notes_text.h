@@ -23,8 +23,9 @@ NotesMoney NotesCurrency(const GameState& g);
 // prefix + value by `mask`, trimmed + suffix.
 std::string NotesAmount(const NotesMoney& m, const char* mask, double value);
 
-// The industry's name with each word capitalised and "&" written "and".
-std::string IndustryDisplayName(const GameState& g, int32_t industry);
+// The industry's name as the notes write it: each word capitalised and "&"
+// written "and". The industry outlook writes its own (OutlookIndustryName).
+std::string NotesIndustryName(const GameState& g, int32_t industry);
 
 // A player who has used a cheat: CheatMark 6..99.
 bool Cheated(const GameState& g, int32_t player);

@@ -30,9 +30,10 @@ struct OutlookValues {
   bool growing = false;      // capacity grows half a year ahead
 };
 
-// The industry's name as the texts show it: mixed case, "&" as "and",
-// " -- " as " - ", and six industries under a fixed name.
-std::string IndustryDisplayName(const GameState& g, int16_t industry);
+// The industry's name as the outlook and its comments write it: mixed
+// case, "&" as "and", " -- " as " - ", and six industries under a fixed
+// name. The notes write theirs without the last two (NotesIndustryName).
+std::string OutlookIndustryName(const GameState& g, int16_t industry);
 
 // The class 1..10 from the band of ProjRating, the gaps and the capacity trend.
 int32_t ClassOf(const OutlookValues& v);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shell/game_state.h"
 
@@ -19,6 +20,10 @@ namespace tess {
 // The fourth argument is not read.
 int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32_t mode,
                             int32_t spare);
+
+// The elements of the option records on the company, ascending, over the
+// whole ledger: a list kept beside the ledger, valid until it is written.
+const std::vector<long>& OptionRecordsOn(GameState& g, int32_t company);
 
 // The holder's stock slot of |company| when it lies in the direction of the
 // sign (+k long for a positive company, -k short for a negative one), else

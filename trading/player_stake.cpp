@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/options.h"
 
 namespace tess {
 namespace {
@@ -20,11 +23,12 @@ int64_t LongShares(GameState& g, int32_t p, int32_t c) {
 }
 
 // The player (1..10) holding the first option record on the company, or 0.
+// Deletions leave holes until the next compaction, so the records are found
+// over the whole ledger: after a takeover has freed many low entries, the
+// stated count plus a margin would stop short of records still held.
 int32_t OptionHolder(GameState& g, int32_t company) {
-  const long last = std::min<long>(kLedgerSize, static_cast<long>(text::Val(g.OptionLedger(0))) + 50);
-  for (long r = 1; r <= last; ++r) {
-    const std::string& rec = g.OptionLedger(r);
-    if (rec.empty() || text::Val(text::ParseField(rec, "|", 1)) != company) continue;
+  for (const long r : OptionRecordsOn(g, company)) {
+    const std::string& rec = std::as_const(g.OptionLedger)(r);
     const int32_t holder = text::CInt(text::Val(text::ParseField(rec, "|", 3)));
     if (holder <= kMaxPlayers) return holder;
   }

@@ -100,12 +100,19 @@ void TaxAttributes(GameState& g, Case& c) {
   if (tt > 0 && tp < 0) tt = 0;
 }
 
+// T's futures pass to P, or are closed when P may not take them. This comes
+// before T's cash moves: marking and closing them books their margin and
+// result to T's cash, which must then still go to P, not stay with the
+// gone slot.
+void GoneFutures(GameState& g, const Case& c) {
+  const int32_t P = c.P, T = c.T;
+  if (CountFuturesPositions(g, T) == 0) return;
+  TransferFutures(g, T, P);
+  if (CountFuturesPositions(g, T) > 0) CashInFutures(g, T, 2, 1);
+}
+
 void Contracts(GameState& g, const Case& c) {
   const int32_t P = c.P, T = c.T;
-  if (CountFuturesPositions(g, T) > 0) {
-    TransferFutures(g, T, P);
-    if (CountFuturesPositions(g, T) > 0) CashInFutures(g, T, 2, 1);
-  }
   if (g.CredRating(P) < 5) {
     int32_t parent = P;
     MarkFuturesToMarket(g, parent);
@@ -315,6 +322,7 @@ void Post(GameState& g, const std::string& text, int32_t first, int32_t second) 
 
 void Transfer(GameState& g, Case& c) {
   Litigation(g, c);
+  GoneFutures(g, c);
   CashMoves(g, c);
   TaxAttributes(g, c);
   Contracts(g, c);

@@ -12,6 +12,7 @@
 #include "shell/play/desk_figures.h"
 #include "shell/play/main_refresh.h"
 #include "shell/play/ticker.h"
+#include "shell/trading_window_ids.h"
 #include "shell/windows/menu_windows.h"
 #include "shell/windows/separate_windows.h"
 #include "text/numbers.h"
@@ -32,7 +33,7 @@ enum TradingControl : int {
   kFuturesLabel = 1150,
   kOptionsLabel = 1155,
   kBondsLabel = 1160,
-  kSellLabel = 1165,
+  kSellLabel = kTradingSellLabel,
   kBuyLabel = 1170,
   kTradingFrame = 1175,
 };

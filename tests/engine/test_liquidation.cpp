@@ -8,24 +8,13 @@
 #include "engine/deals/liquidation.h"
 #include "platform/ui.h"
 #include "shell/main_ids.h"
-#include "tests/engine/books_fixture.h"
+#include "tests/engine/liquidation_world.h"
 
 namespace tess::testing::liquidation_test {
 namespace {
 
-constexpr int32_t kP = 300, kT = 500;
-
-class LiquidationTest : public BooksTest {
+class LiquidationTest : public LiquidationWorld {
  protected:
-  LiquidationTest() {
-    hp.ui.AddControl(g.hForm1, {platform::ControlKind::kButton, kSelectLastButton, "", 0, 0, 60, 14});
-    Corp(kP, 5, "PRNT");
-    Corp(kT, 6, "SUBS");
-    g.Cash(kP) = 100;
-    g.Cash(kT) = 40;
-    g.ActiveCorps = 50;
-    Holds(kP, 1, kT, 100, 30);
-  }
   bool Listed(const std::string& part) const {
     for (long i = 1; i <= 60; ++i)
       if (g.Headlines(i).find(part) != std::string::npos) return true;

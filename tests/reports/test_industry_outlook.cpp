@@ -98,12 +98,16 @@ TEST_F(IndustryOutlookTest, TheParagraphsInOrder) {
   EXPECT_EQ(at, text.size());
 }
 
+// An industry whose companies have no working capital above 0 still has a
+// leader and its outlook; only one without an active company has none.
 TEST_F(IndustryOutlookTest, NothingWithoutAnActiveCompany) {
   g.ST(500) = 2;
   EXPECT_EQ(Outlook(), "");
   g.ST(500) = 1;
-  g.WorkingCapital(500) = 0;
-  EXPECT_EQ(Outlook(), "");
+  for (const double capital : {0.0, -300.0}) {
+    g.WorkingCapital(500) = capital;
+    EXPECT_THAT(Outlook(), HasSubstr("the STEEL industry")) << capital;
+  }
   for (const int16_t ind : {0, -4, 72}) EXPECT_EQ(Outlook(ind), "") << ind;
 }
 
@@ -257,7 +261,7 @@ TEST_F(IndustryOutlookTest, DisplayNames) {
   };
   for (const Case& c : cases) {
     g.IndName(c.ind) = c.name;
-    const std::string shown = IndustryDisplayName(g, c.ind);
+    const std::string shown = OutlookIndustryName(g, c.ind);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(IndustryLower(shown, c.ind), c.lower);
   }

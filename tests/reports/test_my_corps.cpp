@@ -102,6 +102,21 @@ TEST_F(MyCorpsTest, EachKindOfStakeListsItsCompanyOnce) {
   EXPECT_EQ(shown.extra_width, 34);
 }
 
+// An option record naming no company (below 11 or above 1600) adds no line,
+// and the list of the others is shown all the same.
+TEST_F(MyCorpsTest, AnOptionOnNoCompanyIsPassedOver) {
+  for (const int company : {2000, 1601, 10}) {
+    g.PickWhat = "ChangeCorp";  // the report window clears it
+    Option(1, company);
+    Option(2, 700);
+    Capture();
+    MyCorps(g);
+    ASSERT_TRUE(shown.shown) << company;
+    EXPECT_EQ(CountOf(700), 1) << company;
+    EXPECT_EQ(shown.Line(11), shown.Line(9)) << company;  // 700's line is the only one
+  }
+}
+
 TEST_F(MyCorpsTest, AShortPositionIsMarkedAndFootnoted) {
   Stock(1, 600, -50);
   Capture();

@@ -103,6 +103,21 @@ TEST_F(ExpiryReminderTest, OptionsAndFuturesShareOneNotice) {
             "of options is: NO.\r\n\r\nAlso....\r\n\r\nYou have wheat futures positions expiring in mid-February. ");
 }
 
+// A takeover empties entries low in the ledgers; the count they state then
+// falls far below the entries still used, and the player's records there
+// are reminded all the same.
+TEST_F(ExpiryReminderTest, RecordsHighAboveTheStatedCountAreReminded) {
+  g.OptionLedger(0) = "1";
+  g.OptionLedger(900) = Rec(C, 1, P, 2, 100, 1, kYear, 300);
+  g.FuturesLedger(0) = "1";
+  g.FuturesLedger(950) = "GOLD|1|1|1|2030|5000|50";
+  const auto shown = RemindAt(8);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0],
+            "You have option positions on Acme Tools expiring in mid-January. Your current setting for exercise "
+            "of options is: NO.\r\n\r\nAlso....\r\n\r\nYou have gold futures positions expiring in mid-January. ");
+}
+
 TEST_F(ExpiryReminderTest, ComputerTurnsRemindPlayerTwoAndAnEmptyLedgerNobody) {
   Options({Rec(C, 1, 2, 2, 100, 1, kYear, 300)});
   EXPECT_TRUE(RemindAt(8).empty()) << "player 1 holds nothing";

@@ -209,7 +209,7 @@ TEST_F(PhysReportTest, TheInformationMenuSellsThePlayersPickedHolding) {
   EXPECT_EQ(hp.ui.Inputs()[0].prompt, "How many units of stored gold do you want to sell?  (1 to 3)");
   EXPECT_EQ(g.PhysLedger(0), "1");
   EXPECT_EQ(g.PhysLedger(1), "GOLD|401|100|17");
-  EXPECT_NEAR(static_cast<double>(g.Cash(P)) - cash, 0.99 * 3 * 0.0001 * 1500, 1e-9);  // in millions, as every sale
+  EXPECT_NEAR(static_cast<double>(g.Cash(P)) - cash, 0.99 * 3 * 0.0001 * 1500 * 1e6, 1e-6);  // valued in millions, paid in dollars
   ExpectNoErrors();
 }
 

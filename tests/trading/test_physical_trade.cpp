@@ -202,7 +202,7 @@ TEST_F(PhysicalTradeTest, ThePlayersRequestSellsTheUnitsAskedForOnceConfirmed) {
   hp.ui.AnswerBox("Sell 4 units of stored gold", Answer::kYes);
   FrontSellPhysCommod(g, kPlayer, 1, 0, 0);
   EXPECT_EQ(g.PhysLedger(1), "GOLD|1|6|0.6");
-  EXPECT_NEAR(static_cast<double>(g.Cash(kPlayer)), 0.99 * 4 * 0.2, 1e-9);
+  EXPECT_NEAR(static_cast<double>(g.Cash(kPlayer)), 0.99 * 4 * 0.2 * 1e6, 1e-6);  // millions, in dollars
   ASSERT_EQ(hp.ui.Inputs().size(), 1u);
   EXPECT_EQ(hp.ui.Inputs()[0].default_text, "10");
   hp.ui.AnswerInput("units of stored gold", "");  // Cancel

@@ -29,10 +29,10 @@ TEST_F(PlayerStakeTest, OptionHolderBeforeStockholder) {
   g.OptionLedger(1) = "401| 1| 3| 2| 50| 6| 2031| 10.00";
   g.OptionLedger(2) = "400| 2| 500| 2| 50| 6| 2031| 10.00";
   g.OptionLedger(40) = "400| 1| 3| 2| 50| 6| 2031| 10.00";
-  g.OptionLedger(60) = "400| 1| 4| 2| 50| 6| 2031| 10.00";
+  g.OptionLedger(900) = "400| 1| 4| 2| 50| 6| 2031| 10.00";
   EXPECT_EQ(PlayerWithStake(g, C), -3);
-  g.OptionLedger(40).clear();  // record 60 lies beyond the count + 50
-  EXPECT_EQ(PlayerWithStake(g, C), 2);
+  g.OptionLedger(40).clear();  // a record far beyond the stated count still counts
+  EXPECT_EQ(PlayerWithStake(g, C), -4);
 }
 
 TEST_F(PlayerStakeTest, TradableSharesAreThePublicsLessThePlayersLongs) {

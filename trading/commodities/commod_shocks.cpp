@@ -128,7 +128,7 @@ void Shocks(GameState& g) {
   if (g.CommodStep < 15) g.CommodStep = text::CInt(1100 + 500 * Fraction(g));
   g.Headline = RisingHeadline(g, s.name);
   if (s.factor < 1) g.Headline = FallingHeadline(g, s.name);
-  commod::NoticeRule(g, g.LastShockNoticeQuarter);
+  commod::NoticeRule(g, g.LastShockNoticeQuarter, commod::FuturesAsked::kForAText);
 }
 
 }  // namespace

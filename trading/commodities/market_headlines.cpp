@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "core/market_series.h"
@@ -29,9 +30,10 @@
 namespace tess {
 namespace commod {
 
-void NoticeRule(GameState& g, int32_t& last_notice_quarter) {
+void NoticeRule(GameState& g, int32_t& last_notice_quarter, FuturesAsked asked) {
   if (std::abs(g.Quarter - last_notice_quarter) != 2) g.Headline.clear();
-  if (g.SuppressPopupSetting == 0 && !g.Headline.empty() && GetCommodPortVal(g, g.PLAYER) != 0) {
+  const bool ask = g.SuppressPopupSetting == 0 && (asked == FuturesAsked::kWithPopups || !g.Headline.empty());
+  if (ask && GetCommodPortVal(g, g.PLAYER) != 0 && !g.Headline.empty()) {
     std::string text = g.Headline;
     ShowMesg(g, text);
     last_notice_quarter = g.Quarter;
@@ -253,12 +255,14 @@ int32_t& ShockFlag(GameState& g, int32_t market) {
 // count as none.
 double Exposure(GameState& g, int32_t market, int32_t p) {
   if (market == 1 && g.OilCrisisLevel > 0) return 0;
-  const long count = std::min<long>(StatedCount(g.FuturesLedger), 1000);
-  if (count < 2) return 0;
+  if (StatedCount(g.FuturesLedger) < 2) return 0;
+  const std::vector<futures::Row>& rows = futures::Rows(g);
   double E = 0;
-  for (long i = 1; i <= count; ++i) {
-    const futures::Record& r = futures::RowAt(g, i).record;
-    if (r.name != kMarkets[market - 1] || r.owner != p) continue;
+  for (const long i : futures::RecordsOf(g, p)) {
+    const futures::Row& row = rows[static_cast<std::size_t>(i)];
+    if (!row.readable) continue;  // a damaged record contributes nothing
+    const futures::Record& r = row.record;
+    if (r.name != kMarkets[market - 1]) continue;
     E += r.contracts < 0 ? -std::fabs(r.notional) : std::fabs(r.notional);
   }
   if (std::fabs(E) < g.ExchRate * 3000000.0 && g.FuturesUnreal < g.ExchRate * 1000000.0) return 0;
@@ -332,7 +336,7 @@ void Headlines(GameState& g) {
     g.CommodStep = g.COCNT - commod::WholeFrom(g, 1, 200);
     if (g.CommodStep < 12) g.CommodStep = text::CInt(12 + 100 * Fraction(g));
   }
-  commod::NoticeRule(g, g.LastMoveNoticeQuarter);
+  commod::NoticeRule(g, g.LastMoveNoticeQuarter, commod::FuturesAsked::kWithPopups);
   for (int32_t s = kOilSeries; s <= kCornSeries; ++s) RecordHistory(g, s);
   ShowCommodPrices(g);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/entity_ranges.h"
 #include "shell/game_state.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -23,6 +24,12 @@ inline bool OwnedBy(std::string_view record, int32_t owner) { return !record.emp
 // A record as this code writes it: no blanks, numbers in their shortest form.
 inline std::string Record(const std::string& name, int32_t owner, double units, double cost) {
   return name + "|" + text::NumberText(owner) + "|" + text::NumberText(units) + "|" + text::NumberText(cost);
+}
+
+// An amount in millions as the owner's cash and gains hold it: a player's
+// in currency units, every other owner's in millions.
+inline double OwnersMoney(int32_t owner, double millions) {
+  return IsPlayer(owner) ? millions * 1000000.0 : millions;
 }
 
 inline bool IsCoin(std::string_view name) { return name == "BITCOIN" || name == "ETHEREUM"; }

@@ -16,7 +16,6 @@
 namespace tess {
 namespace {
 
-
 // Gold miners, and companies wholly owned by a bank or an insurer, keep
 // their gold.
 bool Exempt(GameState& g, int32_t o) {
@@ -34,7 +33,7 @@ int32_t Confiscate(GameState& g, int32_t percent) {
       if (r.empty() || text::Left(text::Trim(r), 4) != "GOLD") break;
       const int32_t o = static_cast<int32_t>(phys::Field(r, 2));
       if (o < 1 || o > kMaxEntity || Exempt(g, o)) break;
-      g.Cash(o) += percent / 100.0 * PhysHoldingValue(g, o, "GOLD");
+      g.Cash(o) += phys::OwnersMoney(o, percent / 100.0 * PhysHoldingValue(g, o, "GOLD"));
       PhysArrayUpdate(g, "", static_cast<int32_t>(i));
       last = o;
     }

@@ -1,5 +1,6 @@
 // Buying commodities for storage and selling stored units at the market.
-// Every amount is in millions of the game currency, players' included.
+// Holdings are valued in millions of the game currency for every owner; a
+// player's cash and gains take the proceeds in currency units.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -201,8 +202,8 @@ void Sell(GameState& g, int32_t owner, int32_t element, int32_t quiet, float per
     g.PhysLedger(h.element) = phys::Record(h.name, owner, held - s, cost - cost_sold);
   }
   const double proceeds = 0.99 * value * share;
-  g.Cash(owner) += proceeds;
-  ReclassGain(g, proceeds - cost_sold, owner, h.name, 3);
+  g.Cash(owner) += phys::OwnersMoney(owner, proceeds);
+  ReclassGain(g, phys::OwnersMoney(owner, proceeds - cost_sold), owner, h.name, 3);
   LargeSaleCut(g, h.name, proceeds);
 }
 

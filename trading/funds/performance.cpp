@@ -62,7 +62,7 @@ std::string Pct(double ratio) { return text::Str(static_cast<int64_t>(std::fabs(
 void InvestorNotice(GameState& g, const Review& r, int32_t size) {
   const double s = text::RoundHalfEven(100 * r.rF - 100);
   const std::string U = s > 999 ? " dramatically, " : text::Str(static_cast<int64_t>(s)) + "% ";
-  const std::string W = r.rI >= 1 ? "rise" : "decline";
+  const std::string W = text::RoundHalfEven(100 * r.rI - 100) >= 0 ? "rise" : "decline";  // never "0% decline"
   std::string notice = g.CorpName(r.F) + "'s 5-year performance, up" + U + "plus regular dividends, has handily beaten the" +
                        Pct(r.rI) + "% " + W + " in the Global Stock Index over that period." + "\r\n\r\n" +
                        "Due to strong investor demand, the ETF will issue new shares, increasing its capitalization by" +

@@ -89,6 +89,8 @@ void OpenFund(GameState& g, int32_t slot) {
   g.IndNum(slot) = kFundIndustry;
   g.HistHigh(0, slot) = -1;
   g.Shares(slot) = 2;
+  // Added to what the trusts' set-up gave them, not put in its place: the
+  // trusts' 1,000 would otherwise be set only to be overwritten.
   g.Cash(slot) += Rate(g) * static_cast<double>(g.rng.Range(200, 850));
   if (slot >= kGovtBondFund && slot <= kLastSpecialFund) g.Cash(slot) += 15000 * Rate(g);
   if (slot < kGovtBondFund) g.Cash(slot) += 4500 * Rate(g);

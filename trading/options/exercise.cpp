@@ -7,7 +7,9 @@
 
 #include "core/errors.h"
 #include "market/holdings.h"
+#include "platform/ui.h"
 #include "shell/play/headlines.h"
+#include "shell/trading_window_ids.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -49,6 +51,23 @@ int32_t Remainder(GameState& g, const Exercise& e) {
   return e.mode == 1 && std::llabs(e.n) == e.count ? 3 : 2;
 }
 
+// The multi-screen trading window offers "Sell ... Short" while the player
+// holds no long position in the selected stock. Once an exercise has made
+// him long, its sell label offers the stock instead. Only the player's own
+// exercise on the selected company touches the label: a computer player's,
+// or one on another company, leaves the caption true as it stands.
+void OfferStockForSale(GameState& g, const Exercise& e) {
+  if (g.SingleScreen == 1 || e.holder != g.PLAYER || e.c != g.Selected) return;
+  if (HoldingSlot(g, e.holder, e.c) <= 0) return;
+  platform::Ui& ui = g.ui();
+  const platform::FormHandle f = ui.FindForm("FORM25");
+  if (f == 0) return;
+  std::string caption = ui.GetText(f, kTradingSellLabel);
+  const std::size_t at = caption.rfind("Short");
+  if (at == std::string::npos) return;
+  ui.SetText(f, kTradingSellLabel, caption.replace(at, 5, "Stock"));
+}
+
 int32_t Run(GameState& g, Exercise& e) {
   e.r = ParseOptionRecord(g.OptionLedger(e.slot));
   e.c = static_cast<int32_t>(e.r.company);
@@ -62,6 +81,7 @@ int32_t Run(GameState& g, Exercise& e) {
   e.strike_text = text::Trim(text::Using("* ##############.00", e.strike));
   e.k = FindHoldingSlot(g, e.holder, e.c);
   if (!(Delivers(e.r) ? Deliver(g, e) : Buy(g, e))) return 0;
+  OfferStockForSale(g, e);
   if (!g.Headline.empty()) AddNews(g, e.holder, e.c);
   return Remainder(g, e);
 }

@@ -64,6 +64,11 @@ bool ExpiresLater(const std::string& a, const std::string& b) {
 // Bubble sort of entries 1..count into ascending expiry; records of one
 // expiry keep their order. An empty entry ends it, and so does the
 // comparison budget.
+//
+// The single-screen edition sorts the same way. Were it to run over the
+// count plus a margin, the empty entry behind the last record would end
+// the sort during its first pass and leave the list unsorted, so both
+// editions stop at the count.
 void SortByExpiry(Ledger& ledger, long count) {
   long comparisons = 0;
   for (bool swapped = true; swapped;) {

@@ -71,20 +71,31 @@ double CompanyLiability(GameState& g, int32_t entity, int32_t company, int32_t t
 
 // ---- The maintenance margin ----
 
+// The account is valued before a pass, not after each buy-back: a
+// buy-back swaps cash for the written options at about their value, so the
+// adjusted net worth moves by little more than the commission, while the
+// liability it is held against shrinks.
 struct Pass {
   int32_t entity = 0;
   int32_t type = 1;  // 1 calls, 2 puts
   double naked_liab = 0;
+  double adj_net_worth = 0;  // as valued before the pass
   std::string letter;
 };
 
-bool MarginMet(GameState& g, double liability) { return g.AdjNetWorth > 0 && g.AdjNetWorth > 0.3 * liability; }
+bool MarginMet(const Pass& p) { return p.adj_net_worth > 0 && p.adj_net_worth > 0.3 * p.naked_liab; }
+
+// Values the entity for the pass that follows.
+void ValueBeforePass(GameState& g, Pass& p) {
+  CorpInfoItems(g, p.entity);
+  p.adj_net_worth = g.AdjNetWorth;
+}
 
 // The account carries its naked options: the 30 % test, or a rating of A or
 // better with a net worth above half the liability.
-bool AccountInOrder(GameState& g, int32_t entity, double liability) {
-  if (MarginMet(g, liability)) return true;
-  return g.NetWorth > 0 && g.NetWorth > 0.5 * liability && g.CredRating(entity) >= 8;
+bool AccountInOrder(GameState& g, const Pass& p) {
+  if (MarginMet(p)) return true;
+  return g.NetWorth > 0 && g.NetWorth > 0.5 * p.naked_liab && g.CredRating(p.entity) >= 8;
 }
 
 std::string Letter(GameState& g, const Pass& p, int32_t c) {
@@ -111,8 +122,7 @@ bool BuyBack(GameState& g, Pass& p, int32_t c) {
                  g.Sym(c);
     if (p.entity == g.PLAYER) p.letter = Letter(g, p, c);
     p.naked_liab = GetNakedOptionLiab(g, p.entity, 0, 0);
-    CorpInfoItems(g, p.entity);
-    if (MarginMet(g, p.naked_liab) || p.naked_liab <= 0) return true;
+    if (MarginMet(p) || p.naked_liab <= 0) return true;
     if (g.SingleScreen == 1) return false;
     if (GetNakedOptionLiab(g, p.entity, 0, p.type) <= 0) return true;
     if (GetNakedOptionLiab(g, p.entity, c, p.type) <= 0) return false;
@@ -165,10 +175,11 @@ void PostPass(GameState& g, Pass& p) {
 
 void CheckMargin(GameState& g, int32_t entity) {
   if (g.ST(entity) != 1) return;
-  CorpInfoItems(g, entity);
+  Pass p{entity, kCallOption, 0, 0, {}};
+  ValueBeforePass(g, p);
   if (g.OptionsVal - g.LongOptVal >= 0) return;
-  Pass p{entity, kCallOption, GetNakedOptionLiab(g, entity, 0, 0), {}};
-  if (AccountInOrder(g, entity, p.naked_liab)) return;
+  p.naked_liab = GetNakedOptionLiab(g, entity, 0, 0);
+  if (AccountInOrder(g, p)) return;
   if (GetNakedOptionLiab(g, entity, 0, kCallOption) > GetNakedOptionLiab(g, entity, 0, kPutOption)) {
     RunPass(g, p);
     PostPass(g, p);
@@ -177,8 +188,8 @@ void CheckMargin(GameState& g, int32_t entity) {
   p.type = kPutOption;
   RunPass(g, p);
   PostPass(g, p);
-  CorpInfoItems(g, entity);
-  if (MarginMet(g, p.naked_liab)) return;
+  ValueBeforePass(g, p);
+  if (MarginMet(p)) return;
   p.type = kCallOption;
   RunPass(g, p);
   PostPass(g, p);

@@ -56,7 +56,7 @@ const std::vector<long>& RecordsOf(GameState& g, int32_t holder) {
 // Sets OptListed(company) to whether any record names the company. With
 // holder 0 the first such record is all the caller wants: returns true then.
 bool RefreshListed(GameState& g, int32_t holder, int32_t company) {
-  const bool listed = !g.OptionCompanies.Of(std::as_const(g.OptionLedger), company, CompanyOf).empty();
+  const bool listed = !OptionRecordsOn(g, company).empty();
   g.OptListed(company) = listed ? 1 : 0;
   return listed && holder == 0;
 }
@@ -133,6 +133,10 @@ int32_t FindOptionPositions(GameState& g, int32_t holder, int32_t company, int32
       },
       [holder] { return "Plr =" + text::Str(holder); }, [company] { return company; });
   return code;
+}
+
+const std::vector<long>& OptionRecordsOn(GameState& g, int32_t company) {
+  return g.OptionCompanies.Of(std::as_const(g.OptionLedger), company, CompanyOf);
 }
 
 void GetOptionsPortfolVal(GameState& g, int32_t entity) {

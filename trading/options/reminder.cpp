@@ -1,6 +1,9 @@
 // The reminder, a little before an expiry tick, of the current player's
 // option and futures positions that expire at the coming mid-month expiry.
-#include <algorithm>
+//
+// Deletions leave holes in the ledgers until the next compaction, so both
+// are read whole: after a takeover has freed many low entries, the stated
+// count plus a margin would stop short of the player's records.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -15,9 +18,6 @@
 namespace tess {
 namespace {
 
-constexpr long kLedgerLast = 1000;
-constexpr long kScanBeyondCount = 100;
-
 struct ExpiryMonth {
   int32_t month = 0;
   int32_t year = 0;
@@ -30,18 +30,16 @@ ExpiryMonth NextExpiry(GameState& g) {
   return e;
 }
 
-long ScanEnd(double count) { return std::min(static_cast<long>(count) + kScanBeyondCount, kLedgerLast); }
-
 bool Due(double month, double year, double owner, const ExpiryMonth& e, int32_t player) {
   return month == e.month && year == e.year && owner == player;
 }
 
 std::string OptionText(GameState& g, int32_t player, const ExpiryMonth& e) {
   int32_t first = 0, last = 0, other = 0;
-  const long end = ScanEnd(LedgerStatedCount(g.OptionLedger));
-  for (long i = 1; i <= end; ++i) {
-    if (g.OptionLedger(i).empty()) continue;
-    const OptionRecord r = ParseOptionRecord(g.OptionLedger(i));
+  for (long i = 1; i <= kLedgerSize; ++i) {
+    const std::string& record = std::as_const(g.OptionLedger)(i);
+    if (record.empty()) continue;
+    const OptionRecord r = ParseOptionRecord(record);
     if (!Due(r.month, r.year, r.holder, e, player)) continue;
     last = static_cast<int32_t>(r.company);
     if (first == 0) first = last;
@@ -65,7 +63,7 @@ std::string FuturesText(GameState& g, int32_t player, const ExpiryMonth& e) {
   if (count <= 0) return "";
   int found = 0;
   std::string word;
-  for (long i = 1, end = ScanEnd(count); i <= end; ++i) {
+  for (long i = 1; i <= kLedgerSize; ++i) {
     if (std::as_const(g.FuturesLedger)(i).empty()) continue;
     const futures::Record& r = futures::RowAt(g, i).record;
     if (!Due(r.month, r.year, r.owner, e, player)) continue;

@@ -48,6 +48,8 @@ bool Defaults(GameState& g, const swaps::Record& r, double pay) {
   return !(payer <= kLastDefaultingBank && g.CredRating(payer) == 1);
 }
 
+// The long party's failure keeps a blank between the short party's symbol
+// and "canceled": run together they would read "BRKRcanceled".
 void CourtHeadline(GameState& g, const swaps::Record& r, double pay) {
   if (pay > 0)
     g.Headline = "Bankruptcy Court cancels " + g.Sym(r.short_party) + " interest rate swap agreement with " +
