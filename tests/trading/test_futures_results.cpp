@@ -8,6 +8,7 @@
 
 #include "futures_order_world.h"
 #include "trading/futures.h"
+#include "trading/futures/futures_record.h"
 #include "trading/futures_desk.h"
 
 namespace tess::testing::futures_results_test {
