@@ -1,0 +1,157 @@
+// Economic rules of the commodity market whose outcome does not hang on a
+// draw: silver under dear or cheap money and through the business cycle,
+// corn held within a range of wheat, and the quiet time after a shock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/trading/futures_world.h"
+#include "trading/commodities/moves.h"
+#include "trading/market_steps.h"
+
+namespace tess::testing::commodity_rules_test {
+namespace {
+
+class CommodityRuleTest : public FuturesTest {};
+
+// Silver's price equals its target, so its step is nil; a silver base above
+// 32 or below 12 passes the base tests whatever their draws. Above 34 the
+// price also eases by 0.1.
+TEST_F(CommodityRuleTest, SilverFollowsRatesAndGrowth) {
+  const struct {
+    const char* what;
+    float silver;
+    float prime, fed;
+    double gdp;
+    double after;
+  } cases[] = {
+      {"dear money: prime above 7.1 and below the Fed's rate", 36, 7.5f, 8, 2, 34.9},
+      {"prime at 7.0", 36, 7.0f, 8, 2, 35.9},
+      {"prime above the Fed's rate", 36, 8.5f, 8, 2, 35.9},
+      {"cheap money: prime below 4.2 and above the Fed's rate", 10, 4.0f, 3.5f, 2, 11},
+      {"prime at 4.3", 10, 4.3f, 3.5f, 2, 10},
+      {"a slack economy", 36, 5, 5, 0, 35.4},
+      {"a recession", 36, 5, 5, -3, 34.4},
+      {"a boom", 20, 5, 5, 6, 21.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    g.SilverPrice = g.SilverTarget = c.silver;
+    g.PrimeTarget = c.prime;
+    g.FedRate = c.fed;
+    g.GDPRate = c.gdp;
+    commod::MoveSilver(g);
+    EXPECT_NEAR(g.SilverPrice, c.after, 1e-4);
+  }
+}
+
+// A step toward a target far above the price is a quarter of the gap times
+// a draw; beyond the market's limit L of the price it becomes U of the price
+// up, or D down when the draw reverses it. Nothing else of these markets
+// moves the price here.
+TEST_F(CommodityRuleTest, AStepIsHeldToTheMarketsLimits) {
+  using Move = void (*)(GameState&);
+  using Cell = float& (*)(GameState&);
+  const struct {
+    const char* name;
+    Move move;
+    Cell price, target;
+    float at, to;
+    double limit, up, down;
+  } cases[] = {
+      {"oil", commod::MoveOil, [](GameState& s) -> float& { return s.OilPrice; },
+       [](GameState& s) -> float& { return s.OilTarget; }, 0.8f, 2.4f, 0.07, 0.075, 0.07},
+      {"gold", commod::MoveGold, [](GameState& s) -> float& { return s.GoldPrice; },
+       [](GameState& s) -> float& { return s.GoldTarget; }, 1000, 3000, 0.06, 0.065, 0.06},
+      {"silver", commod::MoveSilver, [](GameState& s) -> float& { return s.SilverPrice; },
+       [](GameState& s) -> float& { return s.SilverTarget; }, 20, 39, 0.06, 0.065, 0.06},
+      {"wheat", commod::MoveWheat, [](GameState& s) -> float& { return s.WheatPrice; },
+       [](GameState& s) -> float& { return s.WheatTarget; }, 6, 11.5f, 0.06, 0.065, 0.065},
+      {"corn", commod::MoveCorn, [](GameState& s) -> float& { return s.CornPrice; },
+       [](GameState& s) -> float& { return s.CornTarget; }, 5, 10.5f, 0.06, 0.065, 0.065},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int ups = 0, downs = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      Reset();
+      g.rng.Seed(seed);
+      c.price(g) = c.at;
+      c.target(g) = c.to;
+      c.move(g);
+      const double moved = c.price(g) / c.at - 1;
+      if (std::fabs(moved - c.up) < 1e-5) {
+        ++ups;
+      } else if (std::fabs(moved + c.down) < 1e-5) {
+        ++downs;
+      } else {
+        ASSERT_LE(std::fabs(moved), c.limit + 1e-6) << "seed " << seed;
+      }
+    }
+    EXPECT_GT(ups, 0);
+    EXPECT_GT(downs, 0);
+  }
+}
+
+// Corn's price is lifted by 0.7 below 63 % of wheat's and lowered by 0.5
+// above 130 %; its target is put at 67 % of wheat's below 63 %, and at
+// 107 % above 113 %.
+TEST_F(CommodityRuleTest, CornFollowsWheat) {
+  const struct {
+    float corn, wheat;
+    double after;
+  } prices[] = {{3.0f, 10, 3.7}, {6.2f, 10, 6.9}, {6.4f, 10, 6.4}, {10, 7.6f, 9.5}, {9.8f, 7.6f, 9.8}};
+  for (const auto& c : prices) {
+    SCOPED_TRACE(c.corn);
+    Reset();
+    g.CornPrice = g.CornTarget = c.corn;
+    g.WheatPrice = c.wheat;
+    g.WheatTarget = c.corn;  // keeps the target rules out of it
+    commod::MoveCorn(g);
+    EXPECT_NEAR(g.CornPrice, c.after, 1e-4);
+  }
+  const struct {
+    float corn_target, wheat_target;
+    double after;
+  } targets[] = {{2, 15, 0.67 * 15}, {10, 5, 1.07 * 5}};
+  for (const auto& c : targets) {
+    SCOPED_TRACE(c.corn_target);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {  // whatever the target's own move
+      Reset();
+      g.rng.Seed(seed);
+      g.CornPrice = g.CornTarget = c.corn_target;
+      g.WheatTarget = c.wheat_target;
+      commod::MoveCorn(g);
+      ASSERT_NEAR(g.CornTarget, c.after, 1e-4) << seed;
+    }
+  }
+}
+
+// After a shock the stories keep quiet until the tick counter comes back to
+// a point 500 to 800 ticks before the shock's tick, or, when that is below
+// 15, to a tick from 1100 to 1600 of the next pass.
+TEST_F(CommodityRuleTest, AShockIsFollowedByQuietTime) {
+  const struct {
+    int32_t tick;
+    int32_t first, last;
+  } cases[] = {{1001, 201, 501}, {1400, 600, 900}, {400, 1100, 1600}};
+  Records({});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tick);
+    for (int shock = 0; shock < 8; ++shock) {
+      g.CommodStep = 0;
+      int runs = 0;
+      while (g.CommodStep == 0 && runs++ < 5000) {
+        g.GoldCrisis = -1;
+        g.COCNT = c.tick;
+        CommodShocks(g);
+      }
+      ASSERT_GE(g.CommodStep, c.first);
+      ASSERT_LE(g.CommodStep, c.last);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tess::testing::commodity_rules_test
