@@ -3,6 +3,7 @@
 // corn held within a range of wheat, and the quiet time after a shock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/trading/futures_world.h"
@@ -91,6 +92,20 @@ TEST_F(CommodityRuleTest, AStepIsHeldToTheMarketsLimits) {
     }
     EXPECT_GT(ups, 0);
     EXPECT_GT(downs, 0);
+    // A target whose quarter gap is just inside the limit: no step is cut,
+    // and the largest come close to the limit.
+    double largest = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      Reset();
+      g.rng.Seed(seed);
+      c.price(g) = c.at;
+      c.target(g) = static_cast<float>(c.at * (1 + 4 * 0.999 * c.limit));
+      c.move(g);
+      const double moved = std::fabs(c.price(g) / c.at - 1);
+      ASSERT_LE(moved, c.limit + 1e-6) << "seed " << seed;
+      largest = std::max(largest, moved);
+    }
+    EXPECT_GT(largest, c.limit - 0.01);
   }
 }
 

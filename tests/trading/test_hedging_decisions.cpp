@@ -64,6 +64,8 @@ TEST_F(HedgingDecisionTest, EachRowOfTheTablesDecides) {
       {"user, one open, oil at 129.5", 11, false, 1, 129.5, 0, 0, 0, 0, Calm, true, "BUY", ""},
       {"user, one open, oil at 130.5", 11, false, 1, 130.5, 0, 0, 0, 0, Calm, false, "", ""},
       {"user, two open, oil at 79", 11, false, 2, 79, 0, 0, 0, 0, Calm, true, "BUY", ""},
+      {"user, two open, oil at 80.5", 11, false, 2, 80.5, 0, 0, 0, 0, Calm, false, "", ""},
+      {"user, two open, oil at 100", 11, false, 2, 100, 0, 0, 0, 0, Calm, false, "", ""},
       {"user, two open, the target far below", 11, false, 2, 79, 0, 0, 0, 0, CheapOilTarget, false, "", ""},
       // Farmers sell grain, millers buy it.
       {"farmer, one open, wheat at 5.1", 15, false, 1, 0, 5.1, 0, 0, 0, Calm, true, "SELL", "WHEAT"},
