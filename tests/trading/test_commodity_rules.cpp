@@ -109,6 +109,77 @@ TEST_F(CommodityRuleTest, AStepIsHeldToTheMarketsLimits) {
   }
 }
 
+// A recession cheapens oil's target by a tenth while it is above $92, a boom
+// makes it dearer by a tenth while it is below $111; a shocked oil market
+// moves half as much. The same draws with a neutral economy give the target
+// to compare with.
+TEST_F(CommodityRuleTest, OilsTargetFollowsTheBusinessCycle) {
+  const struct {
+    const char* what;
+    float target;  // dollars
+    double gdp;
+    int32_t shock;
+    double factor;
+  } cases[] = {
+      {"a recession, target above 92", 100, -2, 0, 0.9},
+      {"a recession, target at 91.5", 91.5f, -2, 0, 1},
+      {"a slowdown of -1.0", 100, -1, 0, 1},
+      {"a recession in a shocked market", 100, -2, 1, 0.95},
+      {"a boom, target below 111", 100, 4.5, 0, 1.1},
+      {"a boom, target at 112", 112, 4.5, 0, 1},
+      {"growth of 4.0", 100, 4, 0, 1},
+      {"a boom in a shocked market", 100, 4.5, 1, 1.05},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+      float after[2];
+      for (int run = 0; run < 2; ++run) {
+        Reset();
+        g.rng.Seed(seed);
+        g.OilPrice = 0.95f;
+        g.OilTarget = c.target / 100;
+        g.OilMarketCrisis = c.shock;
+        g.GDPRate = run == 0 ? c.gdp : 2;
+        commod::MoveOil(g);
+        after[run] = g.OilTarget;
+      }
+      ASSERT_NEAR(after[0] - after[1], (c.factor - 1) * c.target / 100, 1e-5) << seed;
+    }
+  }
+}
+
+// Dear money (the prime-rate target above 6.2 and below the Fed's rate, the
+// economy not shrinking by more than 1 %) takes 10 off gold above $2,500;
+// cheap money (the Fed below 3.5, the prime target below 3.9) adds 10 to
+// gold below $1,000. Gold above $2,300 also eases by 7.
+TEST_F(CommodityRuleTest, GoldFollowsRates) {
+  const struct {
+    const char* what;
+    float gold, prime, fed;
+    double gdp;
+    double after;
+  } cases[] = {
+      {"dear money", 2600, 6.5f, 7, 2, 2583},
+      {"the prime target at 6.0", 2600, 6.0f, 7, 2, 2593},
+      {"the prime target above the Fed's", 2600, 7.5f, 7, 2, 2593},
+      {"dear money in a recession", 2600, 6.5f, 7, -1.5, 2593},
+      {"cheap money", 900, 3.5f, 3, 2, 910},
+      {"the prime target at 4.0", 900, 4.0f, 3, 2, 900},
+      {"the Fed at 3.6", 900, 3.5f, 3.6f, 2, 900},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset();
+    g.GoldPrice = g.GoldTarget = c.gold;
+    g.PrimeTarget = c.prime;
+    g.FedRate = c.fed;
+    g.GDPRate = c.gdp;
+    commod::MoveGold(g);
+    EXPECT_NEAR(g.GoldPrice, c.after, 1e-3);
+  }
+}
+
 // Corn's price is lifted by 0.7 below 63 % of wheat's and lowered by 0.5
 // above 130 %; its target is put at 67 % of wheat's below 63 %, and at
 // 107 % above 113 %.
