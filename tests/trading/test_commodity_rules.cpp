@@ -1,6 +1,7 @@
-// Economic rules of the commodity market whose outcome does not hang on a
-// draw: silver under dear or cheap money and through the business cycle,
-// corn held within a range of wheat, and the quiet time after a shock.
+// Rules of the commodity market whose outcome does not hang on a draw: the
+// metals under dear or cheap money and through the business cycle, the
+// limits of a price step, oil's target through the cycle, corn held within a
+// range of wheat, and the quiet time after a shock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,35 +16,57 @@ namespace {
 
 class CommodityRuleTest : public FuturesTest {};
 
-// Silver's price equals its target, so its step is nil; a silver base above
-// 32 or below 12 passes the base tests whatever their draws. Above 34 the
-// price also eases by 0.1.
-TEST_F(CommodityRuleTest, SilverFollowsRatesAndGrowth) {
+// A metal's price equals its target, so its step is nil. Silver: a base
+// above 32 or below 12 passes the base tests whatever their draws; dear
+// money (the prime-rate target above 7.1 and below the Fed's rate) takes 1
+// off, cheap money (below 4.2 and above the Fed's) adds 1, a slack economy
+// takes 0.5 and a recession 1.5, a boom adds 1.5; above 34 it also eases by
+// 0.1. Gold: dear money (the prime target above 6.2 and below the Fed's, the
+// economy not shrinking by more than 1 %) takes 10 off gold above $2,500,
+// cheap money (the Fed below 3.5, the prime target below 3.9) adds 10 to gold
+// below $1,000; above $2,300 gold also eases by 7.
+TEST_F(CommodityRuleTest, MetalsFollowRatesAndGrowth) {
+  using Cell = float& (*)(GameState&);
+  struct Metal {
+    void (*move)(GameState&);
+    Cell price, target;
+  };
+  const Metal silver{commod::MoveSilver, [](GameState& s) -> float& { return s.SilverPrice; },
+                     [](GameState& s) -> float& { return s.SilverTarget; }};
+  const Metal gold{commod::MoveGold, [](GameState& s) -> float& { return s.GoldPrice; },
+                   [](GameState& s) -> float& { return s.GoldTarget; }};
   const struct {
     const char* what;
-    float silver;
-    float prime, fed;
+    Metal metal;
+    float at, prime, fed;
     double gdp;
     double after;
   } cases[] = {
-      {"dear money: prime above 7.1 and below the Fed's rate", 36, 7.5f, 8, 2, 34.9},
-      {"prime at 7.0", 36, 7.0f, 8, 2, 35.9},
-      {"prime above the Fed's rate", 36, 8.5f, 8, 2, 35.9},
-      {"cheap money: prime below 4.2 and above the Fed's rate", 10, 4.0f, 3.5f, 2, 11},
-      {"prime at 4.3", 10, 4.3f, 3.5f, 2, 10},
-      {"a slack economy", 36, 5, 5, 0, 35.4},
-      {"a recession", 36, 5, 5, -3, 34.4},
-      {"a boom", 20, 5, 5, 6, 21.5},
+      {"silver, dear money", silver, 36, 7.5f, 8, 2, 34.9},
+      {"silver, prime at 7.0", silver, 36, 7.0f, 8, 2, 35.9},
+      {"silver, prime above the Fed's rate", silver, 36, 8.5f, 8, 2, 35.9},
+      {"silver, cheap money", silver, 10, 4.0f, 3.5f, 2, 11},
+      {"silver, prime at 4.3", silver, 10, 4.3f, 3.5f, 2, 10},
+      {"silver, a slack economy", silver, 36, 5, 5, 0, 35.4},
+      {"silver, a recession", silver, 36, 5, 5, -3, 34.4},
+      {"silver, a boom", silver, 20, 5, 5, 6, 21.5},
+      {"gold, dear money", gold, 2600, 6.5f, 7, 2, 2583},
+      {"gold, the prime target at 6.0", gold, 2600, 6.0f, 7, 2, 2593},
+      {"gold, the prime target above the Fed's", gold, 2600, 7.5f, 7, 2, 2593},
+      {"gold, dear money in a recession", gold, 2600, 6.5f, 7, -1.5, 2593},
+      {"gold, cheap money", gold, 900, 3.5f, 3, 2, 910},
+      {"gold, the prime target at 4.0", gold, 900, 4.0f, 3, 2, 900},
+      {"gold, the Fed at 3.6", gold, 900, 3.5f, 3.6f, 2, 900},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Reset();
-    g.SilverPrice = g.SilverTarget = c.silver;
+    c.metal.price(g) = c.metal.target(g) = c.at;
     g.PrimeTarget = c.prime;
     g.FedRate = c.fed;
     g.GDPRate = c.gdp;
-    commod::MoveSilver(g);
-    EXPECT_NEAR(g.SilverPrice, c.after, 1e-4);
+    c.metal.move(g);
+    EXPECT_NEAR(c.metal.price(g), c.after, 1e-3);
   }
 }
 
@@ -146,37 +169,6 @@ TEST_F(CommodityRuleTest, OilsTargetFollowsTheBusinessCycle) {
       }
       ASSERT_NEAR(after[0] - after[1], (c.factor - 1) * c.target / 100, 1e-5) << seed;
     }
-  }
-}
-
-// Dear money (the prime-rate target above 6.2 and below the Fed's rate, the
-// economy not shrinking by more than 1 %) takes 10 off gold above $2,500;
-// cheap money (the Fed below 3.5, the prime target below 3.9) adds 10 to
-// gold below $1,000. Gold above $2,300 also eases by 7.
-TEST_F(CommodityRuleTest, GoldFollowsRates) {
-  const struct {
-    const char* what;
-    float gold, prime, fed;
-    double gdp;
-    double after;
-  } cases[] = {
-      {"dear money", 2600, 6.5f, 7, 2, 2583},
-      {"the prime target at 6.0", 2600, 6.0f, 7, 2, 2593},
-      {"the prime target above the Fed's", 2600, 7.5f, 7, 2, 2593},
-      {"dear money in a recession", 2600, 6.5f, 7, -1.5, 2593},
-      {"cheap money", 900, 3.5f, 3, 2, 910},
-      {"the prime target at 4.0", 900, 4.0f, 3, 2, 900},
-      {"the Fed at 3.6", 900, 3.5f, 3.6f, 2, 900},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Reset();
-    g.GoldPrice = g.GoldTarget = c.gold;
-    g.PrimeTarget = c.prime;
-    g.FedRate = c.fed;
-    g.GDPRate = c.gdp;
-    commod::MoveGold(g);
-    EXPECT_NEAR(g.GoldPrice, c.after, 1e-3);
   }
 }
 
