@@ -146,6 +146,7 @@ TEST_F(CommodityRuleTest, OilsTargetFollowsTheBusinessCycle) {
   } cases[] = {
       {"a recession, target above 92", 100, -2, 0, 0.9},
       {"a recession, target at 91.5", 91.5f, -2, 0, 1},
+      {"a recession, target at 93", 93, -2, 0, 0.9},
       {"a slowdown of -1.0", 100, -1, 0, 1},
       {"a recession in a shocked market", 100, -2, 1, 0.95},
       {"a boom, target below 111", 100, 4.5, 0, 1.1},
