@@ -69,6 +69,17 @@ struct OptionDeskWorld : TradingWorld {
   std::list<std::vector<std::string>> shown;  // a list: earlier windows stay where they are
 };
 
+// The answers a test gives an option order's boxes in turn, and what the
+// order then books.
+struct OrderAnswers {
+  const char* name;
+  std::vector<std::string> strikes;  // answers in turn
+  int month_closes;                  // month windows closed without a pick
+  Answer no_pick;                    // the answer to "No option selected"
+  std::vector<std::string> counts;
+  int booked;                        // contracts booked
+};
+
 // The option desk's year, for code outside its members.
 inline constexpr int kYear = OptionDeskWorld::kYear;
 

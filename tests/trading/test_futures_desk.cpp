@@ -61,7 +61,10 @@ TEST_F(FuturesDeskTest, WhoMayTradeFutures) {
     int32_t level, cheat;
     double cash;        // with ExchRate 100
     const char* says;   // "" when the desk opens
+    int32_t tick = 400;  // in the first month
   } cases[] = {
+      {"first month, tick 502", true, 500, 0, 100000000, "by the beginning of February", 502},
+      {"February, tick 503, qualified", true, 500, 0, 100000000, "", 503},
       {"first month, qualified", true, 500, 0, 100000000, "by the beginning of February"},
       {"first month, poor", true, 0, 0, 5000000, ". Good luck with that.\r\r"},
       {"a long way to go", false, 0, 0, 15000000, "You've got a long way to go, based on the current size"},
@@ -78,7 +81,7 @@ TEST_F(FuturesDeskTest, WhoMayTradeFutures) {
     if (c.first_month) {
       w.g.StartYear = w.g.Year;
       w.g.Quarter = 1;
-      w.g.COCNT = 400;
+      w.g.COCNT = c.tick;
     }
     w.g.TradingLevel(P) = c.level;
     w.g.CheatMark(P) = static_cast<int16_t>(c.cheat);

@@ -251,15 +251,21 @@ TEST_F(FuturesLedgerTest, ResultsAreHeardByThoseWhoFollowTheOwner) {
     double gain;
     int32_t mode;
     const char* headline;  // "" when none is posted
+    int32_t selected = 0;
   } cases[] = {
       {kPlayer, 0, 10000, 1, "P1 has gain on gold, of $10,000."},
       {kPlayer, 0, 5, 1, ""},  // below ten dollars' worth
       {kCo, 50, -12, 1, "ACME incurs hedging losses on gold, of $12 M."},
       {kCo, 37, -12, 0, ""},   // a forced close nobody follows
       {1584, 71, 30, 1, ""},   // a leveraged index fund
+      {kPlayer, 0, 10000, 2, ""},  // sales of stored goods are not told,
+      {kPlayer, 0, 10000, 3, ""},  // not even to the player at the screen
+      {kCo, 37, 20, 0, "ACME reports trading gain on gold, of $20 M.", kCo},  // the selected company's
+      {kCo, 37, 30, 2, "", kCo},
   };
   for (const auto& c : cases) {
     g.Headlines.Clear();
+    g.Selected = c.selected;
     Owner(c.entity, c.industry, c.entity == kPlayer ? "P1" : "ACME");
     ReclassGain(g, c.gain, c.entity, "GOLD", c.mode);
     if (*c.headline)
@@ -267,9 +273,9 @@ TEST_F(FuturesLedgerTest, ResultsAreHeardByThoseWhoFollowTheOwner) {
     else
       EXPECT_EQ(Headlines(), 0) << c.entity << " " << c.gain;
   }
-  EXPECT_DOUBLE_EQ(static_cast<double>(g.CapGains(kPlayer)), 10005);
+  EXPECT_DOUBLE_EQ(static_cast<double>(g.CapGains(kPlayer)), 30005);
   EXPECT_EQ(g.PL(kCo), -12);
-  EXPECT_EQ(g.XORD(kCo), -12);
+  EXPECT_EQ(g.XORD(kCo), -12 + 20 + 30);
   // The selected company's hedging result on its own tick is always told.
   g.Selected = g.COCNT = kCo;
   g.IndNum(kCo) = 50;
@@ -310,17 +316,31 @@ TEST_F(FuturesLedgerTest, TheAllowanceIsTheLimitLessTheSideHeld) {
 }
 
 TEST_F(FuturesLedgerTest, AnOrderPushesItsMarket) {
+  // The price and target cells of each market, at the calm market's levels:
+  // oil 0.80, gold 1,500, silver 20, wheat 6 and corn 5.
+  using Cell = float& (*)(GameState&);
+  const Cell oil_t = [](GameState& s) -> float& { return s.OilTarget; };
+  const Cell gold_t = [](GameState& s) -> float& { return s.GoldTarget; };
+  const Cell silver_t = [](GameState& s) -> float& { return s.SilverTarget; };
+  const Cell wheat_t = [](GameState& s) -> float& { return s.WheatTarget; };
+  const Cell corn_t = [](GameState& s) -> float& { return s.CornTarget; };
   const struct {
     const char* name;
     int32_t direction;
     int64_t contracts;
-    double oil_target_change;
-  } cases[] = {{"OIL", 1, 10000, 0.0016}, {"OIL", 1, 250000, 0.016}, {"OIL", -1, 100000, -0.016}};
+    Cell target;
+    double start, change;
+  } cases[] = {
+      {"OIL", 1, 10000, oil_t, 0.8, 0.0016},    {"OIL", 1, 250000, oil_t, 0.8, 0.016},
+      {"OIL", -1, 100000, oil_t, 0.8, -0.016},  {"GOLD", 1, 10000, gold_t, 1500, 36},
+      {"GOLD", 1, 25000, gold_t, 1500, 36},     {"GOLD", -1, 5000, gold_t, 1500, -18},
+      {"SILVER", -1, 5000, silver_t, 20, -0.4}, {"WHEAT", 1, 10000, wheat_t, 6, 0.06},
+      {"CORN", -1, 10000, corn_t, 5, -0.05},
+  };
   for (const auto& c : cases) {
-    g.OilPrice = 0.8f;
-    g.OilTarget = 0.8f;
+    Reset();
     FuturesMarketImpact(g, c.name, c.direction, c.contracts);
-    EXPECT_NEAR(g.OilTarget, 0.8 + c.oil_target_change, 1e-6) << c.contracts;
+    EXPECT_NEAR(c.target(g), c.start + c.change, 1e-4 * c.start) << c.name << " " << c.contracts;
   }
   g.BitcoinPrice = 50000;
   g.BitcoinTarget = 60000;

@@ -106,14 +106,7 @@ TEST_F(OptionPurchaseTest, AShortfallIsBorrowedAndTheSameSeriesMerges) {
 }
 
 TEST(OptionPurchaseInputTest, AnswersThatEndOrRepeatAQuestion) {
-  const struct {
-    const char* name;
-    std::vector<std::string> strikes;  // answers in turn
-    int month_closes;                  // month windows closed without a pick
-    Answer no_pick;                    // the answer to "No option selected"
-    std::vector<std::string> counts;
-    int booked;                        // contracts booked
-  } cases[] = {
+  const OrderAnswers cases[] = {
       {"empty strike", {""}, 0, Answer::kNo, {}, 0},
       {"strike 0", {"0"}, 0, Answer::kNo, {}, 0},
       {"strike out of range, then with $, blank and comma", {"25", "$ 4,0"}, 0, Answer::kNo, {"2"}, 2},

@@ -41,8 +41,39 @@ TEST_F(OptionQuoteTest, TheLastMonthOfTheYearListsJanuaryFirst) {
   EXPECT_EQ(Field(pick, 2), "2031");
   // The line shows the asked price the pick hands back.
   const double asked = text::Val(Field(pick, 3));
-  EXPECT_GE(asked, text::Val(Field(pick, 4)));
   EXPECT_NE(lines[1].find("Ask price per share = " + text::Using("##############,.00", asked)), std::string::npos);
+}
+
+// The asked price is the bid times a spread that grows with the distance
+// from the money: 2 % within 2 % of the price, else 0.4 x the gap over the
+// price (over the strike when that is lower), at most 5 % in the money and
+// 15 % in all. The stock trades at 50.00; the factors are worked by hand.
+TEST(OptionQuoteSpreadTest, TheAskedPriceIsTheBidTimesTheSpreadOfTheStrike) {
+  const struct {
+    const char* name;
+    int type;
+    double strike;
+    double factor;
+  } cases[] = {
+      {"call at the money", 1, 50, 1.02},
+      {"call 5 in: 0.4 x 5 / 45", 1, 45, 1.044444},
+      {"call 10 in: capped at 5 %", 1, 40, 1.05},
+      {"call 5 out: 0.4 x 5 / 50", 1, 55, 1.04},
+      {"call 20 out: capped at 15 %", 1, 70, 1.15},
+      {"put 10 out: 0.4 x 10 / 40", 2, 40, 1.10},
+      {"put 5 in: 0.4 x 5 / 50", 2, 55, 1.04},
+      {"put 10 in: capped at 5 %", 2, 60, 1.05},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OptionDeskWorld w;
+    w.PickLine(24);  // two years out: a bid of some dollars
+    const std::string pick = OptionMonthSelect(w.g, OptionDeskWorld::C, c.strike, c.type, "Ask");
+    const double asked = text::Val(text::ParseField(pick, "|", 3));
+    const double bid = text::Val(text::ParseField(pick, "|", 4));
+    ASSERT_GT(bid, 0.5);
+    EXPECT_NEAR(asked, c.factor * bid, 0.0051) << "bid " << bid;
+  }
 }
 
 TEST_F(OptionQuoteTest, CaptionAndClickModeOfTheWindow) {
@@ -207,11 +238,22 @@ TEST_F(OptionListTest, CountsTooWideForTheColumnAreMarked) {
 }
 
 TEST_F(OptionListTest, ALongNameIsCutAtAWordEnd) {
-  g.CorpName(C) = "Acme Widgets of the World";  // 19th character a blank
-  Records({Rec(C, 1, P, 1, 40, 6, 2031, 100)});
-  auto& lines = PickLine(0);
-  ListOptions(g, P, 0, 0);
-  EXPECT_EQ(text::Left(lines.at(11), 21), "Acme Widgets of the  ");
+  const struct {
+    const char* name;
+    const char* column;  // the name column and the blank after it
+  } cases[] = {
+      {"Pacific Rim Metals Group", "Pacific Rim Metals   "},  // 19th a blank: the G goes
+      {"Acme Widgets of the World", "Acme Widgets of the  "},  // 20th a blank
+      {"Consolidated Widgetry", "Consolidated Widgetr "},     // cut inside a word
+  };
+  for (const auto& c : cases) {
+    ListWorld w;
+    w.g.CorpName(C) = c.name;
+    w.Records({Rec(C, 1, P, 1, 40, 6, 2031, 100)});
+    auto& lines = w.PickLine(0);
+    ListOptions(w.g, P, 0, 0);
+    EXPECT_EQ(text::Left(lines.at(11), 21), c.column) << c.name;
+  }
 }
 
 // Another holder's list is tested on that holder, not on the player at the

@@ -1,0 +1,53 @@
+// The answers a player may give the option sale's boxes: those that end the
+// order, those that ask again, and a written call booked after them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "option_desk_world.h"
+#include "trading/options/option_record.h"
+#include "trading/options/orders.h"
+
+namespace tess::testing::option_sale_answers_test {
+namespace {
+
+TEST(OptionSaleAnswers, AnswersThatEndOrRepeatAQuestion) {
+  const OrderAnswers cases[] = {  // booked: the contracts written
+      {"empty strike", {""}, 0, Answer::kNo, {}, 0},
+      {"strike 0", {"0"}, 0, Answer::kNo, {}, 0},
+      {"strike above the range, then within", {"51", "$ 40"}, 0, Answer::kNo, {"2"}, 2},
+      {"no month picked, not cancelled", {"40"}, 1, Answer::kNo, {"1"}, 1},
+      {"no month picked, Yes cancels", {"40"}, 1, Answer::kYes, {}, 0},
+      {"no month picked, Cancel cancels", {"40"}, 1, Answer::kCancel, {}, 0},
+      {"count above the maximum, then within", {"40"}, 0, Answer::kNo, {"99999999", "3"}, 3},
+      {"empty count", {"40"}, 0, Answer::kNo, {""}, 0},
+      {"count 0", {"40"}, 0, Answer::kNo, {"0"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OptionDeskWorld w;
+    w.Price(OptionDeskWorld::C, 40);
+    w.hp.ui.AcceptAllBoxes();  // the notes on bids and limits, if any come
+    for (const auto& s : c.strikes) w.hp.ui.AnswerInput("Enter the strike price", s);
+    for (int i = 0; i < c.month_closes; ++i) {
+      w.PickLine(0);
+      w.hp.ui.AnswerBox("No option selected. Do you want to cancel the sale?", c.no_pick);
+    }
+    if (c.no_pick == Answer::kNo && !c.counts.empty()) w.PickLine(1);
+    for (const auto& n : c.counts) w.hp.ui.AnswerInput("you wish to sell.", n);
+    if (c.booked > 0) {
+      w.hp.ui.AnswerBox("CONFIRM PENDING OPTION SELL ORDER", Answer::kYes);
+      w.hp.ui.AnswerBox("OPTION TRADE CONFIRMATION:", Answer::kOk);
+    }
+    FrontSellOptions(w.g, 1);
+    const OptionRecord r = ParseOptionRecord(w.g.OptionLedger(1));
+    EXPECT_EQ(r.contracts, -c.booked);
+    EXPECT_EQ(w.g.TurnTrades, c.booked > 0 ? 1 : 0);
+    EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+    w.ExpectNoErrors();
+  }
+}
+
+}  // namespace
+}  // namespace tess::testing::option_sale_answers_test
