@@ -3,8 +3,9 @@
 #   cmake -DOUT=<file> -DPARTS=<part>,<part>,... [-DSECTIONS=ON] -P make_help_file.cmake
 # With SECTIONS, the parts are cut into their sections (each begins with a
 # marker line "@I" and four digits), which are written in the order of their
-# numbers, whatever part holds them, followed by the end marker "@END": so the
-# sections both editions share are written once. A number twice is an error.
+# numbers, whatever part holds them, each ending with an empty line, followed
+# by the end marker "@END": so the sections both editions share are written
+# once. A number twice is an error.
 # Without SECTIONS, the parts are written one after the other as they are.
 
 # Characters that CMake's lists treat specially stand in for themselves
@@ -33,7 +34,10 @@ if(SECTIONS)
       if(DEFINED section_${number})
         message(FATAL_ERROR "help section ${number} is given twice (${part})")
       endif()
-      set(section_${number} "${section}")
+      # A section ends with an empty line, which ends its last paragraph:
+      # a topic that runs over several sections keeps them apart.
+      string(REGEX REPLACE "[\r\n]+$" "" section "${section}")
+      set(section_${number} "${section}\n\n")
       list(APPEND numbers ${number})
     endforeach()
   endforeach()

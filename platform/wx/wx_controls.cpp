@@ -18,6 +18,7 @@
 #include <wx/textwrapper.h>
 #include <wx/valtext.h>
 
+#include "platform/wx/wx_lookup.h"
 #include "platform/wx/wx_text.h"
 
 namespace tess::platform::wx {
@@ -304,6 +305,42 @@ wxWindow* MakeEdit(wxWindow* parent, const ControlSpec& spec, const wxRect& rect
   return edit;
 }
 
+// The toolkit pads each row of a list above and below its text, which makes
+// rows taller than the forms' dialog units allow for: the seven headlines
+// of a list 72 units tall would show six and a half. Rows as tall as their
+// text, as the forms were laid out for, are asked of the toolkit.
+void TightenRows(wxListBox* list) {
+#ifdef __WXGTK3__
+  struct ListLink {  // a link of the toolkit's lists
+    void* data;
+    ListLink* next;
+    ListLink* prev;
+  };
+  using GetColumn = void* (*)(void*, int);
+  using GetCells = ListLink* (*)(void*);
+  using GetPadding = void (*)(void*, int*, int*);
+  using SetPadding = void (*)(void*, int, int);
+  using FreeList = void (*)(ListLink*);
+  static const auto column_of = Lookup<GetColumn>("gtk_tree_view_get_column");
+  static const auto cells_of = Lookup<GetCells>("gtk_cell_layout_get_cells");
+  static const auto get_padding = Lookup<GetPadding>("gtk_cell_renderer_get_padding");
+  static const auto set_padding = Lookup<SetPadding>("gtk_cell_renderer_set_padding");
+  static const auto free_list = Lookup<FreeList>("g_list_free");
+  if (!column_of || !cells_of || !get_padding || !set_padding || !free_list) return;
+  void* column = column_of(list->m_treeview, 0);
+  if (!column) return;
+  ListLink* cells = cells_of(column);
+  for (const ListLink* cell = cells; cell; cell = cell->next) {
+    int xpad = 0, ypad = 0;
+    get_padding(cell->data, &xpad, &ypad);
+    set_padding(cell->data, xpad, 0);
+  }
+  free_list(cells);
+#else
+  (void)list;
+#endif
+}
+
 wxWindow* MakeListBox(wxWindow* parent, const ControlSpec& spec, const wxRect& rect,
                       NotifyFn notify) {
   long style = wxLB_SINGLE;
@@ -311,6 +348,7 @@ wxWindow* MakeListBox(wxWindow* parent, const ControlSpec& spec, const wxRect& r
   if (spec.style.hscroll) style |= wxLB_HSCROLL;
   auto* list = new wxListBox(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), 0,
                              nullptr, style);
+  TightenRows(list);
   list->Bind(wxEVT_LISTBOX, [notify](wxCommandEvent&) { notify(Notify::kSelChange); });
   list->Bind(wxEVT_LISTBOX_DCLICK,
              [notify](wxCommandEvent&) { notify(Notify::kDoubleClicked); });

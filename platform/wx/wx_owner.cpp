@@ -1,20 +1,12 @@
 #include "platform/wx/wx_owner.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <string>
 
+#include "platform/wx/wx_lookup.h"
+
 namespace tess::platform::wx {
 namespace {
-
-// The toolkit's and the display's own functions, looked up in the libraries
-// the toolkit has loaded already: building needs none of their headers, and
-// on a display that is not X11 they are simply not used.
-template <typename Function>
-Function Lookup(const char* name) {
-  return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
 
 struct X11Window {
   void* display = nullptr;  // the X11 display connection

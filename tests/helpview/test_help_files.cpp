@@ -51,6 +51,47 @@ TEST(ShippedHelpFiles, TheSingleScreenGeneralHeadingHoldsGettingStarted) {
   EXPECT_NE(CollectTopic(lines, TopicCode(1, 30)).find(getting_started), std::string::npos);
 }
 
+// The markers of the sections a topic runs over, in file order.
+std::vector<std::string> SectionsOf(const std::vector<std::string>& lines, const std::string& code) {
+  const std::string first = text::Left(code, 6);
+  const std::string last = "@I" + text::Right(code, 4);
+  std::vector<std::string> sections;
+  for (const std::string& line : lines) {
+    const std::string marker = text::Left(line, 6);
+    if (marker.size() < 6 || text::Left(marker, 2) != "@I") continue;
+    if (sections.empty() && marker != first) continue;
+    sections.push_back(marker);
+    if (marker == last) break;
+  }
+  return sections;
+}
+
+// A topic over several sections shows them one after the other, each one's
+// last paragraph ended before the next begins: no sentence runs on into the
+// next section's first.
+TEST(ShippedHelpFiles, ATopicOverSeveralSectionsKeepsThemApart) {
+  const platform::Files folder(TESS_PROGRAM_DIR);
+  for (Viewer viewer : {Viewer::kOrvohelp, Viewer::kKlvhelp}) {
+    const std::string file = HelpFileName(viewer);
+    const std::vector<std::string> lines = folder.ReadLines(file);
+    int joins = 0;
+    for (const std::string& code : TopicCodes(viewer)) {
+      const std::string topic = CollectTopic(lines, code);
+      std::size_t at = 0;
+      for (const std::string& marker : SectionsOf(lines, code)) {
+        const std::string section = CollectTopic(lines, marker + "|" + text::Right(marker, 4));
+        if (at > 0) {
+          ++joins;
+          EXPECT_EQ(topic.substr(at - 4, 4), "\r\n\r\n") << file << " " << code << " runs on into " << marker;
+        }
+        ASSERT_EQ(topic.compare(at, section.size(), section), 0) << file << " " << code << " " << marker;
+        at += section.size();
+      }
+    }
+    EXPECT_GT(joins, 0) << file << " has no topic over several sections";
+  }
+}
+
 TEST(ShippedHelpFiles, GlossaryHasTextAndLinesEndInCrLf) {
   const platform::Files folder(TESS_PROGRAM_DIR);
   EXPECT_FALSE(text::Trim(CollectGlossary(folder.ReadLines("GLOSSARY.TXT"))).empty());

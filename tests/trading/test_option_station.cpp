@@ -302,18 +302,38 @@ TEST_F(StationTest, TheFifthTransactionClosesTheStationAndTimeMoves) {
   EXPECT_EQ(g.TurnTrades, 0);  // the burst ended the turn
 }
 
-TEST_F(StationTest, HelpStartsTheViewerOnItsTopicAndWaits) {
-  hp.processes.Register("Orvohelp", [](const std::vector<std::string>&) { return 0; });
+// Each edition starts its own viewer on the advanced-strategies topic.
+TEST_F(StationTest, HelpStartsTheEditionsViewerOnItsTopicAndWaits) {
+  for (const int32_t single : {0, 1}) {
+    g.SingleScreen = single;
+    const std::string viewer = single == 1 ? "Klvhelp" : "Orvohelp";
+    hp.processes.Register(viewer, [](const std::vector<std::string>&) { return 0; });
+    const std::size_t before = hp.processes.Started().size();
+    ASSERT_TRUE(Station([&](FormDriver& f) {
+      f.Click(kHelp);
+      f.Help();
+    }));
+    const auto& started = hp.processes.Started();
+    ASSERT_EQ(started.size(), before + 2);
+    for (std::size_t i = before; i < started.size(); ++i) {
+      EXPECT_EQ(started[i].name, viewer);
+      EXPECT_EQ(started[i].args, std::vector<std::string>{g.PathSpec + "|ADV|"});
+      EXPECT_TRUE(started[i].wait);
+    }
+  }
+  EXPECT_TRUE(Notices().empty());
+}
+
+// A viewer missing from the program folder is named; the station stays open.
+TEST_F(StationTest, HelpWithoutTheViewerSaysWhichProgramCouldNotStart) {
+  bool open_after = false;
   ASSERT_TRUE(Station([&](FormDriver& f) {
     f.Click(kHelp);
-    f.Help();
+    open_after = f.IsOpen();
   }));
-  ASSERT_EQ(hp.processes.Started().size(), 2u);
-  for (const auto& s : hp.processes.Started()) {
-    EXPECT_EQ(s.name, "Orvohelp");
-    EXPECT_EQ(s.args, std::vector<std::string>{g.PathSpec + "|ADV|"});
-    EXPECT_TRUE(s.wait);
-  }
+  EXPECT_TRUE(open_after);
+  ASSERT_EQ(Notices().size(), 1u);
+  EXPECT_EQ(Notices()[0], "The help viewer Orvohelp could not be started from the program folder " + g.PathSpec + ".");
 }
 
 // ---- the stock leg ----

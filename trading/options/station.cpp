@@ -8,6 +8,7 @@
 #include "market/valuation.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
+#include "shell/help.h"
 #include "shell/messages.h"
 #include "shell/play/ticker.h"
 #include "text/mask.h"
@@ -191,7 +192,7 @@ bool LegsPending(GameState& g) {
   return false;
 }
 
-void StartHelp(GameState& g) { g.plat->StartProgram("ORVOHELP.EXE", {g.PathSpec + "|ADV|"}, true); }
+void StartHelp(GameState& g) { StartHelpViewer(g, g.PathSpec + "|ADV|", true); }
 
 void ClosePressed(GameState& g, FormHandle f) {
   if (LegsPending(g) &&
