@@ -84,6 +84,8 @@ TEST_F(SearchCriteriaTest, EachCriterionDrawsItsLine) {
       // dividend yield: 100 x DV x shares / MktValue
       {"yield 5 % met", [](GameState& g, S& s) { s.YieldOn = 1, s.YieldMin = 5, g.DV(kCo) = 0.0051; }, true},
       {"yield 5 % missed", [](GameState& g, S& s) { s.YieldOn = 1, s.YieldMin = 5, g.DV(kCo) = 0.0049; }, false},
+      {"yield of exactly 5 %",
+       [](GameState& g, S& s) { s.YieldOn = 1, s.YieldMin = 5, g.DV(kCo) = 0.0625, g.MktValue(kCo) = 12.5; }, true},
       {"yield of no dividend", [](GameState& g, S& s) { s.YieldOn = 1, s.YieldMin = 1, g.DV(kCo) = 0; }, false},
       // price against net worth: C at most BookPct % of 120
       {"book 84 %", [](GameState&, S& s) { s.BookOn = 1, s.BookPct = 84; }, true},
@@ -120,6 +122,8 @@ TEST_F(SearchCriteriaTest, EachCriterionDrawsItsLine) {
       // rising yearly profit: 40 after 30, but 30 after 35
       {"one year up", [](GameState&, S& s) { s.EarnYrsOn = 1, s.EarnYrs = 1; }, true},
       {"two years up", [](GameState&, S& s) { s.EarnYrsOn = 1, s.EarnYrs = 2; }, false},
+      {"a year level with the one before", [](GameState& g, S& s) { s.EarnYrsOn = 1, s.EarnYrs = 1, g.PL2(kCo) = 40; },
+       false},
       {"two years up, then three",
        [](GameState& g, S& s) { s.EarnYrsOn = 1, s.EarnYrs = 2, g.PL3(kCo) = 25; }, true},
       {"three years up, the third not",
