@@ -3,28 +3,12 @@
 #include <string>
 
 #include "reports/analysis.h"
-#include "tests/reports/notes_fixture.h"
+#include "tests/reports/commentary_fixture.h"
 
 namespace tess::testing::economy_clauses_test {
 namespace {
 
-class EconomyClausesTest : public NotesWorld {
- protected:
-  EconomyClausesTest() {
-    g.NoGame = "N";
-    g.InfoMode = 2;
-    g.Year = 2031;
-    g.Quarter = 2;
-    g.COCNT = 1250;
-    g.CentralBank = "Federal Reserve";
-    g.MonetaryState = 1;
-    g.OilPrice = g.OilTarget = 1;
-    g.FedRate = 6;
-    g.PrimeTarget = 6;
-    g.MarketLevel = 1;
-    g.EconFactor = 1;
-  }
-};
+using EconomyClausesTest = CommentaryWorld;
 
 TEST_F(EconomyClausesTest, TheClauseFollowsGrowthAndItsTarget) {
   const struct {
