@@ -30,6 +30,7 @@ TEST_F(EconomyClausesTest, TheClauseFollowsGrowthAndItsTarget) {
       {-1.9f, 2.1f, 3, 1, "of -1.9%, but the worst appears to be over. "},
       {-2.1f, 2.1f, 3, 1, "of -2.1%, but appears to be on the road to recovery. "},
       {-2, -5.1f, 2, 1, "of -2.0% and weakening is projected to continue for some time. "},
+      {-2, -4.9f, 2, 1, "of -2.0%. "},
       {0.5f, -1.1f, 2, 1, " rate, and is in danger of slipping into recession. "},
       {0.5f, -0.9f, 2, 1, "0.5% rate. "},
       {6, 7.1f, 2, 1, "annual rate), which may lead to higher oil prices and rising interest rates"},

@@ -45,6 +45,7 @@ TEST_F(FinalVerdictsTest, TheVerdictFollowsTheRateAndTheGain) {
       {180000, 10, "was pretty mediocre, at best. ", "lame"},                  // 6.1 %
       {170000, 10, "was pretty lame, at best. ", "mediocre"},                  // 5.5 %
       {150000, 10, "Your grandmother would have done better than that. ", "pretty"},  // 4.1 %
+      {130000, 10, "As a stock-picker, your dog could have done better. ", "grandmother"},  // 2.7 %
       {120000, 10, "As a stock-picker, your dog could have done better. ", "grandmother"},  // 1.8 %
       {102000, 10, "You won't become a legendary investor", "Not too great"},  // a gain of 2 %
       {101000, 10, "Not too great a performance. ", "legendary"},              // 1 %
