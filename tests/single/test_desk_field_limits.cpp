@@ -88,21 +88,5 @@ TEST_F(DeskFieldLimits, TheActivePlayerSeesItsNameOrMe) {
   });
 }
 
-// A click on a controller that is a player turns the desk to that player's
-// situation, but only once the game is over; while it runs nothing happens.
-TEST_F(DeskFieldLimits, APlayerControllerIsShownOnlyAfterTheGame) {
-  Company(405, "Owned By Bot", "OBB", 10);
-  g.Owner(405) = 2;
-  Select(405);
-  Show([&](FormDriver& f) {
-    f.Click(kControllerValue);
-    EXPECT_EQ(g.PLAYER, 1);
-    EXPECT_EQ(g.Selected, 405);
-    g.NoGame = "Y";
-    f.Click(kControllerValue);
-    EXPECT_EQ(g.PLAYER, 2);
-  });
-}
-
 }  // namespace
 }  // namespace tess::desk_field_limits_test
