@@ -3,7 +3,7 @@
 
 #include "reports/analysis.h"
 #include "reports/notes_text.h"
-#include "tests/reports/notes_fixture.h"
+#include "tests/reports/commentary_fixture.h"
 
 namespace tess::testing::market_commentary_test {
 namespace {
@@ -11,29 +11,8 @@ namespace {
 constexpr int kPrime = 1601, kLongBond = 1602, kGdp = 1604, kIndex = 1605, kGold = 1607, kSilver = 1608,
               kWheat = 1609, kCorn = 1610, kBitcoin = 1611, kEthereum = 1612;
 
-// The commentary of the industry and economy submenu in mid-June 2031, two
-// years into the game, with a calm economy: 3 % growth on target, a 6 %
-// prime rate, oil at 100 dollars and no histories.
-class CommentaryTest : public NotesWorld {
+class CommentaryTest : public CommentaryWorld {
  protected:
-  CommentaryTest() {
-    g.NoGame = "N";
-    g.InfoMode = 2;
-    g.Year = 2031;
-    g.Quarter = 2;
-    g.COCNT = 1250;
-    g.CentralBank = "Federal Reserve";
-    g.MonetaryState = 1;
-    g.GDPRate = g.GDPTarget = 3;
-    g.OilPrice = g.OilTarget = 1;
-    g.FedRate = 6;
-    g.CorpTaxRate = 30;
-    g.MarketLevel = 1;
-    g.EconFactor = 1;
-    g.BitcoinPrice = 45000;
-    g.EthereumPrice = 3000;
-  }
-
   // The commentary as the submenu shows it.
   std::string Commentary() { return Notes(0); }
 

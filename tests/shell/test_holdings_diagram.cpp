@@ -174,5 +174,25 @@ TEST_F(HoldingsDiagramTest, BoxTextsThatNameNothingGiveFalse) {
   }
 }
 
+// Fewer than five shareholders move the upper rows up by 20; fewer than 11
+// holdings make the dialog 20 lower, fewer than 6 another 20, and fewer
+// than five shareholders another 20.
+TEST_F(HoldingsDiagramTest, TheHeightAndTheUpperRowsFollowTheCounts) {
+  const struct {
+    int owners, held, height, centre_y;
+  } cases[] = {{4, 0, 194, 93}, {5, 0, 214, 113}, {5, 5, 214, 113}, {5, 6, 234, 113}, {5, 10, 234, 113}, {5, 11, 254, 113}};
+  int owners = 0, held = 0;
+  for (const auto& c : cases) {
+    for (; owners < c.owners; ++owners) Holds(600 + owners, 1, 500, 10 + owners);
+    for (; held < c.held; ++held) {
+      Company(700 + held, "HELD " + std::to_string(held), "D" + std::to_string(held));
+      Holds(500, held + 1, 700 + held, 5);
+    }
+    const Drawing d = Draw();
+    EXPECT_EQ(d.height, c.height) << c.owners << " owners, " << c.held << " held";
+    EXPECT_EQ(d.centre_y, c.centre_y) << c.owners << " owners, " << c.held << " held";
+  }
+}
+
 }  // namespace
 }  // namespace tess::holdings_diagram_test

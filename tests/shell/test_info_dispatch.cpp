@@ -69,6 +69,7 @@ TEST_F(InfoDispatchTest, TheButtonsOfEachKindOfCompanyReachTheirReports) {
   const struct {
     int32_t type, button;
     std::string caption_end, notice;
+    int32_t entity = 0;  // 0: one of the type's own
   } cases[] = {
       {1, 10, "", kNoPositions},
       {2, 11, cash_flow, ""},
@@ -76,9 +77,11 @@ TEST_F(InfoDispatchTest, TheButtonsOfEachKindOfCompanyReachTheirReports) {
       {70, 11, "", "Nothing to display...\r\n\r\n{name} does not own any physical commodities."},
       {70, 12, cash_flow, ""},
       {3, 13, cash_flow, ""},
+      {2, 11, cash_flow, "", 86},  // the first insurer
+      {70, 9, "", kNoPositions},
   };
   for (const auto& c : cases) {
-    const int32_t n = c.type == 1 ? 20 : c.type == 2 ? 100 : 700;
+    const int32_t n = c.entity != 0 ? c.entity : c.type == 1 ? 20 : c.type == 2 ? 100 : 700;
     Company(n, "FIRM " + std::to_string(n), "F" + std::to_string(n), c.type);
     g.Cash(n) = 50;
     g.Selected = n;
