@@ -114,5 +114,99 @@ TEST_F(LeverageRuleTest, ANewPositionTakesTheLastEmptyMonthThreeToEightAhead) {
   }
 }
 
+// A fund holding index futures and worth `worth` (all cash), listed among
+// the recent issuers as `listed` (0 not at all, 1 as an issuer, -1 the
+// other way), its adviser appointed `since`.
+class RescueTest : public LeverageRuleTest {
+ protected:
+  void Sinking(double worth, int32_t listed, int32_t since, bool futures = true) {
+    g.Cash(kLong) = worth;
+    g.CommodMargin(kLong) = 0;
+    g.SubsidSince(kLong) = since;
+    for (int32_t k = 1; k <= 10; ++k) g.RecentIssuer(k) = 0;
+    g.RecentIssuer(10) = listed * kLong;
+    Records(futures ? std::vector<std::string>{IndexRecord(1, 6)} : std::vector<std::string>{});
+  }
+  bool Listed(int32_t from, int32_t to) {
+    for (int32_t k = from; k <= to; ++k)
+      if (g.RecentIssuer(k) == kLong) return true;
+    return false;
+  }
+};
+
+// Below 9,500 to 10,500 the fund is rescued: reorganised with 40,000 of new
+// money when it is a recent issuer with no debt whose adviser came before
+// this year, or it issues stock when it has issued none lately; else
+// nothing is done.
+TEST_F(RescueTest, AFundNearlyWipedOutIsReorganisedOrIssuesStock) {
+  const struct Case {
+    const char* what;
+    double worth;
+    int32_t listed;
+    double loan;
+    const char* headline;  // the start of what is posted, "" for nothing
+  } cases[] = {
+      {"a recent issuer", 9000, 1, 0, "LEV1 ETF reorganized with new money, fires adviser after "},
+      {"a recent issuer worth 9,500", 9500, 1, 0, "LEV1 ETF reorganized with new money"},
+      {"not a recent issuer", 9000, 0, 0, "LEV1 issues new stock, "},
+      {"a recent issuer with a loan", 9000, 1, 100, ""},
+      {"listed the other way", 9000, -1, 0, ""},
+      {"worth 10,501", 10501, 1, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearNews();
+    Fund(kLong, "LEV1", 0);
+    g.Loan(kLong) = c.loan;
+    Sinking(c.worth, c.listed, g.Year - 1);
+    const bool reorganised = std::string(c.headline).find("reorganized") != std::string::npos;
+    AdjustLeverage(g);
+    const bool rescued = c.headline[0] != '\0';
+    EXPECT_EQ(PostedPart("reorganized") || PostedPart("issues new stock"), rescued);
+    if (rescued) EXPECT_TRUE(PostedPart(c.headline));
+    // The new money less the margin on the position it then adds.
+    EXPECT_EQ(g.Cash(kLong) > c.worth + 30000, reorganised) << g.Cash(kLong);
+    EXPECT_EQ(Listed(4, 8), c.listed == 0);
+    // A rescue dismisses the adviser.
+    if (rescued) EXPECT_EQ(g.SubsidSince(kLong), g.Year);
+  }
+}
+
+// A fund rescued this year that sinks again without futures is liquidated
+// in its restart quarter (or any, when none is set) and may restart two
+// quarters on; one only embattled goes when the running counter says so.
+TEST_F(RescueTest, AFundThatFailsAgainOrIsEmbattledIsLiquidated) {
+  const struct Case {
+    const char* what;
+    double worth;
+    int32_t since;
+    int32_t restart_quarter;
+    int32_t seed;
+    const char* headline;
+    int32_t restart_after;
+  } cases[] = {
+      {"failed again", 9000, 2032, 0, 1, "LEV1 Inc. (LEV1) advisers decide to liquidate the failed ETF.", 1},
+      {"failed again, in its quarter", 9000, 2032, 3, 1, "LEV1 Inc. (LEV1) advisers decide to liquidate the failed ETF.", 1},
+      {"failed again, another quarter", 9000, 2032, 4, 1, "", 4},
+      {"embattled, counter 14", 7000, 2031, 0, 14, "Embattled LEV1 Inc. (LEV1) ETF decides to liquidate.", 1},
+      {"embattled, counter 15", 7000, 2031, 0, 15, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearNews();
+    Fund(kLong, "LEV1", 0);
+    g.Quarter = 3;
+    g.FundRestartQuarter = c.restart_quarter;
+    g.Seed = c.seed;
+    Sinking(c.worth, 1, c.since, false);
+    AdjustLeverage(g);
+    const bool liquidated = c.headline[0] != '\0';
+    EXPECT_EQ(g.ST(kLong), liquidated ? 2 : 1);
+    if (liquidated) EXPECT_TRUE(Posted(c.headline));
+    EXPECT_EQ(g.FundRestartQuarter, c.restart_after);
+    EXPECT_FALSE(PostedPart("reorganized"));
+  }
+}
+
 }  // namespace
 }  // namespace tess::testing::leverage_rules_test
