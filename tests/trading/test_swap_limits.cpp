@@ -118,5 +118,24 @@ TEST_F(SwapLimitTest, APayerShortOfCashRatedDPaysOnlyFromABankSlot) {
   }
 }
 
+// A record naming a party outside the entities, or none, is a swap of a
+// party that is gone: it leaves at the settlement without a word, and the
+// swaps after it still pay.
+TEST_F(SwapLimitTest, ARecordNamingNoEntityLeavesTheLedgerQuietly) {
+  Party(700, 37, 1000);
+  Party(kDealer, 1, 1000);
+  g.SwapLedger.Clear();
+  g.SwapLedger(0) = "3";
+  g.SwapLedger(1) = "2000|20|9.00|P|2030.1|2032.1|4000";
+  g.SwapLedger(2) = "700|-5|9.00|P|2030.1|2032.1|4000";
+  g.SwapLedger(3) = "700|20|9.00|P|2030.1|2032.1|4000";
+  SwapSettlement(g, 0, "");
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(g.SwapLedger(1), "700|20|9.00|P|2030.1|2032.1|4000");
+  EXPECT_DOUBLE_EQ(g.Cash(700), 1040);
+  EXPECT_DOUBLE_EQ(g.Cash(kDealer), 960);
+  for (long i = 1; i <= 60; ++i) EXPECT_EQ(g.Headlines(i), "") << i;
+}
+
 }  // namespace
 }  // namespace tess::testing::swap_limits_test
