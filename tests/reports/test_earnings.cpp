@@ -166,10 +166,22 @@ TEST_F(EarnReportTest, AFourthQuarterReadInTheFirstQuarterBelongsToLastYear) {
   }
 }
 
+// The record's own prior-year figure (0.90 a share) counts in the fourth
+// quarter once the company has had its turn, its own tick included, and in
+// the first quarter before it; otherwise a quarter of last year's profit
+// (1.20) does.
 TEST_F(EarnReportTest, TheQuarterCloseUsesTheRecordsPriorYearQuarter) {
-  g.Quarter = 4;
-  Record(kCo, {{4, "900.00"}});
-  EXPECT_EQ(StoryLine(11), kInd + "share was $1.50 vs. $0.90 a share for the same 2029 quarter.");
+  const struct {
+    int32_t quarter, cocnt;
+    const char* prior;
+  } cases[] = {{4, 500, "0.90"}, {4, 200, "0.90"}, {4, 199, "1.20"}, {1, 200, "1.20"}, {1, 199, "0.90"}};
+  for (const auto& c : cases) {
+    g.Quarter = c.quarter;
+    g.COCNT = c.cocnt;
+    Record(kCo, {{4, "900.00"}});
+    EXPECT_EQ(StoryLine(11), kInd + "share was $1.50 vs. $" + c.prior + " a share for the same 2029 quarter.")
+        << c.quarter << " " << c.cocnt;
+  }
 }
 
 TEST_F(EarnReportTest, OddCompaniesHeadlineTheirName) {

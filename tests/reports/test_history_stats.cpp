@@ -96,12 +96,17 @@ TEST_F(HistoryStatsTest, PctChangeRoundsUpAndDropsSmallChanges) {
   }
 }
 
+// The growth series counts only while growth is 4.5 % or more.
 TEST_F(HistoryStatsTest, PctChangeOfGrowthOnlyWhenItIsHigh) {
   History(1604, {5, 5, 5, 5, 5, 5, 6});
-  g.GDPRate = 4.4f;
-  EXPECT_EQ(PctChange(g, 1604, 6), 0);
-  g.GDPRate = 6;
-  EXPECT_EQ(PctChange(g, 1604, 6), 20);
+  const struct {
+    float rate;
+    int pct;
+  } cases[] = {{4.4f, 0}, {4.5f, 20}, {6, 20}};
+  for (const auto& c : cases) {
+    g.GDPRate = c.rate;
+    EXPECT_EQ(PctChange(g, 1604, 6), c.pct) << c.rate;
+  }
 }
 
 }  // namespace

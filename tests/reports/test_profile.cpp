@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reports/research.h"
+#include "shell/calendar.h"
 #include "shell/play/headlines.h"
 #include "tests/reports/research_fixture.h"
 
@@ -217,6 +218,159 @@ TEST(ProfileDataTest, OneLevyStandsAloneAsTheQuarterlyTax) {
   EXPECT_EQ(LineAfter(r, "TAXES ON CAPITAL APPLICABLE TO ACME STEEL:"), std::string(47, '-'));
   EXPECT_EQ(LineWith(r, "  Corporate Shares Taxes: "), "  Corporate Shares Taxes: $ 25.00 million (Quarterly tax)");
   EXPECT_EQ(LineWith(r, "  (Quarterly total"), "(none)");
+}
+
+}  // namespace
+}  // namespace tess::testing::profile_test
+
+namespace tess::testing::profile_test {
+namespace {
+
+// ACME's bonds: 100 due in `due`, convertible at 1,500 a bond (150 a share)
+// when `cv`.
+void Bonds(GameState& g, int due, bool cv, double price = 100) {
+  g.JBOS(kCo) = 100;
+  g.BCOUP(kCo) = std::to_string(due) + (cv ? "cv|1500.00|@05.00" : "@05.00");
+  g.BondPrice(kCo) = price;
+}
+
+// One swap of ACME's with `other`, a bank named `name`.
+void OneSwap(ResearchWorld& w, int32_t other, const std::string& name) {
+  w.Company(other, 1, name, 0, 1000, 500);
+  w.g.SwapLedger(0) = "1";
+  w.g.SwapLedger(1) = "200|" + std::to_string(other) + "|6.00|P|2030.1|2032.1|4000";
+}
+
+// `count` sector funds advised by the investment firm 700, the first one
+// named TECH FUND.
+void Advised(ResearchWorld& w, int count) {
+  w.Company(700, 37, "FIRM", 0, 1000, 500);
+  for (int32_t f = 1586; f < 1586 + count; ++f) {
+    w.Company(f, 71, f == 1586 ? "TECH FUND" : "FUND " + std::to_string(f), 0, 1000, 500);
+    w.g.FundAdviser(f) = 700;
+    w.g.FundFee(f) = 0.5f;
+  }
+}
+
+// ACME's history: the eleven months before the current one (slot 20) and
+// that month hold the year's range, 800 high and 200 low (80.00 and 20.00
+// a share), the oldest of them without a low; the month before them, a
+// year ago, holds a wider one.
+void YearOfHistory(GameState& g) {
+  g.SP_LAST(0, kCo) = 20;
+  for (long m = 8; m <= 20; ++m) {
+    g.SP_LAST(m, kCo) = g.HistHigh(m, kCo) = 500;
+    g.HistLow(m, kCo) = m == 9 ? 0 : 400;
+  }
+  g.HistHigh(11, kCo) = 800;
+  g.HistLow(10, kCo) = 200;
+  g.HistHigh(8, kCo) = 5000;
+  g.HistLow(8, kCo) = 10;
+}
+
+TEST(ProfileDataTest, TheDataSheetLines) {
+  const struct {
+    const char* what;
+    void (*setup)(ResearchWorld&);
+    int32_t entity;
+    const char* start;
+    std::string expected;  // the whole line, or the line after it with `next`; "" for any
+    bool next;
+  } cases[] = {
+      {"a year's range", [](ResearchWorld& w) { YearOfHistory(w.g); }, kCo, "  52-Week",
+       "  52-Week High/Low Stock Price:  80.00 / 20.00", false},
+      // The day of the month, or its last day at a month's close and on the
+      // ticks before the quarter closes.
+      {"the close of a month", [](ResearchWorld& w) { w.g.COCNT = 500; }, kCo, "  Today's",
+       "  Today's (Game) Date:   July 31, 2030", false},
+      {"the close of the second month", [](ResearchWorld& w) { w.g.COCNT = 1000; }, kCo, "  Today's",
+       "  Today's (Game) Date:   August 31, 2030", false},
+      {"the close of the third month", [](ResearchWorld& w) { w.g.COCNT = 1500; }, kCo, "  Today's",
+       "  Today's (Game) Date:   September 30, 2030", false},
+      {"the last player's tick", [](ResearchWorld& w) { w.g.COCNT = 2; }, kCo, "  Today's",
+       "  Today's (Game) Date:   September 30, 2030", false},
+      {"the quarter's first company", [](ResearchWorld& w) { w.g.COCNT = 3; }, kCo, "  Today's",
+       "  Today's (Game) Date:   July 1, 2030", false},
+      {"mid-month", [](ResearchWorld& w) { w.g.COCNT = 250; }, kCo, "  Today's",
+       "  Today's (Game) Date:   July 16, 2030", false},
+      {"a company's next report", [](ResearchWorld&) {}, kCo, "  Next Earnings Report:  ", "", false},
+      {"no swaps", [](ResearchWorld&) {}, kCo, "[1] ",
+       "[1] The company is not currently engaged in any interest rate swap", false},
+      {"one swap", [](ResearchWorld& w) { OneSwap(w, 13, "EIGHTEEN CHARS BNK"); }, kCo, "[1] ",
+       "[1] ACME has an interest rate swap contract with EIGHTEEN CHARS BNK,", false},
+      {"one swap, the notional", [](ResearchWorld& w) { OneSwap(w, 13, "EIGHTEEN CHARS BNK"); }, kCo, "[1] ",
+       "    with a notional principal amount of $4,000 million.", true},
+      {"one swap with a longer name", [](ResearchWorld& w) { OneSwap(w, 13, "NINETEEN CHARS BANK"); }, kCo, "[1] ",
+       "[1] ACME has an interest rate swap with NINETEEN CHARS BANK,", false},
+      {"two swaps",
+       [](ResearchWorld& w) {
+         OneSwap(w, 13, "OTHER BANK");
+         w.g.SwapLedger(0) = "2";
+         w.g.SwapLedger(2) = "12|200|6.00|P|2030.1|2032.1|4000";
+       },
+       kCo, "[1] ", "    with a total notional principal amount of $8,000 million.", true},
+      {"convertible bonds", [](ResearchWorld& w) { Bonds(w.g, 2040, true); }, kCo, "    The bonds are convertible",
+       "    The bonds are convertible into ACME stock at $150.00 per share,", false},
+      {"convertible bonds at a premium", [](ResearchWorld& w) { Bonds(w.g, 2040, true); }, kCo,
+       "    The bonds are convertible", "    or 7.000 shares for each of the $1,000 face value bonds. They", true},
+      {"convertible bonds at a premium, its size", [](ResearchWorld& w) { Bonds(w.g, 2040, true); }, kCo,
+       "    trade at", "    trade at a premium of 185.7% over their current conversion value.", false},
+      {"convertible bonds below their conversion value", [](ResearchWorld& w) { Bonds(w.g, 2040, true, 30); }, kCo,
+       "    The bonds are convertible", "    or 7.000 shares for each of the $1,000 face value bonds. ", true},
+      {"ten years to maturity", [](ResearchWorld& w) { Bonds(w.g, 2040, false); }, kCo, "    The issue is callable",
+       "    The issue is callable by ACME at 105% of par, beginning in 2031.", false},
+      {"nine years to maturity", [](ResearchWorld& w) { Bonds(w.g, 2039, false); }, kCo, "    The bonds are currently",
+       "    The bonds are currently callable at 105% of their face value.", false},
+      {"three years to maturity", [](ResearchWorld& w) { Bonds(w.g, 2033, false); }, kCo, "    The bonds are currently",
+       "    The bonds are currently callable at 102% of their face value.", false},
+      {"a bank holding the bonds",
+       [](ResearchWorld& w) {
+         Bonds(w.g, 2040, false);
+         // The bonds' holders are counted when the bonds are priced, which
+         // they are in a running game once the currency is set.
+         w.g.CurrencyLocked = 1;
+         w.g.NoGame = "N";
+         w.g.BondHoldIssuer(0, 12) = 1;
+         w.g.BondHoldIssuer(1, 12) = kCo;
+         w.g.BondHoldFace(1, 12) = 60;
+       },
+       kCo, "    The largest bondholder is:  FIRST BANK (S12). ", "", false},
+      {"a fund's undistributed gains",
+       [](ResearchWorld& w) {
+         Advised(w, 1);
+         w.g.XORD(1586) = 30;
+       },
+       1586, "  Undistributed", "  Undistributed Year 2030 Capital Gains: $30.00 million", false},
+      {"a fund's carryover of 1", [](ResearchWorld& w) {
+         Advised(w, 1);
+         w.g.XORD(1586) = 1;
+       },
+       1586, "  Undistributed", "(none)", false},
+      {"a fund's next report", [](ResearchWorld& w) { Advised(w, 1); }, 1586, "  Next Earnings", "(none)", false},
+      {"a fund's next report, by its name", [](ResearchWorld& w) { Advised(w, 1); }, 1586, "  Next Quarterly Report: ",
+       "", false},
+      {"a fund's manager", [](ResearchWorld& w) { Advised(w, 1); }, 1586, "  Fund manager:     FIRM (S700)", "",
+       false},
+      {"an adviser of one fund", [](ResearchWorld& w) { Advised(w, 1); }, 700, "  Investment Advisor for:  TECH FUND (",
+       "", false},
+      {"an adviser of three funds", [](ResearchWorld& w) { Advised(w, 3); }, 700, "  Investment Advisor for:",
+       "  Investment Advisor for:  S1586, S1587, S1588 (ETFs)", false},
+      {"an adviser of six funds", [](ResearchWorld& w) { Advised(w, 6); }, 700, "  Investment Advisor for:",
+       "  Investment Advisor for:  (6 Exchange-Traded Funds)", false},
+  };
+  for (const auto& c : cases) {
+    ResearchWorld w;
+    InitMonthNames(w.g);
+    c.setup(w);
+    const ShownReport& r = ShowProfile(w, c.entity);
+    ASSERT_TRUE(r.shown) << c.what;
+    const std::string line = c.next ? LineAfter(r, c.start) : LineWith(r, c.start);
+    if (c.expected.empty()) {
+      EXPECT_NE(line, "(none)") << c.what;
+    } else {
+      EXPECT_EQ(line, c.expected) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -48,12 +48,26 @@ class StandingsTest : public NotesWorld {
   }
 };
 
+// Ann is worth 120,000. A cheater worth more is named; one worth as much is
+// not, and of two honest players worth as much the first leads.
 TEST_F(StandingsTest, TheHonestPlayerLeadsAndTheRicherCheaterIsNamed) {
-  g.Cash(Bo) = 300000;
-  g.CheatMark(Bo) = 6;
+  const struct {
+    double bo_cash;
+    int bo_mark;
+    const char* third;
+  } cases[] = {
+      {120000, 6, "Leader's net worth: $120,000"},
+      {120000, 1, "Leader's net worth: $120,000"},
+      {300000, 6, "(Bo is worth more, but used cheats.)"},
+  };
+  for (const auto& c : cases) {
+    g.Cash(Bo) = c.bo_cash;
+    g.CheatMark(Bo) = c.bo_mark;
+    const auto lines = Standings();
+    EXPECT_EQ(lines[1], "The game leader, at present, is:   Ann") << c.bo_cash << " " << c.bo_mark;
+    EXPECT_EQ(lines[2], c.third) << c.bo_cash << " " << c.bo_mark;
+  }
   const auto lines = Standings();
-  EXPECT_EQ(lines[1], "The game leader, at present, is:   Ann");
-  EXPECT_EQ(lines[2], "(Bo is worth more, but used cheats.)");
   EXPECT_EQ(lines[3], "Leader's net worth: $120,000");
   EXPECT_EQ(lines[4], std::string(28, '-'));
   EXPECT_EQ(After(lines, "PLAYER 2 = "), "PLAYER 2 = Bo ** (**Cheated, so score not counted)");

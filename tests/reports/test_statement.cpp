@@ -96,6 +96,8 @@ TEST_F(StatementTest, LargeAmountsLoseTheirDecimals) {
     const char* cash_line;
   } cases[] = {
       {99000.5, 0, "  Cash and Equivalents                       99,000.50"},
+      {5000.25, 100000, "  Cash and Equivalents                        5,000.25"},
+      {5000.25, 100001, "  Cash and Equivalents                           5,000"},  // a loan above 100,000
       {300000, 150000, "  Cash and Equivalents                         300,000"},
   };
   for (const auto& c : cases) {

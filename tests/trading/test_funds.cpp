@@ -279,15 +279,37 @@ class FundReviewTest : public FundTest {
   }
 };
 
+// Each fund here gained at least 10 % in its last year, which earns a share
+// issue once the review judges the fund at all. It is left alone when its
+// five years end up by less than 34 %, or when they end up by more but less
+// than 12 points ahead of the index.
 TEST_F(FundReviewTest, AFundUpAThirdButNotTwelvePointsAheadOfTheIndexIsLeftAlone) {
-  History(1605, 5000, 6500);   // the index up 30 %
-  History(kFund, 100, 140);    // the fund up 40 %
-  const double shares = g.Shares(kFund);
-  Performance(g, kFund);
-  EXPECT_EQ(g.FundAdviser(kFund), kFirm);
-  EXPECT_EQ(g.FundFee(kFund), 0.5f);
-  EXPECT_EQ(g.Shares(kFund), shares);
-  EXPECT_TRUE(g.Headlines(60).empty());
+  const struct Case {
+    double oldest, flat, now;  // the fund's first month, months 2..48, month 60
+    double index_ratio;
+    bool judged;
+  } cases[] = {
+      {100, 100, 140, 1.30, false},  // 10 points ahead
+      {100, 100, 140, 1.26, true},   // 14 points ahead
+      {100, 100, 133, 0.50, false},  // up 33 %
+      {100, 100, 135, 0.50, true},   // up 35 %, far ahead
+      {100, 80, 99, 0.50, true},     // down 1 % over five years
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.now) + " vs " + std::to_string(c.index_ratio));
+    ClearNews();
+    Fund(kFund, "HLTF", kFirm, 0.5f);
+    g.Loan(kFund) = 100;  // not cash-rich enough to skip an issue
+    History(1605, 5000, 5000 * c.index_ratio);
+    History(kFund, c.flat, c.flat);
+    g.SP_LAST(1, kFund) = c.oldest;
+    for (int m = 49; m <= 60; ++m) g.SP_LAST(m, kFund) = c.flat + (c.now - c.flat) * (m - 48) / 12.0;
+    const double shares = g.Shares(kFund);
+    Performance(g, kFund);
+    EXPECT_EQ(g.FundAdviser(kFund), kFirm);
+    EXPECT_EQ(g.Shares(kFund) > shares, c.judged);
+    EXPECT_EQ(Posted("HLTF 5-year results outpace stock index, plans stock offering."), c.judged);
+  }
 }
 
 TEST_F(FundReviewTest, AFundDownWhileTheIndexRoseDismissesItsAdviserWithoutAFiringHeadline) {

@@ -89,19 +89,35 @@ TEST_F(PhysReportTest, PerUnitColumnsDropTheirCentsFromAHundredThousand) {
   ExpectNoErrors();
 }
 
+// A currency word of up to 8 characters keeps "spot price." on the line;
+// from 9 on it moves to a line of its own.
 TEST_F(PhysReportTest, TheFootnoteMovesSpotPriceToItsOwnLineForALongCurrencyWord) {
   const std::string amounts = "     amounts are in millions of";
+  const struct Case {
+    const char* unit;
+    const char* word;
+    bool same_line;
+  } cases[] = {
+      {" Euros", " Euros", true},
+      {" Rupiahs", " Rupiahs", true},
+      {" Ringgits", " Ringgits", false},
+      {"", " U.S. Dollars", false},  // the name "U.S. Dollar" in the plural
+  };
   Stored({"GOLD|401|1|0.1"});
-  g.CurrencyUnit = " Euros";
-  ListOfC();
-  EXPECT_EQ(Starting(amounts), amounts + " Euros. The current market price is spot price.");
-
-  g.CurrencyUnit = "";  // the name "U.S. Dollar" in the plural
-  const std::vector<std::string>& lines = ListOfC();
-  const auto at = std::find(lines.begin(), lines.end(), amounts + " U.S. Dollars. The current market price is");
-  ASSERT_NE(at, lines.end());
-  EXPECT_EQ(*(at + 1), "     the spot price.");
-  EXPECT_EQ(*(at + 3), "  ** Each \"unit\" has the same number of ounces or barrels as 1 futures contract:");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    g.CurrencyUnit = c.unit;
+    const std::vector<std::string>& lines = ListOfC();
+    const std::string first = amounts + c.word + ". The current market price is";
+    if (c.same_line) {
+      EXPECT_EQ(Starting(amounts), first + " spot price.");
+      continue;
+    }
+    const auto at = std::find(lines.begin(), lines.end(), first);
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 1), "     the spot price.");
+    EXPECT_EQ(*(at + 3), "  ** Each \"unit\" has the same number of ounces or barrels as 1 futures contract:");
+  }
 }
 
 TEST_F(PhysReportTest, DuplicateHoldingsAreMergedBeforeListing) {

@@ -1,0 +1,41 @@
+// The monthly storage charge begins at a yearly cost of 1 (million).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/trading/futures_world.h"
+#include "trading/physical.h"
+
+namespace tess::testing::storage_charge_test {
+namespace {
+
+class StorageChargeTest : public FuturesTest {};
+
+// Wheat priced at nothing costs its storage alone, 0.00125 a unit and
+// year; a coin gives the company something of value to store.
+TEST_F(StorageChargeTest, AYearlyCostOfOneIsChargedAndOneJustBelowIsNot) {
+  const struct Case {
+    int units;
+    double yearly;
+    bool charged;
+  } cases[] = {{800, 1.0, true}, {799, 0.99875, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    g.WheatPrice = 0;
+    g.BitcoinPrice = 40000;
+    g.PhysLedger.Clear();
+    g.PhysLedger(0) = "2";
+    g.PhysLedger(1) = "WHEAT|600|" + std::to_string(c.units) + "|1";
+    g.PhysLedger(2) = "BITCOIN|600|1|1";
+    g.Cash(kCo) = 100;
+    g.PL(kCo) = 0;
+    ASSERT_NEAR(StorageCost(g, kCo), c.yearly, 1e-12);
+    ChargeStorageCosts(g);
+    const double month = c.charged ? c.yearly / 12 : 0;
+    EXPECT_NEAR(static_cast<double>(g.Cash(kCo)), 100 - month, 1e-12);
+    EXPECT_NEAR(static_cast<double>(g.PL(kCo)), -month, 1e-12);
+  }
+}
+
+}  // namespace
+}  // namespace tess::testing::storage_charge_test
