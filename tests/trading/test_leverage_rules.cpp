@@ -163,12 +163,16 @@ TEST_F(RescueTest, AFundNearlyWipedOutIsReorganisedOrIssuesStock) {
     AdjustLeverage(g);
     const bool rescued = c.headline[0] != '\0';
     EXPECT_EQ(PostedPart("reorganized") || PostedPart("issues new stock"), rescued);
-    if (rescued) EXPECT_TRUE(PostedPart(c.headline));
+    if (rescued) {
+      EXPECT_TRUE(PostedPart(c.headline));
+    }
     // The new money less the margin on the position it then adds.
     EXPECT_EQ(g.Cash(kLong) > c.worth + 30000, reorganised) << g.Cash(kLong);
     EXPECT_EQ(Listed(4, 8), c.listed == 0);
     // A rescue dismisses the adviser.
-    if (rescued) EXPECT_EQ(g.SubsidSince(kLong), g.Year);
+    if (rescued) {
+      EXPECT_EQ(g.SubsidSince(kLong), g.Year);
+    }
   }
 }
 
@@ -202,7 +206,9 @@ TEST_F(RescueTest, AFundThatFailsAgainOrIsEmbattledIsLiquidated) {
     AdjustLeverage(g);
     const bool liquidated = c.headline[0] != '\0';
     EXPECT_EQ(g.ST(kLong), liquidated ? 2 : 1);
-    if (liquidated) EXPECT_TRUE(Posted(c.headline));
+    if (liquidated) {
+      EXPECT_TRUE(Posted(c.headline));
+    }
     EXPECT_EQ(g.FundRestartQuarter, c.restart_after);
     EXPECT_FALSE(PostedPart("reorganized"));
   }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "tests/trading/futures_world.h"
+#include "trading/market_steps.h"
 #include "trading/physical.h"
+#include "trading/swaps.h"
 
 namespace tess::testing::storage_charge_test {
 namespace {
