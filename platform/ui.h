@@ -151,6 +151,11 @@ struct FormSpec {
   int bg_colour = -1;    // palette number of the form's background, -1 = platform's
 };
 
+// The name of a program's main window. A form opened without an owner takes
+// its position from that window's top-left corner, as though the main window
+// filled the screen, so it comes up over the main window wherever that is.
+inline constexpr char kMainFormName[] = "FORM1";
+
 struct MenuItemState {
   bool exists = false;
   bool enabled = false;

@@ -8,6 +8,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/panel.h>
@@ -239,9 +240,30 @@ void WxUi::Place(Form& form, bool position) {
     form.frame->Move(outer.GetPosition() + (outer.GetSize() - size) / 2);
     return;
   }
-  // Positions count from the owner's client area, or from the screen.
-  const wxPoint origin = owner_frame ? owner_frame->ClientToScreen(wxPoint(0, 0)) : wxPoint();
-  form.frame->Move(origin + form.frame->ConvertDialogToPixels(wxPoint(s.x, s.y)));
+  const wxPoint offset = form.frame->ConvertDialogToPixels(wxPoint(s.x, s.y));
+  if (owner_frame) {
+    form.frame->Move(owner_frame->ClientToScreen(wxPoint(0, 0)) + offset);
+    return;
+  }
+  // Without an owner a position counts from the main window's top-left
+  // corner (from the screen's when there is none), and the form stays on
+  // the screen.
+  const Form* main = Live(FindForm(kMainFormName));
+  wxWindow* main_frame = main && main != &form ? main->frame : nullptr;
+  const wxPoint origin = main_frame ? main_frame->GetScreenPosition() : wxPoint();
+  form.frame->Move(KeptOnScreen(origin + offset, form.frame->GetSize(), main_frame));
+}
+
+// Where a window of that size goes near `wanted` so that all of it is on
+// the screen `near` is on (the first when null), or, when it is larger than
+// the screen, its top-left part with the title bar.
+wxPoint WxUi::KeptOnScreen(wxPoint wanted, wxSize size, const wxWindow* near) {
+  const int index = near ? wxDisplay::GetFromWindow(near) : wxNOT_FOUND;
+  const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+  const auto kept = [](int at, int length, int start, int span) {
+    return std::max(start, std::min(at, start + span - length));
+  };
+  return {kept(wanted.x, size.x, area.x, area.width), kept(wanted.y, size.y, area.y, area.height)};
 }
 
 void WxUi::FitCaption(Form& form) {

@@ -159,6 +159,7 @@ class WxUi : public Ui {
   void PaintShapes(FormHandle form, wxDC& dc);
   void BindFrame(Form& form);
   void Place(Form& form, bool position);
+  static wxPoint KeptOnScreen(wxPoint wanted, wxSize size, const wxWindow* near);
   // A caption the title bar would cut widens the form (the controls keep
   // their places), as a message box widens to its caption.
   static void FitCaption(Form& form);
