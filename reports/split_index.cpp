@@ -40,9 +40,9 @@ constexpr long kRecordFields = 7;
 
 bool Complete(const std::string& record) { return text::ParseCount(record, "|") >= kRecordFields; }
 
-std::string Field(const std::string& record, long k) { return text::ParseField(record, "|", k); }
+std::string RecordField(const std::string& record, long k) { return text::ParseField(record, "|", k); }
 
-double Number(const std::string& record, long k) { return text::Val(Field(record, k)); }
+double Number(const std::string& record, long k) { return text::Val(RecordField(record, k)); }
 
 std::string Whole(double v) { return text::NumberText(text::RoundHalfEven(v)); }
 
@@ -72,8 +72,8 @@ void ScaleIndexFutures(GameState& g, const IndexChange& c) {
 
 std::string IndexAlertRecord(const std::string& r, const IndexChange& c) {
   const std::string target = text::Trim(text::Using("* ###.00", Number(r, 4) * c.points));
-  return "3009|" + Field(r, 2) + "|" + Field(r, 3) + "|" + target + "|" + Field(r, 5) + "|" + Field(r, 6) + "|" +
-         Field(r, 7);
+  return "3009|" + RecordField(r, 2) + "|" + RecordField(r, 3) + "|" + target + "|" + RecordField(r, 5) + "|" +
+         RecordField(r, 6) + "|" + RecordField(r, 7);
 }
 
 void ScaleIndexAlerts(GameState& g, const IndexChange& c) {
