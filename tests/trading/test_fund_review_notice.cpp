@@ -6,6 +6,7 @@
 
 #include "tests/support/game_fixture.h"
 #include "trading/funds.h"
+#include "trading/market_steps.h"
 
 namespace tess::testing::fund_review_notice_test {
 namespace {
