@@ -35,10 +35,13 @@ Capacity Survey(GameState& g, int16_t n) {
 }
 
 // A leader whose turn is next and that holds more than 30 % of the
-// industry's capital may lose a little of its growth.
+// industry's capital may lose a little of its growth. A share only means
+// something when the industry's capital is above 0 (and then so is the
+// leader's): at 0 it has no value, and a lone company at -5 would read as
+// holding 100 %.
 void TrimDominantGrowth(GameState& g, const Capacity& c) {
   const int32_t e = c.leader;
-  if (e == 0 || e != g.COCNT + 1) return;
+  if (e == 0 || e != g.COCNT + 1 || c.now <= 0) return;
   const int32_t share = ToInt32(Div(100 * g.WorkingCapital(e), c.now));
   if (share > 30 && g.GR(e) > -5 && g.GR(e) + g.rng.Range(1, 5) < share)
     g.GR(e) = ToInt16(g.GR(e) - g.rng.Range(1, 4));

@@ -1,5 +1,7 @@
 #include "market/supply_demand.h"
 
+#include <vector>
+
 #include "tests/market/fixture.h"
 
 namespace tess::testing::supply_demand_test {
@@ -113,6 +115,36 @@ TEST_F(SupplyDemandTest, DominantLeaderWhoseTurnIsNextLosesGrowth) {
   g.GR(200) = 10;
   SupplyDemand(g, kInd);
   EXPECT_EQ(g.GR(200), 10);
+}
+
+// With no capital above 0 the leader's share has no meaning: the dominance
+// trim is skipped, the rest of the routine runs and the leader is still
+// returned for the outlook texts.
+TEST_F(SupplyDemandTest, LeaderWithoutCapitalKeepsItsGrowth) {
+  const struct {
+    const char* name;
+    std::vector<double> capital;  // of the companies 260, 261, ...
+    double total, shortfall;
+  } cases[] = {
+      {"industry at 0", {0, 0}, 0, 100},        // 100 x (1 - 0 / 1000)
+      {"lone company at -5", {-5}, -5, 100.5},  // 100 x (1 + 5 / 1000)
+      {"10 and -10", {10, -10}, 0, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.ST(261) = 0;
+    for (std::size_t i = 0; i < c.capital.size(); ++i)
+      Company(260 + static_cast<int>(i), c.capital[i], 10);
+    g.IndDemand(kInd) = 1000;
+    g.TARG(kInd) = 0;
+    g.COCNT = 259;  // the leader's turn is next
+    EXPECT_EQ(SupplyDemand(g, kInd), 260);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(g.GR(260), 10);
+    EXPECT_DOUBLE_EQ(g.IndTotal, c.total);
+    EXPECT_DOUBLE_EQ(g.PassVal1, c.shortfall);
+    EXPECT_EQ(g.IndDemand(kInd), 990);  // a shortfall above 40 always cuts demand
+  }
 }
 
 TEST_F(SupplyDemandTest, IndustriesOutside3To69WriteNothing) {
