@@ -186,7 +186,12 @@ void GoPrivate(GameState& g, int32_t N) {
   AutoStockSale(g, 0, N, 0);
 }
 
+// The year since which N has had its 80 % parent. An active fund has no
+// such parent (one would have cost it its status): the cell holds the year
+// its adviser was appointed instead, which the fund reviews read back, so it
+// is left alone.
 void SubsidiaryYear(GameState& g, int32_t N) {
+  if (g.ST(N) == 1 && RunsAsFund(g, N)) return;
   if (g.TaxParent == 0 || g.ST(N) != 1 || g.IndNum(N) > kUtilityIndustry) {
     g.SubsidSince(N) = 0;
   } else if (g.SubsidSince(N) == 0) {

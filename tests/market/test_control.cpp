@@ -223,6 +223,34 @@ TEST_F(ControlTest, SubsidiaryYearFollowsTheTaxParent) {
   EXPECT_EQ(g.SubsidSince(N), 0);
 }
 
+// A fund's SubsidSince holds the year its adviser was appointed: a recount
+// keeps it while the fund keeps its status, and clears it once the fund
+// becomes an ordinary company or is gone.
+TEST_F(ControlTest, FundKeepsItsAdviserYearWhileItKeepsItsStatus) {
+  const struct {
+    const char* name;
+    std::vector<Stake> stakes;
+    int status;
+    int industry_after;
+    int since_after;
+  } cases[] = {
+      {"held by the many", {{500, 10}, {501, 15}}, 1, 71, 2028},
+      {"one holder of 16 %", {{500, 16}}, 1, 70, 0},
+      {"gone", {}, 2, 71, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.HoldCorp.Clear();
+    g.IndNum(N) = 71;
+    g.ST(N) = c.status;
+    g.SubsidSince(N) = 2028;
+    Give(c.stakes);
+    CorpControl(g, N);
+    EXPECT_EQ(g.IndNum(N), c.industry_after);
+    EXPECT_EQ(g.SubsidSince(N), c.since_after);
+  }
+}
+
 TEST_F(ControlTest, MajorityHoldingsFollowANewController) {
   Activate(600);
   Activate(601);
