@@ -1,12 +1,11 @@
-// The record of calls into routines whose subsystems are not built yet.
+// A record of calls that a test can watch.
 //
-// Such a routine has a least version (a file named *_least.cpp) that does
-// only what its callers need. It notes that it ran, with its arguments, so
-// that a test can see the call, but only into a recorder that the test has
-// installed in the game state: in play there is none, and a long game keeps
-// nothing. Tests prefer watching an effect (a table, a box, a headline) to
-// watching a call, so that building the real routine breaks no test of its
-// callers.
+// A routine notes that it ran, with its arguments, but only into a recorder
+// that the test has installed in the game state: in play there is none, and
+// a long game keeps nothing. Today only the information menu's dispatcher
+// (`InfoMenuChoice`) notes its calls, so that a test can tell which item a
+// window or a click asked for. Tests prefer watching an effect (a table, a
+// box, a headline) to watching a call.
 #pragma once
 
 #include <algorithm>

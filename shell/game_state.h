@@ -66,8 +66,8 @@ struct GameState : ProgramTables,
   // that must not be taken as finished after an error tells by it whether
   // one came up meanwhile.
   uint64_t errors_caught = 0;
-  // Where least versions note their calls: installed by a test that watches
-  // calls, none in play.
+  // Where routines note their calls (core/call_recorder.h): installed by a
+  // test that watches calls, none in play.
   CallRecorder* recorder = nullptr;
 
   platform::Ui& ui() { return *plat->ui; }
@@ -80,7 +80,7 @@ struct GameState : ProgramTables,
 // line, so that the state's constructor is compiled once, not in every file.
 std::unique_ptr<GameState> MakeGameState(platform::Platform& p);
 
-// Notes a call of a least version into the installed recorder, if any.
+// Notes a call into the installed recorder, if any.
 template <typename... Args>
 void RecordCall(GameState& g, std::string_view name, const Args&... args) {
   RecordCall(g.recorder, name, args...);

@@ -14,8 +14,8 @@
 
 namespace tess::testing {
 
-// The market's routines call least versions of corporate and trading
-// routines; these tests watch those calls.
+// The market's tests keep a call recorder installed (core/call_recorder.h),
+// so that a test can check what was noted.
 class MarketTest : public GameTest {
  protected:
   MarketTest() { WatchCalls(); }
