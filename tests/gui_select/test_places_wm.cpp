@@ -24,16 +24,6 @@ namespace {
 
 using platform::FormHandle;
 
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    ::pclose(pipe);
-  }
-  return out;
-}
-
 // The number after `label` in a tool's answer, 0 when there is none.
 int After(const std::string& answer, const std::string& label) {
   const auto at = answer.find(label);
@@ -44,11 +34,11 @@ int After(const std::string& answer, const std::string& label) {
 // around it (title bar and borders).
 wxRect OnDisplay(wxTopLevelWindow* window) {
   const std::string id = std::to_string(platform::wx::DisplayWindowId(window));
-  const std::string info = Output("xwininfo -id " + id);
+  const std::string info = CommandOutput("xwininfo -id " + id);
   wxRect r(After(info, "Absolute upper-left X:"), After(info, "Absolute upper-left Y:"), After(info, "Width:"),
            After(info, "Height:"));
   // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-  const std::string extents = Output("xprop -id " + id + " _NET_FRAME_EXTENTS");
+  const std::string extents = CommandOutput("xprop -id " + id + " _NET_FRAME_EXTENTS");
   const auto equals = extents.find('=');
   int left = 0, right = 0, top = 0, bottom = 0;
   if (equals != std::string::npos) {
