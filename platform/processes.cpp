@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 extern char** environ;
@@ -75,6 +76,13 @@ bool Collected(pid_t pid, int options) {
   return rc != 0;
 }
 
+// A program nobody waits for is collected as soon as it ends, by a thread
+// that waits for that one process only, so a finished help viewer or
+// browser leaves no defunct entry behind while the game runs on.
+void CollectWhenEnded(pid_t pid) {
+  std::thread([pid] { Collected(pid, 0); }).detach();
+}
+
 }  // namespace
 
 std::string ProgramFileName(const std::string& classic_name) {
@@ -91,7 +99,10 @@ bool PosixProcesses::Start(const std::string& path, const std::vector<std::strin
   pid_t pid = 0;
   if (!Spawn(path, args, &pid, false, environment_ ? environment_(wait) : std::vector<std::string>{}))
     return false;
-  if (!wait) return true;
+  if (!wait) {
+    CollectWhenEnded(pid);
+    return true;
+  }
   bool ended = false;
   if (waiter_) waiter_([&] { return ended = ended || Collected(pid, WNOHANG); });
   if (!ended) Collected(pid, 0);
@@ -100,7 +111,7 @@ bool PosixProcesses::Start(const std::string& path, const std::vector<std::strin
 
 void PosixProcesses::OpenDocument(const std::string& target) {
   pid_t pid = 0;
-  Spawn("xdg-open", {target}, &pid, true);
+  if (Spawn("xdg-open", {target}, &pid, true)) CollectWhenEnded(pid);
 }
 
 }  // namespace tess::platform

@@ -152,8 +152,10 @@ struct FormSpec {
 };
 
 // The name of a program's main window. A form opened without an owner takes
-// its position from that window's top-left corner, as though the main window
-// filled the screen, so it comes up over the main window wherever that is.
+// its position from the top-left corner of the window the player is at when
+// it opens (the one that asked for it), or of the main window when the player
+// is at none, so it comes up by that window wherever it is. Every form is
+// kept wholly on the screen it opens on, the window manager's frame included.
 inline constexpr char kMainFormName[] = "FORM1";
 
 struct MenuItemState {

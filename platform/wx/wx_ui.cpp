@@ -133,10 +133,12 @@ std::vector<std::string> WxUi::ProgramEnvironment(bool waited_for) const {
 }
 
 // A form about to show belongs to the window the player is at, and takes
-// no clicks for a moment.
+// no clicks for a moment. One the game hid comes back where it stood: the
+// manager is told its place again, rather than left to find one.
 void WxUi::PutOnScreen(Form& form) {
   if (!form.frame || form.frame->IsShown()) return;
   SetDisplayOwner(form.frame, ActiveOwner(form.handle).id);
+  if (form.hidden_at) form.frame->Move(*std::exchange(form.hidden_at, std::nullopt));
   form.shown_at = std::chrono::steady_clock::now();
   form.frame->Show();
 }
@@ -202,6 +204,13 @@ void WxUi::BindFrame(Form& form) {
     FromToolkit(h, Event{EventKind::kMenu, e.GetId()});
   });
   frame->Bind(wxEVT_CHAR_HOOK, [this, h](wxKeyEvent& e) { OnKey(h, e); });
+  frame->Bind(wxEVT_SIZE, [this, h, alive = alive_](wxSizeEvent& e) {
+    e.Skip();
+    if (wxTheApp)
+      wxTheApp->CallAfter([this, h, alive] {
+        if (*alive) KeepWholeOnScreen(h);
+      });
+  });
   // Windows go when the toolkit is idle, which may be after this object.
   frame->Bind(wxEVT_DESTROY, [this, h, frame, alive = alive_](wxWindowDestroyEvent& e) {
     e.Skip();
@@ -230,40 +239,63 @@ void WxUi::Place(Form& form, bool position) {
   if (!position) return;
   const Form* owner = Live(form.parent);
   wxWindow* owner_frame = owner ? owner->frame : nullptr;
+  wxWindow* near = owner_frame ? owner_frame : AskingWindow(form);
+  const wxSize size = form.frame->GetSize();
+  wxPoint wanted;
   if (s.style.centred) {
-    if (!owner_frame) {
-      form.frame->CentreOnScreen();
-      return;
-    }
-    const wxRect outer = owner_frame->GetScreenRect();
-    const wxSize size = form.frame->GetSize();
-    form.frame->Move(outer.GetPosition() + (outer.GetSize() - size) / 2);
-    return;
+    const wxRect around = owner_frame ? owner_frame->GetScreenRect() : ScreenArea(near);
+    wanted = around.GetPosition() + (around.GetSize() - size) / 2;
+  } else {
+    // An owned form counts from its owner's client area; one without an
+    // owner from the corner of the window it was asked from (the main
+    // window's when the player is at none), or from the screen's.
+    const wxPoint offset = form.frame->ConvertDialogToPixels(wxPoint(s.x, s.y));
+    const wxPoint origin = owner_frame ? owner_frame->ClientToScreen(wxPoint(0, 0))
+                           : near      ? near->GetScreenPosition()
+                                       : ScreenArea(nullptr).GetPosition();
+    wanted = origin + offset;
   }
-  const wxPoint offset = form.frame->ConvertDialogToPixels(wxPoint(s.x, s.y));
-  if (owner_frame) {
-    form.frame->Move(owner_frame->ClientToScreen(wxPoint(0, 0)) + offset);
-    return;
-  }
-  // Without an owner a position counts from the main window's top-left
-  // corner (from the screen's when there is none), and the form stays on
-  // the screen.
+  form.frame->Move(KeptOnScreen(wanted, size, near));
+}
+
+// The window the player is at when a form without an owner opens, which is
+// the window that asked for it; else the main window; none for the main
+// window itself, which counts from the screen.
+wxWindow* WxUi::AskingWindow(const Form& form) const {
+  if (form.spec.name == kMainFormName) return nullptr;
+  if (wxWindow* asking = ActiveOwner(form.handle).window) return asking;
   const Form* main = Live(FindForm(kMainFormName));
-  wxWindow* main_frame = main && main != &form ? main->frame : nullptr;
-  const wxPoint origin = main_frame ? main_frame->GetScreenPosition() : wxPoint();
-  form.frame->Move(KeptOnScreen(origin + offset, form.frame->GetSize(), main_frame));
+  return main && main != &form ? main->frame : nullptr;
+}
+
+// The part of the screen `near` is on (the first screen when null) that
+// windows may take.
+wxRect WxUi::ScreenArea(const wxWindow* near) {
+  const int index = near ? wxDisplay::GetFromWindow(near) : wxNOT_FOUND;
+  return wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
 }
 
 // Where a window of that size goes near `wanted` so that all of it is on
 // the screen `near` is on (the first when null), or, when it is larger than
 // the screen, its top-left part with the title bar.
 wxPoint WxUi::KeptOnScreen(wxPoint wanted, wxSize size, const wxWindow* near) {
-  const int index = near ? wxDisplay::GetFromWindow(near) : wxNOT_FOUND;
-  const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+  const wxRect area = ScreenArea(near);
   const auto kept = [](int at, int length, int start, int span) {
     return std::max(start, std::min(at, start + span - length));
   };
   return {kept(wanted.x, size.x, area.x, area.width), kept(wanted.y, size.y, area.y, area.height)};
+}
+
+// A window manager frames a window only once it shows it, and the toolkit
+// learns the frame's size from it then: the title bar can push a form placed
+// against the screen's bottom edge off it. Whenever a shown form's size
+// changes so, it moves back, all of it on the screen it stands on.
+void WxUi::KeepWholeOnScreen(FormHandle handle) {
+  const Form* f = Live(handle);
+  if (!f || !f->frame || !f->frame->IsShown()) return;
+  const wxRect now = f->frame->GetScreenRect();
+  const wxPoint kept = KeptOnScreen(now.GetPosition(), now.GetSize(), f->frame);
+  if (kept != now.GetPosition()) f->frame->Move(kept);
 }
 
 void WxUi::FitCaption(Form& form) {

@@ -98,10 +98,12 @@ MenuItemState WxUi::MenuItem(FormHandle form, int id) const {
 void WxUi::ShowForm(FormHandle form, bool visible) {
   Form* f = Live(form);
   if (!f || f->ended || !f->frame) return;
-  if (visible)
+  if (visible) {
     PutOnScreen(*f);
-  else
+  } else if (f->frame->IsShown()) {
+    f->hidden_at = f->frame->GetPosition();
     f->frame->Hide();
+  }
 }
 
 bool WxUi::IsFormVisible(FormHandle form) const {

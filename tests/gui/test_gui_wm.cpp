@@ -31,16 +31,6 @@ namespace {
 using namespace platform;
 using platform::wx::DisplayWindowId;
 
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    ::pclose(pipe);
-  }
-  return out;
-}
-
 // The window ids of an xprop answer such as
 // "WM_TRANSIENT_FOR(WINDOW): window id # 0x1200003".
 std::vector<unsigned long> Ids(const std::string& xprop) {
@@ -84,8 +74,8 @@ Look LookAt(wxTopLevelWindow* window) {
   OnScreen(window);
   Look look;
   look.id = DisplayWindowId(window);
-  look.transient = Output("xprop -id " + Hex(look.id) + " WM_TRANSIENT_FOR");
-  look.stacking = Output("xprop -root _NET_CLIENT_LIST_STACKING");
+  look.transient = CommandOutput("xprop -id " + Hex(look.id) + " WM_TRANSIENT_FOR");
+  look.stacking = CommandOutput("xprop -root _NET_CLIENT_LIST_STACKING");
   return look;
 }
 

@@ -1,7 +1,8 @@
 // Where the toolkit backend puts a form that has no owner: its dialog units
-// count from the main window's top-left corner, and the whole form (or, when
-// it is larger than the screen, its top-left part with the title bar) stays
-// on the screen.
+// count from the top-left corner of the window that asked for it (the main
+// window's when the player is at no other), and the whole form (or, when it
+// is larger than the screen, its top-left part with the title bar) stays on
+// the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +59,27 @@ TEST(WxPlacement, AFormWithoutOwnerCountsItsPositionFromTheMainWindowsCorner) {
   EXPECT_EQ(Ui().FormWindow(owned)->GetScreenPosition(),
             report.Frame()->ClientToScreen(wxPoint(0, 0)) + report.Pixels(10, 5));
   Ui().EndForm(owned, 0);
+}
+
+// A report asked for from another window (a menu window in its modal run
+// over the main window) comes up by that window, not by the main window.
+TEST(WxPlacement, AFormWithoutOwnerCountsFromTheWindowThatAskedForIt) {
+  MovedMainWindow main;
+  const FormHandle menu = Ui().NewForm(0, FormSpec{"FORM24", "Research", 0, 0, 120, 100});
+  bool looked = false;
+  Later([&] {
+    wxFrame* asking = Ui().FormWindow(menu);
+    OnScreen(asking);
+    asking->Move(wxPoint(420, 260));
+    Settle();
+    ASSERT_EQ(asking->GetScreenPosition(), wxPoint(420, 260));
+    Unowned report(FormSpec{"FORM4", "Report", 30, 20, 80, 40});
+    EXPECT_EQ(report.Frame()->GetScreenPosition(), wxPoint(420, 260) + report.Pixels(30, 20));
+    looked = true;
+    Ui().EndForm(menu, 0);
+  });
+  Ui().ShowModal(menu);
+  EXPECT_TRUE(looked);
 }
 
 TEST(WxPlacement, WithNoMainWindowAFormCountsFromTheScreensCorner) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include <spawn.h>
@@ -92,6 +93,16 @@ bool RunProgram(std::vector<std::string> args) {
 }
 
 }  // namespace
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  return out;
+}
 
 bool SendKeys(wxTopLevelWindow* window, const std::vector<std::vector<std::string>>& steps) {
   // The window is found by a title of its own for the while, once the

@@ -51,6 +51,9 @@ void Key(wxWindow* window, int key_code);
 // failed.
 bool SendKeys(wxTopLevelWindow* window, const std::vector<std::vector<std::string>>& steps);
 
+// What a command run through the shell printed (a display tool's answer).
+std::string CommandOutput(const std::string& command);
+
 // Whether a one-line edit box is wide enough to show `text` whole at its
 // font, by the toolkit's own measure of what the box needs around a text.
 bool ShowsWhole(wxWindow* edit_box, const wxString& text);

@@ -15,6 +15,8 @@
 
 #include <wx/image.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
+#include <wx/timer.h>
 
 #include "platform/headless/headless.h"
 #include "platform/ui.h"
@@ -68,6 +70,42 @@ inline void ClickLabel(wxWindow* label) {
   Mouse(label, wxEVT_LEFT_DOWN);
   Mouse(label, wxEVT_LEFT_UP);
 }
+
+// Answers the order desk's boxes as the player does: Yes to the quote and
+// the terms, the share count into the entry box, OK to everything else.
+class DeskAnswers {
+ public:
+  explicit DeskAnswers(std::string count) : count_(std::move(count)) {
+    timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
+    timer_.Start(20);
+  }
+  ~DeskAnswers() { timer_.Stop(); }
+  const std::vector<std::string>& Seen() const { return seen_; }
+
+ private:
+  void Look() {
+    for (wxWindow* w : wxTopLevelWindows) {
+      if (auto* box = dynamic_cast<platform::wx::MessageBoxDialog*>(w); box && box->IsModal()) {
+        const std::string title = platform::wx::FromWx(box->GetTitle());
+        seen_.push_back(title);
+        const bool yes = title.find("Stock Quotation") != std::string::npos ||
+                         title.find("Review Terms") != std::string::npos;
+        box->EndModal(yes ? wxID_YES : box->DefaultButtonId());
+        return;
+      }
+      if (auto* entry = dynamic_cast<wxTextEntryDialog*>(w); entry && entry->IsModal()) {
+        seen_.push_back(platform::wx::FromWx(entry->GetTitle()));
+        entry->SetValue(count_);
+        entry->EndModal(wxID_OK);
+        return;
+      }
+    }
+  }
+
+  std::string count_;
+  wxTimer timer_;
+  std::vector<std::string> seen_;
+};
 
 // A program folder holding the saved game 1 (a small world of three players)
 // as the last game played, and a game state started over it as the program

@@ -35,42 +35,6 @@ constexpr int kBuyLabel = 1170, kSellLabel = 1165, kBondsLabel = 1160, kOptionsL
               kFuturesLabel = 1150, kStocksEntry = 128;
 constexpr int kReportList = 301;
 
-// Answers the order desk's boxes as the player does: Yes to the quote and
-// the terms, the share count into the entry box, OK to everything else.
-class DeskAnswers {
- public:
-  explicit DeskAnswers(std::string count) : count_(std::move(count)) {
-    timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
-    timer_.Start(20);
-  }
-  ~DeskAnswers() { timer_.Stop(); }
-  const std::vector<std::string>& Seen() const { return seen_; }
-
- private:
-  void Look() {
-    for (wxWindow* w : wxTopLevelWindows) {
-      if (auto* box = dynamic_cast<platform::wx::MessageBoxDialog*>(w); box && box->IsModal()) {
-        const std::string title = FromWx(box->GetTitle());
-        seen_.push_back(title);
-        const bool yes = title.find("Stock Quotation") != std::string::npos ||
-                         title.find("Review Terms") != std::string::npos;
-        box->EndModal(yes ? wxID_YES : box->DefaultButtonId());
-        return;
-      }
-      if (auto* entry = dynamic_cast<wxTextEntryDialog*>(w); entry && entry->IsModal()) {
-        seen_.push_back(FromWx(entry->GetTitle()));
-        entry->SetValue(count_);
-        entry->EndModal(wxID_OK);
-        return;
-      }
-    }
-  }
-
-  std::string count_;
-  wxTimer timer_;
-  std::vector<std::string> seen_;
-};
-
 wxColour Palette(int number) {
   const Rgb c = ColorNumberRGB(number);
   return wxColour(c.r, c.g, c.b);

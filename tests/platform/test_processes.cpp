@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "platform/headless/headless.h"
@@ -33,6 +36,23 @@ bool Exists(const TempFolder& dir, const std::string& name) {
 bool NoChildLeft() {
   int status = 0;
   return ::waitpid(-1, &status, WNOHANG) < 0 && errno == ECHILD;
+}
+
+// This program's children in the process table, running or ended and
+// waiting to be collected (a defunct entry, "Z").
+int ChildEntries() {
+  int children = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream in(entry.path() / "stat");
+    std::string stat;
+    if (!std::getline(in, stat)) continue;
+    // pid (name) state ppid ...: the name may hold blanks and parentheses.
+    std::istringstream after(stat.substr(stat.rfind(')') + 1));
+    char state = 0;
+    long parent = 0;
+    if (after >> state >> parent && parent == ::getpid()) ++children;
+  }
+  return children;
 }
 
 TEST(PosixProcesses, TheWaiterPassesTheWaitAndStartReturnsOnceTheProgramEnded) {
@@ -76,8 +96,24 @@ TEST(PosixProcesses, NoWaitAndNoProgramNeedNoWaiter) {
   dir.Write("go");
   EXPECT_TRUE(processes.Start("/bin/sh", {"-c", kWaitsForGo, "sh", dir.path()}, false));
   EXPECT_FALSE(waited);
-  int status = 0;
-  EXPECT_GT(::waitpid(-1, &status, 0), 0);
+  for (int i = 0; i < 1000 && !Exists(dir, "done"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(Exists(dir, "done")) << "the program ran";
+}
+
+// A program the game does not wait for (the help viewer, the other
+// edition, a document's viewer) leaves no defunct entry once it has ended.
+TEST(PosixProcesses, AProgramNotWaitedForIsCollectedOnceItEnds) {
+  TempFolder dir;
+  dir.Write("go");
+  PosixProcesses processes;
+  ASSERT_TRUE(processes.Start("/bin/sh", {"-c", kWaitsForGo, "sh", dir.path()}, false));
+  bool collected = false;
+  for (int i = 0; i < 1000 && !collected; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    collected = Exists(dir, "done") && ChildEntries() == 0;
+  }
+  EXPECT_TRUE(collected) << ChildEntries() << " left in the process table";
 }
 
 }  // namespace
