@@ -202,9 +202,16 @@ void GetHelp(HelpViewerState& s) {
   ShowCollected(s, text);
 }
 
+// A glossary file without a word in it is told, rather than shown as an
+// empty page.
 void GetGLOSSARY(HelpViewerState& s) {
-  ShowCollected(s, ReadHelp(s, "GLOSSARY.TXT", "GetGLOSSARY",
-                            [](const auto& lines) { return CollectGlossary(lines); }));
+  const std::optional<std::string> text =
+      ReadHelp(s, "GLOSSARY.TXT", "GetGLOSSARY", [](const auto& lines) { return CollectGlossary(lines); });
+  if (text && text->find_first_not_of(" \t\r\n") == std::string::npos) {
+    Notice(s, "GLOSSARY.TXT file is empty at " + s.PathSpec);
+    return;
+  }
+  ShowCollected(s, text);
 }
 
 void ShowContents(HelpViewerState& s) {

@@ -30,18 +30,21 @@ int Trapped(Step step) {
   }
 }
 
-// Reads the case and draws the run's luck; a case that cannot be read
-// leaves the defendant 0, so nothing is decided or written.
-void GetDataFile(const platform::Files& folder, Case& c, Luck& luck, Rng& rng, Boxes& boxes) {
+// Reads the case and draws the run's luck; false, after the notice, for a
+// case that cannot be read, which is neither decided nor answered. A case
+// that was read goes on to the decision even with a defendant of 0 (a word
+// in its field reads as 0), where it is refused with the decision's notice.
+bool GetDataFile(const platform::Files& folder, Case& c, Luck& luck, Rng& rng, Boxes& boxes) {
   const int err = Trapped([&] {
     ReadCase(folder.ReadAll(kCaseFile), c);
     luck.first = static_cast<int32_t>(rng.Range(1, 3));
     luck.second = static_cast<int32_t>(rng.Range(1, 3));
   });
-  if (err == 0) return;
+  if (err == 0) return true;
   Tell(boxes, "GetDataFile SUB ERROR # " + text::Str(err) + " ATRUST # =" + text::Str(c.defendant) +
                   (err == kErrFileNotFound ? "  (Data file not found)" : ""));
   c.defendant = 0;
+  return false;
 }
 
 }  // namespace
@@ -55,8 +58,7 @@ Boxes RunLawsuit(const std::string& command_tail, Rng& rng, double seconds) {
   const platform::Files folder(command_tail);
   Case c;
   Luck luck;
-  GetDataFile(folder, c, luck, rng, boxes);
-  if (c.defendant == 0) return boxes;
+  if (!GetDataFile(folder, c, luck, rng, boxes)) return boxes;
   luck.time_number = ToInt64(seconds * static_cast<double>(0.3f));
   if (const int err = Trapped([&] { AntiTrustsuit(c, luck, rng); })) {
     Tell(boxes, "AntiTrustsuit SUB ERROR # " + text::Str(err) + " ATRUST # =" + text::Str(c.defendant));

@@ -208,6 +208,18 @@ bool ScratchName(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// A plain file (not a link, not a folder) last written at least
+// `min_age_seconds` before `now`.
+bool Stale(const std::string& path, int64_t now, int64_t min_age_seconds) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return now - static_cast<int64_t>(st.st_mtime) >= min_age_seconds;
+}
+
+}  // namespace
+
 int Files::RemoveStaleScratch(const std::string& folder, int64_t min_age_seconds) const {
   const std::string dir = WithSlash(!folder.empty() && folder[0] == '/' ? folder : folder_ + folder);
   DIR* d = ::opendir(dir.c_str());
@@ -217,13 +229,16 @@ int Files::RemoveStaleScratch(const std::string& folder, int64_t min_age_seconds
   while (dirent* e = ::readdir(d)) {
     if (!ScratchName(e->d_name)) continue;
     const std::string path = dir + e->d_name;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (now - static_cast<int64_t>(st.st_mtime) < min_age_seconds) continue;
-    if (::unlink(path.c_str()) == 0) ++removed;
+    if (Stale(path, now, min_age_seconds) && ::unlink(path.c_str()) == 0) ++removed;
   }
   ::closedir(d);
   return removed;
+}
+
+bool Files::DeleteIfStale(const std::string& name, int64_t min_age_seconds) const {
+  const std::string path = Path(name);
+  const int64_t now = static_cast<int64_t>(::time(nullptr));
+  return Stale(path, now, min_age_seconds) && ::unlink(path.c_str()) == 0;
 }
 
 int Files::ErrorNumberFor(int e) {

@@ -65,6 +65,9 @@ class Files {
   // `min_age_seconds` old, so that a write going on in another process is
   // left alone. Returns how many it deleted; errors are ignored.
   int RemoveStaleScratch(const std::string& folder, int64_t min_age_seconds) const;
+  // Deletes the file when it is a plain file at least `min_age_seconds` old;
+  // returns whether it did. Errors are ignored.
+  bool DeleteIfStale(const std::string& name, int64_t min_age_seconds) const;
 
   // The game's error number for an errno value of a failed file operation.
   static int ErrorNumberFor(int errno_value);

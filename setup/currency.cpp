@@ -238,7 +238,7 @@ void LoadCountries(GameState& g) {
   Trap(
       g, "LoadCountries",
       [&] {
-        for (i = 1; i <= 54; ++i) {
+        for (i = 1; i <= kCountryCount; ++i) {
           const std::string item = kCountries[i - 1];
           g.CountryName(i - 1) = Trim(text::Left(item, 15));
           g.CountryCity(i - 1) = Trim(text::Mid(item, 17));

@@ -31,6 +31,9 @@ void CurrencyMenuText(GameState& g);
 // NextCurrency; with no game loaded the start lines then name it.
 void PickCurrency(GameState& g, int32_t unused);
 
+// The countries of the game, numbered 0 to kCountryCount - 1.
+inline constexpr int32_t kCountryCount = 54;
+
 // Fills CountryName and CountryCity 0..53.
 void LoadCountries(GameState& g);
 

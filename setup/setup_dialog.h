@@ -28,8 +28,6 @@ enum SetupControl : int {
   kSetupLevelBox = 356,
 };
 
-inline constexpr int kLongestGame = 30;  // years
-
 // The "(Computer)" label of a seat; seat 2 has none (0).
 int SetupComputerLabelId(int seat);
 

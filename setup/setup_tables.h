@@ -11,6 +11,9 @@
 
 namespace tess {
 
+// The longest game the set-up offers, in years.
+inline constexpr int kLongestGame = 30;
+
 struct SetupTables {
   // ---- Industries 0..71, filled from the world data file ----
   Table<int16_t> IDGRO{0, 71};       // long-term demand growth, %

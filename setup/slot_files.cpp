@@ -276,6 +276,8 @@ bool MailGame(GameState& g, int32_t& mode, const std::string& slot) {
 void RemoveStaleTempFiles(GameState& g) {
   constexpr int64_t kMinAgeSeconds = 60;
   g.files().RemoveStaleScratch(g.PathSpec, kMinAgeSeconds);
+  // The plain work file a save or a load killed half-way left behind.
+  g.files().DeleteIfStale(g.PathSpec + kWorkFile, kMinAgeSeconds);
 }
 
 }  // namespace tess

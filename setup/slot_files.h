@@ -30,8 +30,9 @@ bool MailGame(GameState& g, int32_t& mode, const std::string& slot);
 inline constexpr int64_t kMaxSlotBytes = 16 * 1024 * 1024;
 
 // Deletes the scratch files a save or another write left in the program
-// folder when the program was killed in the middle of it; files younger than
-// a minute may belong to a write still going on, and stay.
+// folder when the program was killed in the middle of it, and the work file
+// OLDGAME.DAT that such a save or load left; files younger than a minute may
+// belong to a write still going on, and stay.
 void RemoveStaleTempFiles(GameState& g);
 
 // One work-file line in its slot form; nullopt, after the diagnostic box,

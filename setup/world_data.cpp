@@ -1,5 +1,7 @@
 #include "setup/world_data.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "core/industry_codes.h"
@@ -29,12 +31,18 @@ void LineNotice(GameState& g, const WorldReader& r, const std::string& text) {
   DataNotice(g, r.line);
 }
 
-// Numbers from the file index tables: one outside its table must stop the
-// new game as a run-time error rather than reach memory.
-void CheckIndex(long v, long lo, long hi, const std::string& what) {
+// A value from the file that lies outside what the game can take stops the
+// new game as a run-time error: an index would reach outside its table, a
+// size, payout or cash outside play would give a world no game can have.
+void CheckRange(double v, double lo, double hi, const std::string& what) {
   if (v < lo || v > hi)
-    Raise(kErrOutOfRange, "the " + what + " number " + std::to_string(v) + " is not between " +
-                              std::to_string(lo) + " and " + std::to_string(hi));
+    Raise(kErrOutOfRange, "the " + what + " " + Trim(Str(v)) + " is not between " +
+                              Trim(Str(lo)) + " and " + Trim(Str(hi)));
+}
+
+void CheckIndex(long v, long lo, long hi, const std::string& what) {
+  CheckRange(static_cast<double>(v), static_cast<double>(lo), static_cast<double>(hi),
+             what + " number");
 }
 
 bool Has(std::string_view line, std::string_view part) {
@@ -71,9 +79,17 @@ std::string CompanyRating(GameState& g) {
   return "D";
 }
 
+// The ratings a line may give, best first.
+constexpr std::array<std::string_view, 10> kRatings = {"AAA", "AA", "A",  "BBB", "BB",
+                                                       "B",   "CCC", "CC", "C",  "D"};
+
 void ReadRating(GameState& g, WorldReader& r) {
   if (auto v = KeyValue(r.line, "CR=", 3)) {
     r.rating = Trim(*v);
+    // A misspelt rating would leave the company without its bank loan.
+    if (std::find(kRatings.begin(), kRatings.end(), r.rating) == kRatings.end())
+      Raise(kErrOutOfRange, "the rating \"" + r.rating + "\" is none of AAA, AA, A, BBB, BB, B, "
+                            "CCC, CC, C and D");
     return;
   }
   const int32_t type = g.IndNum(r.n);
@@ -111,6 +127,7 @@ bool Operating(int32_t type) { return type >= 2 && type <= 69; }
 void ReadSize(GameState& g, WorldReader& r) {
   const auto mag = KeyNumber(r.line, "MAG=", 2);
   const int32_t m = mag ? ToInt32(*mag) : 0;
+  CheckRange(m, 0, kLargestSizeClass, "size class");
   if (mag)
     g.Shares(r.n) = m > 6 ? m - 4 : 1;
   else
@@ -125,6 +142,7 @@ void ReadGrowthAndDividend(GameState& g, WorldReader& r) {
     g.GR(r.n) = ToInt16(gr ? *gr : Int(13 * g.rng.Rnd()) - 3);
   }
   if (auto dv = KeyNumber(r.line, "DV%=", 2)) {
+    CheckRange(*dv, 0, 99, "dividend payout");
     g.DV(r.n) = *dv;
   } else if (Operating(type)) {
     g.DV(r.n) = Int(25 * g.rng.Rnd()) + 10;
@@ -156,6 +174,13 @@ void ReadActiveEntity(GameState& g, WorldReader& r) {
     case 71: HoldingCoRecord(g, r); break;
     default: CompanyRecord(g, r); break;
   }
+}
+
+// The cash a line gives, when it gives any; a company has no debts in cash.
+std::optional<double> KeyCash(const WorldReader& r) {
+  const auto cash = KeyNumber(r.line, "CASH=", 5);
+  if (cash) CheckRange(*cash, 0, 99999, "cash");
+  return cash;
 }
 
 // Adds the proceeds of the bonds outstanding to the entity's cash.
@@ -192,6 +217,10 @@ std::optional<double> KeyNumber(std::string_view line, std::string_view key, siz
   const size_t at = line.find(key);
   if (at == std::string_view::npos) return std::nullopt;
   const std::string_view value = line.substr(at + key.size());
+  // A word where a number is due would read as 0 and pass for one.
+  const std::string_view field = value.substr(0, width);
+  if (field.find_first_not_of(' ') != std::string_view::npos && text::NumberLength(value) == 0)
+    Raise(kErrTypeMismatch, "the value after \"" + std::string(key) + "\" is not a number");
   // Cutting a wider number to its field would read another number than the
   // file holds (" 99999" as 9, "-9E+307" as -9000).
   if (text::NumberLength(value) > width)
@@ -208,7 +237,13 @@ double SizeBase(int32_t mag) {
 }
 
 bool ReadWorldData(GameState& g, WorldReader& r) {
-  const std::string bytes = g.files().ReadAll(g.PathSpec + kWorldDataFile);
+  std::string bytes;
+  try {
+    bytes = g.files().ReadAll(g.PathSpec + kWorldDataFile);
+  } catch (const RuntimeError& e) {
+    r.problem = e.number() == kErrFileNotFound ? "it is missing" : "it cannot be read";
+    throw;
+  }
   bool ended = false;
   const bool read_through = platform::EachLine(bytes, [&](std::string_view raw) {
     r.line = Trim(raw);
@@ -284,6 +319,8 @@ void HoldingLine(GameState& g, WorldReader& r) {
   const double percent = Val(text::Replace(r.line.substr(gt + 1), "%", " "));
   // A corporation holds a part of another corporation, never more than all.
   CheckIndex(ToInt32(held), kFirstCorp, kMaxEntity, "held entity");
+  if (ToInt32(held) == r.n)
+    Raise(kErrOutOfRange, "entity " + std::to_string(r.n) + " holds a part of itself");
   if (!(percent >= 0 && percent <= 100))
     Raise(kErrOutOfRange, "the holding of " + Trim(Str(percent)) + " percent is not between 0 and 100");
   g.HoldCorp(r.k, r.n) = ToInt16(held);
@@ -292,7 +329,7 @@ void HoldingLine(GameState& g, WorldReader& r) {
 
 void BankRecord(GameState& g, WorldReader& r) {
   const int32_t n = r.n;
-  if (auto cash = KeyNumber(r.line, "CASH=", 5)) {
+  if (auto cash = KeyCash(r)) {
     g.Cash(n) = *cash;
     AddBondCash(g, n);
   } else if (r.industry == 1) {
@@ -322,7 +359,7 @@ void InsurerRecord(GameState& g, WorldReader& r) {
 
 void HoldingCoRecord(GameState& g, WorldReader& r) {
   const int32_t n = r.n;
-  if (auto cash = KeyNumber(r.line, "CASH=", 5)) {
+  if (auto cash = KeyCash(r)) {
     g.Cash(n) = *cash;
     AddBondCash(g, n);
   }
@@ -334,7 +371,7 @@ void HoldingCoRecord(GameState& g, WorldReader& r) {
 void CompanyRecord(GameState& g, WorldReader& r) {
   const int32_t n = r.n;
   const double S = r.S * Spread(g);
-  if (auto cash = KeyNumber(r.line, "CASH=", 5)) g.Cash(n) = *cash;
+  if (auto cash = KeyCash(r)) g.Cash(n) = *cash;
   g.WorkingCapital(n) = 0.83 * S * Spread(g);
   if (g.Cash(n) == 0) g.Cash(n) = 0.05 * S * Spread(g);
   g.BusinessAssets(n) = 0.12 * S * Spread(g);

@@ -43,15 +43,21 @@ std::optional<std::string> KeyValue(std::string_view line, std::string_view key,
 // rather than cut.
 std::optional<double> KeyNumber(std::string_view line, std::string_view key, size_t width);
 
+// The largest size class a line may give: far above the shipped world's
+// largest (12), far below what would make a company's shares a mere token.
+inline constexpr int32_t kLargestSizeClass = 50;
+
 // Size base S of a size class: 300 for none or 0, up to 550000 from 12 on.
 double SizeBase(int32_t mag);
 
 // Reads the world data file of the program folder to its "@END" line.
-// Returns false when a company line without "ST=" stops the new game. A file
-// without "@END", more than 15 holdings under one company, an entity or
-// industry number outside its table, or a number wider than its field raise
-// a run-time error, with r.n the entity being read and r.problem what is
-// wrong.
+// Returns false when a company line without "ST=" stops the new game. A
+// missing file, a file without "@END", more than 15 holdings under one
+// company, a company holding itself, an entity or industry number outside
+// its table, a number wider than its field, a word where a number is due, a
+// rating that is none of the ten, or a cash, size class or dividend payout
+// outside what a world can have raise a run-time error, with r.n the entity
+// being read and r.problem what is wrong.
 bool ReadWorldData(GameState& g, WorldReader& r);
 
 // The steps of the reader, each on r.line and the reader's state.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "platform/processes.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/file_problem.h"
+#include "text/number_length.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -25,13 +27,34 @@ std::array<int32_t*, 15> NumberFields(GameState& g) {
           &g.NewsSetting,         &g.SuppressCashSetting, &g.SingleScreenPref};
 }
 
-// What each of those settings is, for the notice about a damaged file.
-const std::array<const char*, 15> kFieldNames = {
-    "the ticker speed",        "the number of players",    "the starting money",
-    "the game length",         "the difficulty",           "the pop-up setting",
-    "the earnings-report setting", "the auto-save setting", "the option-exercise setting",
-    "the chart size",          "the watch-list setting",   "the cash-sweep setting",
-    "the tutorial reminder",   "the cash-warning setting", "the edition setting"};
+// What each of those settings is, the values the game can use, and what a
+// program without the file takes. A 0 is kept where the next save replaces
+// it (the number of players, the starting money, the game length, the
+// difficulty and the chart size); the ticker speed is kept within its range
+// instead, below.
+struct SettingField {
+  const char* name;
+  int32_t lo, hi, standard;
+};
+constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+const std::array<SettingField, 15> kFields = {{
+    {"the ticker speed", kLeast, kMost, 50},
+    {"the number of players", 0, kMaxPlayers, 0},
+    {"the starting money", 0, 1000000000, 100000},
+    {"the game length", 0, kLongestGame, 3},
+    {"the difficulty", 0, 3, 2},
+    {"the pop-up setting", 0, 1, 0},
+    {"the earnings-report setting", 0, 1, 0},
+    {"the auto-save setting", 0, 1, 0},
+    {"the option-exercise setting", 0, 1, 1},
+    {"the chart size", 0, 2, 2},
+    {"the watch-list setting", 0, 1, 1},
+    {"the cash-sweep setting", 0, 1, 1},
+    {"the tutorial reminder", 0, 1, 0},
+    {"the cash-warning setting", 0, 1, 0},
+    {"the edition setting", 0, 1, 0},
+}};
 
 // The names that fill empty set-up slots; slot 2 invites the player.
 const std::array<const char*, 10> kDefaultNames = {
@@ -41,21 +64,8 @@ const std::array<const char*, 10> kDefaultNames = {
 
 void SetDefaults(GameState& g) {
   g.CurrencyCode = "USA";
-  g.TickerSpeed = 50;
-  g.NumPlayers = 0;
-  g.StartMoney = 100000;
-  g.GameYears = 3;
-  g.Difficulty = 2;
-  g.SuppressPopupSetting = 0;
-  g.SuppressEarnSetting = 0;
-  g.AutoSaveSetting = 0;
-  g.ExerciseSetting = 1;
-  g.ChartSize = 2;
-  g.AutoAddSetting = 1;
-  g.AutoSweepSetting = 1;
-  g.NewsSetting = 0;
-  g.SuppressCashSetting = 0;
-  g.SingleScreenPref = 0;
+  const auto cells = NumberFields(g);
+  for (std::size_t i = 0; i < cells.size(); ++i) *cells[i] = kFields[i].standard;
   g.GameStartMoney = 100000;
 }
 
@@ -87,47 +97,73 @@ bool RequiredFilesPresent(GameState& g) {
   return false;
 }
 
-// Reads fields 2 to `fields` of line 1 into their cells. A number too large
-// for a cell reads as 0; the result names those settings, for the notice.
+// The notice about a settings file the game cannot use all of: what is
+// wrong, and that the standard settings stand in.
+void DamagedFileNotice(GameState& g, const std::string& what) {
+  g.ui().MessageBox({"The settings file " + std::string(kConfigFile) + " " + what, g.ProgTitle,
+                     platform::Buttons::kOk, platform::Icon::kExclamation});
+}
+
+// Why a settings field cannot be used, or empty when it can; `value` is its
+// number, rounded.
+std::string FieldFault(const std::string& field, const SettingField& range, double& value) {
+  const std::string trimmed = text::Trim(field);
+  if (trimmed.empty() || text::NumberLength(trimmed) != trimmed.size()) return "is not a number";
+  try {
+    value = text::RoundHalfEven(text::Val(trimmed));
+  } catch (const RuntimeError&) {
+    value = std::numeric_limits<double>::infinity();
+  }
+  if (value < kLeast || value > kMost) return "is too large";
+  if (value >= range.lo && value <= range.hi) return {};
+  return "is not between " + std::to_string(range.lo) + " and " + std::to_string(range.hi);
+}
+
+// Reads fields 2 to `fields` of line 1 into their cells. A field that is no
+// number, or a number the setting cannot take, gives the setting its
+// standard value; the result names those settings, for the notice.
 std::string ReadNumberFields(GameState& g, const std::string& line, long fields) {
   const auto cells = NumberFields(g);
-  std::string too_large;
+  std::string faults;
   for (long f = 2; f <= fields; ++f) {
     const auto i = static_cast<std::size_t>(f - 2);
     const std::string field = text::ParseField(line, "|", f);
-    try {
-      *cells[i] = text::CInt(text::Val(field));
-    } catch (const RuntimeError&) {
-      *cells[i] = 0;
-      too_large += (too_large.empty() ? "" : ", ") + std::string(kFieldNames[i]) + " (field " +
-                   std::to_string(f) + ", \"" + text::Left(text::Trim(field), 24) + "\")";
+    double value = 0;
+    const std::string fault = FieldFault(field, kFields[i], value);
+    if (fault.empty()) {
+      *cells[i] = static_cast<int32_t>(value);
+      continue;
     }
+    *cells[i] = kFields[i].standard;
+    faults += (faults.empty() ? "" : "; ") + std::string(kFields[i].name) + " (field " +
+              std::to_string(f) + ", \"" + text::Left(text::Trim(field), 24) + "\" " + fault + ")";
   }
-  return too_large;
+  return faults;
 }
 
 // Takes the settings and names from the file's two lines when they have the
 // right shape; otherwise the settings are those of a program without the
 // file (zeros would start a thirty-year game with the ticker at a crawl).
+// Either way the player is told what the file could not give.
 void ReadConfigLines(GameState& g, const std::vector<std::string>& lines) {
   const long fields = lines.empty() ? 0 : text::ParseCount(lines[0], "|");
   if (lines.size() < 2 || text::ParseCount(lines[1], "|") != 10 || fields < 14 || fields > 16) {
     SetDefaults(g);
+    DamagedFileNotice(g, "is not in the form the game writes (a line of 14 to 16 settings, then a "
+                         "line of ten player names), so the game starts with its standard "
+                         "settings.");
     return;
   }
   for (long i = 1; i <= kMaxPlayers; ++i) g.SetupName(i) = text::ParseField(lines[1], "|", i);
   g.CurrencyCode = text::ParseField(lines[0], "|", 1);
   g.NextCurrency = g.CurrencyCode;
-  const std::string too_large = ReadNumberFields(g, lines[0], fields);
+  const std::string faults = ReadNumberFields(g, lines[0], fields);
   // A speed outside the ticker's range would have it sleep for hours, or
   // overflow the pause it computes.
   g.TickerSpeed = UsableTickerSpeed(g.TickerSpeed);
-  if (too_large.empty() || !g.report_error) return;
-  g.report_error(g, {kErrOverflow, "LoadConfig",
-                     FileProblem(SettingsFileName(), kErrOverflow, {},
-                                 "a number too large for " + too_large +
-                                     ", which the program reads as 0"),
-                     0});
+  if (faults.empty()) return;
+  DamagedFileNotice(g, "holds settings the game cannot use: " + faults +
+                           ". The game uses its standard settings for these instead.");
 }
 
 std::string ConfigLine1(GameState& g, const std::string& currency) {

@@ -13,10 +13,10 @@ namespace tess {
 
 // Checks the required files (notices and NoGame "Y" when one is missing),
 // then reads cfig.klv into the settings cells, or sets the defaults when
-// there is no such file or it has the wrong shape. A number too
-// large for its setting reads as 0, as text that is no number does, and a
-// notice names the file and the settings; the ticker speed is kept within
-// 1..100.
+// there is no such file. A file of the wrong shape gives the defaults, and a
+// field that is no number or a value the setting cannot take gives that
+// setting its default, each with a notice that names the file and what it
+// could not give; the ticker speed is kept within 1..100.
 void LoadConfig(GameState& g);
 
 // A ticker speed the ticker can run at: 0 (no setting) is the middle speed

@@ -177,7 +177,7 @@ TEST_F(HelpViewerTest, GlossaryIsShownWhole) {
 // A topic that cannot be read: the player is told, no text is shown, and the
 // contents stay in view. A folder in the place of a file cannot be read: a
 // reading error that is neither a missing file nor a short one (72, a fault
-// of the medium).
+// of the medium). A glossary without a word in it is told the same way.
 struct Failure {
   Viewer viewer;
   const char* remove;       // file taken away first ("" = none)
@@ -185,6 +185,7 @@ struct Failure {
   const char* topic;        // the topic to select; "" = the glossary
   std::string notice;       // after the folder
   bool notice_ends_with_folder;
+  const char* glossary = nullptr;  // the glossary's bytes, when not the usual ones
 };
 
 TEST_F(HelpViewerTest, ReadingErrorsAreReportedAndShowNothing) {
@@ -198,11 +199,14 @@ TEST_F(HelpViewerTest, ReadingErrorsAreReportedAndShowNothing) {
        "Error #  72 in GetHelp SUB, ORVEXHELP.EXE", false},
       {Viewer::kKlvhelp, "GLOSSARY.TXT", "GLOSSARY.TXT", "",
        "Error #  72 in GetGLOSSARY SUB, KLVHELP.EXE", false},
+      {Viewer::kOrvohelp, "", "", "", "GLOSSARY.TXT file is empty at ", true, ""},
+      {Viewer::kKlvhelp, "", "", "", "GLOSSARY.TXT file is empty at ", true, "\r\n  \r\n\t\r\n"},
   };
   for (const Failure& c : cases) {
     SetUp();
     if (*c.remove) std::filesystem::remove(dir.path() + c.remove);
     if (*c.make_folder) std::filesystem::create_directory(dir.path() + c.make_folder);
+    if (c.glossary != nullptr) dir.Write("GLOSSARY.TXT", c.glossary);
     const std::size_t boxes_before = ui().Boxes().size();
     const std::size_t texts_before = ui().Forms().size();
     bool contents_visible = false;

@@ -424,16 +424,35 @@ TEST(LawsuitModule, AnUnreadableCaseIsReportedAndGetsNoReply) {
   }
 }
 
+// A party below 11, or a party field that holds no number (it reads as 0),
+// is refused with the decision's notice, and the suit goes back undecided.
 TEST(LawsuitModule, APartyBelowElevenIsRefusedAndTheSuitStaysUndecided) {
-  for (const bool defendant : {true, false}) {
-    Case c = Fixture();
-    (defendant ? c.defendant : c.plaintiff) = 10;
+  Case low_defendant = Fixture(), low_plaintiff = Fixture();
+  low_defendant.defendant = 10;
+  low_plaintiff.plaintiff = 10;
+  const std::string whole = CaseText(Fixture());
+  const struct {
+    const char* what;
+    std::string bytes, box;
+  } cases[] = {
+      {"defendant 10", CaseText(low_defendant), "AntiTrustsuit SUB ERROR #  5 ATRUST # = 10"},
+      {"plaintiff 10", CaseText(low_plaintiff), "AntiTrustsuit SUB ERROR #  5 ATRUST # = 400"},
+      {"defendant nan", Spoiled(whole, "400,410,60", "nan,410,60"),
+       "AntiTrustsuit SUB ERROR #  5 ATRUST # = 0"},
+      {"defendant a word", Spoiled(whole, "400,410,60", "DOM,410,60"),
+       "AntiTrustsuit SUB ERROR #  5 ATRUST # = 0"},
+      {"defendant a quoted word", Spoiled(whole, "400,410,60", "\"Dominion\",410,60"),
+       "AntiTrustsuit SUB ERROR #  5 ATRUST # = 0"},
+      {"plaintiff nan", Spoiled(whole, "400,410,60", "400,nan,60"),
+       "AntiTrustsuit SUB ERROR #  5 ATRUST # = 400"},
+  };
+  for (const auto& k : cases) {
     ModuleRun m;
-    m.Put(CaseText(c));
+    m.Put(k.bytes);
     m.Run();
-    ASSERT_EQ(m.boxes.size(), 1u);
-    EXPECT_EQ(m.BoxText(), std::string("AntiTrustsuit SUB ERROR #  5 ATRUST # =") + (defendant ? " 10" : " 400"));
-    EXPECT_EQ(Lines(m.Reply()), (std::vector<std::string>{"\"N\"", "\"\""}));
+    ASSERT_EQ(m.boxes.size(), 1u) << k.what;
+    EXPECT_EQ(m.BoxText(), k.box) << k.what;
+    EXPECT_EQ(Lines(m.Reply()), (std::vector<std::string>{"\"N\"", "\"\""})) << k.what;
   }
 }
 

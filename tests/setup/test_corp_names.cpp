@@ -98,7 +98,7 @@ TEST_F(CorpNames, PlaceholderFileIsDeletedUnlessTheSystemIsXP) {
 TEST_F(CorpNames, FileCutOffBeforeItsEndIsAnError) {
   const std::vector<std::vector<std::string>> files = {
       {"0131|05|ABC  |  ACME STEEL |", "1599|00|ZFND |  LAST FUND |"},
-      {"0131|05|ABC  |  ACME STEEL |", "0132|05|DE"},
+      {"0131|05|ABC  |  ACME STEEL |", "0132|05|DEF  |  Def Co"},
       {}};
   for (const auto& lines : files) {
     errors.Check();
@@ -134,6 +134,35 @@ TEST_F(CorpNames, LineNamingNoEntityStopsTheReading) {
     EXPECT_EQ(errors[0].diagnostic,
               "the company-name file CORPNAME.DAT is damaged: a number in it is outside what "
               "the game allows (line 2: " + bad + ")");
+    EXPECT_EQ(g.NoGame, "Y");
+  }
+}
+
+// A company without a name, or in a country the game does not have, stops
+// the reading at its line: the lists and reports would show it blank, or
+// fail on it, in every game.
+TEST_F(CorpNames, LineWithoutANameOrAKnownCountryStopsTheReading) {
+  const struct {
+    std::string bad, problem;
+  } cases[] = {
+      {"0132|05|DEF  |   |", "company 132 has no name"},
+      {"0132|999|DEF  |  Def Corp |", "the country number 999 is not between 0 and 53"},
+      {"0132|54|DEF  |  Def Corp |", "the country number 54 is not between 0 and 53"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bad);
+    errors.Check();
+    errors.Expect("GetCorpNames ... exiting program", kErrOutOfRange);
+    g.NoGame = "N";
+    File({"0131|53|ABC  |  ACME STEEL |", c.bad, "0133|05|GHI  |  After |", "@END"});
+    GetCorpNames(g);
+    EXPECT_EQ(g.Country(131), 53);
+    EXPECT_EQ(g.Sym(132), "");
+    EXPECT_EQ(g.Country(132), 0);
+    EXPECT_EQ(g.Sym(133), "") << "nothing is read after the bad line";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].diagnostic, "the company-name file CORPNAME.DAT is damaged: " + c.problem +
+                                        " (line 2: " + c.bad + ")");
     EXPECT_EQ(g.NoGame, "Y");
   }
 }

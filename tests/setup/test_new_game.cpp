@@ -293,22 +293,39 @@ TEST_F(NewGameTest, AbandonedCountsEndTheSetUp) {
   EXPECT_EQ(asked.default_text, "1");
 }
 
-TEST_F(NewGameTest, WorldFileWithoutEndIsReportedUnderGetdata) {
+// A world file without its end line, or one that went missing after the
+// start, stops the new game with a notice that names the file in words.
+TEST_F(NewGameTest, WorldFileWithoutEndOrMissingIsReportedUnderGetdata) {
   InstallErrorReporter(g);
-  World({"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "# 300 ST=1 CR=BBB BA%=12 MAG=3"});
-  Script(2, 0);
-  Getdata(g);
-  EXPECT_EQ(g.GameLoaded, 0);
-  ASSERT_EQ(Notices().size(), 1u);
-  const std::string& notice = Notices()[0];
-  EXPECT_NE(notice.find("Error number 62"), std::string::npos) << notice;
-  EXPECT_NE(notice.find("detected in subprogram or function Getdata"), std::string::npos);
-  EXPECT_NE(notice.find("(Diagnostic:  the world data file ZEP101.DAT is damaged: it has no "
-                        "\"@END\" line)"),
-            std::string::npos)
-      << notice;
-  EXPECT_NE(notice.find("Company or Player # 300"), std::string::npos) << notice;
-  EXPECT_FALSE(BoxShown("Ready to start new game # 1...."));
+  const struct {
+    bool present;
+    std::string error, diagnostic, entity;
+  } cases[] = {
+      {true, "Error number 62",
+       "(Diagnostic:  the world data file ZEP101.DAT is damaged: it has no \"@END\" line)",
+       "Company or Player # 300"},
+      {false, "Error number 53",
+       "(Diagnostic:  the world data file ZEP101.DAT cannot be used: it is missing)", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const std::size_t before = Notices().size();
+    if (c.present)
+      World({"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "# 300 ST=1 CR=BBB BA%=12 MAG=3"});
+    else
+      g.files().Delete(kWorldDataFile);
+    Script(2, 0);
+    Getdata(g);
+    EXPECT_EQ(g.GameLoaded, 0);
+    for (int32_t n = 1; n <= kMaxEntity; ++n) ASSERT_EQ(g.ST(n), 0) << n;
+    ASSERT_EQ(Notices().size(), before + 1);
+    const std::string& notice = Notices().back();
+    EXPECT_NE(notice.find(c.error), std::string::npos) << notice;
+    EXPECT_NE(notice.find("detected in subprogram or function Getdata"), std::string::npos);
+    EXPECT_NE(notice.find(c.diagnostic), std::string::npos) << notice;
+    EXPECT_NE(notice.find(c.entity), std::string::npos) << notice;
+    EXPECT_FALSE(BoxShown("Ready to start new game # 1...."));
+  }
 }
 
 // A world file that stops the new game part-way leaves no half-built world
@@ -351,6 +368,31 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
        "the holding of 500 percent is not between 0 and 100 (line 3: 400>500%)"},
       {{industry, "# 300 ST=1 BA%=12", "400>-50%", "@END"}, kErrOutOfRange,
        "the holding of -50 percent is not between 0 and 100 (line 3: 400>-50%)"},
+      {{industry, "# 300 ST=1 BA%=12", "300>40%", "@END"}, kErrOutOfRange,
+       "entity 300 holds a part of itself (line 3: 300>40%)"},
+      // Cash, sizes, payouts and ratings no world has.
+      {{industry, "# 300 ST=1 BA%=12 CASH=-4550", "@END"}, kErrOutOfRange,
+       "the cash -4550 is not between 0 and 99999 (line 2: # 300 ST=1 BA%=12 CASH=-4550)"},
+      {{"**IND=1 INDNAM=BANKING", "#  11 ST=1 CR=AA CASH=-4550", "@END"}, kErrOutOfRange,
+       "the cash -4550 is not between 0 and 99999 (line 2: #  11 ST=1 CR=AA CASH=-4550)"},
+      {{"**IND=70 INDNAM=HOLDING", "#1400 ST=1 CR=BB BA%=12 CASH=-1", "@END"}, kErrOutOfRange,
+       "the cash -1 is not between 0 and 99999 (line 2: #1400 ST=1 CR=BB BA%=12 CASH=-1)"},
+      {{industry, "# 300 ST=1 BA%=12 DV%=-9", "@END"}, kErrOutOfRange,
+       "the dividend payout -9 is not between 0 and 99 (line 2: # 300 ST=1 BA%=12 DV%=-9)"},
+      {{industry, "# 300 ST=1 BA%=12 MAG=99", "@END"}, kErrOutOfRange,
+       "the size class 99 is not between 0 and 50 (line 2: # 300 ST=1 BA%=12 MAG=99)"},
+      {{industry, "# 300 ST=1 CR=ZZZ BA%=12", "@END"}, kErrOutOfRange,
+       "the rating \"ZZZ\" is none of AAA, AA, A, BBB, BB, B, CCC, CC, C and D (line 2: # 300 "
+       "ST=1 CR=ZZZ BA%=12)"},
+      // A one-letter rating run into the next key reads three letters.
+      {{industry, "# 300 ST=1 CR=AMAG=3 BA%=12", "@END"}, kErrOutOfRange,
+       "the rating \"AMA\" is none of AAA, AA, A, BBB, BB, B, CCC, CC, C and D (line 2: # 300 "
+       "ST=1 CR=AMAG=3 BA%=12)"},
+      // A word where a number is due would read as 0.
+      {{industry, "# 300 ST=1 BA%=12 CASH=LOTS", "@END"}, kErrTypeMismatch,
+       "the value after \"CASH=\" is not a number (line 2: # 300 ST=1 BA%=12 CASH=LOTS)"},
+      {{industry, "# 300 ST=1 BA%=XY", "@END"}, kErrTypeMismatch,
+       "the value after \"BA%=\" is not a number (line 2: # 300 ST=1 BA%=XY)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines[c.lines.size() - 2]);

@@ -145,7 +145,7 @@ TEST(WorldData, RatingTextDecidesTheBankLoan) {
     double share;  // 0 = no loan
   } cases[] = {
       {"#1400 ST=1 CR=A  BA%=12 CASH=1000", 0.27},
-      {"#1400 ST=1 CR=AMAG=3 BA%=12 CASH=1000", 0},  // reads "AMA": no such rating
+      {"#1400 ST=1 BA%=12 CASH=1000", 0},  // no rating given or carried: no loan
       {"#1400 ST=1 CR=D  BA%=12 CASH=1000", 1.07},
       {"#1400 ST=1 CR=CC BA%=12 CASH=1000", 0.80},
   };
@@ -191,11 +191,11 @@ TEST(WorldData, TopRatedBorrowOnlySometimes) {
 
 TEST(WorldData, CompanyCashIsTheFilesOrMadeUpPlusItsBonds) {
   World with;
-  with.Company(38, "#300 ST=1 CR=A BA%=12 CASH=400 JBOS=900 BCOUP=2031@05.00 MAG=3");
+  with.Company(38, "#300 ST=1 CR=A  BA%=12 CASH=400 JBOS=900 BCOUP=2031@05.00 MAG=3");
   EXPECT_DOUBLE_EQ(with.g->Cash(300), 1300);
 
   World without;
-  without.Company(38, "#300 ST=1 CR=A BA%=12 JBOS=900 BCOUP=2031@05.00 MAG=3");
+  without.Company(38, "#300 ST=1 CR=A  BA%=12 JBOS=900 BCOUP=2031@05.00 MAG=3");
   // 5 % of the spread size base 2000, spread once more.
   const double made_up = without.g->Cash(300) - 900;
   EXPECT_GE(made_up, 0.05 * 2000 * 0.8 * 0.8);

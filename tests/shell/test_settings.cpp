@@ -115,8 +115,9 @@ TEST_F(Settings, OlderFourteenFieldFileLoadsAndIsWrittenBackWithSixteen) {
 }
 
 // A file of the wrong shape gives nothing of its own, but the settings of a
-// program without the file, not zeros (a zero length is a thirty-year game).
-TEST_F(Settings, WrongShapesGiveTheDefaults) {
+// program without the file, not zeros (a zero length is a thirty-year game),
+// and the player is told so.
+TEST_F(Settings, WrongShapesGiveTheDefaultsWithANotice) {
   const std::string sixteen = "EUR| 75| 4| 250000| 5| 3| 1| 1| 1| 0| 1| 0| 0| 1| 1| 0";
   const struct {
     const char* what;
@@ -130,37 +131,125 @@ TEST_F(Settings, WrongShapesGiveTheDefaults) {
       {"empty file", ""},
   };
   for (const auto& c : cases) {
-    auto fresh = MakeGameState(hp.platform);
+    HeadlessPlatform each{dir.path()};
+    auto fresh = MakeGameState(each.platform);
     fresh->PathSpec = dir.path();
     fresh->ProgTitle = kTitle;
     dir.Write("cfig.klv", c.file);
+    each.ui.AnswerBox("settings file", platform::Answer::kOk);
     LoadConfig(*fresh);
     SCOPED_TRACE(c.what);
     ExpectDefaults(*fresh);
     EXPECT_EQ(fresh->SetupName(1), "");
+    ASSERT_EQ(each.ui.Boxes().size(), 1u);
+    const auto& box = each.ui.Boxes()[0].box;
+    EXPECT_EQ(box.caption, kTitle);
+    EXPECT_EQ(box.icon, platform::Icon::kExclamation);
+    EXPECT_EQ(box.text,
+              "The settings file cfig.klv is not in the form the game writes (a line of 14 to 16 "
+              "settings, then a line of ten player names), so the game starts with its standard "
+              "settings.");
+    EXPECT_TRUE(each.ui.UnusedScript().empty());
   }
-  EXPECT_TRUE(hp.ui.Boxes().empty());
 }
 
-TEST_F(Settings, TextFieldsReadZeroAndOnlySomeAreReplacedOnSave) {
+// The notice about fields the game cannot use, for the faults given.
+std::string FieldNotice(const std::string& faults) {
+  return "The settings file cfig.klv holds settings the game cannot use: " + faults +
+         ". The game uses its standard settings for these instead.";
+}
+
+// Words in every number field: each setting takes its standard value, and
+// one notice names them all.
+TEST_F(Settings, WordsInTheNumberFieldsGiveTheDefaultsWithANotice) {
+  hp.ui.AnswerBox("holds settings the game cannot use", platform::Answer::kOk);
   dir.Write("cfig.klv", "JAP|x|x|x|x|x|x|x|x|x|x|x|x|x|x|x\r\n" + kNames + "\r\n");
   LoadConfig(*g);
-  EXPECT_EQ(g->TickerSpeed, 50);  // no speed is the middle speed
-  EXPECT_EQ(g->ExerciseSetting, 0);
+  EXPECT_EQ(g->TickerSpeed, 50);
+  EXPECT_EQ(g->NumPlayers, 0);
+  EXPECT_EQ(g->StartMoney, 100000);
+  EXPECT_EQ(g->GameYears, 3);
+  EXPECT_EQ(g->Difficulty, 2);
+  EXPECT_EQ(g->ChartSize, 2);
+  EXPECT_EQ(g->ExerciseSetting, 1);
+  EXPECT_EQ(g->AutoAddSetting, 1);
+  EXPECT_EQ(g->AutoSweepSetting, 1);
+  EXPECT_EQ(g->AutoSaveSetting, 0);
+  EXPECT_EQ(g->CurrencyCode, "JAP");
+  EXPECT_EQ(g->SetupName(3), "Cy");
+  ASSERT_EQ(hp.ui.Boxes().size(), 1u);
+  const std::string& text = hp.ui.Boxes()[0].box.text;
+  EXPECT_EQ(text.substr(0, 101),
+            FieldNotice("the ticker speed (field 2, \"x\" is not a number); the number of players "
+                        "(field 3,")
+                .substr(0, 101));
+  EXPECT_NE(text.find("; the edition setting (field 16, \"x\" is not a number). The game uses"),
+            std::string::npos)
+      << text;
   SaveConfig(*g, g->NextCurrency);
-  EXPECT_EQ(Line(1), "JAP| 50| 10| 100000| 3| 2| 0| 0| 0| 0| 2| 0| 0| 0| 0| 0");
+  EXPECT_EQ(Line(1), "JAP| 50| 10| 100000| 3| 2| 0| 0| 0| 1| 2| 1| 1| 0| 0| 0");
 }
 
-TEST_F(Settings, OutOfRangeValuesAreKeptAsReadButTheTickerSpeed) {
-  dir.Write("cfig.klv", "USA| 500| 99| -5| 0| 7| 2| 0| 0| 1| 9| 1| 1| 0| 0| 3.6\r\n" + kNames + "\r\n");
-  LoadConfig(*g);
-  EXPECT_EQ(g->TickerSpeed, 100);
-  EXPECT_EQ(g->NumPlayers, 99);
-  EXPECT_EQ(g->StartMoney, -5);
-  EXPECT_EQ(g->ChartSize, 9);
-  EXPECT_EQ(g->SingleScreenPref, 4);  // rounded
-  SaveConfig(*g, "USA");
-  EXPECT_EQ(Line(1), "USA| 100| 99|-5| 3| 7| 2| 0| 0| 1| 9| 1| 1| 0| 0| 4");
+// One field the game cannot use at a time: that setting takes its standard
+// value with a notice naming the field; the others are read from the file.
+TEST_F(Settings, FieldsOutOfRangeOrNoNumberGiveTheirDefaultWithANotice) {
+  using Cell = int32_t GameState::*;
+  const struct {
+    int field;
+    std::string text;
+    Cell cell;
+    int32_t value;
+    std::string fault;
+  } cases[] = {
+      {3, " -3", &GameState::NumPlayers, 0, "the number of players (field 3, \"-3\" is not between 0 and 10)"},
+      {3, " 99", &GameState::NumPlayers, 0, "the number of players (field 3, \"99\" is not between 0 and 10)"},
+      {3, " four", &GameState::NumPlayers, 0, "the number of players (field 3, \"four\" is not a number)"},
+      {5, "-5", &GameState::GameYears, 3, "the game length (field 5, \"-5\" is not between 0 and 30)"},
+      {5, " 99999", &GameState::GameYears, 3, "the game length (field 5, \"99999\" is not between 0 and 30)"},
+      {6, " 9", &GameState::Difficulty, 2, "the difficulty (field 6, \"9\" is not between 0 and 3)"},
+      {11, " 99", &GameState::ChartSize, 2, "the chart size (field 11, \"99\" is not between 0 and 2)"},
+      {4, "-5", &GameState::StartMoney, 100000, "the starting money (field 4, \"-5\" is not between 0 and 1000000000)"},
+      {4, " 2000000000", &GameState::StartMoney, 100000, "the starting money (field 4, \"2000000000\" is not between 0 and 1000000000)"},
+      {4, " 99999999999", &GameState::StartMoney, 100000, "the starting money (field 4, \"99999999999\" is too large)"},
+      {4, " 5E+5", &GameState::StartMoney, 500000, ""},
+      {2, " 1E+300", &GameState::TickerSpeed, 50, "the ticker speed (field 2, \"1E+300\" is too large)"},
+      {2, "NaN", &GameState::TickerSpeed, 50, "the ticker speed (field 2, \"NaN\" is not a number)"},
+      {9, " 2", &GameState::AutoSaveSetting, 0, "the auto-save setting (field 9, \"2\" is not between 0 and 1)"},
+      {10, "", &GameState::ExerciseSetting, 1, "the option-exercise setting (field 10, \"\" is not a number)"},
+      {16, " 3.6", &GameState::SingleScreenPref, 0, "the edition setting (field 16, \"3.6\" is not between 0 and 1)"},
+      {16, " 1x", &GameState::SingleScreenPref, 0, "the edition setting (field 16, \"1x\" is not a number)"},
+      {6, " 0", &GameState::Difficulty, 0, ""},  // no setting yet: the next save writes 2
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + ":" + c.text);
+    std::vector<std::string> fields = {"EUR", " 75", " 4", " 250000", " 5", " 3", " 1", " 1",
+                                       " 1",  " 0",  " 1", " 0",      " 0", " 1", " 1", " 0"};
+    fields.at(static_cast<std::size_t>(c.field - 1)) = c.text;
+    std::string line1;
+    for (const auto& f : fields) line1 += (line1.empty() ? "" : "|") + f;
+    HeadlessPlatform each{dir.path()};
+    auto fresh = MakeGameState(each.platform);
+    fresh->PathSpec = dir.path();
+    fresh->ProgTitle = kTitle;
+    dir.Write("cfig.klv", line1 + "\r\n" + kNames + "\r\n");
+    if (!c.fault.empty()) each.ui.AnswerBox("cannot use", platform::Answer::kOk);
+    LoadConfig(*fresh);
+    EXPECT_EQ((*fresh).*c.cell, c.value);
+    // The fields around it are the file's.
+    EXPECT_EQ(fresh->NumPlayers, c.field == 3 ? c.value : 4);
+    EXPECT_EQ(fresh->ChartSize, c.field == 11 ? c.value : 1);
+    EXPECT_EQ(fresh->SuppressCashSetting, 1);
+    EXPECT_EQ(fresh->SetupName(10), "Jo");
+    EXPECT_EQ(fresh->CurrencyCode, "EUR");
+    if (c.fault.empty()) {
+      EXPECT_TRUE(each.ui.Boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(each.ui.Boxes().size(), 1u);
+    EXPECT_EQ(each.ui.Boxes()[0].box.text, FieldNotice(c.fault));
+    EXPECT_EQ(each.ui.Boxes()[0].box.caption, kTitle);
+    EXPECT_TRUE(each.ui.UnusedScript().empty());
+  }
 }
 
 // The ticker sleeps (100 - speed) x 2 ms a step: a speed from the file is
@@ -175,6 +264,7 @@ TEST_F(Settings, TickerSpeedFromTheFileIsKeptWithinOneToAHundred) {
       {"-2147483648", 1},  {" 101", 100},         {"NaN", 50},
       {" 37.5", 38},
   };
+  hp.ui.AcceptAllBoxes();  // the notice about "NaN"
   for (const auto& c : cases) {
     dir.Write("cfig.klv",
               "USA|" + c.field + "| 4| 100000| 3| 2| 0| 0| 0| 1| 2| 1| 1| 0| 0| 0\r\n" + kNames + "\r\n");
@@ -184,24 +274,24 @@ TEST_F(Settings, TickerSpeedFromTheFileIsKeptWithinOneToAHundred) {
   }
 }
 
-// A number no setting can hold reads as 0, as text that is no number does,
-// and the notice names the file and the settings that were damaged; the
-// other settings are read.
-TEST_F(Settings, NumbersTooLargeForASettingReadZeroWithANoticeNamingTheFile) {
-  errors.Expect("LoadConfig", kErrOverflow);
+// Numbers no setting can hold take the standard values, and the notice
+// names the file and every setting that was damaged; the other settings are
+// read.
+TEST_F(Settings, NumbersTooLargeForASettingGiveTheDefaultsWithANoticeNamingTheFile) {
+  hp.ui.AnswerBox("cfig.klv", platform::Answer::kOk);
   dir.Write("cfig.klv",
             "USA| 1E+300| 4| 99999999999| 5| 2| 0| 0| 0| 1| 2| 1| 1| 0| 0| 0\r\n" + kNames + "\r\n");
   LoadConfig(*g);
   EXPECT_EQ(g->TickerSpeed, 50);
-  EXPECT_EQ(g->StartMoney, 0);
+  EXPECT_EQ(g->StartMoney, 100000);
   EXPECT_EQ(g->NumPlayers, 4);
   EXPECT_EQ(g->GameYears, 5);
   EXPECT_EQ(g->SetupName(10), "Jo");
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].diagnostic,
-            "the settings file cfig.klv is damaged: a number too large for the ticker speed "
-            "(field 2, \"1E+300\"), the starting money (field 4, \"99999999999\"), which the "
-            "program reads as 0");
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(hp.ui.Boxes().size(), 1u);
+  EXPECT_EQ(hp.ui.Boxes()[0].box.text,
+            FieldNotice("the ticker speed (field 2, \"1E+300\" is too large); the starting money "
+                        "(field 4, \"99999999999\" is too large)"));
 }
 
 TEST_F(Settings, CurrencyOfTheSave) {

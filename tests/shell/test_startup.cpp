@@ -111,6 +111,63 @@ TEST(Startup, CutOffCompanyNameFileIsReportedAndStopsBeforeAnyWindow) {
   EXPECT_FALSE(pf.Started("Orvohelp"));
 }
 
+// A company-name line the game cannot use stops the program before any game
+// can start, with the notice naming the file, the line and what is wrong.
+TEST(Startup, CompanyNameLineWithoutNameOrWithAnUnknownCountryStopsBeforeAnyWindow) {
+  const struct {
+    std::string line, problem;
+  } cases[] = {
+      {"0132|05|DEF  |    |", "company 132 has no name"},
+      {"0132|05|DEF", "company 132 has no name"},
+      {"0132|999|DEF  |  Def Corp |", "the country number 999 is not between 0 and 53"},
+      {"0132|-1|DEF  |  Def Corp |", "the country number -1 is not between 0 and 53"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ProgramFolder pf;
+    CloseMainWindowWhenShown(pf);
+    pf.dir.Write("CORPNAME.DAT", "0131|01|ABC  |  Abc Corp |\r\n" + c.line + "\r\n@END\r\n");
+    RunProgram(pf);
+    const auto& notices = pf.hp.processes.Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].substr(0, 47), "Error number 9 (Out of range) detected in subpr");
+    EXPECT_NE(notices[0].find("GetCorpNames ... exiting program.... (Diagnostic:  the company-name "
+                              "file CORPNAME.DAT is damaged: " + c.problem + " (line 2: " +
+                              c.line + "))"),
+              std::string::npos)
+        << notices[0];
+    EXPECT_EQ(pf.MainWindows(), 0);
+    EXPECT_FALSE(pf.Started("Orvohelp"));
+  }
+}
+
+// A settings file the game cannot use is told at start; the game then runs
+// with the standard settings in its place, and the next save of the
+// settings writes them.
+TEST(Startup, DamagedSettingsFileIsToldAndTheGameStartsWithTheStandardSettings) {
+  ProgramFolder pf;
+  CloseMainWindowWhenShown(pf);
+  pf.dir.Write("cfig.klv", "USA| 50| -3| 100000| 99999| 9| 0| 0| 0| 1| 99| 1| 1| 0| 0| 0\r\n" +
+                               kNames + "\r\n");
+  pf.hp.ui.AnswerBox("settings file cfig.klv", Answer::kOk);
+  auto g = pf.NewState();
+  ProgramMain(*g);
+  const auto texts = pf.hp.ui.BoxTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0],
+            "The settings file cfig.klv holds settings the game cannot use: the number of players "
+            "(field 3, \"-3\" is not between 0 and 10); the game length (field 5, \"99999\" is "
+            "not between 0 and 30); the difficulty (field 6, \"9\" is not between 0 and 3); the "
+            "chart size (field 11, \"99\" is not between 0 and 2). The game uses its standard "
+            "settings for these instead.");
+  EXPECT_EQ(pf.MainWindows(), 1);
+  EXPECT_EQ(g->NumPlayers, 0);
+  EXPECT_EQ(g->GameYears, 3);
+  EXPECT_EQ(g->Difficulty, 2);
+  EXPECT_EQ(g->ChartSize, 2);
+  EXPECT_EQ(g->SetupName(2), "Bob");
+}
+
 TEST(Startup, ProgramFileUnderAnotherNameEndsAtTheRequiredFiles) {
   ProgramFolder pf("Orvo-old");
   pf.hp.ui.AcceptAllBoxes();
