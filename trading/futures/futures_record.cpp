@@ -12,6 +12,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/errors.h"
+#include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -78,6 +79,40 @@ Record Parse(std::string_view record) {
   return slot.record;
 }
 
+std::string NewRecordText(const Trade& t, NotionalForm form) {
+  std::string notional = text::Using("##############.00", t.notional);
+  if (form == NotionalForm::kTrimmed) notional = text::Replace(notional, " ", "");
+  return t.name + "|" + text::NumberText(t.owner) + "|" + text::NumberText(t.contracts) + "|" +
+         text::NumberText(t.month) + "|" + text::NumberText(t.year) + "|" + notional + "|" + t.price;
+}
+
+std::string WithContracts(const std::string& record, double contracts, double notional) {
+  constexpr long kContractsField = 3, kNotionalField = 6, kFields = 7;
+  std::string out;
+  for (long f = 1; f <= std::max(kFields, text::ParseCount(record, "|")); ++f) {
+    if (f > 1) out += "|";
+    if (f == kContractsField)
+      out += text::NumberText(contracts);
+    else if (f == kNotionalField)
+      out += text::NumberText(notional);
+    else
+      out += text::ParseField(record, "|", f);
+  }
+  return out;
+}
+
+const LedgerShape& Shape() {
+  static const LedgerShape shape{"the futures ledger",
+                                 {{FieldKind::kWord, {}, {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "STOCKS"}},
+                                  fields::kHolder,
+                                  {FieldKind::kWhole, fields::kCount},
+                                  fields::kMonth,
+                                  fields::kYear,
+                                  fields::kPrice,  // notional
+                                  fields::kPrice}};
+  return shape;
+}
+
 namespace {
 
 int32_t EntityOf(double owner) { return owner >= 1 && owner <= kMaxEntity ? static_cast<int32_t>(owner) : 0; }
@@ -91,6 +126,18 @@ Row ParseRow(std::string_view record) {
   row.record = ParseText(record);
   row.owner = EntityOf(row.record.owner);
   row.commodity = CommodityNumber(row.record.name);
+  return row;
+}
+
+Row OneContract(const std::string& name, int32_t owner, int32_t month, int32_t year) {
+  Row row;
+  row.record.name = text::Trim(name);
+  row.record.owner = owner;
+  row.record.contracts = 1;
+  row.record.month = month;
+  row.record.year = year;
+  row.owner = EntityOf(owner);
+  row.commodity = CommodityNumber(name);
   return row;
 }
 
