@@ -5,10 +5,13 @@
 #include <string>
 
 #include "core/errors.h"
+#include "option_desk_world.h"
 #include "station_world.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/ledger_fields.h"
 #include "trading/options/option_record.h"
+#include "trading/options/orders.h"
 
 namespace tess::testing::option_records_load_test {
 namespace {
@@ -34,6 +37,54 @@ TEST(OptionRecordForms, EachWritersFormIsLaidOutAndLoads) {
     const std::string text = OptionRecordText(c.r, c.trimmed);
     EXPECT_EQ(text, c.text);
     EXPECT_NO_THROW(CheckLedgerRecord(OptionShape(), text, kPlayers)) << text;
+  }
+}
+
+// The desk's orders write the company trimmed and a bought record's money
+// with its blank; what a buy-back leaves of a written record (10 calls
+// written for 1,000, 4 bought back: 6 for 600) and what a sale leaves of a
+// held one (5 calls bought for 500, 2 sold: 3 for 300) have their money
+// trimmed.
+TEST(OptionDeskRecords, EachOrderWritesItsForm) {
+  const struct {
+    const char* what;
+    const char* held;      // the record before the order, "" none
+    const char* question;  // the box that offers to close it
+    bool sale;
+    const char* count;
+    const char* left;      // the record after, "" for a purchase's
+  } cases[] = {
+      {"purchase", "", "", false, "3", ""},
+      {"buy-back", "401|1|1|-10|40|9|2030|1000", "Existing Option Short Positions", false, "4",
+       "401| 1| 1|-6| 40| 9| 2030|600"},
+      {"sale", "401|1|1|5|35|9|2030|500", "Existing Option Long Positions", true, "2",
+       "401| 1| 1| 3| 35| 9| 2030|300"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OptionDeskWorld w;
+    w.Price(C, 40);
+    if (*c.held != 0) {
+      w.Records({c.held});
+      w.hp.ui.AnswerBox(c.question, Answer::kYes);
+    } else {
+      w.hp.ui.AcceptAllBoxes();
+      w.hp.ui.AnswerInput("Enter the strike price", "40");
+      w.PickLine(1);
+    }
+    const std::string verb = c.sale ? "SELL" : "PURCHASE";
+    w.hp.ui.AnswerInput(c.sale ? "you wish to sell." : "Enter the number of options to buy", c.count);
+    w.hp.ui.AnswerBox("CONFIRM PENDING OPTION " + verb + " ORDER", Answer::kYes);
+    w.hp.ui.AnswerBox("OPTION TRADE CONFIRMATION:", Answer::kOk);
+    if (c.sale)
+      FrontSellOptions(w.g, 1);
+    else
+      FrontBuyOptions(w.g, 1);
+    const double paid = 100000 - static_cast<double>(w.g.Cash(P));
+    const std::string record = w.g.OptionLedger(1);
+    EXPECT_EQ(record, *c.left != 0 ? std::string(c.left) : "401| 1| 1| 3| 40| 7| 2030|" + text::Str(paid));
+    EXPECT_NO_THROW(CheckLedgerRecord(OptionShape(), record, w.g.NumPlayers)) << record;
+    w.ExpectNoErrors();
   }
 }
 

@@ -79,11 +79,10 @@ Record Parse(std::string_view record) {
   return slot.record;
 }
 
-std::string NewRecordText(const Trade& t, NotionalForm form) {
-  std::string notional = text::Using("##############.00", t.notional);
-  if (form == NotionalForm::kTrimmed) notional = text::Replace(notional, " ", "");
+std::string NewRecordText(const Trade& t) {
   return t.name + "|" + text::NumberText(t.owner) + "|" + text::NumberText(t.contracts) + "|" +
-         text::NumberText(t.month) + "|" + text::NumberText(t.year) + "|" + notional + "|" + t.price;
+         text::NumberText(t.month) + "|" + text::NumberText(t.year) + "|" +
+         text::Using("##############.00", t.notional) + "|" + t.price;
 }
 
 std::string WithContracts(const std::string& record, double contracts, double notional) {

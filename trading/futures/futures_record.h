@@ -41,13 +41,9 @@ struct Trade {
   std::string price;      // the unit price as the quote gave it
 };
 
-// How a trade's notional is written: with two decimals, trimmed, or in a
-// player's order with the blanks of the mask's width in front.
-enum class NotionalForm { kTrimmed, kPadded };
-
 // The text of the record a trade opens: the numbers in their shortest form,
-// the notional as `form` says, the price as the quote gave it.
-std::string NewRecordText(const Trade& t, NotionalForm form = NotionalForm::kTrimmed);
+// the notional with two decimals, the price as the quote gave it.
+std::string NewRecordText(const Trade& t);
 
 // The record with `contracts` in field 3 and `notional` in field 6, what is
 // left of a position after part of it closes; the other fields keep their

@@ -13,7 +13,6 @@
 #include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/play/headlines.h"
-#include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/contract_ledger.h"
@@ -196,7 +195,7 @@ bool PayDeposit(GameState& g, Order& o, double reserve) {
 
 void Book(GameState& g, const Order& o, int64_t contracts) {
   const futures::Trade t{o.name, o.trader, static_cast<double>(contracts), o.month, o.year, o.cost, o.price_text};
-  FuturesUpdate(g, futures::NewRecordText(t, futures::NotionalForm::kPadded), 0);
+  FuturesUpdate(g, futures::NewRecordText(t), 0);
 }
 
 std::string Quantity(const Order& o) {
