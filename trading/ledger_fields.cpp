@@ -50,6 +50,22 @@ std::vector<std::string_view> SplitLedgerRecord(std::string_view record) {
 
 }  // namespace
 
+std::string WithFieldTexts(std::string_view record, long fields, std::initializer_list<FieldText> changed,
+                           bool trim) {
+  std::string out;
+  for (long f = 1; f <= fields; ++f) {
+    if (f > 1) out += '|';
+    const auto c = std::find_if(changed.begin(), changed.end(), [f](const FieldText& t) { return t.field == f; });
+    if (c != changed.end()) {
+      out += c->text;
+      continue;
+    }
+    const std::string kept = text::ParseField(record, "|", f);
+    out += trim ? text::Trim(kept) : kept;
+  }
+  return out;
+}
+
 void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players) {
   if (record.empty()) return;
   const std::vector<std::string_view> parts = SplitLedgerRecord(record);

@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,18 @@ inline const FieldRule kAmount{FieldKind::kNumber, save::kAnyAmount};
 inline const FieldRule kPrice{FieldKind::kNumber, {0, DBL_MAX}};
 
 }  // namespace fields
+
+// A new text for field `field` (numbered from 1) of a record.
+struct FieldText {
+  long field;
+  std::string text;
+};
+
+// `record` with the fields `changed` names given their new texts, and
+// `fields` fields in all: the others as written, their blanks trimmed with
+// `trim`, a field the record lacks empty.
+std::string WithFieldTexts(std::string_view record, long fields, std::initializer_list<FieldText> changed,
+                           bool trim = false);
 
 // Raises the read error of the first field of `record` outside its rule:
 // Type mismatch for a wrong field count or a field that is not a number,

@@ -28,6 +28,13 @@ inline std::string Record(const std::string& name, int32_t owner, double units, 
   return name + "|" + text::NumberText(owner) + "|" + text::NumberText(units) + "|" + text::NumberText(cost);
 }
 
+// The record with `owner` in field 2, the other fields as written but
+// for their blanks.
+inline std::string WithOwner(std::string_view record, int32_t owner) {
+  constexpr long kFields = 4;
+  return WithFieldTexts(record, kFields, {{2, text::NumberText(owner)}}, true);
+}
+
 // The fields of a record and the values each may hold.
 const LedgerShape& Shape();
 

@@ -86,18 +86,15 @@ std::string NewRecordText(const Trade& t) {
 }
 
 std::string WithContracts(const std::string& record, double contracts, double notional) {
-  constexpr long kContractsField = 3, kNotionalField = 6, kFields = 7;
-  std::string out;
-  for (long f = 1; f <= std::max(kFields, text::ParseCount(record, "|")); ++f) {
-    if (f > 1) out += "|";
-    if (f == kContractsField)
-      out += text::NumberText(contracts);
-    else if (f == kNotionalField)
-      out += text::NumberText(notional);
-    else
-      out += text::ParseField(record, "|", f);
-  }
-  return out;
+  constexpr long kFields = 7;
+  return WithFieldTexts(record, std::max(kFields, text::ParseCount(record, "|")),
+                        {{3, text::NumberText(contracts)}, {6, text::NumberText(notional)}});
+}
+
+std::string WithOwner(const std::string& record, int32_t owner) {
+  const auto a = record.find('|');
+  const auto b = record.find('|', a + 1);
+  return record.substr(0, a + 1) + text::NumberText(owner) + (b == std::string::npos ? "" : record.substr(b));
 }
 
 const LedgerShape& Shape() {

@@ -50,6 +50,9 @@ std::string NewRecordText(const Trade& t);
 // text as it was written, so a price written "1950.40" stays "1950.40".
 std::string WithContracts(const std::string& record, double contracts, double notional);
 
+// The record with `owner` in field 2, the other fields as written.
+std::string WithOwner(const std::string& record, int32_t owner);
+
 // The fields of a record and the values each may hold.
 const LedgerShape& Shape();
 

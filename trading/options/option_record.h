@@ -17,6 +17,7 @@ namespace tess {
 inline constexpr int32_t kCallOption = 1;
 inline constexpr int32_t kPutOption = 2;
 inline constexpr int kSharesPerContract = 100;
+inline constexpr long kOptionFields = 8;
 
 struct OptionRecord {
   double company = 0;

@@ -27,9 +27,8 @@ std::string RecordText(const Terms& t) {
 }
 
 std::string WithParties(const std::string& text, int32_t long_party, int32_t short_party) {
-  const std::string tail =
-      text.substr(text::ParseField(text, "|", 1).size() + 1 + text::ParseField(text, "|", 2).size() + 1);
-  return std::to_string(long_party) + "|" + std::to_string(short_party) + "|" + tail;
+  return WithFieldTexts(text, text::ParseCount(text, "|"),
+                        {{1, std::to_string(long_party)}, {2, std::to_string(short_party)}});
 }
 
 const LedgerShape& Shape() {
