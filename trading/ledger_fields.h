@@ -1,8 +1,9 @@
 // How the records of the contract ledgers (options, futures, swaps,
-// physical commodities, offers) are laid out and range-checked: each
-// ledger's record type gives its fields' rules here, and the saved-game
-// reader checks every record it loads against them, so that the rules the
-// writers follow and the ones a load holds them to are the same table.
+// physical commodities, offers) are range-checked and rewritten field by
+// field. Each ledger's record type declares the rules of its fields with
+// these beside the code that writes them (OptionShape, futures::Shape,
+// swaps::Shape, phys::Shape, OffersShape), and the saved-game reader checks
+// every record it loads against the same rules.
 #pragma once
 
 #include <cfloat>

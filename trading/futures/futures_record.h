@@ -1,9 +1,10 @@
 // One record of the futures ledger: commodity|owner|contracts|month|year|
 // notional|unit price. Writers put numbers trimmed or in the plain number
 // form, so every numeric field is read by value (a missing one reads 0);
-// the commodity is read with its blanks trimmed. Every record the game
-// writes is composed here (NewRecordText, WithContracts), and the saved
-// game's reader checks each against Shape().
+// the commodity is read with its blanks trimmed. The trades, trims, closes
+// and transfers compose their records here (NewRecordText, WithContracts,
+// WithOwner; only the index split rewrites its records on its own), and the
+// saved game's reader checks each against Shape().
 #pragma once
 
 #include <cstdint>
