@@ -32,38 +32,4 @@ inline constexpr Range kCoinPrice{0, INT32_MAX};   // whole dollars a coin
 // just below 0.9, and 0 is a fund without an adviser.
 inline constexpr Range kFundFeeRate{0, 1.2};
 
-// How one field of a ledger record is checked.
-enum class FieldKind {
-  kWhole,   // a whole number within the range
-  kNonZero, // a whole number within the range other than 0
-  kNumber,  // a finite number within the range
-  kWord,    // one of the words
-  kHolder,  // an entity: a player of the game or a corporation
-};
-
-struct FieldRule {
-  FieldKind kind;
-  Range range{0, 0};
-  // Words the field may hold instead of a number (for kWord: the only ones).
-  std::vector<std::string_view> words{};
-};
-
-// A ledger's records: their fields joined by "|", in order.
-struct LedgerShape {
-  std::string name;  // as the player reads it in a notice
-  std::vector<FieldRule> fields;
-};
-
-const LedgerShape& OptionShape();
-const LedgerShape& FuturesShape();
-const LedgerShape& SwapShape();
-const LedgerShape& PhysicalShape();
-const LedgerShape& OffersShape();
-
-// Raises the read error of the first field of `record` outside its rule:
-// Type mismatch for a wrong field count or a field that is not a number,
-// Overflow for a number too large for a double, Out of range for one
-// outside its range. An empty record (a free entry) passes.
-void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players);
-
 }  // namespace tess::save

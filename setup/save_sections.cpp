@@ -11,9 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/deals/offers_board.h"
 #include "setup/save_io.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/commodities/physical_common.h"
+#include "trading/futures/futures_record.h"
+#include "trading/options/option_record.h"
+#include "trading/swaps/swap_record.h"
 
 namespace tess::save {
 namespace {
@@ -60,10 +65,10 @@ void Section(RecordIo& io, std::string name) {
 }
 
 // A ledger section: entry 0 (the count, a text), then entries 1 to the
-// count, each read with the fields `shape` gives it (no shape: as it
-// stands). `after` runs after each entry (the futures margins). `cap` bounds
-// the entries a count may reach; with `clip` a larger count stops there,
-// otherwise it is an "Out of range" read error.
+// count, each checked against the fields `shape` gives the ledger's records
+// (no shape: read as it stands). `after` runs after each entry (the futures
+// margins). A count beyond the table stops there with `clip`, otherwise it
+// is an "Out of range" read error.
 template <typename F>
 void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShape* shape,
                    F after, bool clip = false) {
@@ -88,12 +93,12 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   LedgerSection(g, io, t, &shape, [](const std::string&) {});
 }
 
-// The holder named in field 2 of a futures record.
+// The holder of a futures record the ledger's check has passed: only an
+// empty record names none.
 int32_t FuturesHolder(const std::string& record) {
-  const double h = text::Val(text::ParseField(record, "|", 2));
-  if (h < 1 || h > kMaxEntity)
-    Raise(kErrOutOfRange, "futures holder in record " + record);
-  return static_cast<int32_t>(h);
+  const int32_t holder = futures::OwnerOf(record);
+  if (holder == 0) Raise(kErrOutOfRange, "futures holder in record " + record);
+  return holder;
 }
 
 // 60 months of value, high and low of one entity or market series.
@@ -329,10 +334,10 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
 // Sections 29 to 41.
 void Markets(GameState& g, RecordIo& io) {
   ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16); });
-  LedgerSection(g, io, g.FuturesLedger, &FuturesShape(), [&](const std::string& record) {
+  LedgerSection(g, io, g.FuturesLedger, &futures::Shape(), [&](const std::string& record) {
     io.One(g.CommodMargin(FuturesHolder(record)), kExt);
   });
-  LedgerSection(g, io, g.SwapLedger, SwapShape());
+  LedgerSection(g, io, g.SwapLedger, swaps::Shape());
   Section(io, "the price histories");
   ForRange(io, 1, kMaxPlayers, [&](int32_t n) {
     if (g.ST(n) == 1) FullHistory(g, io, n);
@@ -346,7 +351,7 @@ void Markets(GameState& g, RecordIo& io) {
   io.Text(g.CommodDeskMode);
   io.Num(g.GameStartMoney, kDbl);
   io.End();
-  LedgerSection(g, io, g.PhysLedger, PhysicalShape());
+  LedgerSection(g, io, g.PhysLedger, phys::Shape());
   LedgerSection(g, io, g.Offers, OffersShape());
   Section(io, "the industries and sweep settings");
   ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl); });
@@ -432,142 +437,6 @@ void Sections(GameState& g, RecordIo& io) {
   PlayersLate(g, io);
   Section(io, "the bond funds");
   LaterBlocks(g, io);
-}
-
-}  // namespace tess::save
-
-namespace tess::save {
-namespace {
-
-// ---- The ledgers' records ----
-
-constexpr Range kEntity{kFirstCorp, kMaxEntity};
-constexpr Range kMonth{1, 12};
-constexpr Range kYearNo{1, 9999};
-// Contract and unit counts are whole numbers far below this in any game;
-// a larger one is no position the desks could have opened.
-constexpr long double kMaxCount = 1e12;
-constexpr Range kCount{-kMaxCount, kMaxCount};
-constexpr Range kPrice{0, DBL_MAX};
-
-const FieldRule kHolderRule{FieldKind::kHolder};
-const FieldRule kMonthRule{FieldKind::kWhole, kMonth};
-const FieldRule kYearRule{FieldKind::kWhole, kYearNo};
-const FieldRule kAmountRule{FieldKind::kNumber, kAnyAmount};
-const FieldRule kPriceRule{FieldKind::kNumber, kPrice};
-
-[[noreturn]] void Refuse(int number, const LedgerShape& shape, size_t field,
-                         std::string_view record) {
-  Raise(number, shape.name + " record \"" + std::string(record) + "\", field " +
-                    std::to_string(field + 1));
-}
-
-// The field's number; throws as CheckLedgerRecord says.
-long double Number(std::string_view text, const LedgerShape& shape, size_t field,
-                   std::string_view record) {
-  double v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec == std::errc::result_out_of_range) Refuse(kErrOverflow, shape, field, record);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
-    Refuse(kErrTypeMismatch, shape, field, record);
-  return v;
-}
-
-void CheckField(const FieldRule& rule, std::string_view text, const LedgerShape& shape,
-                size_t field, std::string_view record, int32_t players) {
-  if (std::find(rule.words.begin(), rule.words.end(), text) != rule.words.end()) return;
-  if (rule.kind == FieldKind::kWord) Refuse(kErrOutOfRange, shape, field, record);
-  if (text.starts_with('+')) text.remove_prefix(1);
-  const long double v = Number(text, shape, field, record);
-  const bool whole = rule.kind != FieldKind::kNumber;
-  const bool in_range = rule.kind == FieldKind::kHolder
-                            ? (v >= 1 && v <= players) || kEntity.Holds(v)
-                            : rule.range.Holds(v);
-  const bool zero = rule.kind == FieldKind::kNonZero && v == 0;
-  if ((whole && v != std::floor(v)) || !in_range || zero) Refuse(kErrOutOfRange, shape, field, record);
-}
-
-std::vector<std::string_view> RecordFields(std::string_view record) {
-  std::vector<std::string_view> fields;
-  for (size_t start = 0;;) {
-    const size_t bar = record.find('|', start);
-    fields.push_back(record.substr(start, bar == std::string_view::npos ? bar : bar - start));
-    if (bar == std::string_view::npos) return fields;
-    start = bar + 1;
-  }
-}
-
-}  // namespace
-
-const LedgerShape& OptionShape() {
-  static const LedgerShape shape{
-      "the option ledger",
-      {{FieldKind::kWhole, kEntity},
-       {FieldKind::kWhole, {1, 2}},
-       kHolderRule,
-       {FieldKind::kNonZero, kCount},  // a record that comes to 0 contracts goes
-       {FieldKind::kNumber, {0.01L, DBL_MAX}},  // strike
-       kMonthRule,
-       kYearRule,
-       kAmountRule}};
-  return shape;
-}
-
-const LedgerShape& FuturesShape() {
-  static const LedgerShape shape{
-      "the futures ledger",
-      {{FieldKind::kWord, {}, {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "STOCKS"}},
-       kHolderRule,
-       {FieldKind::kWhole, kCount},
-       kMonthRule,
-       kYearRule,
-       kPriceRule,  // notional
-       kPriceRule}};
-  return shape;
-}
-
-const LedgerShape& SwapShape() {
-  // Players never hold swaps.
-  static const LedgerShape shape{
-      "the swap ledger",
-      {{FieldKind::kWhole, kEntity},
-       {FieldKind::kWhole, kEntity},
-       kAmountRule,  // the fixed rate
-       {FieldKind::kWord, {}, {"P", "L", "S"}},
-       {FieldKind::kNumber, {1, 9999.4L}},  // start quarter: year + quarter / 10
-       {FieldKind::kNumber, {1, 9999.4L}},  // last quarter
-       kPriceRule}};
-  return shape;
-}
-
-const LedgerShape& PhysicalShape() {
-  static const LedgerShape shape{
-      "the physical commodities ledger",
-      {{FieldKind::kWord, {}, {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "BITCOIN", "ETHEREUM"}},
-       kHolderRule,
-       {FieldKind::kWhole, {1, kMaxCount}},
-       kAmountRule}};
-  return shape;
-}
-
-const LedgerShape& OffersShape() {
-  static const LedgerShape shape{
-      "the offers board",
-      {kHolderRule,
-       {FieldKind::kWhole, kEntity, {"CA"}},  // a stock block's company, or a business
-       kPriceRule,
-       {FieldKind::kWord, {}, {"S"}},
-       {FieldKind::kWhole, {1, 4}},
-       kYearRule}};
-  return shape;
-}
-
-void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players) {
-  if (record.empty()) return;
-  const std::vector<std::string_view> fields = RecordFields(record);
-  if (fields.size() != shape.fields.size()) Refuse(kErrTypeMismatch, shape, fields.size() - 1, record);
-  for (size_t i = 0; i < fields.size(); ++i)
-    CheckField(shape.fields[i], text::Trim(fields[i]), shape, i, record, players);
 }
 
 }  // namespace tess::save

@@ -14,6 +14,7 @@
 #include "text/numbers.h"
 #include "text/single.h"
 #include "text/strings.h"
+#include "trading/options/option_record.h"
 
 namespace tess {
 namespace {
@@ -192,12 +193,7 @@ void LowerStrikes(GameState& g, int32_t c, double amount) {
     if (!IsPlayer(static_cast<int32_t>(text::Val(text::ParseField(rec, "|", 3))))) continue;
     // Strikes are single-precision prices.
     const auto strike = static_cast<float>(std::max(text::Val(text::ParseField(rec, "|", 5)) - per_share, 0.05_sgl));
-    std::string rebuilt;
-    for (long f = 1; f <= 8; ++f) {
-      if (f > 1) rebuilt += "|";
-      rebuilt += f == 5 ? text::Trim(text::Str(strike)) : text::ParseField(rec, "|", f);
-    }
-    rec = rebuilt;
+    rec = WithFieldTexts(rec, kOptionFields, {{5, text::Trim(text::Str(strike))}});
   }
 }
 

@@ -19,7 +19,7 @@ namespace tess {
 namespace {
 
 constexpr long kOfferFields = 6;
-const std::string kBusiness = "CA";
+constexpr std::string_view kBusiness = "CA";
 
 struct Offer {
   std::vector<std::string> fields;
@@ -114,6 +114,23 @@ void ExpireOne(GameState& g, int32_t e, const Offer& o) {
 }
 
 }  // namespace
+
+std::string OfferRecordText(const OfferTerms& o) {
+  const std::string company = o.company == 0 ? std::string(kBusiness) : std::to_string(o.company);
+  return std::to_string(o.seller) + "|" + company + "|" + std::to_string(o.size) + "|S|" +
+         std::to_string(o.quarter) + "|" + std::to_string(o.year);
+}
+
+const LedgerShape& OffersShape() {
+  static const LedgerShape shape{"the offers board",
+                                 {fields::kHolder,
+                                  {FieldKind::kWhole, fields::kCompany, {kBusiness}},  // a stock block's company
+                                  fields::kPrice,
+                                  {FieldKind::kWord, {}, {"S"}},
+                                  {FieldKind::kWhole, {1, 4}},
+                                  fields::kYear}};
+  return shape;
+}
 
 int32_t OffersCount(GameState& g) { return text::CInt(text::Val(g.Offers(0))); }
 

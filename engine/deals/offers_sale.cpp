@@ -74,7 +74,7 @@ int64_t SoundSellerBlock(GameState& g, int32_t s, int32_t r, int64_t p) {
   return 0;
 }
 
-std::optional<std::string> StockBlock(GameState& g, int32_t s) {
+std::optional<OfferTerms> StockBlock(GameState& g, int32_t s) {
   const int32_t k = static_cast<int32_t>(g.rng.Range(1, g.HoldCorp(0, s)));
   const int32_t c = g.HoldCorp(k, s);
   const int64_t p = g.HoldShares(k, s);
@@ -92,10 +92,10 @@ std::optional<std::string> StockBlock(GameState& g, int32_t s) {
   else if (!lender)
     q = SoundSellerBlock(g, s, r, p);
   if (q <= 0) return std::nullopt;
-  return std::to_string(s) + "|" + std::to_string(c) + "|" + std::to_string(q);
+  return OfferTerms{s, c, q};
 }
 
-std::optional<std::string> BusinessSlice(GameState& g, int32_t s, int32_t n) {
+std::optional<OfferTerms> BusinessSlice(GameState& g, int32_t s, int32_t n) {
   const int32_t i = g.IndNum(s);
   if (i < 3 || i > kUtilityIndustry) return std::nullopt;
   if (!(5 * g.rng.Rnd() > g.MgmtQuality(s))) return std::nullopt;
@@ -111,11 +111,11 @@ std::optional<std::string> BusinessSlice(GameState& g, int32_t s, int32_t n) {
   }
   const int64_t a = Round(h / 100 * g.WorkingCapital(s));
   if (a < 10) return std::nullopt;
-  return std::to_string(s) + "|CA|" + std::to_string(a);
+  return OfferTerms{s, 0, a};
 }
 
 // The offer stays up for the rest of this quarter, or also the next one.
-std::string Expiry(GameState& g) {
+void SetExpiry(GameState& g, OfferTerms& o) {
   int32_t e = g.Quarter + 1;
   if (g.COCNT > 500 || g.Seed % 2 != 0) ++e;
   int32_t y = g.Year;
@@ -123,7 +123,8 @@ std::string Expiry(GameState& g) {
     e -= 4;
     ++y;
   }
-  return "|S|" + std::to_string(e) + "|" + std::to_string(y);
+  o.quarter = e;
+  o.year = y;
 }
 
 }  // namespace
@@ -135,8 +136,10 @@ void MakeOffer(GameState& g) {
   if (n > kMaxPostingBoard) return;
   bool stock = g.HoldCorp(0, s) > 0 && 5 * g.rng.Rnd() > 1;
   if (stock && s > kLastBank && g.HoldCorp(0, s) < 3 && 3 * g.rng.Rnd() < 2) stock = false;
-  const auto record = stock ? StockBlock(g, s) : BusinessSlice(g, s, n);
-  if (record) OffersUpdate(g, *record + Expiry(g), 0);
+  auto offer = stock ? StockBlock(g, s) : BusinessSlice(g, s, n);
+  if (!offer) return;
+  SetExpiry(g, *offer);
+  OffersUpdate(g, OfferRecordText(*offer), 0);
 }
 
 }  // namespace tess

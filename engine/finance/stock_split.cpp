@@ -18,6 +18,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/options.h"
+#include "trading/options/option_record.h"
 #include "trading/player_stake.h"
 #include "trading/watch_list.h"
 
@@ -25,7 +26,6 @@ namespace tess {
 namespace {
 
 constexpr double kReverse = 0.2;
-constexpr int kLedgerFields = 8;
 
 // The first five of the world's specially priced companies trade at a high
 // price by tradition: below these prices they are never split either way.
@@ -207,17 +207,7 @@ double LedgerField(const std::string& record, long k) { return text::Val(text::P
 
 // The record with new contracts and strike; the other fields trimmed.
 std::string Rebuilt(const std::string& record, double contracts, double strike) {
-  std::string out;
-  for (long k = 1; k <= kLedgerFields; ++k) {
-    if (k > 1) out += "|";
-    if (k == 4)
-      out += text::Str(contracts);
-    else if (k == 5)
-      out += text::Str(strike);
-    else
-      out += text::Trim(text::ParseField(record, "|", k));
-  }
-  return out;
+  return WithFieldTexts(record, kOptionFields, {{4, text::Str(contracts)}, {5, text::Str(strike)}}, true);
 }
 
 double NewContracts(double contracts, double factor) {
@@ -235,7 +225,7 @@ void SplitOptionRecords(GameState& g, int32_t n, double factor) {
   if (text::Val(g.OptionLedger(0)) == 0) return;
   for (long i = 1; i <= kLedgerSize; ++i) {
     std::string& record = g.OptionLedger(i);
-    if (record.empty() || text::ParseCount(record, "|") < kLedgerFields) continue;
+    if (record.empty() || text::ParseCount(record, "|") < kOptionFields) continue;
     if (LedgerField(record, 1) != n) continue;
     const double holder = LedgerField(record, 3);
     if (holder < 1 || holder > kMaxPlayers) continue;

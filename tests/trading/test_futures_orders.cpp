@@ -341,7 +341,7 @@ TEST_F(FuturesOrderTest, BuyingBackPartOfAShortBooksItsShareOfTheResult) {
   hp.ui.AnswerInput("wish to buy back?", "2");
   hp.ui.AnswerBox(kConfirmation, Answer::kOk);
   FrontBuyCommod(g, 2, P, 0);
-  EXPECT_EQ(g.FuturesLedger(1), "GOLD|1|-3|5|2030|420000|1400");
+  EXPECT_EQ(g.FuturesLedger(1), "GOLD|1|-3|5|2030|420000|1400.00");
   EXPECT_DOUBLE_EQ(g.CapGains(P), -20000 - 35);
   EXPECT_DOUBLE_EQ(g.Cash(P) + static_cast<double>(g.CommodMargin(P)), before - 20000 - 35);
   EXPECT_DOUBLE_EQ(static_cast<double>(g.CommodMargin(P)), 450000 - 420000 + 0.05 * 420000);
@@ -367,7 +367,7 @@ TEST_F(FuturesOrderTest, SellingPartOfALongSaysWhatItRealised) {
        "You have sold 1 gold futures contract (for the month of May, 2030) at the market price of $1500.00 (US$) "
        "per ounce. You realized a net gain of $ 9,965.00 on the transaction, after the commission.\r\r"
        "Cash returned to your account: $ 6,965.00 (the margin deposit released, less the $ 35.00 commission).",
-       "GOLD|1|3|5|2030|420000|1400"},
+       "GOLD|1|3|5|2030|420000|1400.00"},
       {"4",
        "You have sold 4 gold futures contracts (for the month of May, 2030) at the market price of $1500.00 "
        "(US$) per ounce. You realized a net gain of $ 39,930.00 on the transaction, after the commissions of the "

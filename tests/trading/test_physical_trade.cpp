@@ -303,6 +303,14 @@ TEST_F(PhysicalTradeTest, ASubsidiarysHoldingsMergeIntoItsParents) {
   EXPECT_EQ(PhysHoldingValue(g, kCo, ""), 0);
 }
 
+// A holding the parent has no record of moves whole: only its owner
+// changes, and the blanks around the other fields go.
+TEST_F(PhysicalTradeTest, AHoldingTheParentLacksChangesOnlyItsOwner) {
+  Stored({"GOLD|600|10|1", " OIL | 700 | 3 | 0.25 "});
+  TransferPhysCommod(g, kCo, kOther);
+  EXPECT_EQ(g.PhysLedger(2), "OIL|600|3|0.25");
+}
+
 // ---- Trading on price signals ----
 
 class PhysLiquidationsTest : public PhysicalTradeTest {

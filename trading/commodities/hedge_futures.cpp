@@ -185,17 +185,14 @@ void Trade(GameState& g, Decision& d) {
   if (g.CredRating(d.E) < 7) return;
   CorpInfoItems(g, d.E);
   if (d.E == funds::kCommodityFund && g.CredRating(d.E) < 9) return;
-  const std::string where = "|" + text::NumberText(d.month) + "|" + text::NumberText(d.year);
-  const double V = FuturesValue(g, d.name + "|" + text::NumberText(d.E) + "|1" + where);
+  const double V = FuturesValue(g, futures::OneContract(d.name, d.E, d.month, d.year));
   if (V == 0) return;
   const double Q = hedge::Contracts(g, d, V);
   if (Q == 0) return;
   TradeHeadline(g, d);
   const double T = std::fabs(Q) * V;
   PayMargin(g, d.E, T);
-  const std::string notional = text::Replace(text::Using("##############.00", T), " ", "");
-  FuturesUpdate(g, d.name + "|" + text::NumberText(d.E) + "|" + text::NumberText(Q) + where + "|" + notional + "|" + P,
-                0);
+  FuturesUpdate(g, futures::NewRecordText({d.name, d.E, Q, d.month, d.year, T, P}), 0);
   Impact(g, d, T);
 }
 

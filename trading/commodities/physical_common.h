@@ -1,6 +1,7 @@
 // What the routines that buy, sell, charge and move stored commodities
-// share: the fields of a ledger record, its standard form, the spot price of
-// a commodity and the word headlines use for it.
+// share: the fields of a ledger record (commodity|owner|units|cost), its
+// standard form and the values each field may hold, the spot price of a
+// commodity and the word headlines use for it.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "shell/game_state.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/ledger_fields.h"
 
 namespace tess::phys {
 
@@ -25,6 +27,16 @@ inline bool OwnedBy(std::string_view record, int32_t owner) { return !record.emp
 inline std::string Record(const std::string& name, int32_t owner, double units, double cost) {
   return name + "|" + text::NumberText(owner) + "|" + text::NumberText(units) + "|" + text::NumberText(cost);
 }
+
+// The record with `owner` in field 2, the other fields as written but
+// for their blanks.
+inline std::string WithOwner(std::string_view record, int32_t owner) {
+  constexpr long kFields = 4;
+  return WithFieldTexts(record, kFields, {{2, text::NumberText(owner)}}, true);
+}
+
+// The fields of a record and the values each may hold.
+const LedgerShape& Shape();
 
 // An amount in millions as the owner's cash and gains hold it: a player's
 // in currency units, every other owner's in millions.

@@ -4,6 +4,7 @@
 // every reader trims the commodity and reads the numbers by value.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "core/errors.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/commodities/physical_common.h"
 #include "trading/commodity_values.h"
 #include "trading/contract_ledger.h"
 #include "trading/physical.h"
@@ -90,8 +92,9 @@ void MergePass(GameState& g, int32_t entity, std::string& key) {
     if (j == 0) continue;
     const double units = text::Fix(Field(r, 3)) + text::Fix(Field(ledger(j), 3));
     const double cost = Field(r, 4) + Field(ledger(j), 4);
+    const std::string name = TrimmedField(r, 1);
     g.PhysLedger(j).clear();
-    g.PhysLedger(i) = key + text::NumberText(entity) + "|" + text::NumberText(units) + "|" + text::NumberText(cost);
+    g.PhysLedger(i) = phys::Record(name, entity, units, cost);
   }
 }
 
@@ -155,3 +158,16 @@ void PhysDuplcates(GameState& g, int32_t entity) {
 }
 
 }  // namespace tess
+
+namespace tess::phys {
+
+const LedgerShape& Shape() {
+  static const LedgerShape shape{"the physical commodities ledger",
+                                 {{FieldKind::kWord, {}, {std::begin(kCommodities), std::end(kCommodities)}},
+                                  fields::kHolder,
+                                  {FieldKind::kWhole, {1, fields::kMaxCount}},
+                                  fields::kAmount}};
+  return shape;
+}
+
+}  // namespace tess::phys

@@ -49,8 +49,7 @@ void Transfer(GameState& g, int32_t to, int32_t from) {
   for (long i = 1; i <= 1000; ++i) {
     const std::string& r = g.PhysLedger(i);
     if (!phys::OwnedBy(r, from)) continue;
-    g.PhysLedger(i) = phys::Name(r) + "|" + text::NumberText(to) + "|" + text::Trim(text::ParseField(r, "|", 3)) +
-                      "|" + text::Trim(text::ParseField(r, "|", 4));
+    g.PhysLedger(i) = phys::WithOwner(r, to);
     moved = true;
   }
   if (moved) {

@@ -26,6 +26,7 @@
 #include "trading/funds.h"
 #include "trading/funds/fund_slots.h"
 #include "trading/futures.h"
+#include "trading/futures/futures_record.h"
 #include "trading/market_steps.h"
 #include "trading/options.h"
 #include "trading/player_stake.h"
@@ -58,8 +59,7 @@ void OpeningPosition(GameState& g, const std::string& name, double C) {
   const int32_t month = WholeFrom(g, 1, 12);
   const int32_t year = g.Year + WholeFrom(g, 2, 4);
   const std::string price = GetCommodPrice(g, name, month, year, kPriceDiag);
-  const std::string where = "|" + text::NumberText(month) + "|" + text::NumberText(year);
-  const double V = FuturesValue(g, name + "|" + text::NumberText(F) + "|1" + where);
+  const double V = FuturesValue(g, futures::OneContract(name, F, month, year));
   if (V <= 0) return;
   const auto n = std::min<int64_t>(std::llround(text::RoundHalfEven(C * 0.2 / V)) - 1, MostContracts(name));
   if (n < 2) return;
@@ -67,10 +67,7 @@ void OpeningPosition(GameState& g, const std::string& name, double C) {
   g.Cash(F) -= 0.06 * X;
   g.CommodMargin(F) += 0.05 * X;
   funds::BorrowShortfall(g, F);
-  const std::string notional = text::Replace(text::Using("##############.00", X), " ", "");
-  FuturesUpdate(g, name + "|" + text::NumberText(F) + "|" + text::NumberText(static_cast<double>(n)) + where +
-                       "|" + notional + "|" + price,
-                0);
+  FuturesUpdate(g, futures::NewRecordText({name, F, static_cast<double>(n), month, year, X, price}), 0);
 }
 
 // ---- Reviving and refinancing stock funds ----

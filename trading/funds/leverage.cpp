@@ -23,7 +23,6 @@
 #include "shell/clock.h"
 #include "shell/messages.h"
 #include "shell/play/headlines.h"
-#include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/commodities/draws.h"
@@ -249,17 +248,14 @@ void AddPosition(GameState& g, const Lever& l, double T) {
     month -= 12;
     ++year;
   }
-  const std::string where = "|" + text::NumberText(month) + "|" + text::NumberText(year);
-  const std::string owner = "STOCKS|" + text::NumberText(l.F) + "|";
-  const double V = FuturesValue(g, owner + "1" + where);
+  const double V = FuturesValue(g, futures::OneContract("STOCKS", l.F, month, year));
   if (V == 0 || V > g.BorrowPower) return;
   const double n = std::clamp(text::RoundHalfEven(l.d * Amount(g, T) / V), -500000.0, 500000.0);
   if (n == 0) return;
   const std::string price = GetCommodPrice(g, "STOCKS", month, year, kLeveragePriceDiag);
   const double X = std::fabs(n) * V;
   if (!PayMargin(g, l.F, X)) return;
-  const std::string notional = text::Replace(text::Using("##############.00", X), " ", "");
-  FuturesUpdate(g, owner + text::NumberText(n) + where + "|" + notional + "|" + price, 0);
+  FuturesUpdate(g, futures::NewRecordText({"STOCKS", l.F, n, month, year, X, price}), 0);
   if (X >= 500) FuturesMarketImpact(g, "STOCKS", l.d, static_cast<int64_t>(n));
 }
 

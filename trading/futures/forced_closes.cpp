@@ -74,24 +74,6 @@ double Kept(double C, double m, int32_t mode) {
   return keep;
 }
 
-// The record with `contracts` in field 3 and `notional` in field 6; the
-// other fields keep their text as it was written, so a price written
-// "1950.40" stays "1950.40".
-std::string WithContracts(const std::string& record, double contracts, double notional) {
-  constexpr long kContractsField = 3, kNotionalField = 6, kFields = 7;
-  std::string out;
-  for (long f = 1; f <= std::max(kFields, text::ParseCount(record, "|")); ++f) {
-    if (f > 1) out += "|";
-    if (f == kContractsField)
-      out += text::NumberText(contracts);
-    else if (f == kNotionalField)
-      out += text::NumberText(notional);
-    else
-      out += text::ParseField(record, "|", f);
-  }
-  return out;
-}
-
 // Takes the part q of the record off: the result on that part is paid into
 // cash, booked less a one percent charge on what changed hands, and the
 // record keeps `keep` contracts with the rest of its notional. A part
@@ -104,7 +86,7 @@ Outcome TakePart(GameState& g, int32_t entity, long element, const futures::Reco
   g.Cash(entity) += gain;
   ReclassGain(g, gain - 0.01 * (q * V + q * r.notional), entity, r.name, 0);
   std::string& record = g.FuturesLedger(element);
-  record = WithContracts(record, keep, r.notional - q * r.notional);
+  record = futures::WithContracts(record, keep, r.notional - q * r.notional);
   return Outcome::kTrimmed;
 }
 

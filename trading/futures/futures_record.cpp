@@ -12,6 +12,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/errors.h"
+#include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -78,6 +79,36 @@ Record Parse(std::string_view record) {
   return slot.record;
 }
 
+std::string NewRecordText(const Trade& t) {
+  return t.name + "|" + text::NumberText(t.owner) + "|" + text::NumberText(t.contracts) + "|" +
+         text::NumberText(t.month) + "|" + text::NumberText(t.year) + "|" +
+         text::Using("##############.00", t.notional) + "|" + t.price;
+}
+
+std::string WithContracts(const std::string& record, double contracts, double notional) {
+  constexpr long kFields = 7;
+  return WithFieldTexts(record, std::max(kFields, text::ParseCount(record, "|")),
+                        {{3, text::NumberText(contracts)}, {6, text::NumberText(notional)}});
+}
+
+std::string WithOwner(const std::string& record, int32_t owner) {
+  const auto a = record.find('|');
+  const auto b = record.find('|', a + 1);
+  return record.substr(0, a + 1) + text::NumberText(owner) + (b == std::string::npos ? "" : record.substr(b));
+}
+
+const LedgerShape& Shape() {
+  static const LedgerShape shape{"the futures ledger",
+                                 {{FieldKind::kWord, {}, {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "STOCKS"}},
+                                  fields::kHolder,
+                                  {FieldKind::kWhole, fields::kCount},
+                                  fields::kMonth,
+                                  fields::kYear,
+                                  fields::kPrice,  // notional
+                                  fields::kPrice}};
+  return shape;
+}
+
 namespace {
 
 int32_t EntityOf(double owner) { return owner >= 1 && owner <= kMaxEntity ? static_cast<int32_t>(owner) : 0; }
@@ -91,6 +122,18 @@ Row ParseRow(std::string_view record) {
   row.record = ParseText(record);
   row.owner = EntityOf(row.record.owner);
   row.commodity = CommodityNumber(row.record.name);
+  return row;
+}
+
+Row OneContract(const std::string& name, int32_t owner, int32_t month, int32_t year) {
+  Row row;
+  row.record.name = text::Trim(name);
+  row.record.owner = owner;
+  row.record.contracts = 1;
+  row.record.month = month;
+  row.record.year = year;
+  row.owner = EntityOf(owner);
+  row.commodity = CommodityNumber(name);
   return row;
 }
 

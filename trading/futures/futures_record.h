@@ -1,7 +1,10 @@
 // One record of the futures ledger: commodity|owner|contracts|month|year|
 // notional|unit price. Writers put numbers trimmed or in the plain number
 // form, so every numeric field is read by value (a missing one reads 0);
-// the commodity is read with its blanks trimmed.
+// the commodity is read with its blanks trimmed. The trades, trims, closes
+// and transfers compose their records here (NewRecordText, WithContracts,
+// WithOwner; only the index split rewrites its records on its own), and the
+// saved game's reader checks each against Shape().
 #pragma once
 
 #include <cstdint>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "shell/game_state.h"
+#include "trading/ledger_fields.h"
 
 namespace tess::futures {
 
@@ -26,6 +30,32 @@ struct Record {
 };
 
 Record Parse(std::string_view record);
+
+// A position as a trade opens it.
+struct Trade {
+  std::string name;       // "OIL", "GOLD", ..., "STOCKS"
+  int32_t owner = 0;
+  double contracts = 0;   // above 0 long, below 0 short
+  int32_t month = 0;
+  int32_t year = 0;
+  double notional = 0;
+  std::string price;      // the unit price as the quote gave it
+};
+
+// The text of the record a trade opens: the numbers in their shortest form,
+// the notional with two decimals, the price as the quote gave it.
+std::string NewRecordText(const Trade& t);
+
+// The record with `contracts` in field 3 and `notional` in field 6, what is
+// left of a position after part of it closes; the other fields keep their
+// text as it was written, so a price written "1950.40" stays "1950.40".
+std::string WithContracts(const std::string& record, double contracts, double notional);
+
+// The record with `owner` in field 2, the other fields as written.
+std::string WithOwner(const std::string& record, int32_t owner);
+
+// The fields of a record and the values each may hold.
+const LedgerShape& Shape();
 
 // The owner of a record as an entity number, 0 when it names none.
 int32_t OwnerOf(std::string_view record);
@@ -45,6 +75,10 @@ struct Row {
 
 // Raises an overflow where a field holds a number too large for a double.
 Row ParseRow(std::string_view record);
+
+// One contract of commodity `name` for `owner`, delivering in month/year:
+// what a trade values before it chooses its size.
+Row OneContract(const std::string& name, int32_t owner, int32_t month, int32_t year);
 
 // The futures ledger read into rows by element (a default row for an empty
 // element). The rows follow the ledger's stamp: when it has moved, only the

@@ -13,7 +13,6 @@
 #include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/play/headlines.h"
-#include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/contract_ledger.h"
@@ -70,11 +69,8 @@ void ClosePart(GameState& g, Order& o) {
   ReclassGain(g, o.gain, o.trader, o.name, 1);
   o.partial = true;
   const double left = static_cast<double>(o.held_count - o.n);
-  const double cents = text::RoundHalfEven(r.price * 100) / 100;
-  g.FuturesLedger(o.slot) = o.name + "|" + text::NumberText(o.trader) + "|" +
-                            text::NumberText(r.contracts < 0 ? -left : left) + "|" + text::NumberText(r.month) +
-                            "|" + text::NumberText(r.year) + "|" + text::NumberText(r.notional - part * r.notional) +
-                            "|" + text::NumberText(cents);
+  std::string& record = g.FuturesLedger(o.slot);
+  record = futures::WithContracts(record, r.contracts < 0 ? -left : left, r.notional - part * r.notional);
 }
 
 // Which price the order trades at, against the futures price that values
@@ -198,11 +194,8 @@ bool PayDeposit(GameState& g, Order& o, double reserve) {
 }
 
 void Book(GameState& g, const Order& o, int64_t contracts) {
-  FuturesUpdate(g,
-                o.name + "|" + text::NumberText(o.trader) + "|" + text::NumberText(static_cast<double>(contracts)) +
-                    "|" + text::NumberText(o.month) + "|" + text::NumberText(o.year) + "|" +
-                    text::Using("##############.00", o.cost) + "|" + o.price_text,
-                0);
+  const futures::Trade t{o.name, o.trader, static_cast<double>(contracts), o.month, o.year, o.cost, o.price_text};
+  FuturesUpdate(g, futures::NewRecordText(t), 0);
 }
 
 std::string Quantity(const Order& o) {

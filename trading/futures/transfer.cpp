@@ -4,7 +4,6 @@
 
 #include "core/errors.h"
 #include "shell/play/headlines.h"
-#include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/contract_ledger.h"
 #include "trading/futures.h"
@@ -19,12 +18,6 @@ constexpr int32_t kLowestRating = 7;  // BBB
 
 bool Takes(const GameState& g, int32_t to, const std::string& commodity) {
   return g.IndNum(to) != kInsurerIndustry || commodity == "STOCKS";
-}
-
-std::string WithOwner(const std::string& record, int32_t owner) {
-  const auto a = record.find('|');
-  const auto b = record.find('|', a + 1);
-  return record.substr(0, a + 1) + text::NumberText(owner) + (b == std::string::npos ? "" : record.substr(b));
 }
 
 void Announce(GameState& g, int32_t from, int32_t to, int32_t moved, const std::string& commodity) {
@@ -56,7 +49,7 @@ int32_t TransferFutures(GameState& g, int32_t from, int32_t to) {
             ++left;
             continue;
           }
-          g.FuturesLedger(i) = WithOwner(record, to);
+          g.FuturesLedger(i) = futures::WithOwner(record, to);
           margin += MarginRequirement(g, g.FuturesLedger(i));
           taken = commodity;
           ++moved;

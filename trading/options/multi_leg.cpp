@@ -133,10 +133,11 @@ bool ReadRow(GameState& g, Package& k, int r) {
     k.net -= money;
     money = std::max(0.01, money);  // a written record keeps at least a cent
   }
-  const std::string record = text::NumberText(k.c) + "|" + text::NumberText(type) + "|" + text::NumberText(k.p) +
-                             "|" + text::NumberText(bought ? n : -n) + "|" + strike_text + "|" +
-                             text::NumberText(month) + "|" + text::NumberText(year) + "|" +
-                             text::NumberText(money);
+  // The strike as the number read from its cell, not the cell's text: a
+  // typed "150x" reads 150 and must not reach the ledger as it was typed.
+  const OptionRecord leg{static_cast<double>(k.c), static_cast<double>(type), static_cast<double>(k.p),
+                         bought ? n : -n, strike, static_cast<double>(month), static_cast<double>(year), money};
+  const std::string record = OptionRecordText(leg, kTrimAll);
   k.legs.push_back({r, bought, record});
   return true;
 }

@@ -17,13 +17,27 @@ OptionRecord ParseOptionRecord(std::string_view record) {
   return r;
 }
 
-std::string OptionRecordText(const OptionRecord& r) {
-  std::string s;
-  for (double v : {r.company, r.type, r.holder, r.contracts, r.strike, r.month, r.year, r.money}) {
-    if (!s.empty()) s += '|';
-    s += text::Str(v);
-  }
-  return s;
+std::string OptionRecordText(const OptionRecord& r, unsigned trimmed) {
+  const auto form = [trimmed](double v, unsigned field) {
+    return (trimmed & field) != 0 ? text::NumberText(v) : text::Str(v);
+  };
+  constexpr unsigned kOther = ~(kTrimCompany | kTrimMoney);
+  std::string s = form(r.company, kTrimCompany);
+  for (double v : {r.type, r.holder, r.contracts, r.strike, r.month, r.year}) s += "|" + form(v, kOther);
+  return s + "|" + form(r.money, kTrimMoney);
+}
+
+const LedgerShape& OptionShape() {
+  static const LedgerShape shape{"the option ledger",
+                                 {fields::kCompanyNo,
+                                  {FieldKind::kWhole, {kCallOption, kPutOption}},
+                                  fields::kHolder,
+                                  {FieldKind::kNonZero, fields::kCount},  // a record that comes to 0 contracts goes
+                                  {FieldKind::kNumber, {0.01L, DBL_MAX}},  // strike
+                                  fields::kMonth,
+                                  fields::kYear,
+                                  fields::kAmount}};
+  return shape;
 }
 
 double LedgerStatedCount(const Ledger& ledger) { return text::Val(ledger(0)); }

@@ -10,12 +10,14 @@
 #include <string_view>
 
 #include "core/table.h"
+#include "trading/ledger_fields.h"
 
 namespace tess {
 
 inline constexpr int32_t kCallOption = 1;
 inline constexpr int32_t kPutOption = 2;
 inline constexpr int kSharesPerContract = 100;
+inline constexpr long kOptionFields = 8;
 
 struct OptionRecord {
   double company = 0;
@@ -31,9 +33,23 @@ struct OptionRecord {
 // The fields of a record by value, field by field.
 OptionRecord ParseOptionRecord(std::string_view record);
 
-// The record text with every field in the plain number form (leading blank
-// for a number that is not negative), the form the merge writes.
-std::string OptionRecordText(const OptionRecord& r);
+// Which fields a writer puts trimmed, without the leading blank of the
+// plain number form: the order routines trim the company, and the money of
+// a written record or of what a sale leaves; the station trims every field.
+enum OptionTrim : unsigned {
+  kTrimNone = 0,
+  kTrimCompany = 1,
+  kTrimMoney = 2,
+  kTrimAll = ~0u,
+};
+
+// The record text, every field in the plain number form (leading blank for
+// a number that is not negative, the form the merge writes) but those
+// `trimmed` names.
+std::string OptionRecordText(const OptionRecord& r, unsigned trimmed = kTrimNone);
+
+// The fields of a record and the values each may hold.
+const LedgerShape& OptionShape();
 
 // The number of records as entry 0 of a ledger states it.
 double LedgerStatedCount(const Ledger& ledger);

@@ -219,9 +219,9 @@ bool ConfirmCost(GameState& g, Order& o) {
 }
 
 std::string RecordText(const Order& o, double contracts, double money) {
-  return text::NumberText(o.c) + "|" + text::Str(o.type) + "|" + text::Str(o.p) + "|" + text::Str(contracts) +
-         "|" + text::Str(o.strike) + "|" + text::Str(o.month) + "|" + text::Str(o.year) + "|" +
-         (contracts < 0 ? text::NumberText(money) : text::Str(money));
+  const OptionRecord r{static_cast<double>(o.c), static_cast<double>(o.type), static_cast<double>(o.p), contracts,
+                       o.strike, static_cast<double>(o.month), static_cast<double>(o.year), money};
+  return OptionRecordText(r, kTrimCompany | (contracts < 0 ? kTrimMoney : kTrimNone));
 }
 
 // A shortfall of cash becomes margin debt.

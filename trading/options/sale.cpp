@@ -223,8 +223,9 @@ bool ConfirmProceeds(GameState& g, Sale& s) {
 std::string RecordText(const Sale& s, double contracts, double money) {
   const optbuy::Order& o = s.o;
   if (money < 0) money = 0.01;
-  return text::NumberText(o.c) + "|" + text::Str(o.type) + "|" + text::Str(o.p) + "|" + text::Str(contracts) + "|" +
-         text::Str(o.strike) + "|" + text::Str(o.month) + "|" + text::Str(o.year) + "|" + text::NumberText(money);
+  const OptionRecord r{static_cast<double>(o.c), static_cast<double>(o.type), static_cast<double>(o.p), contracts,
+                       o.strike, static_cast<double>(o.month), static_cast<double>(o.year), money};
+  return OptionRecordText(r, kTrimCompany | kTrimMoney);
 }
 
 void BookClosing(GameState& g, Sale& s) {

@@ -162,9 +162,10 @@ std::string Basis(GameState& g) {
   return basis;
 }
 
-// "long|short|XXXX|basis|start|expiry|N", the dates two quarters ahead (or
-// the second quarter of next year) and two or three years apart.
-std::string Draft(GameState& g, int32_t E, int32_t C, int64_t N) {
+// The terms before the rate is quoted (the rate "XXXX"), the dates two
+// quarters ahead (or the second quarter of next year) and two or three
+// years apart.
+swaps::Terms Draft(GameState& g, int32_t E, int32_t C, int64_t N) {
   const float start = g.Quarter <= 2 ? static_cast<float>(g.Year + 0.2 + 0.1 * g.Quarter)
                                      : static_cast<float>(g.Year + 1.2);
   float expiry = start + 2;
@@ -173,8 +174,7 @@ std::string Draft(GameState& g, int32_t E, int32_t C, int64_t N) {
   const bool E_long = g.PrimeTarget > 7;
   const int32_t long_party = E_long ? E : C;
   const int32_t short_party = E_long ? C : E;
-  return std::to_string(long_party) + "|" + std::to_string(short_party) + "|XXXX|" + basis + "|" +
-         text::SingleText(start) + "|" + text::SingleText(expiry) + "|" + std::to_string(N);
+  return {long_party, short_party, "XXXX", basis, start, expiry, N};
 }
 
 }  // namespace
@@ -209,8 +209,9 @@ void CreateSwaps(GameState& g) {
         int32_t found = 0;
         for (int k = 1; k <= kCounterpartyDraws && found == 0; ++k) found = Candidate(g, E, N, k, C);
         if (found == 0) return;
-        std::string record = Draft(g, E, found, N);
-        record = text::Replace(record, "XXXX", text::Trim(SwapFixedRate(g, record, E)));
+        swaps::Terms terms = Draft(g, E, found, N);
+        terms.fixed = text::Trim(SwapFixedRate(g, swaps::RecordText(terms), E));
+        const std::string record = swaps::RecordText(terms);
         const int32_t slot = FreeSwapSlot(g);
         if (slot == 0) return;
         g.SwapLedger(slot) = record;

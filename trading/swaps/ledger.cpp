@@ -37,9 +37,7 @@ std::string EntityDiagnostic(int32_t e) { return "X& =" + text::Str(e); }
 std::string Rewritten(const std::string& text, const swaps::Record& r, int32_t from, int32_t to) {
   const int32_t long_party = r.long_party == from ? to : r.long_party;
   const int32_t short_party = r.short_party == from ? to : r.short_party;
-  const std::string tail = text.substr(text::ParseField(text, "|", 1).size() + 1 +
-                                       text::ParseField(text, "|", 2).size() + 1);
-  return std::to_string(long_party) + "|" + std::to_string(short_party) + "|" + tail;
+  return swaps::WithParties(text, long_party, short_party);
 }
 
 }  // namespace

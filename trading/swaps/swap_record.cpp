@@ -21,6 +21,30 @@ int32_t PartyField(std::string_view text, long n) {
 
 }  // namespace
 
+std::string RecordText(const Terms& t) {
+  return std::to_string(t.long_party) + "|" + std::to_string(t.short_party) + "|" + t.fixed + "|" + t.basis + "|" +
+         text::SingleText(t.start) + "|" + text::SingleText(t.expiry) + "|" + std::to_string(t.notional);
+}
+
+std::string WithParties(const std::string& text, int32_t long_party, int32_t short_party) {
+  return WithFieldTexts(text, text::ParseCount(text, "|"),
+                        {{1, std::to_string(long_party)}, {2, std::to_string(short_party)}});
+}
+
+const LedgerShape& Shape() {
+  // Players never hold swaps.
+  constexpr save::Range kQuarterDate{1, 9999.4L};  // year + quarter / 10
+  static const LedgerShape shape{"the swap ledger",
+                                 {fields::kCompanyNo,
+                                  fields::kCompanyNo,
+                                  fields::kAmount,  // the fixed rate
+                                  {FieldKind::kWord, {}, {"P", "L", "S"}},
+                                  {FieldKind::kNumber, kQuarterDate},  // start
+                                  {FieldKind::kNumber, kQuarterDate},  // last quarter
+                                  fields::kPrice}};
+  return shape;
+}
+
 Record Parse(std::string_view text) {
   Record r;
   r.long_party = PartyField(text, 1);

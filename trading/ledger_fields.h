@@ -1,0 +1,81 @@
+// How the records of the contract ledgers (options, futures, swaps,
+// physical commodities, offers) are range-checked and rewritten field by
+// field. Each ledger's record type declares the rules of its fields with
+// these beside the code that writes them (OptionShape, futures::Shape,
+// swaps::Shape, phys::Shape, OffersShape), and the saved-game reader checks
+// every record it loads against the same rules.
+#pragma once
+
+#include <cfloat>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/entity_ranges.h"
+#include "setup/save_ranges.h"
+
+namespace tess {
+
+// How one field of a ledger record is checked.
+enum class FieldKind {
+  kWhole,   // a whole number within the range
+  kNonZero, // a whole number within the range other than 0
+  kNumber,  // a finite number within the range
+  kWord,    // one of the words
+  kHolder,  // an entity: a player of the game or a corporation
+};
+
+struct FieldRule {
+  FieldKind kind;
+  save::Range range{0, 0};
+  // Words the field may hold instead of a number (for kWord: the only ones).
+  std::vector<std::string_view> words{};
+};
+
+// A ledger's records: their fields joined by "|", in order.
+struct LedgerShape {
+  std::string name;  // as the player reads it in a notice
+  std::vector<FieldRule> fields;
+};
+
+// The rules the ledgers share.
+namespace fields {
+
+inline constexpr save::Range kCompany{kFirstCorp, kMaxEntity};
+// Contract and unit counts are whole numbers far below this in any game;
+// a larger one is no position the desks could have opened.
+inline constexpr long double kMaxCount = 1e12;
+inline constexpr save::Range kCount{-kMaxCount, kMaxCount};
+
+inline const FieldRule kHolder{FieldKind::kHolder};
+inline const FieldRule kCompanyNo{FieldKind::kWhole, kCompany};
+inline const FieldRule kMonth{FieldKind::kWhole, {1, 12}};
+inline const FieldRule kYear{FieldKind::kWhole, {1, 9999}};
+inline const FieldRule kAmount{FieldKind::kNumber, save::kAnyAmount};
+inline const FieldRule kPrice{FieldKind::kNumber, {0, DBL_MAX}};
+
+}  // namespace fields
+
+// A new text for field `field` (numbered from 1) of a record.
+struct FieldText {
+  long field;
+  std::string text;
+};
+
+// `record` with the fields `changed` names given their new texts, and
+// `fields` fields in all: the others as written, their blanks trimmed with
+// `trim`, a field the record lacks empty.
+std::string WithFieldTexts(std::string_view record, long fields, std::initializer_list<FieldText> changed,
+                           bool trim = false);
+
+// Raises the read error of the first field of `record` outside its rule:
+// Type mismatch for a wrong field count or a field that is not a number,
+// Overflow for a number too large for a double, Out of range for one
+// outside its range. An empty record (a free entry) passes. `players` is
+// the number of players of the game, the holders a record may name besides
+// the corporations.
+void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players);
+
+}  // namespace tess
