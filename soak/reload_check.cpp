@@ -132,8 +132,8 @@ std::vector<Fault> CompareSaves(GameState& g, const std::vector<std::string>& sa
   if (differing > 0)
     faults.push_back({"reload differs", 0,
                       LineName(static_cast<int32_t>(first), crypto) + ": saved \"" + Plain(g, saved[first]) +
-                          "\", reloaded and saved again \"" + Plain(g, again[first]) + "\" (" +
-                          std::to_string(differing) + " lines differ)"});
+                          "\", reloaded and saved again \"" + Plain(g, again[first]) + "\"" +
+                          (differing > 1 ? " and " + std::to_string(differing - 1) + " more lines" : "")});
   if (saved.size() != again.size())
     faults.push_back({"reload differs", 0,
                       "the save has " + std::to_string(saved.size() - 1) + " lines, its reload saved again " +
