@@ -375,6 +375,37 @@ void ResumeDisplay(GameState& g) {
   TickBurst(g, 1);
 }
 
+// The slot the player chose, loaded; false when nothing was.
+bool LoadChosenSlot(GameState& g, int32_t n) {
+  SetLabel(g, kTickerLine, ".... GAME DATA FILE LOADING ... PLEASE STAND BY....");
+  int32_t mode = 1;
+  MailGame(g, mode, SlotFileName(n));
+  if (!g.files().Exists(g.PathSpec + kWorkFile)) return false;
+  if (!LoadWorkFile(g, SlotFileName(n))) return false;
+  g.GameNum = n;
+  g.GameLoaded = 1;
+  ETFUpgrade(g);
+  MarkHistoriesForSynthesis(g);
+  Step(g, "LASTGAME2", true, [&] { WriteLastGame(g); });
+  return true;
+}
+
+// Runs an Open command's body under the command's error rules.
+template <typename F>
+void OpenCommand(GameState& g, F body) {
+  open_label.clear();
+  try {
+    body();
+  } catch (const EndCommand&) {
+  } catch (const RuntimeError& e) {
+    ErrorBox(g, e.number(), open_label);
+    try {
+      Fail(g, e.number(), open_label);
+    } catch (const EndCommand&) {
+    }
+  }
+}
+
 void OpenGame(GameState& g) {
   Step(g, "GTIME", true, [&] {
     if (g.OSWord == "XP") g.files().DeleteIfExists(g.PathSpec + kStampFile);
@@ -385,17 +416,7 @@ void OpenGame(GameState& g) {
   if (n == 0) return;
   // The slot becomes the game's number only once its game has loaded.
   if (!SlotPresent(g, n)) return;
-  SetLabel(g, kTickerLine, ".... GAME DATA FILE LOADING ... PLEASE STAND BY....");
-  int32_t mode = 1;
-  MailGame(g, mode, SlotFileName(n));
-  if (!g.files().Exists(g.PathSpec + kWorkFile)) return;
-  if (!LoadWorkFile(g, SlotFileName(n))) return;
-  g.GameNum = n;
-  g.GameLoaded = 1;
-  ETFUpgrade(g);
-  MarkHistoriesForSynthesis(g);
-  Step(g, "LASTGAME2", true, [&] { WriteLastGame(g); });
-  ResumeDisplay(g);
+  if (LoadChosenSlot(g, n)) ResumeDisplay(g);
 }
 
 // ---- Save ----------------------------------------------------------------
@@ -470,17 +491,13 @@ void NewGame(GameState& g) {
 }
 
 void OpenFile_Select(GameState& g) {
-  open_label.clear();
-  try {
-    OpenGame(g);
-  } catch (const EndCommand&) {
-  } catch (const RuntimeError& e) {
-    ErrorBox(g, e.number(), open_label);
-    try {
-      Fail(g, e.number(), open_label);
-    } catch (const EndCommand&) {
-    }
-  }
+  OpenCommand(g, [&] { OpenGame(g); });
+}
+
+bool OpenSlot(GameState& g, int32_t n) {
+  bool loaded = false;
+  OpenCommand(g, [&] { loaded = LoadChosenSlot(g, n); });
+  return loaded;
 }
 
 void SaveGame(GameState& g, int32_t mode) {

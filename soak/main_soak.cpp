@@ -5,9 +5,12 @@
 // survey of the holdings too. With --pe the summary adds the spread of price-to-earnings
 // ratios of the listed corporations at every quarter's end. With --digest
 // each game's line adds a digest of the game as saved at its end, so that
-// two builds can be shown to play the same games.
+// two builds can be shown to play the same games. With --reload each quarter
+// also saves the game, opens the save in a program started afresh, saves it
+// again and compares the two files (see reload_check.h); the game goes on
+// from its state before the save, so it plays as without.
 //
-//   soak [--games N] [--years Y] [--seed S] [--pe] [--digest]
+//   soak [--games N] [--years Y] [--seed S] [--pe] [--digest] [--reload]
 //
 // Game i is played from seed S + i - 1 (S is 1 unless given), so a fault
 // reported for a seed reproduces with `soak --seed <seed>`.
@@ -23,6 +26,7 @@
 #include "market/member_lists.h"
 #include "setup/save_file.h"
 #include "soak/earnings_multiples.h"
+#include "soak/reload_check.h"
 #include "soak/soak_checks.h"
 #include "soak/shipped_game.h"
 #include "trading/futures/futures_record.h"
@@ -38,6 +42,7 @@ struct Options {
   long seed = 1;
   bool multiples = false;
   bool digest = false;
+  bool reload = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -49,6 +54,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
     if (word == "--digest") {
       o.digest = true;
+      continue;
+    }
+    if (word == "--reload") {
+      o.reload = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -77,6 +86,8 @@ struct Tally {
   long quarters = 0;
   long ticks = 0;
   double seconds = 0;
+  long reloads = 0;  // with --reload only
+  double reload_seconds = 0;
   std::map<std::string, long> faults;  // by kind
   tess::soak::Multiples multiples;     // sampled with --pe only
 };
@@ -84,7 +95,7 @@ struct Tally {
 class GameRun {
  public:
   GameRun(uint32_t seed, const Options& o, Tally& tally)
-      : seed_(seed), sample_(o.multiples), game_(ProgramFolder(), {10, 1, o.years, seed}), tally_(tally) {}
+      : seed_(seed), sample_(o.multiples), reload_(o.reload), game_(ProgramFolder(), {10, 1, o.years, seed}), tally_(tally) {}
 
   // Plays the game to its last year; returns the faults found.
   long Play() {
@@ -133,6 +144,12 @@ class GameRun {
   }
 
   void Check() {
+    if (reload_) {
+      const auto start = std::chrono::steady_clock::now();
+      for (const Fault& f : tess::soak::CheckReload(game_, ProgramFolder())) Report(f);
+      tally_.reload_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      tally_.reloads += 1;
+    }
     for (const Fault& f : tess::soak::CheckState(*game_.g)) Report(f);
     if (!tess::HolderListsMatch(*game_.g))
       Report({"holder lists stale", 0, "the kept holders differ from a survey of the holdings; rebuilt"});
@@ -164,6 +181,7 @@ class GameRun {
 
   uint32_t seed_;
   bool sample_;
+  bool reload_;
   tess::soak::ShippedGame game_;
   Tally& tally_;
   std::size_t boxes_seen_ = 0;
@@ -177,6 +195,7 @@ void PrintSummary(const Options& o, const Tally& t) {
   for (const auto& [kind, count] : t.faults) std::printf(" %s %ld,", kind.c_str(), count);
   const double rate = t.seconds > 0 ? static_cast<double>(t.ticks) / t.seconds : 0;
   std::printf(" %.0f ticks per second\n", rate);
+  if (o.reload) std::printf("reloads: %ld, %.2f seconds each\n", t.reloads, t.reloads > 0 ? t.reload_seconds / static_cast<double>(t.reloads) : 0.0);
   if (o.multiples) std::printf("price-to-earnings, %s\n", tess::soak::DescribeMultiples(t.multiples).c_str());
 }
 
@@ -185,7 +204,7 @@ void PrintSummary(const Options& o, const Tally& t) {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest]\n");
+    std::fprintf(stderr, "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest] [--reload]\n");
     return 2;
   }
   Tally tally;
