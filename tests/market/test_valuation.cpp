@@ -251,6 +251,30 @@ TEST_F(PromotionTest, OneLevelPerCallWithNoticeAndHeadline) {
   EXPECT_EQ(g.Cash(1), 450000);
 }
 
+// Each privilege takes a net worth of at least its line, in the game's
+// currency at its rate to the dollar: exactly at the line promotes, a cent
+// below does not.
+TEST_F(PromotionTest, EachLevelTakesANetWorthOfAtLeastItsLine) {
+  const struct {
+    int32_t level;
+    double rate, cash;
+    int32_t raised;
+  } cases[] = {
+      {0, 1, 200000, 200},   {0, 1, 199999.99, 0},     {200, 1, 300000, 300}, {200, 1, 299999.99, 200},
+      {300, 1, 400000, 400}, {300, 1, 399999.99, 300}, {400, 1, 500000, 500}, {400, 1, 499999.99, 400},
+      {0, 2, 400000, 200},   {0, 2, 399999.99, 0},     {200, 2, 599999.99, 200}, {300, 2, 799999.99, 300},
+      {400, 2, 999999.99, 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.level << " " << c.rate << " " << c.cash);
+    g.ExchRate = c.rate;
+    g.TradingLevel(1) = c.level;
+    g.Cash(1) = c.cash;
+    CorpInfoItems(g, 1);
+    EXPECT_EQ(g.TradingLevel(1), c.raised);
+  }
+}
+
 TEST_F(PromotionTest, ComputerPlayerBorrowsFromItsBroker) {
   g.ExchRate = 2;
   g.Cash(2) = 420000;

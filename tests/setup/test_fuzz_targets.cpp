@@ -62,11 +62,32 @@ TEST_F(FuzzTargetsTest, SpoiledSavedGamesLeaveAFreshState) {
   EXPECT_TRUE(fuzz::LoadSlot(""));
 }
 
+// A file cut off before its end mark, or a line naming no entity, lowers
+// the game flag; the lines read before the fault are kept, trimmed.
 TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
-  const std::vector<std::string> files = {
-      "", "|||", "99999|1|X|Y", "131|5\r\n@END", "0131|05|ABC|  A |\n\n",
-      std::string("1600|\xff|\x01|") + std::string(5000, 'x')};
-  for (const auto& bytes : files) fuzz::ReadNames(bytes);
+  const struct {
+    std::string bytes;
+    const char* no_game;
+    const char* symbol;  // of entity 131
+    const char* name;
+  } cases[] = {
+      {"", "Y", "", ""},
+      {"|||", "Y", "", ""},
+      {"99999|1|X|Y", "Y", "", ""},
+      {"131|5\r\n@END", "N", "", ""},
+      {"0131|05|ABC|  A |\n\n", "Y", "ABC", "A"},
+      {"131|2| XY |Some Name\r\n@END\r\n", "N", "XY", "Some Name"},
+      {std::string("1600|\xff|\x01|") + std::string(5000, 'x'), "N", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 30));
+    fuzz::TheHarness().Next().Sym(131) = fuzz::TheHarness().Next().CorpName(131) = "";
+    fuzz::ReadNames(c.bytes);
+    const GameState& g = fuzz::TheHarness().state();
+    EXPECT_EQ(g.NoGame, c.no_game);
+    EXPECT_EQ(g.Sym(131), c.symbol);
+    EXPECT_EQ(g.CorpName(131), c.name);
+  }
 }
 
 // The settings target must get past the start-up check for the program's
@@ -106,7 +127,17 @@ TEST(FuzzTargets, LawsuitRepliesOfAnyShapeAreRead) {
   for (int k = 0; k < 10; ++k) verdict += "0\r\n";
   const std::vector<std::string> replies = {"", "\"N\"", "\"Y\"\r\n\"\"", verdict, verdict.substr(0, 40),
                                             std::string("\"Y\r\n\xff,,,\r\n", 10)};
-  for (const auto& bytes : replies) fuzz::ReadLawsuitReply(bytes);
+  // Only the whole verdict is applied: the defendant's and the plaintiff's
+  // cash become 5 and 9; a reply that breaks off leaves them as they were.
+  for (const auto& bytes : replies) {
+    SCOPED_TRACE(::testing::PrintToString(bytes.substr(0, 20)));
+    GameState& g = fuzz::TheHarness().Next();
+    g.Cash(131) = g.Cash(132) = -1;
+    fuzz::ReadLawsuitReply(bytes);
+    const bool whole = bytes == verdict;
+    EXPECT_EQ(fuzz::TheHarness().state().Cash(131), whole ? 5 : -1);
+    EXPECT_EQ(fuzz::TheHarness().state().Cash(132), whole ? 9 : -1);
+  }
 }
 
 // Every input a fuzzer once failed on is kept under tests/fuzz_inputs/ by
@@ -114,7 +145,7 @@ TEST(FuzzTargets, LawsuitRepliesOfAnyShapeAreRead) {
 TEST(FuzzInputs, KeptInputsRunThroughTheirReadersAgain) {
   const auto& readers = fuzz::Targets();
   const std::filesystem::path kept = testing::SourcePath("../fuzz_inputs");
-  if (!std::filesystem::exists(kept)) GTEST_SKIP() << "no input kept yet";
+  ASSERT_TRUE(std::filesystem::is_directory(kept)) << kept;
   int replayed = 0;
   for (const auto& target : std::filesystem::directory_iterator(kept)) {
     const auto reader = readers.find(target.path().filename().string());

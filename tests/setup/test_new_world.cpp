@@ -167,7 +167,7 @@ TEST_F(NewWorldTest, TheShippedWorldMakesASaneMarket) {
   // The first refresh of the screen opens the market: the index starts at
   // the level the File menu set.
   UpdateAll(g);
-  if (g.IndexRatio == 0) GTEST_SKIP() << "the main screen refresh does not open the index yet";
+  EXPECT_NE(g.IndexRatio, 0);
   EXPECT_NEAR(g.StockIndex, 5000, 0.5);
 }
 

@@ -120,21 +120,37 @@ TEST_F(InfoMenuTest, ButtonsKeepTheirPositionWhenTheCaptionsMove) {
   }
 }
 
-// An operating company's eleventh button lists its futures positions.
+// An operating company's eleventh button lists its futures positions. A
+// position picked there is the company's, not the player's: nothing is
+// closed out, and the submenu stays open.
 TEST_F(InfoMenuTest, TheFuturesButtonListsTheCompanysPositions) {
   g.FuturesLedger(0) = "1";
   g.FuturesLedger(1) = "GOLD|500|3|12|2031|0.45|1500.00";
   std::string caption;
+  bool picked = false;
   hp.ui.OnForm("FORM4", [&](FormDriver& f) {
     caption = f.Caption();
-    f.Close();
+    const std::vector<std::string> lines = f.Items(301);
+    for (std::size_t row = 0; row < lines.size() && !picked; ++row)
+      if (lines[row].starts_with("GOLD")) {
+        f.Select(301, static_cast<int>(row));
+        f.DoubleClick(301);
+        picked = true;
+      }
+    if (f.IsOpen()) f.Close();
   });
-  Open(1, {[](FormDriver& f) {
+  bool still_open = false;
+  Open(1, {[&](FormDriver& f) {
     f.Click(kReportIds[10]);
-    f.Click(kClose);
+    still_open = f.IsOpen();
+    if (still_open) f.Click(kClose);
   }});
   EXPECT_NE(caption.find("List of Commodity & Index Futures Contracts for ACME INC as of"), std::string::npos)
       << caption;
+  EXPECT_TRUE(picked);
+  EXPECT_TRUE(still_open);
+  EXPECT_TRUE(hp.ui.Inputs().empty());
+  EXPECT_EQ(g.FuturesLedger(1), "GOLD|500|3|12|2031|0.45|1500.00");
 }
 
 TEST_F(InfoMenuTest, TheEconomicSubmenuNamesTheIndustry) {

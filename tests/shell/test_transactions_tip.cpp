@@ -1,5 +1,6 @@
 // The main window's transactions label tells what uses up the turn: the
-// trades and the passing quarter both lower the count it shows.
+// trades and the passing quarter both lower the count it shows. (The
+// single-screen desk's test checks that its label carries the same words.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,8 +29,9 @@ TEST(TransactionsTip, MainWindowLabelSaysTradesAndTimeUseTheTurn) {
     f.Close();
   });
   ShowMainWindow(*g, 0);
-  EXPECT_NE(tip.find("trade"), std::string::npos) << tip;
-  EXPECT_NE(tip.find("quarter"), std::string::npos) << tip;
+  EXPECT_EQ(tip,
+            "Five a turn: each completed trade uses one, and so does the passing time, twice in mid-quarter and "
+            "once at each quarter's close");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // What the single-screen desk says of itself: the transactions label's
-// tooltip.
+// tooltip is the main window's, whose wording the shell's test checks.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "shell/main_ids.h"
 #include "single/desk_ids.h"
 #include "tests/single/desk_world.h"
 
@@ -18,8 +19,7 @@ struct DeskTexts : ::testing::Test, DeskWindowWorld {};
 TEST_F(DeskTexts, TransactionsLabelSaysTradesAndTimeUseTheTurn) {
   std::string tip;
   Show([&](FormDriver& f) { tip = f.Tooltip(kTransactionsLabel); });
-  EXPECT_NE(tip.find("trade"), std::string::npos) << tip;
-  EXPECT_NE(tip.find("quarter"), std::string::npos) << tip;
+  EXPECT_EQ(tip, kTransactionsTip);
 }
 
 }  // namespace

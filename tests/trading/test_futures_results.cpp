@@ -21,15 +21,31 @@ class FuturesResultsTest : public ::testing::Test, public FuturesOrderWorld {
   double Worth() const { return g.Cash(P) + static_cast<double>(g.CommodMargin(P)); }
 };
 
-// Bought at the ask, 1 % above the futures price: the notice says so, so
-// that the loss the position shows at once can be traced.
-TEST_F(FuturesResultsTest, ThePurchaseNoticeNamesThePricePaidAndTheFuturesPrice) {
-  ScriptNewPosition("Notice Re Purchase of Gold Futures", "1");
-  FrontBuyCommod(g, 1, P, 0);
-  EXPECT_TRUE(Has(Box("Notice Re Purchase of Gold Futures").text,
-                  "US$ 1,515.00 is the asked price, 1% above the futures price of US$ 1,500.00, at which the "
-                  "position is valued: it starts with a loss of that difference."))
-      << Box("Notice Re Purchase of Gold Futures").text;
+// Bought at the ask, 1 % above the futures price, or sold short at the
+// bid, 1 % below: the notice says which, so that the loss the position
+// shows at once can be traced.
+TEST_F(FuturesResultsTest, TheOrderNoticeNamesThePriceTradedAndTheFuturesPrice) {
+  const struct {
+    const char* notice;
+    int order;  // 1 buys, 2 sells short
+    const char* said;
+  } cases[] = {
+      {"Notice Re Purchase of Gold Futures", 1,
+       "US$ 1,515.00 is the asked price, 1% above the futures price of US$ 1,500.00, at which the position is "
+       "valued: it starts with a loss of that difference."},
+      {"Notice Re Short Sale of Gold Futures", 2,
+       "US$ 1,485.00 is the bid price, 1% below the futures price of US$ 1,500.00, at which the position is "
+       "valued: it starts with a loss of that difference."},
+  };
+  for (const auto& c : cases) {
+    ScriptNewPosition(c.notice, "1");
+    if (c.order == 1) {
+      FrontBuyCommod(g, 1, P, 0);
+    } else {
+      FrontSellCommod(g, 1, P, 0);
+    }
+    EXPECT_TRUE(Has(Box(c.notice).text, c.said)) << Box(c.notice).text;
+  }
   ExpectNoErrors();
 }
 

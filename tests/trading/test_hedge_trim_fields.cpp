@@ -5,7 +5,6 @@
 #include <string>
 
 #include "futures_world.h"
-#include "text/numbers.h"
 #include "trading/futures.h"
 
 namespace tess::testing::hedge_trim_fields_test {
@@ -30,8 +29,8 @@ TEST_F(HedgeTrimFieldsTest, TheOtherFieldsKeepTheirText) {
     const char* record;
     std::string trimmed;
   } cases[] = {
-      {"OIL|600|40|12|2032|2|0.80", "OIL|600|30|12|2032|" + text::NumberText(1.5) + "|0.80"},
-      {"OIL| 600|40| 12| 2032|2| 1950.40", "OIL| 600|30| 12| 2032|" + text::NumberText(1.5) + "| 1950.40"},
+      {"OIL|600|40|12|2032|2|0.80", "OIL|600|30|12|2032|1.5|0.80"},
+      {"OIL| 600|40| 12| 2032|2| 1950.40", "OIL| 600|30| 12| 2032|1.5| 1950.40"},
   };
   for (const auto& c : cases) {
     Records({c.record});

@@ -78,10 +78,8 @@ TEST_F(LeverageRuleTest, IndexFuturesAreKeptWithinFivePercentOfThreeTimesTheNetW
     }
     EXPECT_EQ(after.size(), c.change > 0 ? 2u : 1u);
     CorpInfoItems(g, kLong);
-    if (c.change < 0) {
-      EXPECT_LE(IndexValue(), 1.05 * 3 * g.NetWorth);
-      EXPECT_GE(IndexValue(), 0.95 * 3 * g.NetWorth);
-    }
+    EXPECT_LE(IndexValue(), 1.05 * 3 * g.NetWorth);
+    EXPECT_GE(IndexValue(), 0.95 * 3 * g.NetWorth);
   }
 }
 

@@ -56,22 +56,28 @@ TEST(NakedMarginCloseOutTest, ThirtyPercentOfTheLiabilityIsTheLine) {
 // the buy-back, charged to cash and to the year's capital gains. Here the
 // first tenth bought back brings the liability low enough, so the record
 // is processed once: the same cash and gains as that one buy-back alone,
-// less 5.
+// less 5. The buy-back itself lowers the adjusted net worth by 0.63: an
+// account 0.30 above the line only passes as valued before the pass.
 TEST(NakedMarginCloseOutTest, OneTenthBoughtBackMeetsTheMarginAndCostsAFeeOfFive) {
-  CloseOutWorld forced;
-  const double after_one_tenth = 0.9 * forced.Liability();
-  forced.AdjustedNetWorth(0.3 * after_one_tenth + 1);
-  CloseOutWorld alone;
-  alone.g.Cash(P) = forced.g.Cash(P);
-  ASSERT_EQ(CloseOptions(alone.g, P, C, 0, 3), C);
-  ASSERT_EQ(alone.Contracts(), -18);
-  ASSERT_NEAR(alone.Liability(), after_one_tenth, 1e-6);
+  for (const double above : {1.0, 0.3}) {
+    SCOPED_TRACE(above);
+    CloseOutWorld forced;
+    const double after_one_tenth = 0.9 * forced.Liability();
+    forced.AdjustedNetWorth(0.3 * after_one_tenth + above);
+    CloseOutWorld alone;
+    alone.g.Cash(P) = forced.g.Cash(P);
+    ASSERT_EQ(CloseOptions(alone.g, P, C, 0, 3), C);
+    ASSERT_EQ(alone.Contracts(), -18);
+    ASSERT_NEAR(alone.Liability(), after_one_tenth, 1e-6);
+    CorpInfoItems(alone.g, P);
+    ASSERT_LT(alone.g.AdjNetWorth, 0.3 * after_one_tenth + above - 0.6);
 
-  CheckNakedOptions(forced.g, P);
-  EXPECT_EQ(forced.Contracts(), -18);
-  EXPECT_NEAR(static_cast<double>(forced.g.Cash(P)), static_cast<double>(alone.g.Cash(P)) - 5, 1e-6);
-  EXPECT_NEAR(static_cast<double>(forced.g.CapGains(P)), static_cast<double>(alone.g.CapGains(P)) - 5, 1e-6);
-  forced.ExpectNoErrors();
+    CheckNakedOptions(forced.g, P);
+    EXPECT_EQ(forced.Contracts(), -18);
+    EXPECT_NEAR(static_cast<double>(forced.g.Cash(P)), static_cast<double>(alone.g.Cash(P)) - 5, 1e-6);
+    EXPECT_NEAR(static_cast<double>(forced.g.CapGains(P)), static_cast<double>(alone.g.CapGains(P)) - 5, 1e-6);
+    forced.ExpectNoErrors();
+  }
 }
 
 }  // namespace
