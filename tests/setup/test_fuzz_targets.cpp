@@ -62,8 +62,8 @@ TEST_F(FuzzTargetsTest, SpoiledSavedGamesLeaveAFreshState) {
   EXPECT_TRUE(fuzz::LoadSlot(""));
 }
 
-// A file cut off before its end mark, or a line naming no entity, lowers
-// the game flag; the lines read before the fault are kept, trimmed.
+// A file cut off before its end mark, a line naming no entity or a line
+// without a name lowers the game flag; the lines read before the fault are kept, trimmed.
 TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
   const struct {
     std::string bytes;
@@ -74,7 +74,7 @@ TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
       {"", "Y", "", ""},
       {"|||", "Y", "", ""},
       {"99999|1|X|Y", "Y", "", ""},
-      {"131|5\r\n@END", "N", "", ""},
+      {"131|5\r\n@END", "Y", "", ""},
       {"0131|05|ABC|  A |\n\n", "Y", "ABC", "A"},
       {"131|2| XY |Some Name\r\n@END\r\n", "N", "XY", "Some Name"},
       {std::string("1600|\xff|\x01|") + std::string(5000, 'x'), "N", "", ""},
