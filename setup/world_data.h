@@ -43,9 +43,9 @@ std::optional<std::string> KeyValue(std::string_view line, std::string_view key,
 // rather than cut.
 std::optional<double> KeyNumber(std::string_view line, std::string_view key, size_t width);
 
-// The largest size class a line may give: far above the shipped world's
-// largest (12), far below what would make a company's shares a mere token.
-inline constexpr int32_t kLargestSizeClass = 50;
+// The largest size class a line may give: the field's two digits. Classes
+// from 12 on share the largest size base; above 6 each adds a share unit.
+inline constexpr int32_t kLargestSizeClass = 99;
 
 // Size base S of a size class: 300 for none or 0, up to 550000 from 12 on.
 double SizeBase(int32_t mag);

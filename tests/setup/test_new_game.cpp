@@ -379,8 +379,8 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
        "the cash -1 is not between 0 and 99999 (line 2: #1400 ST=1 CR=BB BA%=12 CASH=-1)"},
       {{industry, "# 300 ST=1 BA%=12 DV%=-9", "@END"}, kErrOutOfRange,
        "the dividend payout -9 is not between 0 and 99 (line 2: # 300 ST=1 BA%=12 DV%=-9)"},
-      {{industry, "# 300 ST=1 BA%=12 MAG=99", "@END"}, kErrOutOfRange,
-       "the size class 99 is not between 0 and 50 (line 2: # 300 ST=1 BA%=12 MAG=99)"},
+      {{industry, "# 300 ST=1 BA%=12 MAG=-9", "@END"}, kErrOutOfRange,
+       "the size class -9 is not between 0 and 99 (line 2: # 300 ST=1 BA%=12 MAG=-9)"},
       {{industry, "# 300 ST=1 CR=ZZZ BA%=12", "@END"}, kErrOutOfRange,
        "the rating \"ZZZ\" is none of AAA, AA, A, BBB, BB, B, CCC, CC, C and D (line 2: # 300 "
        "ST=1 CR=ZZZ BA%=12)"},
