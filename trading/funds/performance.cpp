@@ -20,8 +20,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kIndex = kStockIndexSeries;
-
 struct Review {
   int32_t F = 0;
   int32_t A = 0;    // the adviser
@@ -43,7 +41,7 @@ double FiveYearRatio(const GameState& g, int32_t n) {
 bool UnderReview(const GameState& g, int32_t F) {
   if (g.Quarter != 4 || F < funds::kFirstStockFund || F > kMaxEntity) return false;
   if (g.ST(F) != 1 || g.IndNum(F) != kFundIndustry) return false;
-  if (g.SP_LAST(60, kIndex) == 0 || g.SP_LAST(60, F) == 0) return false;
+  if (g.SP_LAST(60, kStockIndexSeries) == 0 || g.SP_LAST(60, F) == 0) return false;
   if (g.SubsidSince(F) > g.Year - 3) return false;
   const int32_t A = g.FundAdviser(F);
   return A >= kFirstCorp && A <= kMaxEntity && g.ST(A) == 1;
@@ -106,7 +104,7 @@ void Judge(GameState& g, const Review& r) {
     Dismissal(g, r, "3 ");
   } else if (PctChange(g, r.F, 12) >= 10 && PctChange(g, r.F, 6) >= -5) {
     ShareIssue(g, r);
-  } else if (PctChange(g, r.F, 24) < -10 && PctChange(g, kIndex, 24) > -5 && fee > 0.21f) {
+  } else if (PctChange(g, r.F, 24) < -10 && PctChange(g, kStockIndexSeries, 24) > -5 && fee > 0.21f) {
     g.FundFee(r.F) = fee - 0.1f;
   }
 }
@@ -119,7 +117,7 @@ void Performance(GameState& g, int32_t /*entity*/) {
       g, "Performance SUB",
       [&] {
         if (!UnderReview(g, F)) return;
-        Review r{F, g.FundAdviser(F), FiveYearRatio(g, F), FiveYearRatio(g, kIndex)};
+        Review r{F, g.FundAdviser(F), FiveYearRatio(g, F), FiveYearRatio(g, kStockIndexSeries)};
         if (r.rF <= 0 || r.rI <= 0) return;
         if (r.rF >= 1 && r.rF < 1.34) return;
         if (r.rF >= 1.34 && r.rF - r.rI < 0.12) return;
