@@ -40,10 +40,6 @@ constexpr long kRecordFields = 7;
 
 bool Complete(const std::string& record) { return text::ParseCount(record, "|") >= kRecordFields; }
 
-std::string RecordField(const std::string& record, long k) { return text::ParseField(record, "|", k); }
-
-double Number(const std::string& record, long k) { return text::Val(RecordField(record, k)); }
-
 std::string Whole(double v) { return text::NumberText(text::RoundHalfEven(v)); }
 
 // The contracts of a position after the change. A live position keeps at
@@ -56,10 +52,11 @@ double NewContracts(double contracts, double factor) {
 }
 
 std::string IndexFuturesRecord(const std::string& r, const IndexChange& c) {
-  const double unit = text::RoundHalfEven(Number(r, 7) * c.points * 100) / 100;
-  return "STOCKS|" + Whole(Number(r, 2)) + "|" + text::NumberText(NewContracts(Number(r, 3), c.contracts)) + "|" +
-         Whole(Number(r, 4)) + "|" + Whole(Number(r, 5)) + "|" + text::NumberText(Number(r, 6)) + "|" +
-         text::NumberText(unit);
+  const double unit = text::RoundHalfEven(text::RecordNumber(r, 7) * c.points * 100) / 100;
+  using text::RecordNumber;
+  return "STOCKS|" + Whole(RecordNumber(r, 2)) + "|" + text::NumberText(NewContracts(RecordNumber(r, 3), c.contracts)) +
+         "|" + Whole(RecordNumber(r, 4)) + "|" + Whole(RecordNumber(r, 5)) + "|" + text::NumberText(RecordNumber(r, 6)) +
+         "|" + text::NumberText(unit);
 }
 
 void ScaleIndexFutures(GameState& g, const IndexChange& c) {
@@ -71,15 +68,15 @@ void ScaleIndexFutures(GameState& g, const IndexChange& c) {
 }
 
 std::string IndexAlertRecord(const std::string& r, const IndexChange& c) {
-  const std::string target = text::Trim(text::Using("* ###.00", Number(r, 4) * c.points));
-  return "3009|" + RecordField(r, 2) + "|" + RecordField(r, 3) + "|" + target + "|" + RecordField(r, 5) + "|" +
-         RecordField(r, 6) + "|" + RecordField(r, 7);
+  const std::string target = text::Trim(text::Using("* ###.00", text::RecordNumber(r, 4) * c.points));
+  return "3009|" + text::RecordField(r, 2) + "|" + text::RecordField(r, 3) + "|" + target + "|" +
+         text::RecordField(r, 5) + "|" + text::RecordField(r, 6) + "|" + text::RecordField(r, 7);
 }
 
 void ScaleIndexAlerts(GameState& g, const IndexChange& c) {
   for (int32_t i = 1; i <= kAlertSlots; ++i) {
     std::string& r = g.Alerts(i);
-    if (r.empty() || Number(r, 1) != kIndexAlert || !Complete(r)) continue;
+    if (r.empty() || text::RecordNumber(r, 1) != kIndexAlert || !Complete(r)) continue;
     r = IndexAlertRecord(r, c);
   }
 }

@@ -40,9 +40,6 @@ std::string RightIn(const std::string& s, size_t width) {
   return s.size() >= width ? s.substr(0, width) : std::string(width - s.size(), ' ') + s;
 }
 
-std::string LedgerText(const std::string& record, long k) { return text::ParseField(record, "|", k); }
-
-
 // Sorts the lines from `first` (0-based) on, then shows them all.
 void ShowListing(GameState& g, std::vector<std::string> lines, size_t first, const std::vector<std::string>& tail,
                  const std::string& caption, const std::string& pick_mode) {
@@ -81,21 +78,21 @@ double CommodityFactor(const std::string& name) {
 
 // The cost of one unit in U.S. dollars; 0 for a record without units.
 double CostPerUnit(const GameState& g, const std::string& record) {
-  const double units = text::Val(LedgerText(record, 3)) * CommodityFactor(text::Trim(LedgerText(record, 1)));
+  const double units = text::RecordNumber(record, 3) * CommodityFactor(text::Trim(text::RecordField(record, 1)));
   if (units == 0 || g.ExchRate == 0) return 0;
-  return std::round(text::Val(LedgerText(record, 4)) / units / g.ExchRate * 10000) / 10000;
+  return std::round(text::RecordNumber(record, 4) / units / g.ExchRate * 10000) / 10000;
 }
 
 std::string CommodityLine(GameState& g, int32_t mode, const std::string& record, int32_t holder) {
-  std::string commodity = text::Trim(LedgerText(record, 1));
+  std::string commodity = text::Trim(text::RecordField(record, 1));
   if (commodity == "STOCKS") commodity = "STOCK INDEX";
-  const double contracts = text::Val(LedgerText(record, 3));
+  const double contracts = text::RecordNumber(record, 3);
   const double quantity = std::abs(text::RoundHalfEven(contracts));
   std::string line = Fit(g.CorpName(holder), 27) + RightIn(commodity, 11) + text::Space(6);
   line += RightIn(text::Trim(text::Using("* ###,", quantity)), 10);
   if (mode == 1) line += contracts >= 0 ? "    Long  " : "    Short ";
   if (mode == 2) line += "  ";
-  const double price = mode == 1 ? text::Val(LedgerText(record, 7)) : CostPerUnit(g, record);
+  const double price = mode == 1 ? text::RecordNumber(record, 7) : CostPerUnit(g, record);
   line += RightIn(text::Trim(text::Using("* ##############,.00", price)) + " ", mode == 1 ? 15 : 13);
   return WithLinkTag(line, "@C", holder);
 }
@@ -140,16 +137,16 @@ bool Begun(const GameState& g, const std::string& begin) {
 }
 
 std::string SwapLine(GameState& g, const std::string& record) {
-  const int32_t first = text::CInt(text::Val(LedgerText(record, 1)));
+  const int32_t first = text::CInt(text::RecordNumber(record, 1));
   const std::string name = first >= 1 && first <= kMaxEntity ? g.CorpName(first) : std::string();
   std::string line = text::Left(name + text::Space(25), 26);
-  line += SecondParty(g, text::CInt(text::Val(LedgerText(record, 2))));
-  const std::string begin = text::Trim(LedgerText(record, 5));
+  line += SecondParty(g, text::CInt(text::RecordNumber(record, 2)));
+  const std::string begin = text::Trim(text::RecordField(record, 5));
   line += (Begun(g, begin) ? std::string("ACTIVE") : begin) + " ";
-  line += text::Trim(LedgerText(record, 6)) + " ";
-  line += RateType(text::Trim(LedgerText(record, 4))) + " ";
-  line += FixedRate(LedgerText(record, 3));
-  line += RightIn(text::Trim(text::Using("* ###,", text::RoundHalfEven(text::Val(LedgerText(record, 7))))), 10);
+  line += text::Trim(text::RecordField(record, 6)) + " ";
+  line += RateType(text::Trim(text::RecordField(record, 4))) + " ";
+  line += FixedRate(text::RecordField(record, 3));
+  line += RightIn(text::Trim(text::Using("* ###,", text::RoundHalfEven(text::RecordNumber(record, 7)))), 10);
   return WithLinkTag(line, "@C", first);
 }
 
@@ -281,7 +278,7 @@ void ListFuturesHolders(GameState& g, int32_t mode) {
   for (long r = 1; r <= ledger.Hi(); ++r) {
     const std::string& record = ledger(r);
     if (record.empty()) continue;
-    const int32_t holder = text::CInt(text::Val(LedgerText(record, 2)));
+    const int32_t holder = text::CInt(text::RecordNumber(record, 2));
     if (IsCorp(holder) && g.ST(holder) == 1) lines.push_back(CommodityLine(g, mode, record, holder));
   }
   if (lines.size() == header.size()) {

@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "text/digits.h"
+#include "text/strings.h"
 
 namespace tess::text {
 
@@ -136,6 +137,8 @@ size_t NumberLength(std::string_view text) {
   const size_t length = NumberPrefix(text.substr(blanks));
   return length == 0 ? 0 : blanks + length;
 }
+
+double RecordNumber(std::string_view record, long n) { return Val(RecordField(record, n)); }
 
 double Val(std::string_view text) {
   text.remove_prefix(LeadingBlanks(text));

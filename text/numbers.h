@@ -50,6 +50,9 @@ std::string SingleText(float v);
 // large for a double raises Overflow (6).
 double Val(std::string_view text);
 
+// The number at the start of field n (1-based) of a "|"-separated record.
+double RecordNumber(std::string_view record, long n);
+
 // Two values compared as the single-precision cells they are stored in.
 bool SingleEqual(double a, double b);
 

@@ -38,6 +38,10 @@ std::string Replace(std::string_view s, std::string_view from, std::string_view 
 long ParseCount(std::string_view s, std::string_view delim);
 std::string ParseField(std::string_view s, std::string_view delim, long n);
 
+// Field n (1-based) of a ledger or list record, whose fields are separated
+// by "|"; "" when there is no such field.
+inline std::string RecordField(std::string_view record, long n) { return ParseField(record, "|", n); }
+
 // Position (1-based) of the first `find` in s at or after position `start`;
 // 0 when it is absent or `find` is empty.
 long Instr(std::string_view s, std::string_view find, long start = 1);

@@ -27,15 +27,13 @@ const std::array<AlertType, 12> kOtherAlerts = {{
      "ECONOMIC INDICATOR"},
 }};
 
-double AlertField(const std::string& record, long k) { return text::Val(text::ParseField(record, "|", k)); }
-
-int32_t WholeField(const std::string& record, long k) { return text::CInt(AlertField(record, k)); }
+int32_t WholeField(const std::string& record, long k) { return text::CInt(text::RecordNumber(record, k)); }
 
 }  // namespace
 
 AlertRecord ParseAlert(const std::string& record) {
-  return {WholeField(record, 1), WholeField(record, 2), text::ParseField(record, "|", 3),
-          AlertField(record, 4),      WholeField(record, 5), WholeField(record, 6),
+  return {WholeField(record, 1),         WholeField(record, 2), text::RecordField(record, 3),
+          text::RecordNumber(record, 4), WholeField(record, 5), WholeField(record, 6),
           WholeField(record, 7)};
 }
 
