@@ -308,32 +308,45 @@ wxWindow* MakeEdit(wxWindow* parent, const ControlSpec& spec, const wxRect& rect
 // The toolkit pads each row of a list above and below its text, which makes
 // rows taller than the forms' dialog units allow for: the seven headlines
 // of a list 72 units tall would show six and a half. Rows as tall as their
-// text, as the forms were laid out for, are asked of the toolkit.
+// text, as the forms were laid out for, are asked of the toolkit: the list's
+// widget (wxWindow::GetHandle) holds its tree view, whose first column's
+// cells lose their padding above and below. Only the toolkit's public
+// functions are used, looked up like the others (platform/wx/wx_lookup.h).
 void TightenRows(wxListBox* list) {
 #ifdef __WXGTK3__
-  struct ListLink {  // a link of the toolkit's lists
-    void* data;
-    ListLink* next;
-    ListLink* prev;
-  };
+  using GetChild = void* (*)(void*);
+  using TypeOf = unsigned long (*)();
+  using IsA = int (*)(void*, unsigned long);
   using GetColumn = void* (*)(void*, int);
-  using GetCells = ListLink* (*)(void*);
+  using GetCells = void* (*)(void*);
+  using Length = unsigned (*)(void*);
+  using NthData = void* (*)(void*, unsigned);
   using GetPadding = void (*)(void*, int*, int*);
   using SetPadding = void (*)(void*, int, int);
-  using FreeList = void (*)(ListLink*);
+  using FreeList = void (*)(void*);
+  static const auto child_of = Lookup<GetChild>("gtk_bin_get_child");
+  static const auto tree_view_type = Lookup<TypeOf>("gtk_tree_view_get_type");
+  static const auto is_a = Lookup<IsA>("g_type_check_instance_is_a");
   static const auto column_of = Lookup<GetColumn>("gtk_tree_view_get_column");
   static const auto cells_of = Lookup<GetCells>("gtk_cell_layout_get_cells");
+  static const auto length = Lookup<Length>("g_list_length");
+  static const auto nth = Lookup<NthData>("g_list_nth_data");
   static const auto get_padding = Lookup<GetPadding>("gtk_cell_renderer_get_padding");
   static const auto set_padding = Lookup<SetPadding>("gtk_cell_renderer_set_padding");
   static const auto free_list = Lookup<FreeList>("g_list_free");
-  if (!column_of || !cells_of || !get_padding || !set_padding || !free_list) return;
-  void* column = column_of(list->m_treeview, 0);
+  if (!child_of || !tree_view_type || !is_a || !column_of || !cells_of || !length || !nth ||
+      !get_padding || !set_padding || !free_list || !list->GetHandle())
+    return;
+  void* tree = child_of(list->GetHandle());
+  if (!tree || !is_a(tree, tree_view_type())) return;
+  void* column = column_of(tree, 0);
   if (!column) return;
-  ListLink* cells = cells_of(column);
-  for (const ListLink* cell = cells; cell; cell = cell->next) {
+  void* cells = cells_of(column);
+  for (unsigned i = 0, n = length(cells); i < n; ++i) {
+    void* cell = nth(cells, i);
     int xpad = 0, ypad = 0;
-    get_padding(cell->data, &xpad, &ypad);
-    set_padding(cell->data, xpad, 0);
+    get_padding(cell, &xpad, &ypad);
+    set_padding(cell, xpad, 0);
   }
   free_list(cells);
 #else

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include <dlfcn.h>
-
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
@@ -15,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/pictures.h"
 #include "platform/processes.h"
+#include "platform/wx/wx_lookup.h"
 #include "platform/wx/wx_printer.h"
 #include "platform/wx/wx_ui.h"
 
@@ -56,18 +55,17 @@ void LogAssert(const wxString& file, int line, const wxString& func, const wxStr
 // forms' dialog units make them: a five-letter symbol in a box 30 units wide
 // would be cut. Thinner padding, for this program's windows only, is set
 // through the toolkit's style sheets; its functions are looked up in the
-// libraries already loaded, so no more of the toolkit is needed to build.
+// libraries already loaded (platform/wx/wx_lookup.h).
 void TightenEditBoxes() {
 #ifdef __WXGTK3__
   using NewProvider = void* (*)();
   using LoadData = int (*)(void*, const char*, long, void**);
   using DefaultScreen = void* (*)();
   using AddProvider = void (*)(void*, void*, unsigned);
-  const auto new_provider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-  const auto load = reinterpret_cast<LoadData>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-  const auto screen = reinterpret_cast<DefaultScreen>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-  const auto add = reinterpret_cast<AddProvider>(
-      dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider_for_screen"));
+  const auto new_provider = Lookup<NewProvider>("gtk_css_provider_new");
+  const auto load = Lookup<LoadData>("gtk_css_provider_load_from_data");
+  const auto screen = Lookup<DefaultScreen>("gdk_screen_get_default");
+  const auto add = Lookup<AddProvider>("gtk_style_context_add_provider_for_screen");
   if (!new_provider || !load || !screen || !add || !screen()) return;
   constexpr char kStyle[] = "entry { padding-left: 2px; padding-right: 2px; }";
   constexpr unsigned kApplicationPriority = 600;
@@ -82,8 +80,7 @@ void TightenEditBoxes() {
 void UseProgramIcon(const std::string& file) {
 #ifdef __WXGTK3__
   using SetDefaultIcon = int (*)(const char*, void**);
-  const auto set =
-      reinterpret_cast<SetDefaultIcon>(dlsym(RTLD_DEFAULT, "gtk_window_set_default_icon_from_file"));
+  const auto set = Lookup<SetDefaultIcon>("gtk_window_set_default_icon_from_file");
   if (set && !file.empty()) set(file.c_str(), nullptr);
 #endif
 }
