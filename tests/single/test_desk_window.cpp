@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/market_series.h"
 #include "platform/ui.h"
 #include "reports/info_dispatch.h"
 #include "setup/new_game.h"
@@ -313,6 +314,26 @@ TEST_F(DeskInGame, TheRefreshWritesTheDeskFields) {
     EXPECT_EQ(f.Text(kCashValue), "250,000");
     EXPECT_EQ(f.Text(kNetWorthFigure), "250,000");
   });
+}
+
+// A click on a market figure charts that market at once, even in the first
+// month of a game, when its history holds only the month begun.
+TEST_F(DeskInGame, AClickOnAMarketFigureChartsItsSeries) {
+  const struct {
+    int figure;
+    int32_t series;
+  } cases[] = {{kIndexFigure, kStockIndexSeries}, {kWheatFigure, kWheatSeries}, {kPrimeFigure, kPrimeSeries}};
+  for (const auto& c : cases) {
+    int32_t charted = 0;
+    pf.hp.ui.OnForm("FORM17", [&](FormDriver& chart) {
+      charted = g.ChartEntity;
+      chart.Close();
+    });
+    Show([&](FormDriver& f) { f.Click(c.figure); });
+    EXPECT_EQ(charted, c.series) << c.figure;
+    for (const std::string& notice : pf.hp.processes.Notices())
+      EXPECT_EQ(notice.find("Insufficient data"), std::string::npos) << c.figure << ": " << notice;
+  }
 }
 
 TEST_F(DeskWindow, ANewGameKeepsTheDeskWritingItsOwnFields) {
