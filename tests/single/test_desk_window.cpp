@@ -16,6 +16,7 @@
 #include "single/desk_controls.h"
 #include "single/desk_ids.h"
 #include "tests/single/desk_world.h"
+#include "text/strings.h"
 #include "trading/watch_labels.h"
 #include "trading/watch_list.h"
 #include "trading/watch_rows.h"
@@ -413,6 +414,9 @@ TEST_F(DeskInGame, WatchListRowsStandInsideTheDeskFrame) {
   });
 }
 
+// The desk's price field keeps a share price, never a rating line, and it
+// is the price the re-quote of the company's row just gave (the row's quote
+// nudged the price from 50.00).
 TEST_F(DeskInGame, RequotingTheWatchListKeepsTheSharePriceShown) {
   Select(kAcme);
   g.WatchCorp(1, 1) = kAcme;
@@ -421,8 +425,9 @@ TEST_F(DeskInGame, RequotingTheWatchListKeepsTheSharePriceShown) {
   Show([&](FormDriver& f) {
     EXPECT_EQ(f.Text(kPriceLabel), "50.00");
     RefreshWatchList(g, kAcme - 1, kAcme + 1);
-    EXPECT_EQ(f.Text(kPriceLabel), "50.00");
     EXPECT_EQ(f.Text(kWatchQuoteLabel + 1), g.WatchText2(1, 1));
+    EXPECT_EQ(f.Text(kPriceLabel), "49.58");
+    EXPECT_EQ(text::Trim(g.WatchText2(1, 1)), "49.58");
   });
 }
 
