@@ -81,7 +81,7 @@ bool CompanyFailing(GameState& g, int32_t c) {
   return Refused(g,
                  "Under Options Exchange rules, no new options can be bought or sold short on a stock of a company "
                  "that has filed for bankruptcy protection and is in danger of being liquidated, such as " +
-                     g.CorpName(c) + ".");
+                     text::EndSentence(g.CorpName(c)));
 }
 
 bool StationRefused(GameState& g) {
