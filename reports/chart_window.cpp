@@ -21,6 +21,7 @@
 #include "shell/calendar.h"
 #include "shell/form_utils.h"
 #include "shell/messages.h"
+#include "shell/play/desk_figures.h"
 #include "shell/play/main_refresh.h"
 #include "shell/play/selection.h"
 #include "text/mask.h"
@@ -253,6 +254,9 @@ void TradeFromChart(GameState& g, int32_t n) {
     desk();
     g.ui().ShowForm(g.hForm1, true);
   }
+  // A desk counts its transaction after its own refresh: the main window
+  // shows the count, and the money, the trade left.
+  ShowAccountFigures(g);
   g.ChartEntity = 0;
 }
 

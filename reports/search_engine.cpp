@@ -262,8 +262,17 @@ void ShowAndFollow(GameState& g) {
   if (g.Selected != before && g.ui().IsOpen(g.hForm10)) g.ui().EndForm(g.hForm10, 0);
 }
 
+// The company's name and symbol within `keep` characters: a long name is
+// cut, the symbol in parentheses always stays whole.
+std::string NameAndSymbol(const std::string& name, const std::string& sym, std::size_t keep) {
+  const std::string tail = " (" + sym + ")";
+  if (name.size() + tail.size() <= keep) return name + tail;
+  const std::size_t room = keep > tail.size() ? keep - tail.size() : 0;
+  return text::RTrim(name.substr(0, room)) + tail;
+}
+
 std::string ResultLine(GameState& g, const S& s, int32_t e) {
-  std::string line = columns::FitApart(g.CorpName(e) + " (" + g.Sym(e) + ")", 33, 34);
+  std::string line = columns::FitApart(NameAndSymbol(g.CorpName(e), g.Sym(e), 33), 33, 34);
   line += s.CredOn ? "Rated: " + g.RatingText + "      " : "Ind: " + g.IndName(g.IndNum(e));
   return WithLinkTag(line, "@C", e);
 }

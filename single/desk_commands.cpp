@@ -7,6 +7,7 @@
 
 #include "core/market_series.h"
 #include "market/valuation.h"
+#include "reports/charts.h"
 #include "reports/research.h"
 #include "reports/search.h"
 #include "shell/calendar.h"
@@ -159,9 +160,11 @@ void WatchCommand(GameState& g, int id) {
   ColourWatchRows(g);
 }
 
+// A market figure charts its series, whatever its history holds so far: the
+// company chart's checks (and its words on start-ups) are not for a market.
 void SeriesChart(GameState& g, int32_t series) {
-  int32_t entity = series;
-  StockChartCmd(g, entity);
+  g.ChartEntity = series;
+  ChartWindow(g, 0);
 }
 
 const std::map<int, std::function<void(GameState&)>>& Clicks() {

@@ -127,6 +127,7 @@ void InstallDeskRoutines(GameState& g) {
   d.FillCombo = FillCombo;
   d.DeskFileMenu = DeskFileMenu;
   d.DeskFigures = DeskFigures;
+  d.DeskPrice = DeskPrice;
 }
 
 void EnableDeskControls(GameState& g) {
@@ -213,12 +214,16 @@ void DeskFileMenu(GameState& g) {
   if (loaded && g.NoGame == "Y") SetGameOverMenus(g);
 }
 
-void DeskFigures(GameState& g) {
+void DeskPrice(GameState& g) {
   const int32_t s = g.Selected;
-  SetDesk(g, kStockLabel, g.SelectedName.empty() ? "(Select a Company)" : g.SelectedName);
   const bool priced = s > kMaxPlayers && g.Shares(s) > 0;
   SetDesk(g, kPriceLabel,
           priced ? text::Trim(text::Using("* #######,.00", g.MktValue(s) / g.Shares(s))) : "N/A");
+}
+
+void DeskFigures(GameState& g) {
+  SetDesk(g, kStockLabel, g.SelectedName.empty() ? "(Select a Company)" : g.SelectedName);
+  DeskPrice(g);
   if (g.PLAYER < 1) return;
   CorpInfoItems(g, g.PLAYER);
   const char* mask = LargeAccount(g) ? "* #############," : "* #######,.00";

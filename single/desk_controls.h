@@ -43,6 +43,8 @@ void ShowSelectedIndustry(GameState& g);
 void DeskFileMenu(GameState& g);
 // Writes the selected company's share price and the player's balance sheet.
 void DeskFigures(GameState& g);
+// Writes the selected company's share price alone.
+void DeskPrice(GameState& g);
 
 // The industry combo's notifications: a choice sets SelectedInd, a
 // dismissed drop-down puts the selection back.

@@ -30,6 +30,8 @@ struct DeskRoutines {
   // The selected company's price and the player's balance sheet (176, 208,
   // 211, 214, 217, 218).
   void (*DeskFigures)(GameState&) = nullptr;
+  // The selected company's price alone (176), as a re-quote leaves it.
+  void (*DeskPrice)(GameState&) = nullptr;
 };
 
 struct SingleTables {

@@ -67,6 +67,12 @@ std::string RTrim(std::string_view s) {
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
+std::string EndSentence(std::string_view s) {
+  std::string out(s);
+  if (out.empty() || out.back() != '.') out += '.';
+  return out;
+}
+
 std::string UCase(std::string_view s) { return MapBytes(s, Upper); }
 
 std::string LCase(std::string_view s) { return MapBytes(s, Lower); }

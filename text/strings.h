@@ -46,6 +46,10 @@ inline std::string RecordField(std::string_view record, long n) { return ParseFi
 // 0 when it is absent or `find` is empty.
 long Instr(std::string_view s, std::string_view find, long start = 1);
 
+// s ending a sentence: followed by a full stop, unless it ends in one
+// already (a name such as "Adair Interactive Co.").
+std::string EndSentence(std::string_view s);
+
 // n blanks / n copies of c ("" when n <= 0).
 std::string Space(long n);
 std::string RepeatChar(long n, char c);

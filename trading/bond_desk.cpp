@@ -6,6 +6,7 @@
 
 #include "core/entity_ranges.h"
 #include "market/holdings.h"
+#include "market/valuation.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
@@ -49,7 +50,8 @@ bool BackgroundCheckPending(GameState& g) {
   return true;
 }
 
-std::string DeskCaption(GameState& g) {
+// The caption with the company's bond price as it stands.
+std::string PriceCaption(GameState& g) {
   const int32_t s = g.Selected;
   if (s > 10 && g.JBOS(s) > 0 && static_cast<double>(g.BondPrice(s)) > 0) {
     const std::string who = g.CorpName(s).size() < 13 ? g.CorpName(s) : g.Sym(s);
@@ -58,6 +60,14 @@ std::string DeskCaption(GameState& g) {
   }
   const std::string sym = s >= 1 && s <= kMaxEntity ? g.Sym(s) : "";
   return "Bond Trading Desk - " + sym + " has no bonds issued.";
+}
+
+// The caption's price is the market's, as the desk's quote values it, rather
+// than the price the company's last turn left.
+std::string DeskCaption(GameState& g) {
+  const int32_t s = g.Selected;
+  if (s > 10 && s <= kMaxEntity && g.ST(s) == 1 && g.JBOS(s) > 0) CorpInfoItems(g, s);
+  return PriceCaption(g);
 }
 
 std::string CorporateLabel(GameState& g) {
@@ -114,6 +124,8 @@ void GoPressed(GameState& g, FormHandle f) {
     FrontTradeGovtBonds(g, choice);
   else
     FrontTradeBonds(g, choice == 5 ? 1 : 2);
+  // The desk comes back with the price the order's quote gave.
+  g.ui().SetCaption(f, PriceCaption(g));
   PakArray(g);
   UpdateAll(g);
   if (g.TurnTrades > 4) {

@@ -2,9 +2,11 @@
 
 #include "platform/ui.h"
 #include "shell/play/main_refresh.h"
+#include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/bond_order_steps.h"
+#include "trading/bonds.h"
 #include "trading/desk_text.h"
 #include "trading/stock_desk_steps.h"
 
@@ -37,6 +39,10 @@ std::string ReviewClose() {
 void ShowBondLetter(GameState& g, const std::string& notice) {
   AskBox(g, desk::BrokerLetterHead(g) + notice, "BOND TRADE CONFIRMATION", platform::Buttons::kOk,
          platform::Icon::kNone);
+}
+
+double OrderAccrued(GameState& g, int64_t units, int32_t bond) {
+  return text::RoundUsing(static_cast<double>(BondAccruedInterest(g, units, bond)), 2);
 }
 
 void PayForBonds(GameState& g, int32_t p, double cost, double accrued) {

@@ -66,5 +66,8 @@ void ShowBondLetter(GameState& g, const std::string& notice);
 // Books the purchase's money: cash less the total and the accrued interest
 // bought, which counts against the period's income.
 void PayForBonds(GameState& g, int32_t p, double cost, double accrued);
+// The accrued interest an order of `units` bonds pays or receives, in whole
+// cents as its texts show it, so that the cash moves by the amount shown.
+double OrderAccrued(GameState& g, int64_t units, int32_t bond);
 
 }  // namespace tess::bond_desk

@@ -180,7 +180,7 @@ void CorpPurchase(GameState& g, CorpOrder& o) {
     o.units = PurchaseCount(g, o, max);
     if (o.units <= 0) return;
     o.total = kCommission + static_cast<double>(o.units) * 10 * o.ask.value;
-    o.accrued = BondAccruedInterest(g, o.units, o.c);
+    o.accrued = OrderAccrued(g, o.units, o.c);
     const Answer a = ReviewPurchase(g, o);
     if (a == Answer::kNo) continue;
     if (a != Answer::kYes || !Financed(g, o)) return;
@@ -199,7 +199,7 @@ void CorpSale(GameState& g, CorpOrder& o) {
     o.units = SaleCount(g, o);
     if (o.units <= 0) return;
     o.total = static_cast<double>(o.units) * o.bid.value * 10 - kCommission;
-    o.accrued = BondAccruedInterest(g, o.units, o.c);
+    o.accrued = OrderAccrued(g, o.units, o.c);
     const Answer a = ReviewSale(g, o);
     if (a == Answer::kNo) continue;
     if (a != Answer::kYes) return;

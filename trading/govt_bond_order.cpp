@@ -195,7 +195,7 @@ void Run(GameState& g, int32_t choice) {
   for (;;) {
     o.units = AskCount(g, o);
     if (o.units <= 0) return;
-    o.accrued = BondAccruedInterest(g, o.units, o.bond);
+    o.accrued = OrderAccrued(g, o.units, o.bond);
     o.total = o.buy ? kCommission + 10 * o.ask.value * static_cast<double>(o.units)
                     : 10 * o.bid.value * static_cast<double>(o.units) - kCommission;
     const Answer a = ReviewOrder(g, o);

@@ -42,7 +42,7 @@ bool HasShortToCover(GameState& g, ShortCoverOrder& s) {
   }
   s.o.k = -HoldingSlot(g, o.p, o.c);
   if (s.o.k > 0) return true;
-  Notice(g, g.CurPlayerName + " does not have a short position in the stock of " + g.CorpName(o.c) + ".");
+  Notice(g, g.CurPlayerName + " does not have a short position in the stock of " + text::EndSentence(g.CorpName(o.c)));
   return false;
 }
 
@@ -71,7 +71,9 @@ int64_t ShareCount(GameState& g, const ShortCoverOrder& s) {
   for (;;) {
     const int64_t n = shorts::AskCount(g, prompt, g.Sym(o.p) + " -- Stock Short Cover Purchase", s.owed);
     if (n <= s.owed) return n;
-    AskBox(g, "ERROR .... YOU ARE ONLY SHORT " + Count(s.owed) + " SHARES OF THE STOCK OF " + g.CorpName(o.c) + ".",
+    AskBox(g,
+           "ERROR .... YOU ARE ONLY SHORT " + Count(s.owed) + " SHARES OF THE STOCK OF " +
+               text::EndSentence(g.CorpName(o.c)),
            g.ProgTitle, Buttons::kOk, Icon::kStop);
   }
 }
@@ -132,7 +134,7 @@ void Confirm(GameState& g, const ShortCoverOrder& s) {
          " was realized on the transaction.";
   if (g.HoldCorp(o.k, o.p) != o.c) {
     desk::CloseTradingWindow(g);
-    t += kCR + kCR + "This closes out your entire short position in " + g.CorpName(o.c) + ".";
+    t += kCR + kCR + "This closes out your entire short position in " + text::EndSentence(g.CorpName(o.c));
   }
   AskBox(g, t, "STOCK TRADE CONFIRMATION", Buttons::kOk, Icon::kNone);
   g.Headline = g.CurPlayerName + " has bought back " + Count(o.n) + " shares of " + g.Sym(o.c) + " (short).";

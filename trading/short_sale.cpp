@@ -66,7 +66,8 @@ bool SlotAndFloat(GameState& g, ShortSale& s) {
   s.cur = g.HoldCorp(o.k, o.p) == o.c ? g.HoldShares(o.k, o.p) : 0;
   CorpControl(g, o.c);
   if (g.PublicPct == 0)
-    return Refuse(g, "There are no publicly traded (lendable) shares of stock of " + g.CorpName(o.c) + ". " +
+    return Refuse(g, "There are no publicly traded (lendable) shares of stock of " +
+                         text::EndSentence(g.CorpName(o.c)) + " " +
                          "Thus, you cannot sell its stock short at this time");
   return true;
 }
@@ -131,7 +132,7 @@ bool BrokersWarning(GameState& g, const ShortSale& s) {
                               " months in a row."
                         : "Analysts at McSwindle, Churn & Tout have put out a \"strong buy\" recommendation on the "
                           "stock of " +
-                              g.CorpName(c) + ".";
+                              text::EndSentence(g.CorpName(c));
   t += kCR + kCR + "Your stock broker thinks you are foolish, asking, \"ARE YOU SURE YOU WANT TO SHORT THIS STOCK?\"" +
        kCR + kCR + "(If it keeps going up, your losses are unlimited.)";
   g.ShortWarnedCorp = c;

@@ -24,8 +24,8 @@ std::string HeldText(const StockOrder& o) { return Num("* ####,", static_cast<do
 
 // The count, asked until it is within the holding; 0 ends.
 int64_t SaleCount(GameState& g, const StockOrder& o) {
-  std::string prompt = "You currently own " + HeldText(o) + " shares of " + g.CorpName(o.c) +
-                       ". Enter below the number of shares you wish to sell:";
+  std::string prompt = "You currently own " + HeldText(o) + " shares of " + text::EndSentence(g.CorpName(o.c)) +
+                       " Enter below the number of shares you wish to sell:";
   if (o.held == 1) prompt = text::Replace(prompt, "1 shares", "one share");
   for (;;) {
     const int64_t n = AskShares(g, prompt, "Enter Number of Shares To Sell", o.held);
@@ -111,7 +111,7 @@ void ConfirmSale(GameState& g, const StockOrder& o) {
   const bool still_long = HoldingSlot(g, o.p, o.c) > 0;
   if (HoldingSlot(g, o.p, o.c) == 0) {
     CloseTradingWindow(g);
-    letter += " This closes out your position in the stock of " + g.CorpName(o.c) + ".";
+    letter += " This closes out your position in the stock of " + text::EndSentence(g.CorpName(o.c));
   }
   if (still_long) MoveToBlockPrice(g, o);
   ShowConfirmation(g, letter);

@@ -65,8 +65,13 @@ void Refresh(GameState& g, int32_t first, int32_t last) {
   if (g.Selected < 11) return;
   StockRatingLine(g, g.Selected);
   // The single-screen desk keeps the share price in that field, and its
-  // rating call leaves no rating line to show.
-  if (g.SingleScreen != 1) g.ui().SetText(g.hForm1, kPriceLabel, g.RatingLine);
+  // rating call leaves no rating line to show: the desk writes the price the
+  // re-quote left, so that its field and the list's row agree.
+  if (g.SingleScreen == 1) {
+    DeskCall(g, g.desk.DeskPrice);
+  } else {
+    g.ui().SetText(g.hForm1, kPriceLabel, g.RatingLine);
+  }
 }
 
 void RequoteSomeRows(GameState& g, int32_t p) {

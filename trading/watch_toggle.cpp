@@ -4,6 +4,7 @@
 
 #include "platform/ui.h"
 #include "shell/calendar.h"
+#include "text/strings.h"
 #include "trading/desk_text.h"
 #include "trading/watch_commands.h"
 #include "trading/watch_labels.h"
@@ -62,7 +63,7 @@ int32_t CompanyToToggle(GameState& g) {
 bool MakeRoom(GameState& g, int32_t p, int32_t c) {
   const Answer a = AskBox(g,
                           "The streaming quotes Watch List is limited to 15 stocks; you need to delete one stock "
-                          "before you can add " + g.CorpName(c) + "." + kCR + kCR +
+                          "before you can add " + text::EndSentence(g.CorpName(c)) + kCR + kCR +
                               "Click on 'OK' to select the stock you wish to delete.",
                           "Stock Quotes Watch List is Full", Buttons::kOkCancel, Icon::kNone);
   if (a != Answer::kOk) return false;

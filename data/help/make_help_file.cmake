@@ -5,7 +5,8 @@
 # marker line "@I" and four digits), which are written in the order of their
 # numbers, whatever part holds them, each ending with an empty line, followed
 # by the end marker "@END": so the sections both editions share are written
-# once. A number twice is an error.
+# once. A number twice is an error. Each section's title, the text after the
+# number on its marker line, is written in capitals as its first paragraph.
 # Without SECTIONS, the parts are written one after the other as they are.
 
 # Characters that CMake's lists treat specially stand in for themselves
@@ -37,6 +38,19 @@ if(SECTIONS)
       # A section ends with an empty line, which ends its last paragraph:
       # a topic that runs over several sections keeps them apart.
       string(REGEX REPLACE "[\r\n]+$" "" section "${section}")
+      # The title on the marker line, which the viewers never show, opens
+      # the section as a heading of its own: a topic made of several items
+      # names each of them.
+      string(REGEX MATCH "^@I[0-9][0-9][0-9][0-9][^\r\n]*" marker "${section}")
+      string(SUBSTRING "${marker}" 6 -1 title)
+      string(STRIP "${title}" title)
+      if(NOT title STREQUAL "")
+        string(TOUPPER "${title}" title)
+        string(LENGTH "${marker}" marker_length)
+        string(SUBSTRING "${section}" ${marker_length} -1 section_text)
+        string(REGEX REPLACE "^\r?\n" "" section_text "${section_text}")
+        set(section "${marker}\n${title}\n\n${section_text}")
+      endif()
       set(section_${number} "${section}\n\n")
       list(APPEND numbers ${number})
     endforeach()

@@ -205,8 +205,9 @@ void AnnounceBuyBack(GameState& g, int32_t n, int64_t amount, double gain) {
   if (!(g.Seed % 20 == 3 || gain > 250 + 100 * g.rng.Rnd()) || std::abs(gain) < 10) return;
   if (!g.Headline.empty()) AddNews(g, 0, 0);
   const std::string verb = g.Seed % 3 == 1 ? " retires " : " buys back ";
-  g.Headline = g.Sym(n) + verb + g.CurrencySym + text::Trim(text::Str(amount)) + " " + g.UnitLetter + ". of its " +
-               CouponText(g.BCOUP(n)) + "%" + " bonds at " + (gain < 0 ? "loss" : "gain") + " of " + g.CurrencySym +
+  const std::string sym = text::Trim(g.CurrencySym);
+  g.Headline = g.Sym(n) + verb + sym + text::Trim(text::Str(amount)) + " " + g.UnitLetter + ". of its " +
+               CouponText(g.BCOUP(n)) + "%" + " bonds at " + (gain < 0 ? "loss" : "gain") + " of " + sym +
                text::Trim(text::Str(std::abs(gain))) + " " + g.UnitLetter + "." + g.CurrencyUnit + "...";
   if (g.Seed % 5 >= 2) AddNews(g, 0, 0);
 }

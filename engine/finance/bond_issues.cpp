@@ -169,7 +169,7 @@ void Announce(GameState& g, const Terms& t) {
   const int32_t n = t.n;
   const std::string suffix = PaydownSuffix(g, t);
   const std::string kind = t.convertible ? "% convertible bonds" : "% bonds";
-  g.Headline = Subject(g, n) + " issues " + g.CurrencySym +
+  g.Headline = Subject(g, n) + " issues " + text::Trim(g.CurrencySym) +
                text::Trim(text::Using("* ###,", static_cast<double>(t.amount))) + " M. of " +
                CouponText(g.BCOUP(n)) + kind + ", due in " + text::Trim(text::Str(t.due));
   bool post = false;

@@ -105,8 +105,8 @@ void Malpractice(GameState& g, ScenarioRun& s) {
   v.share = text::RoundHalfEven(0.65 * v.damages);
   // The news rounds the insurer's part down to nine tenths.
   v.insurer = text::Trim(g.CurrencySym) + text::Using("#####", 0.9 * v.share) + " " + g.MillionWord + "illion";
-  g.Headline = g.Sym(v.t) + " held liable for " + g.CurrencySym + Digits(v.damages, "#####") + " " + g.UnitLetter +
-               ". in damages to aggrieved patient.";
+  g.Headline = g.Sym(v.t) + " held liable for " + text::Trim(g.CurrencySym) + Digits(v.damages, "#####") + " " +
+               g.UnitLetter + ". in damages to aggrieved patient.";
   if (g.ScenState(40) == 4) {
     FutureText(g, 64, v.insurer);
     s.line_count = -1;

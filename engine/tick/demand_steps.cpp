@@ -12,8 +12,8 @@
 #include "engine/news/events.h"
 #include "engine/tick/rates_credit.h"
 #include "market/supply_demand.h"
-#include "platform/ui.h"
 #include "shell/messages.h"
+#include "shell/play/desk_figures.h"
 #include "text/numbers.h"
 #include "trading/gold.h"
 
@@ -202,13 +202,10 @@ void DeficitSpendingBody(GameState& g) {
 
 // ---- IndexDivisorNotice ----
 
-constexpr int kIndexLabel = 114;
-
 void RebaseIndex(GameState& g) {
   g.IndexRatio = g.IndexRatio * g.StockIndex / 5000;
   g.StockIndex = 5000;
-  const platform::FormHandle prices = g.ui().FindForm("FORM28");
-  if (prices != 0) g.ui().SetText(prices, kIndexLabel, "   5,000.00");
+  ShowIndexFigure(g);
   // The index's history starts again around 5000, this month in slot 3.
   constexpr int32_t s = kStockIndexSeries;
   g.SP_LAST(0, s) = 3;

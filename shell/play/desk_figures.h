@@ -7,5 +7,13 @@ namespace tess {
 
 // Writes the turn's transactions remaining on the main window.
 void ShowTransactionsLeft(GameState& g);
+// Writes the current player's money figures (the net worth, or in the
+// single-screen edition the selected company's price and the balance sheet)
+// and the transactions remaining: what a trade changes, without the market
+// moves of a whole refresh.
+void ShowAccountFigures(GameState& g);
+// Writes the Global Stock Index where the market figures stand: the market
+// prices window, or the desk window in the single-screen edition.
+void ShowIndexFigure(GameState& g);
 
 }  // namespace tess

@@ -302,8 +302,7 @@ platform::FormHandle MarketFiguresForm(GameState& g) {
 void ShowMarketFigures(GameState& g, std::string& popup) {
   auto& ui = g.ui();
   const platform::FormHandle f = MarketFiguresForm(g);
-  const std::string index = MarketFigureText(114, g.StockIndex);
-  if (ui.GetText(f, 114) != index) ui.SetText(f, 114, index);
+  ShowIndexFigure(g);
   if (!popup.empty()) ShowMesg(g, popup);
   ui.SetText(f, 152, MarketFigureText(152, g.PrimeRate));
   g.GDPRate = static_cast<float>(std::round(g.GDPRate * 10.0) / 10.0);
@@ -326,8 +325,7 @@ void RefreshAll(GameState& g, int32_t& at) {
   FallBackFromGone(g);
   if (g.Selected >= kFirstCorp) CheckActingCompany(g);
   ShowStockLine(g);
-  if (!DeskCall(g, g.desk.DeskFigures)) ShowNetWorth(g);
-  ShowTransactionsLeft(g);
+  ShowAccountFigures(g);
   std::string popup;
   if (GameRunning(g)) popup = MoveMarket(g, at);
   at = 0;
@@ -344,6 +342,17 @@ void SetControls(GameState& g, std::initializer_list<int> ids, bool enabled) {
 }
 
 }  // namespace
+
+void ShowAccountFigures(GameState& g) {
+  if (!DeskCall(g, g.desk.DeskFigures)) ShowNetWorth(g);
+  ShowTransactionsLeft(g);
+}
+
+void ShowIndexFigure(GameState& g) {
+  const platform::FormHandle f = MarketFiguresForm(g);
+  const std::string index = MarketFigureText(114, g.StockIndex);
+  if (g.ui().GetText(f, 114) != index) g.ui().SetText(f, 114, index);
+}
 
 void ShowTransactionsLeft(GameState& g) {
   const int32_t left = std::max(0, 5 - g.TurnTrades);

@@ -163,6 +163,20 @@ TEST_F(BondBuyBackTest, BorrowsWhatTheCashLacksAndReportsLoanFaceAndGain) {
   EXPECT_DOUBLE_EQ(static_cast<double>(g.BondPrice(C)), price + 3);
 }
 
+// The headline writes its amounts with the currency symbol trimmed, as the
+// other headlines do: "£50 M.", never "£ 50 M.".
+TEST_F(BondBuyBackTest, TheHeadlineJoinsTheSymbolToItsAmounts) {
+  g.Cash(C) = 1000;
+  g.Seed = 23;  // 3 in 20: the buy-back is announced, and at once
+  g.CurrencySym = std::string(1, '\xA3') + " ";
+  g.CurrencyUnit = "";
+  BuyBack();
+  ExpectNoErrors();
+  ASSERT_EQ(g.PassVal2, 50);
+  const std::string gain = text::Trim(text::Str(std::abs(g.PassVal3)));
+  EXPECT_TRUE(Headline("ACME buys back \xA3" "50 M. of its 1.00% bonds at gain of \xA3" + gain + " M....")) << g.Headlines(60);
+}
+
 TEST_F(BondBuyBackTest, TheWholeFloatIsNotBoughtFromUnderAnActivePlayer) {
   PlayerBonds(10);
   BuyBack();

@@ -50,7 +50,7 @@ TEST_F(BondIssueTest, ASelfSizedStraightIssueTakesThreeTenthsOfNetWorthAndPaysDo
   EXPECT_DOUBLE_EQ(g.Loan(C), 100);
   EXPECT_NEAR(g.Cash(C), cash + 0.995 * 300 - 100, 1e-9);
   EXPECT_NEAR(g.Cash(kBank), bank_cash + 100, 1e-9);
-  EXPECT_EQ(Newest(), "ACME issues $ 300 M. of " + CouponText(g.BCOUP(C)) + "% bonds, due in 2045.");
+  EXPECT_EQ(Newest(), "ACME issues $300 M. of " + CouponText(g.BCOUP(C)) + "% bonds, due in 2045.");
   EXPECT_EQ(g.PassVal1, 0);
 }
 
@@ -63,7 +63,7 @@ TEST_F(BondIssueTest, TheSingleScreenEditionDatesASelfSizedStraightIssueFiveYear
 }
 
 TEST_F(BondIssueTest, AStraightIssueIsBookedButNotAnnouncedBesideAnotherBondIssueHeadline) {
-  g.Headlines(59) = "XYZ issues $ 500 M. of 6.25% bonds, due in 2044";
+  g.Headlines(59) = "XYZ issues $500 M. of 6.25% bonds, due in 2044";
   IssueBonds(g, C, 200);
   EXPECT_EQ(g.JBOS(C), 200);
   EXPECT_EQ(Newest(), "");

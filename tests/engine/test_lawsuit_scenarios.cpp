@@ -39,7 +39,7 @@ class MalpracticeTest : public ScenarioWorld {
   }
   // The damages, read back from the held-liable headline.
   double Damages() const {
-    const std::string prefix = "HC2 held liable for $ ";
+    const std::string prefix = "HC2 held liable for $";
     for (const std::string& h : AllPosted())
       if (h.rfind(prefix, 0) == 0) return text::Val(h.substr(prefix.size()));
     return -1;
@@ -82,7 +82,7 @@ TEST_F(MalpracticeTest, AFreeInsurerSlotLeavesTheWholeDamagesToTheDefendant) {
   EXPECT_NEAR(g.Cash(kSued), 100000 - 0.35 * d - text::RoundHalfEven(0.65 * d), 1e-6);
   EXPECT_EQ(g.XORD(kSued), -ToInt64(0.35 * d) - ToInt64(text::RoundHalfEven(0.65 * d)));
   EXPECT_EQ(PayingInsurer(), 0);
-  EXPECT_EQ(Newest().rfind("HC2 held liable for $ ", 0), 0u);
+  EXPECT_EQ(Newest().rfind("HC2 held liable for $", 0), 0u);
 }
 
 TEST_F(MalpracticeTest, TheSecondVerdictShowsItsReport) {
@@ -93,9 +93,9 @@ TEST_F(MalpracticeTest, TheSecondVerdictShowsItsReport) {
   ASSERT_EQ(windows.size(), 1u);
   const auto& w = windows[0];
   ASSERT_EQ(w.size(), 15u);
-  const std::string held = "HC2 held liable for $ " + text::Str(Damages()).substr(1) + " M. in damages to aggrieved patient.";
+  const std::string held = "HC2 held liable for $" + text::Str(Damages()).substr(1) + " M. in damages to aggrieved patient.";
   EXPECT_TRUE(Listed(held));
-  EXPECT_EQ(w[1], "   HC2 HELD LIABLE FOR $ " + text::Str(Damages()).substr(1) + " M. IN DAMAGES TO AGGRIEVED PATIENT.");
+  EXPECT_EQ(w[1], "   HC2 HELD LIABLE FOR $" + text::Str(Damages()).substr(1) + " M. IN DAMAGES TO AGGRIEVED PATIENT.");
   EXPECT_EQ(w[7], "   damages judgment against HC2 Corp in the amount");
   EXPECT_EQ(w[8], "   of $ " + text::Str(Damages()).substr(1) + " million.");
 }

@@ -369,5 +369,20 @@ TEST(IndexRebaseTest, AnIndexFarFrom5000IsRebased) {
   }
 }
 
+// The single-screen edition shows the index on its desk window, which has
+// no market prices window beside it: the desk reads 5,000 at once.
+TEST(IndexRebaseTest, TheDeskShowsTheRebasedIndex) {
+  DrawWorld w;
+  GameState& g = w.g;
+  g.SingleScreen = 1;
+  g.hForm1 = w.hp.ui.NewForm(0, {"FORM1", "Desk", 0, 0, 200, 100});
+  w.hp.ui.AddControl(g.hForm1, {platform::ControlKind::kLabel, 114, "   4,190.41", 0, 0, 50, 10});
+  g.StockIndex = 4190.41;
+  g.IndexRatio = 2;
+  IndexDivisorNotice(g);
+  EXPECT_DOUBLE_EQ(g.IndexRatio, 2 * 4190.41 / 5000);
+  EXPECT_EQ(w.hp.ui.GetText(g.hForm1, 114), "   5,000.00");
+}
+
 }  // namespace
 }  // namespace tess::testing::scenario_draw_test

@@ -92,6 +92,35 @@ TEST(ShippedHelpFiles, ATopicOverSeveralSectionsKeepsThemApart) {
   }
 }
 
+// A topic made of several items names each of them: every section opens
+// with its title in capitals as a paragraph of its own.
+TEST(ShippedHelpFiles, ATopicOfSeveralItemsNamesEachItem) {
+  const platform::Files folder(TESS_PROGRAM_DIR);
+  const struct {
+    Viewer viewer;
+    const char* code;
+    std::vector<std::string> names;
+  } cases[] = {
+      {Viewer::kOrvohelp, "@I0245|0265",
+       {"FILE MENU", "NEW GAME / RESTART ITEM", "OPEN SAVED GAME ITEM", "SAVE GAME ITEM", "SAVE GAME AS ITEM",
+        "EXIT ITEM"}},
+      {Viewer::kOrvohelp, "@I0300|0327",
+       {"GAME OPTIONS MENU", "HIGH SCORE", "UPDATES", "TAILORIX UTILITY PROGRAM (OPTIONAL)",
+        "SINGLE SCREEN VERSION (OPTIONAL)"}},
+      {Viewer::kKlvhelp, "@I0300|0326", {"GAME OPTIONS MENU", "HIGH SCORE", "UPDATES", "MULTI-SCREEN VERSION"}},
+  };
+  for (const auto& c : cases) {
+    const std::string topic = CollectTopic(folder.ReadLines(HelpFileName(c.viewer)), c.code);
+    std::size_t from = 0;
+    for (const std::string& name : c.names) {
+      const std::size_t at = topic.find(name + "  \r\n\r\n", from);
+      ASSERT_NE(at, std::string::npos) << c.code << " lacks " << name;
+      EXPECT_TRUE(at == 0 || topic.compare(at - 4, 4, "\r\n\r\n") == 0) << c.code << " " << name;
+      from = at + name.size();
+    }
+  }
+}
+
 TEST(ShippedHelpFiles, GlossaryHasTextAndLinesEndInCrLf) {
   const platform::Files folder(TESS_PROGRAM_DIR);
   EXPECT_FALSE(text::Trim(CollectGlossary(folder.ReadLines("GLOSSARY.TXT"))).empty());

@@ -13,6 +13,7 @@
 #include "core/industry_codes.h"
 #include "platform/headless/headless.h"
 #include "platform/ui.h"
+#include "shell/main_ids.h"
 #include "tests/trading/desk_fixture.h"
 
 namespace tess::testing::charts_test {
@@ -521,6 +522,20 @@ TEST_F(ChartTest, BuyOpensTheOrderDeskForTheCharted) {
   EXPECT_TRUE(Shown("ACME Stock Quotation"));
   EXPECT_EQ(g.ChartEntity, 0);
   ExpectNoErrors();
+}
+
+// The order desk counts its transaction after its own refresh of the main
+// window: the chart's BUY leaves the main window showing the count left.
+TEST_F(ChartTest, ABuyFromTheChartLeavesTheMainWindowCountingIt) {
+  g.hForm1 = hp.ui.NewForm(0, {"FORM1", "Desk", 0, 0, 360, 232});
+  hp.ui.AddControl(g.hForm1, {platform::ControlKind::kLabel, kTransactionsLabel, "Transactions Remaining:   5"});
+  g.TurnTrades = 1;
+  History(C, {{500, 520, 480}});
+  ScriptPurchase("10");
+  Chart(C, [](FormDriver& f) { f.Click(kChartTradeButton); });
+  ExpectNoErrors();
+  ASSERT_EQ(g.TurnTrades, 2);
+  EXPECT_EQ(hp.ui.GetText(g.hForm1, kTransactionsLabel), "Transactions Remaining:  3");
 }
 
 TEST_F(ChartTest, TheTradeButtonOpensTheDeskOfTheChartedMarket) {

@@ -40,7 +40,9 @@ TEST_F(ColumnGapsTest, SearchResultKeepsABlankBeforeTheIndustry) {
   int32_t mode = 2;
   SearchDisplay(g, mode);
   ASSERT_TRUE(r.shown);
-  EXPECT_EQ(r.Line(1).substr(0, 38), "Redmarsh Medical Systems Group (R Ind:");
+  // The name gives way to the whole symbol; a blank still parts them from
+  // the industry.
+  EXPECT_EQ(r.Line(1).substr(0, 38), "Redmarsh Medical Systems (REDMA)  Ind:");
 }
 
 }  // namespace

@@ -349,6 +349,33 @@ TEST_F(SearchTest, ResultLinesAreSortedByTheirText) {
   EXPECT_EQ(text::RTrim(rated.Line(1).substr(0, 248)).size(), 41 + text::Trim(rated.Line(1).substr(41, 10)).size());
 }
 
+// A name too long for the column is cut, never the symbol after it: the
+// column keeps 33 characters and a blank before the industry.
+TEST_F(SearchTest, ALongNameIsCutAndItsSymbolStaysWhole) {
+  g.IndName(5) = "HOUSING";
+  const struct {
+    const char* name;
+    const char* sym;
+    const char* shown;  // the first 34 characters of the line
+  } cases[] = {
+      {"Hongshan Residential Holdings", "HONG", "Hongshan Residential Holdi (HONG) "},
+      {"Hongshan Residential Holdings", "HO", "Hongshan Residential Holding (HO) "},
+      // A cut that ends on a blank drops it.
+      {"Larkin Gold And Silver Co Mining", "LGSM", "Larkin Gold And Silver Co (LGSM)  "},
+      {"Hongshan Residential Homes", "HONG", "Hongshan Residential Homes (HONG) "},
+      {"Adair Interactive Co.", "ADIC", "Adair Interactive Co. (ADIC)      "},
+  };
+  for (const auto& c : cases) {
+    Company(200, 5, c.name, 100, 20, 1);
+    g.Sym(200) = c.sym;
+    Entered();
+    const ShownReport& r = List();
+    ASSERT_EQ(Listed(r), std::vector<int>{200}) << c.name;
+    EXPECT_EQ(r.Line(1).substr(0, 34), c.shown) << c.name;
+    EXPECT_EQ(r.Line(1).compare(34, 13, "Ind: HOUSING "), 0) << r.Line(1).substr(0, 50);
+  }
+}
+
 TEST_F(SearchTest, TooManyOrNoMatchesShowAStopBoxAndNoList) {
   hp.ui.AcceptAllBoxes();
   Entered();

@@ -26,7 +26,7 @@ class FileMenuTest : public testing::SavedGameTest {
   void MainWindow(GameState& s) {
     s.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
     for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
-                   kTickerButton})
+                   kTickerButton, kTransactionsLabel})
       hp.ui.AddControl(s.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
   }
   std::string Label(GameState& s, int id) { return hp.ui.GetText(s.hForm1, id); }
@@ -93,6 +93,7 @@ TEST_F(FileMenuTest, SaveAsWithZeroOrCancelChangesNothingAndBeyondFiftyAsksAgain
 
 TEST_F(FileMenuTest, OpenContinuesTheLastGame) {
   Generate();
+  g.TurnTrades = 2;
   SaveInto(12);
   auto fresh = Fresh();
   GameState& h = *fresh;
@@ -112,6 +113,8 @@ TEST_F(FileMenuTest, OpenContinuesTheLastGame) {
   EXPECT_EQ(h.files().ReadLines(kLastGameFile), std::vector<std::string>{"12"});
   EXPECT_EQ(Label(h, kTickerButton), "START TICKER");
   EXPECT_EQ(Label(h, kPlayerLabel), " Player:  " + h.CurPlayerName);
+  EXPECT_EQ(h.TurnTrades, 2);
+  EXPECT_EQ(Label(h, kTransactionsLabel), "Transactions Remaining:  3");
   const std::string resumed = "... SIMULATED TRADING RESUMED AT " + h.clock().TimeText().substr(0, 3);
   int at = 60;
   while (at > 40 && h.Headlines(at).rfind(resumed, 0) != 0) --at;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/market_series.h"
 #include "platform/ui.h"
 #include "reports/info_dispatch.h"
 #include "setup/new_game.h"
@@ -15,6 +16,7 @@
 #include "single/desk_controls.h"
 #include "single/desk_ids.h"
 #include "tests/single/desk_world.h"
+#include "text/strings.h"
 #include "trading/watch_labels.h"
 #include "trading/watch_list.h"
 #include "trading/watch_rows.h"
@@ -315,6 +317,26 @@ TEST_F(DeskInGame, TheRefreshWritesTheDeskFields) {
   });
 }
 
+// A click on a market figure charts that market at once, even in the first
+// month of a game, when its history holds only the month begun.
+TEST_F(DeskInGame, AClickOnAMarketFigureChartsItsSeries) {
+  const struct {
+    int figure;
+    int32_t series;
+  } cases[] = {{kIndexFigure, kStockIndexSeries}, {kWheatFigure, kWheatSeries}, {kPrimeFigure, kPrimeSeries}};
+  for (const auto& c : cases) {
+    int32_t charted = 0;
+    pf.hp.ui.OnForm("FORM17", [&](FormDriver& chart) {
+      charted = g.ChartEntity;
+      chart.Close();
+    });
+    Show([&](FormDriver& f) { f.Click(c.figure); });
+    EXPECT_EQ(charted, c.series) << c.figure;
+    for (const std::string& notice : pf.hp.processes.Notices())
+      EXPECT_EQ(notice.find("Insufficient data"), std::string::npos) << c.figure << ": " << notice;
+  }
+}
+
 TEST_F(DeskWindow, ANewGameKeepsTheDeskWritingItsOwnFields) {
   ResetWorld(g);
   StartGame();
@@ -392,6 +414,9 @@ TEST_F(DeskInGame, WatchListRowsStandInsideTheDeskFrame) {
   });
 }
 
+// The desk's price field keeps a share price, never a rating line, and it
+// is the price the re-quote of the company's row just gave (the row's quote
+// nudged the price from 50.00).
 TEST_F(DeskInGame, RequotingTheWatchListKeepsTheSharePriceShown) {
   Select(kAcme);
   g.WatchCorp(1, 1) = kAcme;
@@ -400,8 +425,9 @@ TEST_F(DeskInGame, RequotingTheWatchListKeepsTheSharePriceShown) {
   Show([&](FormDriver& f) {
     EXPECT_EQ(f.Text(kPriceLabel), "50.00");
     RefreshWatchList(g, kAcme - 1, kAcme + 1);
-    EXPECT_EQ(f.Text(kPriceLabel), "50.00");
     EXPECT_EQ(f.Text(kWatchQuoteLabel + 1), g.WatchText2(1, 1));
+    EXPECT_EQ(f.Text(kPriceLabel), "49.58");
+    EXPECT_EQ(text::Trim(g.WatchText2(1, 1)), "49.58");
   });
 }
 

@@ -26,6 +26,12 @@ TEST(Strings, TrimRemovesBlanksOnly) {
   EXPECT_EQ(Trim("\tx\t"), "\tx\t");
 }
 
+TEST(Strings, EndSentenceAddsAFullStopOnlyWhereNoneIs) {
+  EXPECT_EQ(EndSentence("Larkin Gold Ltd."), "Larkin Gold Ltd.");
+  EXPECT_EQ(EndSentence("Larkin Gold"), "Larkin Gold.");
+  EXPECT_EQ(EndSentence(""), ".");
+}
+
 TEST(Strings, CaseCoversTheWesternCodePage) {
   EXPECT_EQ(UCase("abc xyz 1!"), "ABC XYZ 1!");
   EXPECT_EQ(LCase("ABC XYZ 1!"), "abc xyz 1!");

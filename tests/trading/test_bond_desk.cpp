@@ -14,7 +14,8 @@ using platform::headless::FormDriver;
 constexpr int kGo = 1, kClose = 2, kListBonds = 488;
 constexpr int kLongBuy = 482, kCorpBuy = 486, kCorpSell = 487;
 
-// ACME's 7.50 % bonds of 2035 trade at 96.05 (see the bond orders' tests).
+// ACME's 7.50 % bonds of 2035 stand at 96.05 as stored; valued, as the desk
+// values them for its caption and its quote, they trade at 96.19.
 struct DeskWorld : TradingWorld {
   DeskWorld() {
     g.JBOS(C) = 100;
@@ -47,13 +48,35 @@ TEST_F(BondDeskTest, TheDeskOffersSixTransactions) {
     d.Click(kClose);
   });
   BondDesk(g, 0);
-  EXPECT_EQ(caption, "Bond Trading Desk - Acme Widgets bond price: 96.05");
+  EXPECT_EQ(caption, "Bond Trading Desk - Acme Widgets bond price: 96.19");
   EXPECT_EQ(texts, (std::vector<std::string>{"SELECT BOND TRANSACTION", "Buy the Long Government Bond of 2050",
                                              "Sell the Long Government Bond of 2050",
                                              "Buy the Short Government Bond of 2035",
                                              "Sell the Short Government Bond of 2035", "Buy ACME Corporate Bonds of 2035",
                                              "Sell ACME Corporate Bonds of 2035", "&GO", "CL&OSE", "&LIST MY BONDS"}));
   EXPECT_EQ(g.Form13Open, 0);
+}
+
+// The caption gives the market's price, as the quote values the bonds, not
+// the one the company's last turn left behind (108.54); each valuation moves
+// the price by a few cents, and after an order the caption gives the price
+// the order's quote gave.
+TEST_F(BondDeskTest, TheCaptionPriceIsTheQuotesLastPrice) {
+  g.BondPrice(C) = 108.54;
+  std::string opened, after;
+  hp.ui.AnswerBox("ACME Bond Quotation", Answer::kOk);
+  hp.ui.AnswerInput("Bond Purchase", "0");
+  hp.ui.OnForm("FORM13", [&](FormDriver& d) {
+    opened = d.Caption();
+    d.Click(kCorpBuy);
+    d.Click(kGo);
+    after = d.Caption();
+    if (d.IsOpen()) d.Click(kClose);
+  });
+  BondDesk(g, 0);
+  EXPECT_EQ(opened, "Bond Trading Desk - Acme Widgets bond price: 96.19");
+  EXPECT_TRUE(Has(Box("ACME Bond Quotation").text, "Last Price: 96.17"));
+  EXPECT_EQ(after, "Bond Trading Desk - Acme Widgets bond price: 96.17");
 }
 
 TEST_F(BondDeskTest, CaptionNamesShortNamesAndIssuesWithoutBonds) {
@@ -63,8 +86,8 @@ TEST_F(BondDeskTest, CaptionNamesShortNamesAndIssuesWithoutBonds) {
     const char* caption;
     const char* sell;
   } cases[] = {
-      {"Acme Widgets", 100, "Bond Trading Desk - Acme Widgets bond price: 96.05", "Sell ACME Corporate Bonds of 2035"},
-      {"Acme Widgetry", 100, "Bond Trading Desk - ACME bond price: 96.05", "Sell ACME Corporate Bonds of 2035"},
+      {"Acme Widgets", 100, "Bond Trading Desk - Acme Widgets bond price: 96.19", "Sell ACME Corporate Bonds of 2035"},
+      {"Acme Widgetry", 100, "Bond Trading Desk - ACME bond price: 96.19", "Sell ACME Corporate Bonds of 2035"},
       {"Acme Widgets", 0, "Bond Trading Desk - ACME has no bonds issued.", "Sell ACME Corporate Bonds? (N/A)"},
   };
   for (const auto& c : cases) {

@@ -61,8 +61,9 @@ TEST_F(CorpBondTest, PurchaseQuotesPaysAccruedInterestAndBooksTheSlot) {
                   "You will be buying 10 ($10,000 face value) of the 7.50% bonds of Acme Widgets at a price of 96.29, "
                   "plus a $50.00 commission, for a total purchase price of $9,679.00, plus accrued interest of "
                   "$174.88.\r\rClick on 'YES'"));
-  EXPECT_NEAR(g.Cash(P), 100000 - 9679 - 174.875, 1e-6);
-  EXPECT_NEAR(g.PL(P), -174.875, 1e-6);
+  // The accrued interest of 174.875 is paid as the $174.88 the texts show.
+  EXPECT_NEAR(g.Cash(P), 100000 - 9679 - 174.88, 1e-6);
+  EXPECT_NEAR(g.PL(P), -174.88, 1e-6);
   EXPECT_EQ(g.BondHoldIssuer(15, P), C);
   EXPECT_EQ(g.BondHoldFace(15, P), 10);
   EXPECT_NEAR(static_cast<double>(g.BondHoldCost(15, P)), 9679, 1e-6);
@@ -94,7 +95,7 @@ TEST_F(CorpBondTest, APurchaseBeyondTheCashIsFinancedOrDropped) {
     EXPECT_EQ(w.Shown("BOND TRADE CONFIRMATION"), yes);
     if (yes) {
       EXPECT_GT(w.g.Loan(P), 8853);
-      EXPECT_NEAR(w.g.Cash(P), 1000 + w.g.Loan(P) - 9679 - 174.875, 1e-6);
+      EXPECT_NEAR(w.g.Cash(P), 1000 + w.g.Loan(P) - 9679 - 174.88, 1e-6);
     } else {
       EXPECT_EQ(w.g.Cash(P), 1000);
     }

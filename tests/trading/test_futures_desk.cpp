@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "futures_order_world.h"
+#include "shell/main_ids.h"
+#include "text/strings.h"
 #include "trading/futures/futures_record.h"
 #include "trading/futures_desk.h"
 
@@ -159,6 +161,29 @@ TEST_F(FuturesDeskTest, APickTurnsTheButtonsIntoOrders) {
   EXPECT_EQ(g.TurnTrades, 1);
   EXPECT_EQ(g.Form18Open, 0);
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
+  ExpectNoErrors();
+}
+
+// The main window stays in view beside the desk: after an order its net
+// worth and its count of transactions follow, while the desk is still open.
+// Two gold contracts bought at 1% above the futures price of 1,500 start
+// with a loss of 3,000 (2 x 100 ounces x 15), beside the 35 commission.
+TEST_F(FuturesDeskTest, TheMainWindowFollowsAnOrderWhileTheDeskStaysOpen) {
+  g.hForm1 = hp.ui.NewForm(0, {"FORM1", "Desk", 0, 0, 360, 232});
+  for (int id : {kTransactionsLabel, kNetWorthFigure})
+    hp.ui.AddControl(g.hForm1, {platform::ControlKind::kLabel, id, "before"});
+  ScriptNewPosition("Notice Re Purchase of Gold Futures", "2");
+  std::string count, worth;
+  Play([&](FormDriver& f) {
+    f.Click(544);  // &GOLD
+    f.Click(542);  // &BUY
+    ASSERT_TRUE(f.IsOpen());
+    count = hp.ui.GetText(g.hForm1, kTransactionsLabel);
+    worth = text::Trim(hp.ui.GetText(g.hForm1, kNetWorthFigure));
+  });
+  EXPECT_EQ(g.TurnTrades, 1);
+  EXPECT_EQ(count, "Transactions Remaining:  4");
+  EXPECT_EQ(worth, "96,965.00");
   ExpectNoErrors();
 }
 

@@ -389,6 +389,29 @@ TEST_F(FuturesOrderTest, SellingPartOfALongSaysWhatItRealised) {
   }
 }
 
+// A price move the positions had not been settled for yet is drawn from the
+// cash when the sale begins: the notice gives it and the cash's whole change.
+// Four contracts bought at 1,600 with their 5 % deposit (32,000) in the
+// margin account, gold now at 1,500: the sale first draws the 40,000 loss of
+// all four, then one contract's sale returns its deposit of 8,000 less the
+// commission.
+TEST_F(FuturesOrderTest, TheSaleNoticeGivesTheWholeChangeOfTheCash) {
+  Records({Rec("GOLD", P, 4, 5, 2030, 640000, "1600.00")});
+  g.CommodMargin(P) = 32000;
+  const double before = g.Cash(P);
+  hp.ui.AnswerInput("do you wish to sell?", "1");
+  hp.ui.AnswerBox(kConfirmation, Answer::kOk);
+  FrontSellCommod(g, 2, P, 0);
+  EXPECT_DOUBLE_EQ(g.Cash(P) - before, -40000 + 8000 - 35);
+  EXPECT_TRUE(Has(Box(kConfirmation).text,
+                  "You realized a net loss of $ 10,035.00 on the transaction, after the commission.\r\r"
+                  "Cash returned to your account: $ 7,965.00 (the margin deposit released, less the $ 35.00 "
+                  "commission). The price move since your positions were last settled, a loss of $ 40,000.00, was "
+                  "drawn from your cash at this sale: in all, your cash fell by $ 32,035.00."))
+      << Box(kConfirmation).text;
+  ExpectNoErrors();
+}
+
 TEST_F(FuturesOrderTest, OneContractIsClosedAfterTheConfirmationBox) {
   Records({Rec("GOLD", P, -1, 5, 2030, 140000, "1400.00"), Rec("GOLD", P, 1, 5, 2030, 140000, "1400.00")});
   hp.ui.AnswerBox("Confirm Closing of Short Gold Contract", Answer::kCancel);

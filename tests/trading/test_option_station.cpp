@@ -174,6 +174,28 @@ TEST_F(StationTest, ASubmittedStraddleIsOneTransaction) {
   EXPECT_EQ(Box(kExecute).default_button, 2);
 }
 
+// Each leg trades at the price per share its row shows: the package costs
+// what a player adds up from the grid, 100 x price x contracts plus the
+// commission of 5 and 1 a contract for each row.
+TEST_F(StationTest, ThePackageCostsWhatItsRowsShow) {
+  hp.ui.AnswerBox(kExecute, Answer::kYes);
+  std::vector<std::string> shown;
+  ASSERT_TRUE(Station([&](FormDriver& f) {
+    Row(f, 1, "B", "38", "12/2030", "3");
+    Row(f, 5, "B", "43", "12/2030", "2");
+    f.Click(kCalc);
+    shown = {f.Text(PriceCell(1)), f.Text(PriceCell(5))};
+    f.Click(kSubmit);
+  }));
+  ExpectNoErrors();
+  ASSERT_EQ(shown.size(), 2u);
+  const double put = 100 * text::Val(shown[0]) * 3 + 5 + 3;
+  const double call = 100 * text::Val(shown[1]) * 2 + 5 + 2;
+  EXPECT_NEAR(static_cast<double>(Record(1).money), put, 1e-6) << shown[0];
+  EXPECT_NEAR(static_cast<double>(Record(2).money), call, 1e-6) << shown[1];
+  EXPECT_NEAR(static_cast<double>(g.Cash(P)), 100000 - put - call, 1e-6);
+}
+
 TEST_F(StationTest, ANetCreditPackageRaisesCash) {
   hp.ui.AnswerBox(kExecute, Answer::kYes);
   ASSERT_TRUE(Station([&](FormDriver& f) {

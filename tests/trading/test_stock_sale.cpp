@@ -40,6 +40,19 @@ TEST_F(StockSaleTest, WholeSaleClearsTheSlotAndBooksTheGain) {
   EXPECT_EQ(g.TurnTrades, 1);
 }
 
+// A name that ends in a full stop ends the sentence with it: no second one.
+TEST_F(StockSaleTest, ANameEndingInAFullStopGetsNoSecond) {
+  g.CorpName(C) = "Adair Interactive Co.";
+  Hold(P, 1, C, 100, 4000);
+  ScriptSale("100");
+  FrontTradeStock(g, 2, 0);
+  EXPECT_EQ(hp.ui.Inputs()[0].prompt,
+            "You currently own 100 shares of Adair Interactive Co. Enter below the number of shares you wish to sell:");
+  EXPECT_TRUE(Has(Box("STOCK TRADE CONFIRMATION").text,
+                  "This closes out your position in the stock of Adair Interactive Co."));
+  EXPECT_FALSE(Has(Box("STOCK TRADE CONFIRMATION").text, ".."));
+}
+
 TEST_F(StockSaleTest, PartialSaleKeepsTheAverageCost) {
   Hold(P, 1, C, 100, 4000);
   g.CapGains(P) = 1200.4L;

@@ -9,6 +9,7 @@
 #include "market/valuation.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
+#include "shell/play/desk_figures.h"
 #include "shell/play/shared_buttons.h"
 #include "shell/play/ticker.h"
 #include "text/strings.h"
@@ -207,6 +208,9 @@ void RunOrder(GameState& g, Desk& d, Order order) {
   platform::Ui& ui = g.ui();
   ui.ShowForm(d.form, false);
   order();
+  // The main window stays in view beside the desk: its money figures and
+  // transaction count follow each order.
+  ShowAccountFigures(g);
   if (!ui.IsOpen(d.form)) {
     g.Form18Open = 0;
     return;

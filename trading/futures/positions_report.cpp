@@ -82,7 +82,7 @@ std::vector<std::string> Heads() {
 std::string NothingListed(GameState& g, int32_t entity, ListMode mode) {
   if (mode == kAll)
     return "There are no commodity or stock index futures contracts in existence at present for " +
-           g.CorpName(entity) + ".";
+           text::EndSentence(g.CorpName(entity));
   const std::string sel = text::Trim(g.CommodSel);
   return g.CorpName(entity) + " has no " + (mode == kLongs ? "long" : "short") + " positions in " +
          (sel == "STOCKS" ? "stock index" : text::LCase(sel)) + " futures... canceling.";

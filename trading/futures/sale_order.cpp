@@ -129,11 +129,27 @@ futorder::CloseTexts SaleTexts(GameState& g, const Order& o, const std::string& 
 // frees is back (the deposit's share, less the commission), and the result
 // booked as realised. The result of a whole position's close is net of the
 // commission paid when it was opened as well as of this one, so that the
-// results of a position's sales add up to the cash it made or lost.
+// results of a position's sales add up to the cash it made or lost. The
+// order first settles the positions at today's prices: a move since they
+// were last settled is drawn from (or paid into) the cash then, and `settled`
+// holds it, so that the notice can give the whole change of the cash.
 struct SaleFigures {
   double cash = 0;
   double result = 0;
+  double settled = 0;
 };
+
+// The settlement at the order's start and the cash's whole change, when
+// the settlement moved money.
+std::string SettledSentence(GameState& g, const SaleFigures& f) {
+  if (std::fabs(f.settled) < 0.005) return "";
+  const double total = f.settled + f.cash;
+  return " The price move since your positions were last settled, a " + std::string(f.settled < 0 ? "loss" : "gain") +
+         " of " + g.CurrencySym + Num("* ####,.00", std::fabs(f.settled)) + g.CurrencyUnit + ", was " +
+         (f.settled < 0 ? "drawn from" : "paid into") + " your cash at this sale: in all, your cash " +
+         (total < 0 ? "fell" : "rose") + " by " + g.CurrencySym + Num("* ####,.00", std::fabs(total)) +
+         g.CurrencyUnit + ".";
+}
 
 std::string ResultSentence(GameState& g, const Order& o, const SaleFigures& f) {
   const std::string gain = f.result < 0 ? "loss" : "gain";
@@ -142,7 +158,8 @@ std::string ResultSentence(GameState& g, const Order& o, const SaleFigures& f) {
          g.CurrencyUnit + " on " + "the transaction" +
          (o.partial ? ", after the commission." : ", after the commissions of the purchase and of this sale.") +
          kCR + kCR + cash + g.CurrencySym + Num("* ####,.00", std::fabs(f.cash)) + g.CurrencyUnit +
-         " (the margin deposit released, less the " + futorder::FeeText(g, o) + " commission).";
+         " (the margin deposit released, less the " + futorder::FeeText(g, o) + " commission)." +
+         SettledSentence(g, f);
 }
 
 std::string SaleConfirmation(GameState& g, const Order& o, const std::string& current, const SaleFigures& f) {
@@ -157,7 +174,9 @@ std::string SaleConfirmation(GameState& g, const Order& o, const std::string& cu
   return futorder::IndexWords(o, t);
 }
 
-void SellLong(GameState& g, Order& o, int32_t slot) {
+// `opening_cash` is the seller's cash before the order settled the
+// positions at today's prices.
+void SellLong(GameState& g, Order& o, int32_t slot, double opening_cash) {
   if (!futorder::PickPosition(g, o, slot, 2)) return;
   const std::string price = GetCommodPrice(g, o.name, ToInt32(o.held.month), ToInt32(o.held.year), 4);
   if (price == "ERROR") return;
@@ -165,7 +184,8 @@ void SellLong(GameState& g, Order& o, int32_t slot) {
   const auto gains = static_cast<double>(g.CapGains(o.trader));
   if (!futorder::ClosePosition(g, o, SaleTexts(g, o, price))) return;
   MarkFuturesToMarket(g, o.trader);
-  const SaleFigures f{g.Cash(o.trader) - cash, static_cast<double>(g.CapGains(o.trader)) - gains};
+  const SaleFigures f{g.Cash(o.trader) - cash, static_cast<double>(g.CapGains(o.trader)) - gains,
+                      cash - opening_cash};
   futorder::NoteBox(g, SaleConfirmation(g, o, price, f), o.display + " FUTURES TRADE CONFIRMATION");
   PakArray(g);
   g.TurnTrades += 1;
@@ -182,11 +202,12 @@ void FrontSellCommod(GameState& g, int32_t tranType, int32_t seller, int32_t slo
   Trap(
       g, "FrontSellCommod",
       [&] {
+        const double opening_cash = g.Cash(seller);
         Order o = futorder::Begin(g, seller);
         if (tranType == 1)
           NewShortSale(g, o);
         else
-          SellLong(g, o, slot);
+          SellLong(g, o, slot, opening_cash);
       },
       [&] {
         return "  Seller: " + text::Str(seller) + " TranTyp&=" + text::Str(tranType) +

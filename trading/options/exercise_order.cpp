@@ -35,7 +35,8 @@ struct Order {
 bool OwnsSome(GameState& g, const Order& o) {
   const int32_t code = FindOptionPositions(g, o.p, o.c, o.type, 0);
   const bool owns = o.type == kCallOption ? code == 1 || code == 2 : code == 31 || code == 32;
-  if (!owns) Notice(g, "You do not own any " + o.word + " options on the stock of " + g.CorpName(o.c) + ".");
+  if (!owns)
+    Notice(g, "You do not own any " + o.word + " options on the stock of " + text::EndSentence(g.CorpName(o.c)));
   return owns;
 }
 
@@ -90,7 +91,8 @@ std::string ConfirmationText(GameState& g, const Order& o, int32_t result, doubl
   std::string t = "CONFIRMATION OF OPTION EXERCISE:" + kTwo + text::UCase(TradeDateText(g)) + kTwo;
   if (result == 1)
     t += MixedWord(o) + " option exercised in full, to " + direction + " " +
-         Num("* ####,", static_cast<double>(100 * o.number)) + " shares of the stock of " + g.CorpName(o.c) + ". ";
+         Num("* ####,", static_cast<double>(100 * o.number)) + " shares of the stock of " +
+         text::EndSentence(g.CorpName(o.c)) + " ";
   if (result == 2) t += "However, the option could only be partially exercised, due to various limitations that were noted. ";
   if (result == 3)
     t += MixedWord(o) + " option exercised in part, to " + direction + " stock of " + g.CorpName(o.c) +

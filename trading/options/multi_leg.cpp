@@ -120,7 +120,9 @@ bool ReadRow(GameState& g, Package& k, int r) {
   const bool bought = letter == "B";
   double price = GetOptionPrice(g, k.c, strike, year, month, type, 0);
   if (bought) price *= MoneynessFactor(g, type, k.c, strike);
-  price = std::max(0.01, price);
+  // The leg trades at the price its row shows, in whole cents, so that the
+  // package costs what its rows add up to.
+  price = text::RoundUsing(std::max(0.01, price), 2);
   SetCell(g, kPrice + r, text::Trim(text::Using("* ###.00", price)));
   const double premium = kSharesPerContract * price * n;
   const double commission = kOptionOrderFee + kOptionContractFee * n;

@@ -65,7 +65,7 @@ bool HasWritten(GameState& g, const Order& o) {
 Answer AskCover(GameState& g, const Order& o) {
   return Question(g,
                   "You have one or more short positions in " + o.word + " options on the stock of " +
-                      g.CorpName(o.c) + "." + kCR + kCR +
+                      text::EndSentence(g.CorpName(o.c)) + kCR + kCR +
                       "Do you wish to cover (buy back) some of those options?",
                   "Existing Option Short Positions", 2);
 }
@@ -192,7 +192,7 @@ bool AffordableBuyBack(GameState& g, Order& o) {
   QuantityLimits(g, o);
   if (o.affordable >= 1) return true;
   std::string text = "Transaction canceled, due to the lack of buying power to buy back any of the short " + o.word +
-                     " position on the stock of " + g.CorpName(o.c) + ". You need to raise some cash";
+                     " position on the stock of " + text::EndSentence(g.CorpName(o.c)) + " You need to raise some cash";
   ShowMesg(g, text);
   return false;
 }

@@ -50,7 +50,8 @@ std::string BuyBackClose(GameState& g, const Order& o) {
   std::string t = "You bought back the short option" + std::string(o.n > 1 ? "s" : "") + " at a " +
                   (o.gain < 0 ? "loss" : "gain") + " of: " + Amount(g, "* ####,.00", std::abs(o.gain)) + "." +
                   kTwo;
-  if (StillShort(g, o)) return t + "You still have short " + o.word + " positions on " + g.CorpName(o.c) + ".";
+  if (StillShort(g, o))
+    return t + "You still have short " + o.word + " positions on " + text::EndSentence(g.CorpName(o.c));
   const std::string whose = o.p <= 10 ? "your" : g.Sym(o.p) + "'s";
   return t + "This closes out all of " + whose + " short " + o.word + " positions on " + g.Sym(o.c) + ".";
 }

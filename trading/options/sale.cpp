@@ -268,7 +268,8 @@ bool ChooseSeries(GameState& g, Sale& s) {
   if (HoldsLong(g, o)) {
     const Answer a = AskBox(g,
                             "You own one or more long positions in " + o.word + " options on the stock of " +
-                                g.CorpName(o.c) + "." + kCR + kCR + "Do you wish to sell off some of those options?",
+                                text::EndSentence(g.CorpName(o.c)) + kCR + kCR +
+                                "Do you wish to sell off some of those options?",
                             "Existing Option Long Positions", Buttons::kYesNoCancel, Icon::kQuestion);
     if (a == Answer::kCancel) return false;
     if (a == Answer::kYes) {

@@ -30,7 +30,7 @@ std::string ClosingLines(GameState& g, const Sale& s) {
                   " of: " + Amount(g, "* ###,.00", std::abs(o.gain)) + "." + kTwo;
   if (FindOptionPositions(g, o.p, o.c, o.type, 0) > 0) {
     const std::string who = o.p <= kMaxPlayers ? "You still have" : g.Sym(o.p) + " still has";
-    return t + who + " long " + o.word + " positions on " + g.CorpName(o.c) + ".";
+    return t + who + " long " + o.word + " positions on " + text::EndSentence(g.CorpName(o.c));
   }
   const std::string whose = o.p <= kMaxPlayers ? "your" : g.Sym(o.p) + "'s";
   return t + "This closes out all of " + whose + " long " + o.word + " positions on " + g.Sym(o.c) + ".";
@@ -102,7 +102,7 @@ std::string MercyTitle(GameState& g, const Sale& s) {
 std::string QuantityPrompt(GameState& g, const Sale& s) {
   const optbuy::Order& o = s.o;
   std::string t = "You may sell up to " + Count(s.most) + " " + o.word + (s.most == 1 ? "" : "s") +
-                  " on the stock of " + g.CorpName(o.c) + ". ";
+                  " on the stock of " + text::EndSentence(g.CorpName(o.c)) + " ";
   if (!s.mercy) t += "The options selected are trading at a per-share (bid) price of " + Amount(g, kPriceMask, o.bid) + ". ";
   return t + "Enter the number of " + o.word + "s (max " + Count(s.most) + ") you wish to sell.";
 }

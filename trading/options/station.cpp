@@ -81,7 +81,7 @@ bool CompanyFailing(GameState& g, int32_t c) {
   return Refused(g,
                  "Under Options Exchange rules, no new options can be bought or sold short on a stock of a company "
                  "that has filed for bankruptcy protection and is in danger of being liquidated, such as " +
-                     g.CorpName(c) + ".");
+                     text::EndSentence(g.CorpName(c)));
 }
 
 bool StationRefused(GameState& g) {
@@ -137,8 +137,9 @@ void AddRow(GameState& g, FormHandle f, int r) {
   g.ui().AddControl(f, price);
 }
 
-void AddButton(GameState& g, FormHandle f, int id, const std::string& text, const std::string& tip, int x, int y) {
-  ControlSpec b{ControlKind::kButton, id, text, x, y, 90, 16};
+void AddButton(GameState& g, FormHandle f, int id, const std::string& text, const std::string& tip, int x, int y,
+               int w = 90) {
+  ControlSpec b{ControlKind::kButton, id, text, x, y, w, 16};
   b.style.default_button = id == kCalc;
   g.ui().AddControl(f, b);
   g.ui().SetTooltip(f, id, tip);
@@ -150,11 +151,13 @@ void AddButtons(GameState& g, FormHandle f) {
   AddButton(g, f, kSubmit, "&SUBMIT", "Carry out every trade entered, as one transaction", 104, 318);
   AddButton(g, f, kClearAll, "CLEAR &ALL", "Empty every cell of the grid", 198, 318);
   AddButton(g, f, kClose, "CL&OSE", "Close the station", 292, 318);
-  AddButton(g, f, kList, "&LIST OPTIONS", "List your option positions", 10, 342);
+  // The lower row gives CLOSE ALL room for a five-letter symbol with a
+  // margin on either side; the row ends where the upper one does.
+  AddButton(g, f, kList, "&LIST OPTIONS", "List your option positions", 10, 342, 82);
   AddButton(g, f, kCloseAll, "CLOSE ALL " + sym + " O&PTIONS",
-            "Close every option position you hold on " + sym + " at today's prices", 104, 342);
-  AddButton(g, f, kAutoTrade, "AUTO-&TRADE", "Fill the grid with the legs of a ready-made strategy", 198, 342);
-  AddButton(g, f, kHelp, "&HELP - F1", "How to structure complex options trades", 292, 342);
+            "Close every option position you hold on " + sym + " at today's prices", 96, 342, 114);
+  AddButton(g, f, kAutoTrade, "AUTO-&TRADE", "Fill the grid with the legs of a ready-made strategy", 214, 342, 82);
+  AddButton(g, f, kHelp, "&HELP - F1", "How to structure complex options trades", 300, 342, 82);
 }
 
 void AddControls(GameState& g, FormHandle f, const Bounds& b) {
