@@ -7,25 +7,34 @@
 # The program folder defaults to build/program; the span to 30 s. With a
 # third word, a screenshot of each state measured lands there. Needs Xvfb,
 # xdotool and ImageMagick (scripts/install-deps.sh installs them).
+# It runs on a display of its own, started and ended as the tests' displays
+# are (tests/support/on_xvfb.sh), and ends only the programs it started.
 # While the ticker runs, whatever comes up over the desk (a notice, a box, a
 # report) is answered with its default button at once, as a player who
 # keeps the ticker going answers it; the row is refused when the desk's date
 # did not move meanwhile, for then it measured a stopped clock.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+if [ -z "${IDLE_WAKEUPS_DISPLAY:-}" ]; then
+  IDLE_WAKEUPS_DISPLAY=own exec "$here/../tests/support/on_xvfb.sh" --screen 1280x1024x24 \
+      "$here/$(basename "$0")" "$@"
+fi
 source_folder="${1:-$here/../build/program}"
 span="${2:-30}"
 shots="${3:-}"
 caption="TESSARINE: The Stock Trading Simulation v. 4.11 -- Trading Desk"
 
 folder=$(mktemp -d)
-xvfb_pid=""
 pid=""
 answerer=""
+# The answerer, the program and the programs it started (a help viewer, a
+# notice), by their process ids.
 cleanup() {
   [ -n "$answerer" ] && kill "$answerer" 2>/dev/null || true
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$pid" ]; then
+    pkill -P "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
+  fi
   rm -rf "$folder"
 }
 trap cleanup EXIT
@@ -39,14 +48,20 @@ done
 cp "$here/../tests/setup/fixtures/GAME01.DAT" "$folder/"
 printf '1\r\n' >"$folder/LASTGAME.DAT"
 
-# A display of its own.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-read -r display <&3
-xvfb_pid=$(pgrep -n -x Xvfb)
-export DISPLAY=":$display"
-
 (cd "$folder" && exec ./Orvo) >"$folder/orvo.log" 2>&1 &
 pid=$!
+
+# The program shows the getting-started help and waits until it is closed:
+# its OK button is the default one.
+help_window=""
+for _ in $(seq 1 150); do
+  help_window=$(xdotool search --onlyvisible --name "HELP" 2>/dev/null | head -n 1 || true)
+  [ -n "$help_window" ] && break
+  sleep 0.2
+done
+[ -n "$help_window" ] || { echo "the getting-started help never showed"; cat "$folder/orvo.log"; exit 1; }
+sleep 1
+xdotool windowfocus --sync "$help_window" key Return
 
 window=""
 for _ in $(seq 1 150); do

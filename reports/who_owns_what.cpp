@@ -227,6 +227,7 @@ bool WhoOwnsWhatProc(GameState& g, FormHandle f, const platform::Event& e) {
   const auto it = std::find(kKindIds.begin(), kKindIds.end(), e.id);
   if (it != kKindIds.end()) {
     g.PassVal1 = static_cast<double>(it - kKindIds.begin() + 1);
+    g.ui().Enable(f, kGo, true);
     return true;
   }
   if (e.id == kGo) GoButton(g, f);
@@ -258,7 +259,11 @@ FormHandle BuildWhoOwnsWhat(GameState& g, FormHandle owner) {
                          "List Companies with Investment Management Contracts"};
   for (size_t k = 0; k < kKindIds.size(); ++k)
     AddText(g, f, {ControlKind::kOptionButton, kKindIds[k], kinds[k], 21, 20 + 17 * static_cast<int>(k), 256, 12}, 15, 9);
-  AddText(g, f, {ControlKind::kButton, kGo, "&GO", 59, 106, 53, 15}, 0, -1);
+  // GO acts on the kind chosen, and none is when the dialog opens: it is
+  // greyed until an option button has been clicked.
+  ControlSpec go{ControlKind::kButton, kGo, "&GO", 59, 106, 53, 15};
+  go.style.disabled = true;
+  AddText(g, f, go, 0, -1);
   AddText(g, f, {ControlKind::kButton, kClose, "&CLOSE", 171, 106, 53, 15}, 0, -1);
   g.ui().SetCallback(f, [&g](FormHandle form, const platform::Event& e) { return WhoOwnsWhatProc(g, form, e); });
   return f;

@@ -14,7 +14,9 @@
 #include <wx/panel.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/tooltip.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "platform/palette.h"
 #include "platform/wx/wx_controls.h"
@@ -53,7 +55,41 @@ long FrameStyle(const FormStyle& s) {
   return style;
 }
 
+// The control under the mouse pointer whose tooltip shows, or would.
+wxWindow* TippedUnderPointer() {
+  wxWindow* w = wxFindWindowAtPoint(wxGetMousePosition());
+  while (w && !w->GetToolTip() && !w->IsTopLevel()) w = w->GetParent();
+  return w && w->GetToolTip() ? w : nullptr;
+}
+
+// The tooltip the mouse pointer raised over a control stays up as long as
+// the pointer rests there, even when a box or another program's notice comes
+// up over the program, or the control's window goes: it is taken down for as
+// long as this lives, and given back to its control afterwards.
+class TipAside {
+ public:
+  TipAside() : window_(TippedUnderPointer()) {
+    if (!window_) return;
+    text_ = window_->GetToolTipText();
+    window_->UnsetToolTip();
+  }
+  ~TipAside() {
+    if (window_) window_->SetToolTip(text_);
+  }
+  TipAside(const TipAside&) = delete;
+  TipAside& operator=(const TipAside&) = delete;
+
+ private:
+  wxWeakRef<wxWindow> window_;
+  wxString text_;
+};
+
 }  // namespace
+
+void WxUi::HideWindow(wxFrame* frame) {
+  const TipAside aside;
+  frame->Hide();
+}
 
 WxUi::Control* WxUi::Form::Find(int id) {
   for (auto& c : controls)
@@ -93,6 +129,7 @@ WxUi::~WxUi() {
 // ---- Boxes ------------------------------------------------------------------
 
 Answer WxUi::MessageBox(const MessageBoxSpec& box) {
+  const TipAside aside;
   const Owner owner = ActiveOwner();
   MessageBoxDialog dialog(box, owner.window);
   SetDisplayOwner(&dialog, owner.id);
@@ -101,6 +138,7 @@ Answer WxUi::MessageBox(const MessageBoxSpec& box) {
 
 std::string WxUi::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& default_text) {
+  const TipAside aside;
   const Owner owner = ActiveOwner();
   wxTextEntryDialog dialog(owner.window, ToWxLines(prompt), ToWx(title), ToWx(default_text),
                            wxOK | wxCANCEL | wxCENTRE);
@@ -390,7 +428,7 @@ void WxUi::ShowModeless(FormHandle form, bool visible) {
   if (visible)
     PutOnScreen(*f);
   else if (f->frame)
-    f->frame->Hide();
+    HideWindow(f->frame);
 }
 
 void WxUi::EndForm(FormHandle form, int result) {
@@ -403,7 +441,7 @@ void WxUi::EndForm(FormHandle form, int result) {
     return;
   }
   // Its modal run finishes it once the running handler has returned.
-  if (f->frame) f->frame->Hide();
+  if (f->frame) HideWindow(f->frame);
 }
 
 void WxUi::Close(FormHandle form) {
@@ -423,7 +461,7 @@ int WxUi::Finish(FormHandle form) {
   wxFrame* frame = f->frame;
   forms_.erase(form);
   if (frame) {
-    frame->Hide();  // the toolkit would keep its last window on screen until idle
+    HideWindow(frame);  // the toolkit would keep its last window on screen until idle
     if (std::find(dispatching_.begin(), dispatching_.end(), form) != dispatching_.end()) {
       doomed_.emplace_back(form, frame);
     } else {
@@ -503,6 +541,7 @@ void WxUi::PumpOne() { Pump(Wait::kBriefly); }
 // now and then to ask.
 void WxUi::AwaitProgram(const std::function<bool()>& ended) {
   constexpr int kAskEveryMs = 50;
+  const TipAside aside;
   const wxWindowDisabler modal;
   wxEventLoopBase* loop = wxEventLoopBase::GetActive();
   while (!ended()) {

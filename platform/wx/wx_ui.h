@@ -150,6 +150,8 @@ class WxUi : public Ui {
   };
   Owner ActiveOwner(FormHandle except = 0) const;
   void PutOnScreen(Form& form);
+  // Hides a form's window, and the tooltip of its control under the pointer.
+  static void HideWindow(wxFrame* frame);
   class ClickFilter;
   bool SwallowClick(const wxEvent& event);
 

@@ -102,7 +102,7 @@ void WxUi::ShowForm(FormHandle form, bool visible) {
     PutOnScreen(*f);
   } else if (f->frame->IsShown()) {
     f->hidden_at = f->frame->GetPosition();
-    f->frame->Hide();
+    HideWindow(f->frame);
   }
 }
 

@@ -764,6 +764,59 @@ TEST(WxForms, PumpHandlesQueuedWork) {
 
 // ---- Boxes ----------------------------------------------------------------------------
 
+// The tooltip the mouse pointer raised over a control does not stay up over
+// what comes up meanwhile (a box, the notice of a program the game waits
+// for): the control's tooltip is taken down for the while and given back
+// afterwards.
+TEST(WxBoxes, TheTooltipUnderThePointerGoesWhileABoxOrANoticeIsUp) {
+  ShownSmokeForm form;
+  wxWindow* ok = form.Window(SmokeForm::kOk);
+  Ui().SetTooltip(form.handle, SmokeForm::kOk, "Confirm the order");
+  const wxPoint at = ok->GetScreenPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2);
+  ASSERT_EQ(std::system(("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y)).c_str()), 0);
+  ASSERT_TRUE(PumpUntil([&] { return wxFindWindowAtPoint(wxGetMousePosition()) == ok; }));
+  struct Row {
+    const char* what;
+    std::function<void(wxString& during)> open;  // notes the tooltip while up
+  };
+  const std::vector<Row> rows = {
+      {"message box",
+       [&](wxString& during) {
+         Later([&] {
+           auto* box = OpenDialog<platform::wx::MessageBoxDialog>();
+           ASSERT_NE(box, nullptr);
+           during = ok->GetToolTipText();
+           box->EndModal(wxID_OK);
+         });
+         Ui().MessageBox({"A dividend of $0.25 a share was paid.", "Notice"});
+       }},
+      {"input box",
+       [&](wxString& during) {
+         Later([&] {
+           auto* box = OpenDialog<wxTextEntryDialog>();
+           ASSERT_NE(box, nullptr);
+           during = ok->GetToolTipText();
+           box->EndModal(wxID_CANCEL);
+         });
+         Ui().InputBox("How many shares?", "Order", "");
+       }},
+      {"a program's notice",
+       [&](wxString& during) {
+         Ui().AwaitProgram([&] {
+           during = ok->GetToolTipText();
+           return true;
+         });
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    wxString during = "(not looked at)";
+    row.open(during);
+    EXPECT_EQ(during, "");
+    EXPECT_EQ(ok->GetToolTipText(), "Confirm the order") << "given back";
+  }
+}
+
 TEST(WxBoxes, MessageBoxShowsItsTextsAndReturnsTheButtonPressed) {
   struct Row {
     Buttons buttons;

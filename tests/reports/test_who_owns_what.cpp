@@ -42,7 +42,8 @@ struct WhoOwnsWhatTest : ReportWorld {
   }
 };
 
-TEST_F(WhoOwnsWhatTest, GoTwiceShowsTheSameListAndGoWithoutAChoiceNothing) {
+// GO is greyed until a kind is chosen, so that it never does nothing.
+TEST_F(WhoOwnsWhatTest, GoTwiceShowsTheSameListAndGoWaitsForAChoice) {
   g.HoldCorp(1, 500) = 600;
   g.HoldShares(1, 500) = 30;
   g.HoldCorp(0, 500) = 1;
@@ -51,14 +52,18 @@ TEST_F(WhoOwnsWhatTest, GoTwiceShowsTheSameListAndGoWithoutAChoiceNothing) {
     shows.push_back(f.Items(301));
     f.Close();
   });
-  hp.ui.OnForm("FORM20", [](FormDriver& f) {
-    f.Click(kGo);
+  bool greyed_first = false, usable_then = false;
+  hp.ui.OnForm("FORM20", [&](FormDriver& f) {
+    greyed_first = !f.Enabled(kGo);
     f.Click(kStocks);
+    usable_then = f.Enabled(kGo);
     f.Click(kGo);
     f.Click(kGo);
     f.Click(kClose);
   });
   ShowWhoOwnsWhat(g, 0);
+  EXPECT_TRUE(greyed_first);
+  EXPECT_TRUE(usable_then);
   ASSERT_EQ(shows.size(), 2u);
   EXPECT_EQ(shows[0], shows[1]);
   EXPECT_EQ(g.PassVal1, 0);
