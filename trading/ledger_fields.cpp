@@ -25,17 +25,27 @@ long double LedgerFieldNumber(std::string_view text, const LedgerShape& shape, s
   return v;
 }
 
+// Whether v is a year plus a tenth for each quarter, 1 to 4; the dates are
+// written as singles ("2027.3"), so a tenth may be a little off.
+bool IsQuarterDate(long double v) {
+  const long double tenths = (v - std::floor(v)) * 10;
+  const long double quarter = std::round(tenths);
+  return quarter >= 1 && quarter <= 4 && std::fabs(tenths - quarter) < 1e-3L;
+}
+
 void CheckLedgerField(const FieldRule& rule, std::string_view text, const LedgerShape& shape, size_t field,
                       std::string_view record, int32_t players) {
   if (std::find(rule.words.begin(), rule.words.end(), text) != rule.words.end()) return;
   if (rule.kind == FieldKind::kWord) RefuseRecordField(kErrOutOfRange, shape, field, record);
   if (text.starts_with('+')) text.remove_prefix(1);
   const long double v = LedgerFieldNumber(text, shape, field, record);
-  const bool whole = rule.kind != FieldKind::kNumber;
+  const bool whole = rule.kind != FieldKind::kNumber && rule.kind != FieldKind::kQuarter;
   const bool in_range = rule.kind == FieldKind::kHolder ? (v >= 1 && v <= players) || fields::kCompany.Holds(v)
                                                         : rule.range.Holds(v);
   const bool zero = rule.kind == FieldKind::kNonZero && v == 0;
-  if ((whole && v != std::floor(v)) || !in_range || zero) RefuseRecordField(kErrOutOfRange, shape, field, record);
+  const bool date = rule.kind != FieldKind::kQuarter || IsQuarterDate(v);
+  if ((whole && v != std::floor(v)) || !in_range || zero || !date)
+    RefuseRecordField(kErrOutOfRange, shape, field, record);
 }
 
 std::vector<std::string_view> SplitLedgerRecord(std::string_view record) {

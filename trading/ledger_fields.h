@@ -25,6 +25,7 @@ enum class FieldKind {
   kNumber,  // a finite number within the range
   kWord,    // one of the words
   kHolder,  // an entity: a player of the game or a corporation
+  kQuarter, // a quarter date within the range: a year and a tenth a quarter, .1 to .4
 };
 
 struct FieldRule {

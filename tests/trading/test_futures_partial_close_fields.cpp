@@ -47,6 +47,21 @@ TEST_F(PartialCloseTest, TheOtherFieldsKeepTheirText) {
   }
 }
 
+// The player sees the price booked, as it was written, when closing the
+// rest: 1 of 4 contracts bought at 1,400.00 sold, then the other 3.
+TEST_F(PartialCloseTest, TheNextCloseQuotesThePriceAsBooked) {
+  Records({"GOLD|1|4|5|2030|560000.00|1400.00"});
+  for (const char* count : {"1", "3"}) {
+    hp.ui.AnswerInput("do you wish to sell?", count);
+    hp.ui.AnswerBox(kConfirmation, Answer::kOk);
+    FrontSellCommod(g, 2, P, 1);
+  }
+  ASSERT_EQ(hp.ui.Inputs().size(), 2u);
+  EXPECT_TRUE(Has(hp.ui.Inputs()[1].prompt, "(Long 3 contracts @ US$ 1400.00.)")) << hp.ui.Inputs()[1].prompt;
+  EXPECT_EQ(g.FuturesLedger(0), "0");
+  ExpectNoErrors();
+}
+
 // A new long position, a new short one and what a partial close leaves:
 // each record loads.
 TEST_F(PartialCloseTest, EveryRecordAnOrderWritesLoads) {

@@ -39,8 +39,8 @@ const LedgerShape& Shape() {
                                   fields::kCompanyNo,
                                   fields::kAmount,  // the fixed rate
                                   {FieldKind::kWord, {}, {"P", "L", "S"}},
-                                  {FieldKind::kNumber, kQuarterDate},  // start
-                                  {FieldKind::kNumber, kQuarterDate},  // last quarter
+                                  {FieldKind::kQuarter, kQuarterDate},  // start
+                                  {FieldKind::kQuarter, kQuarterDate},  // last quarter
                                   fields::kPrice}};
   return shape;
 }
