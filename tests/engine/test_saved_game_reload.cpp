@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "setup/save_file.h"
 #include "setup/slot_files.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
@@ -138,6 +139,29 @@ TEST_F(HumanPositions, OptionsFuturesSwapsAndStoredGoodsReloadToTheSameFile) {
   EXPECT_EQ(Records(g.PhysLedger, 2, p), 1);
   EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
   EXPECT_TRUE(game.errors.empty());
+}
+
+// The check saves the game it is given and puts it back as it was, so the
+// game goes on as it would have without the check: two runs of one seed, one
+// checked every quarter, save the same file.
+TEST(ReloadCheck, TheCheckedGameGoesOnAsWithoutTheCheck) {
+  std::string saves[2];
+  for (int checked = 0; checked < 2; ++checked) {
+    soak::ShippedGame game(DataDir(), {6, 1, 5, kSeed});
+    ASSERT_TRUE(game.generated());
+    game.AllComputer();
+    for (int quarter = 0; quarter < 2; ++quarter) {
+      game.FastForward(kQuarterTicks);
+      if (checked == 1) {
+        EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+      }
+    }
+    GameState& g = *game.g;
+    ASSERT_TRUE(WriteAll(g, kWorkFile));
+    saves[checked] = g.files().ReadAll(g.PathSpec + kWorkFile);
+  }
+  ASSERT_GT(saves[0].size(), 100000u);
+  EXPECT_TRUE(saves[0] == saves[1]) << "the checked game went on otherwise";
 }
 
 // A made-up saved game of 142 lines ("0" each, the cryptocurrency record
