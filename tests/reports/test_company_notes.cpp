@@ -163,20 +163,62 @@ TEST_F(CompanyNotesTest, OnlyInsurersAndCompaniesGetAFinancesParagraph) {
 TEST_F(CompanyNotesTest, PriceTrendsOverTheMonths) {
   g.Quarter = 3;
   g.COCNT = 800;  // in August
+  const std::vector<double> flat(12, 100);
+  const auto then = [&](double now) {
+    std::vector<double> h = flat;
+    h.push_back(now);
+    return h;
+  };
+  // Eight months back 100, then 150, 200 three months back, `two_back`
+  // two months back and `now`: a year that rose and a recent fall.
+  const auto turned = [](double two_back, double now) {
+    return std::vector<double>{100, 100, 100, 100, 100, 150, 150, 150, 150, 200, two_back, (two_back + now) / 2, now};
+  };
+  // The values eight, six and three months back, held until the next.
+  const auto moved = [](double eight_back, double six_back, double three_back, double now) {
+    return std::vector<double>{100,      100,      100,        100,        eight_back, eight_back, six_back,
+                               six_back, six_back, three_back, three_back, three_back, now};
+  };
   const struct {
     std::vector<double> history;
     const char* sentence;
+    bool said = true;
   } cases[] = {
       // Year to date from the last January's value (m = 8 months back).
       {{60, 61, 60, 61, 60, 61, 60, 61, 60, 61, 60, 61, 70}, "The price of the company's stock has risen by"},
       {{60, 61, 60, 61, 60, 61, 60, 61, 60, 61, 60, 61, 50}, "The price of the company's stock has declined by"},
-      // Falling for seven months in a row.
+      // Only a move of more than 5 %.
+      {then(106), "so far this year"},
+      {then(105), "so far this year", false},
+      // Falling for more than five months in a row.
       {{100, 95, 90, 85, 80, 75, 70, 65}, "The company's share price has fallen for seven months in"},
+      {{100, 95, 90, 85, 80, 75, 70}, "The company's share price has fallen for six months in"},
+      {{100, 95, 90, 85, 80, 75}, "months in", false},
+      // A year's rise turned: three months down 10 % or more, else two
+      // months down 8 % or more, else no turn.
+      {turned(200, 180), ". However, the price has fallen ten percent in the three most recent months"},
+      {turned(200, 182), ". However, the price has fallen nine percent in the two most recent months"},
+      {turned(196, 182), ". However, the price has", false},
+      // The year to date beside the last 12 months: risen and up more than
+      // 12 %, or declined and down more than 8 %.
+      {then(113), "so far this year, and thirteen percent over the last 12 months"},
+      {then(112), "so far this year, and", false},
+      {then(91), "so far this year, and nine percent over the last 12 months"},
+      {then(92), "so far this year, and", false},
+      // The move of the last six months when it is 7 % or more, else that
+      // of three months when it is more than 6 %; above 24 % a livelier word.
+      // (The year to date is under 5 % in these.)
+      {moved(104, 100, 100, 107), "The stock of Zinc Works is up seven percent in the last six months."},
+      {moved(103, 100, 100, 106), "The stock of Zinc Works", false},
+      {moved(103, 100, 99, 106), "The stock of Zinc Works is up eight percent in the last three months."},
+      {moved(120, 100, 100, 124), "The stock of Zinc Works is up"},
+      {moved(121, 100, 100, 125), "The stock of Zinc Works is up", false},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.sentence);
     History(C, c.history);
     const std::string trend = Paragraph(Notes(0), "STOCK PRICE TREND:");
-    EXPECT_TRUE(Has(trend, c.sentence)) << trend;
+    EXPECT_EQ(Has(trend, c.sentence), c.said) << trend;
   }
 }
 

@@ -42,6 +42,65 @@ TEST_F(PlayerNotesTest, ThresholdsAreInTheGameCurrency) {
   EXPECT_FALSE(Has(notes, "\xA5"));
 }
 
+// What the status says by trading level and net worth (all of it cash
+// here): the novice's warnings, the top levels' praise, the millions and
+// the rate of a long game, and the setback since the last promotion, with
+// the word for how far the portfolio shrank.
+TEST_F(PlayerNotesTest, TheStatusFollowsTheNetWorthAcrossEachLine) {
+  const struct {
+    int32_t level;
+    double cash;
+    const char* phrase;
+    bool said;
+    int32_t years = 0;  // since the game started
+  } cases[] = {
+      {0, 99999.99, "So far, the value of your account has declined", true},
+      {0, 100000, "So far, the value of your account has declined", false},
+      {0, 9999.99, "your performance has been so awful", true},
+      {0, 10000, "your performance has been so awful", false},
+      {500, 500000.01, "You have achieved the very highest, expert trading status. Congratulations!", true},
+      {500, 500000, "You have achieved the very highest", false},
+      {1000, 1000000.01, "You achieved the very highest, expert trading status when you reached", true},
+      {1000, 1000000, "You achieved the very highest", false},
+      {1000, 2000000, "into more than $1 million, which is an outstanding performance", true},
+      {1000, 2000000.01, "into more than $2 million, which is an outstanding performance", true},
+      {1000, 6000000, "into more than $6 million, which is an astounding performance", true, 4},
+      {1000, 6000000, "into more than $6 million, which is an outstanding performance", true, 3},
+      {1000, 5000000, "into more than $5 million, which is an outstanding performance", true, 4},
+      {1000, 500000, "(However, your account has declined since you reached millionaire status.", true},
+      {1000, 499999.99, "since you reached millionaire status", false},
+      {1000, 899999.99, "since you reached millionaire status", true},
+      {1000, 900000, "since you reached millionaire status", false},
+      {500, 250000, "(However, you haven't done very well since you were approved for futures trading.)", true},
+      {500, 249999.99, "since you were approved for futures trading", false},
+      {500, 499999.99, "since you were approved for futures trading", true},
+      {400, 150000.01, "(But you haven't been very successful since your trading status was elevated to allow "
+                       "options trading.)", true},
+      {400, 150000, "(But you haven't been very successful", false},
+      {400, 399999.99, "(But you haven't been very successful", true},
+      {400, 400000, "(But you haven't been very successful", false},
+      {300, 199999.99, "(Or at least you were doing well, before your portfolio shrank.)", true},
+      {300, 200000, "(Or at least you were doing well", false},
+      {200, 100000, "(Or at least you were doing well", false},
+      {300, 150000, "before your portfolio shrank.)", true},
+      {300, 149999.99, "before your portfolio took a nose dive.)", true},
+      {300, 100000, "before your portfolio took a nose dive.)", true},
+      {300, 99999.99, "before your portfolio declined in value to less than what you inherited.)", true},
+      {300, 60000, "before your portfolio declined in value", true},
+      {300, 59999.99, "before your portfolio fell apart.)", true},
+      {300, 10000, "before your portfolio fell apart.)", true},
+      {300, 9999.99, "before your portfolio dwindled to almost nothing.)", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.level << " " << c.cash << " " << c.phrase);
+    g.TradingLevel(P) = c.level;
+    g.Cash(P) = c.cash;
+    g.StartYear = g.Year - c.years;
+    const std::string notes = Status();
+    EXPECT_EQ(Has(notes, c.phrase), c.said) << notes;
+  }
+}
+
 TEST_F(PlayerNotesTest, APauperWithMarginGoesStraightToTheCredit) {
   g.TradingLevel(P) = 200;
   g.Cash(P) = -5000;

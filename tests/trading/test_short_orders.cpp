@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "market/valuation.h"
 #include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
@@ -166,6 +167,22 @@ TEST_F(ShortOrderTest, ExistingShortLiabilityAboveTwiceTheAdjustedNetWorthStopsS
   EXPECT_FALSE(SawText("(Adjusted net worth"));
   EXPECT_FALSE(Shown("Stock Quotation"));
   EXPECT_EQ(g.HoldCorp(2, P), 0);
+}
+
+// Short sales go on while the adjusted net worth is at least half the
+// short liability: exactly half passes the margin line, a dollar less stops.
+TEST(ShortMarginLineTest, AnAdjustedNetWorthOfHalfTheLiabilityIsEnough) {
+  for (const double above : {0.0, -1.0}) {
+    SCOPED_TRACE(above);
+    ShortOrderWorld w;
+    w.hp.ui.AcceptAllBoxes();
+    w.Short(P, 1, ShortOrderWorld::X, 10000, 499990);  // 500,000 owed
+    MarkToMarket(w.g);
+    CorpInfoItems(w.g, P);
+    w.g.Cash(P) += 250000 + above - w.g.AdjNetWorth;
+    FrontSellShort(w.g);
+    EXPECT_EQ(w.SawText("less than 50% of your total existing short liability"), above < 0);
+  }
 }
 
 TEST_F(ShortOrderTest, CountsOutsideTheMaximumAreAskedAgainOrEndTheOrder) {
