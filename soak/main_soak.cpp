@@ -95,7 +95,11 @@ struct Tally {
 class GameRun {
  public:
   GameRun(uint32_t seed, const Options& o, Tally& tally)
-      : seed_(seed), sample_(o.multiples), reload_(o.reload), game_(ProgramFolder(), {10, 1, o.years, seed}), tally_(tally) {}
+      : seed_(seed),
+        sample_(o.multiples),
+        reload_(o.reload),
+        game_(ProgramFolder(), {10, 1, o.years, seed}),
+        tally_(tally) {}
 
   // Plays the game to its last year; returns the faults found.
   long Play() {
@@ -147,7 +151,8 @@ class GameRun {
     if (reload_) {
       const auto start = std::chrono::steady_clock::now();
       for (const Fault& f : tess::soak::CheckReload(game_, ProgramFolder())) Report(f);
-      tally_.reload_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const auto spent = std::chrono::steady_clock::now() - start;
+      tally_.reload_seconds += std::chrono::duration<double>(spent).count();
       tally_.reloads += 1;
     }
     for (const Fault& f : tess::soak::CheckState(*game_.g)) Report(f);
@@ -195,7 +200,9 @@ void PrintSummary(const Options& o, const Tally& t) {
   for (const auto& [kind, count] : t.faults) std::printf(" %s %ld,", kind.c_str(), count);
   const double rate = t.seconds > 0 ? static_cast<double>(t.ticks) / t.seconds : 0;
   std::printf(" %.0f ticks per second\n", rate);
-  if (o.reload) std::printf("reloads: %ld, %.2f seconds each\n", t.reloads, t.reloads > 0 ? t.reload_seconds / static_cast<double>(t.reloads) : 0.0);
+  if (o.reload && t.reloads > 0)
+    std::printf("reloads: %ld, %.2f seconds each\n", t.reloads,
+                t.reload_seconds / static_cast<double>(t.reloads));
   if (o.multiples) std::printf("price-to-earnings, %s\n", tess::soak::DescribeMultiples(t.multiples).c_str());
 }
 
@@ -204,7 +211,8 @@ void PrintSummary(const Options& o, const Tally& t) {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest] [--reload]\n");
+    std::fprintf(stderr,
+                 "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest] [--reload]\n");
     return 2;
   }
   Tally tally;

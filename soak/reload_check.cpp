@@ -43,7 +43,8 @@ std::string LineName(int32_t line, int32_t crypto) {
   if (line <= kHeaderLines + kCommodityLines)
     return "line " + n + " (commodity line " + std::to_string(line - kHeaderLines) + ")";
   if (line <= SpareAmountLine(10))
-    return "line " + n + " (spare table entry " + std::to_string((line - kHeaderLines - kCommodityLines + 1) / 2) + ")";
+    return "line " + n + " (spare table entry " +
+           std::to_string((line - kHeaderLines - kCommodityLines + 1) / 2) + ")";
   if (line == crypto) return "line " + n + " (the cryptocurrency record)";
   if (line > crypto) return "line " + n + " (names table entity " + std::to_string(line - crypto + 10) + ")";
   return "line " + n;
@@ -149,15 +150,15 @@ std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir) {
   const std::string bytes = g.files().Exists(slot) ? g.files().ReadAll(slot) : std::string();
   const std::vector<std::string> saved = SlotLines(g, g.GameNum);
   before.PutBack(g);
-
-  ShippedGame fresh(data_dir);
-  fresh.hp.ui.AcceptAllBoxes();
-  GameState& h = *fresh.g;
   std::vector<Fault> faults;
   if (saved.empty()) {
     faults.push_back({"reload failed", 0, "the game was not saved"});
     return faults;
   }
+
+  ShippedGame fresh(data_dir);
+  fresh.hp.ui.AcceptAllBoxes();
+  GameState& h = *fresh.g;
   fresh.dir.Write(SlotFileName(g.GameNum), bytes);
   if (!OpenSlot(h, g.GameNum)) {
     ReloadErrors(fresh, faults);

@@ -29,13 +29,17 @@ const std::vector<Recomputed>& RecomputedOnLoad();
 
 // Saves `game` as the File menu's Save does, opens the slot in a program
 // started afresh in a folder with `data_dir`'s world files (as Open Saved
-// Game does: a fresh world, then the file), saves it there and compares the
-// two slot files line by line. One fault when they differ outside the
-// lines of RecomputedOnLoad (naming the first such line, both texts and how
-// many lines differ), one for each error the reloading program reports, one
-// when the save does not load. The game is put back as it was before its
-// save (which compacts the holdings and settles shorts and futures), so
-// the check does not change how it goes on.
+// Game does: a fresh world, then the file, settled but not yet played on)
+// and writes the loaded game into its slot there as it stands. The second
+// write leaves out the Save command's valuation of the banks: that draws on
+// the random generator and works from the file's 15-digit figures, so it is
+// the Save at work, not the load. The two slot files are compared line by
+// line: one fault when they differ outside RecomputedOnLoad (naming the
+// first such line, both texts and how many more differ), one for each error
+// the reloading program reports, one when the save does not load. Errors of
+// the first save go to the game's own list. The game is put back as it was
+// before its save (which compacts the holdings and settles shorts and
+// futures), so the check does not change how it goes on.
 std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir);
 
 // The faults of comparing two slot files' lines (with their "@EC" line):

@@ -175,7 +175,8 @@ class CompareSaves : public ::testing::Test {
     std::vector<std::string> lines(kCryptoLine, "0");
     lines.back() = "40000,3000,3100,0,15";
     if (names)
-      for (int32_t n = 11; n <= 1600; ++n) lines.push_back(text::Right("000" + std::to_string(n), 4) + "|05|ABC  |  ACME |");
+      for (int32_t n = 11; n <= 1600; ++n)
+        lines.push_back(text::Right("000" + std::to_string(n), 4) + "|05|ABC  |  ACME |");
     return lines;
   }
   // As the slot holds them: the "@EC" line, then each line scrambled.
@@ -243,8 +244,8 @@ TEST_F(CompareSaves, TheFirstDifferenceIsNamedWithTheCountOfTheOthersAndTheLengt
   again[39] = "9";
   again.push_back("extra");
   EXPECT_EQ(Describe(soak::CompareSaves(g, Slot(saved), Slot(again))),
-            "reload differs: line 20 (header record 20): saved \"0\", reloaded and saved again \"7\" and 2 more "
-            "lines\n"
+            "reload differs: line 20 (header record 20): saved \"0\", reloaded and saved again \"7\" "
+            "and 2 more lines\n"
             "reload differs: the save has 142 lines, its reload saved again 143\n");
 }
 
