@@ -1,5 +1,6 @@
 #include "helpview/help_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/errors.h"
@@ -19,15 +20,32 @@ class LineReader {
     if (at_ >= lines_.size()) Raise(kErrPastEnd, "help file ends inside a topic");
     return lines_[at_++];
   }
+  // The next line, without taking it; null at the end.
+  const std::string* Peek() const { return at_ < lines_.size() ? &lines_[at_] : nullptr; }
+  void Skip() { ++at_; }
 
  private:
   const std::vector<std::string>& lines_;
   std::size_t at_ = 0;
 };
 
-void SkipToStart(LineReader& in, std::string_view start) {
-  while (text::Left(in.Next(), 6) != start) {
+// Reads up to the topic's first marker and returns it.
+std::string SkipToStart(LineReader& in, std::string_view start) {
+  for (;;) {
+    const std::string& line = in.Next();
+    if (text::Left(line, 6) == start) return line;
   }
+}
+
+// The help file's builder opens each section with the title of its marker
+// line, in capitals, as a paragraph of its own; this passes over it.
+void SkipSectionHeading(LineReader& in, std::string_view marker) {
+  const std::string heading = text::UCase(text::Trim(marker.substr(std::min<std::size_t>(6, marker.size()))));
+  const std::string* first = in.Peek();
+  if (heading.empty() || !first || *first != heading) return;
+  in.Skip();
+  // The short line after it ends the heading's paragraph.
+  if (const std::string* next = in.Peek(); next && next->size() < 2) in.Skip();
 }
 
 // The sections before the last one, up to the last one's marker; false when
@@ -58,12 +76,13 @@ void AppendHelpLine(std::string& text, std::string_view line) {
   if (line.size() < 2) text += "\r\n\r\n";
 }
 
-std::string CollectTopic(const std::vector<std::string>& lines, std::string_view code) {
+std::string CollectTopic(const std::vector<std::string>& lines, std::string_view code, LoneHeading lone) {
   const std::string start = text::Left(code, 6);
   const std::string end = "@I" + text::Right(code, 4);
   std::string text;
   LineReader in(lines);
-  SkipToStart(in, start);
+  const std::string marker = SkipToStart(in, start);
+  if (start == end && lone == LoneHeading::kLeftOut) SkipSectionHeading(in, marker);
   if (start != end && !CollectToLastSection(in, end, text)) return text;
   CollectSection(in, text);
   return text;

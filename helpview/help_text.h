@@ -13,6 +13,12 @@
 
 namespace tess::help {
 
+// Whether a topic of one section keeps the heading its section opens with.
+// The viewer, which heads every topic with its title, leaves it out: the two
+// would stand one above the other. A topic of several sections keeps each
+// heading, which names the item the section is about.
+enum class LoneHeading { kShown, kLeftOut };
+
 // Adds one line of a help file to the collected text.
 void AppendHelpLine(std::string& text, std::string_view line);
 
@@ -21,7 +27,8 @@ void AppendHelpLine(std::string& text, std::string_view line);
 // range stops early at "@END". Raises error 62 (input past end) when the
 // lines end before the topic is complete: no start section, or no marker
 // after the last section.
-std::string CollectTopic(const std::vector<std::string>& lines, std::string_view code);
+std::string CollectTopic(const std::vector<std::string>& lines, std::string_view code,
+                         LoneHeading lone = LoneHeading::kShown);
 
 // The glossary: every line, none of them a marker.
 std::string CollectGlossary(const std::vector<std::string>& lines);

@@ -195,9 +195,11 @@ const char* HelpFileName(Viewer viewer) {
 // the player sees which topic is open.
 void GetHelp(HelpViewerState& s) {
   const std::string code = s.CurrentTopic;
-  std::optional<std::string> text = ReadHelp(s, HelpFileName(s.viewer), "GetHelp",
-                                             [&code](const auto& lines) { return CollectTopic(lines, code); });
   const std::string title = TopicTitle(s.viewer, code);
+  const LoneHeading lone = title.empty() ? LoneHeading::kShown : LoneHeading::kLeftOut;
+  std::optional<std::string> text = ReadHelp(s, HelpFileName(s.viewer), "GetHelp", [&code, lone](const auto& lines) {
+    return CollectTopic(lines, code, lone);
+  });
   if (text && !title.empty()) text = title + "\r\n\r\n" + *text;
   ShowCollected(s, text);
 }

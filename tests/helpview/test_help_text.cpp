@@ -35,6 +35,30 @@ TEST(CollectTopic, SectionsAndRanges) {
   for (const auto& c : cases) EXPECT_EQ(CollectTopic(kFile, c.code), c.text) << c.code;
 }
 
+// The help file's builder heads each section with its marker's title in
+// capitals. The viewer, which heads a topic with its own title, asks for a
+// topic of one section without that heading; a range keeps every heading,
+// since each names its item, and a marker without a title heads nothing.
+TEST(CollectTopic, ALoneSectionsHeadingIsLeftOutWhenAsked) {
+  const std::vector<std::string> file = {
+      "@I0002 Getting started", "GETTING STARTED", "", "Start here.",
+      "@I0003 Menus",           "MENUS",           "", "File.",
+      "@I0004",                 "LOUD",            "", "Quiet.",
+      "@END",
+  };
+  const struct {
+    const char* code;
+    LoneHeading lone;
+    std::string text;
+  } cases[] = {
+      {"@I0002|0002", LoneHeading::kLeftOut, "Start here. "},
+      {"@I0002|0002", LoneHeading::kShown, "GETTING STARTED  \r\n\r\nStart here. "},
+      {"@I0002|0003", LoneHeading::kLeftOut, "GETTING STARTED  \r\n\r\nStart here. MENUS  \r\n\r\nFile. "},
+      {"@I0004|0004", LoneHeading::kLeftOut, "LOUD  \r\n\r\nQuiet. "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CollectTopic(file, c.code, c.lone), c.text) << c.code;
+}
+
 TEST(CollectTopic, EndOfFileBeforeTheTopicIsCompleteIsInputPastEnd) {
   const struct {
     std::vector<std::string> lines;
