@@ -346,7 +346,7 @@ void SetControls(GameState& g, std::initializer_list<int> ids, bool enabled) {
 }  // namespace
 
 void ShowTransactionsLeft(GameState& g) {
-  const int32_t left = std::max(0, 5 - g.TurnTrades);
+  const int32_t left = std::max(0, kTradesPerTurn - g.TurnTrades);
   SetMain(g, kTransactionsLabel, "Transactions Remaining:  " + text::NumberText(left));
 }
 
