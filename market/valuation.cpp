@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/industry_codes.h"
+#include "core/trading_levels.h"
 #include "engine/finance/corporate_finance.h"
 #include "market/bond_prices.h"
 #include "market/credit.h"
@@ -173,18 +174,18 @@ struct Promotion {
   const char* privilege;  // empty for the millionaires' level
 };
 
-constexpr int32_t kOptionsPromotion = 400;
-
 // The first row that applies; level 0 when none does.
 Promotion NextLevel(GameState& g, int32_t X) {
   const int32_t level = g.TradingLevel(X);
   const double nw = g.NetWorth;
   const double e = g.ExchRate;
-  if (level == 0 && nw >= 200000 * e) return {200, "margin trades"};
-  if (level < 300 && nw >= 300000 * e) return {300, "short selling"};
-  if (level < kOptionsPromotion && nw >= 400000 * e) return {kOptionsPromotion, "options trading"};
-  if (level < 500 && nw >= 500000 * e) return {500, "futures trading"};
-  if (level == 500 && nw >= 1000000 && g.CurrencyCode == "USA") return {1000, ""};
+  const auto reaches = [&](int32_t next) { return nw >= LevelWorth(next) * e; };
+  if (level == 0 && reaches(kMarginLevel)) return {kMarginLevel, "margin trades"};
+  if (level < kShortLevel && reaches(kShortLevel)) return {kShortLevel, "short selling"};
+  if (level < kOptionsLevel && reaches(kOptionsLevel)) return {kOptionsLevel, "options trading"};
+  if (level < kFuturesLevel && reaches(kFuturesLevel)) return {kFuturesLevel, "futures trading"};
+  if (level == kFuturesLevel && nw >= LevelWorth(kMillionaireLevel) && g.CurrencyCode == "USA")
+    return {kMillionaireLevel, ""};
   return {0, ""};
 }
 
@@ -198,7 +199,7 @@ void AnnouncePromotion(GameState& g, int32_t X, const Promotion& p) {
     if (g.SingleScreen != 1) notice += g.CurrencyUnit;
     // The options and futures desks stay shut in the game's first month,
     // while the broker reviews the applications: the notice says so.
-    if (p.level >= kOptionsPromotion && ApplicationsPending(g))
+    if (p.level >= kOptionsLevel && ApplicationsPending(g))
       notice += ". You may begin " + std::string(p.privilege) + " at the beginning of February, " +
                 "once your broker has approved your application.";
     ShowMesg(g, notice);

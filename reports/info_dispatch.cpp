@@ -73,7 +73,7 @@ bool ComputerHoldsTurn(GameState& g) {
 }
 
 void EndComputerTurn(GameState& g) {
-  g.TurnTrades = 5;
+  g.TurnTrades = kTradesPerTurn;
   UpdateAll(g);
   g.TickerHeld = "Y";
   TurnEnded(g);
@@ -150,7 +150,7 @@ void ShareholderList(GameState& g, int16_t& reopen) {
   const int32_t before = g.Selected;
   g.PickWhat = "ChangeCorp";
   DispShareList(g, g.Selected, 1);
-  if (g.Selected == before && g.TurnTrades < 5) reopen = 1;
+  if (g.Selected == before && g.TurnTrades < kTradesPerTurn) reopen = 1;
 }
 
 // Options, stocks, government or corporate bonds; values n on the way.

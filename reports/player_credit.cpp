@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/trading_levels.h"
 #include "market/holdings.h"
 #include "reports/history_stats.h"
 #include "reports/notes_text.h"
@@ -49,7 +50,8 @@ void Strong(GameState& g, int32_t s, const StatusFigures& f, bool insider, Credi
     c.tail = ", but your cash account is overdrawn";
     if (f.capacity == 0)
       c.tail += std::string(" and you ") +
-                (g.TradingLevel(s) >= 200 ? "have no borrowing power (line of credit)" : "do not have a margin account");
+                (g.TradingLevel(s) >= kMarginLevel ? "have no borrowing power (line of credit)"
+                                                   : "do not have a margin account");
     c.tail += ", so you will need to liquidate some of your assets. ";
   }
   if (insider) c.tail = ". ";
@@ -104,17 +106,17 @@ std::string CreditPiece(GameState& g, int32_t s, const NotesMoney& m, const Stat
 
 std::string FrozenStatus(int32_t level) {
   switch (level) {
-    case 200:
+    case kMarginLevel:
       return "You are allowed to trade: stocks, bonds, and to buy either on 50% margin. Not allowed to do short sales, "
              "or trade options or futures. ";
-    case 300:
+    case kShortLevel:
       return "You are allowed to trade: stocks, bonds, buy them on margin, and sell stocks short. Not allowed to "
              "trade options or futures. ";
-    case 400:
+    case kOptionsLevel:
       return "You are allowed to trade: stocks, bonds, buy them on margin, sell stocks short, and trade options. Not "
              "allowed to trade commodity or stock index futures. ";
-    case 500:
-    case 1000:
+    case kFuturesLevel:
+    case kMillionaireLevel:
       return "You were already at the 'expert' level, so you are not subject to any trading restrictions on margin "
              "buying, short sales, options, or futures. ";
     default:

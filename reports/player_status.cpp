@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "core/trading_levels.h"
 #include "market/valuation.h"
 #include "reports/analysis.h"
 #include "reports/history_stats.h"
@@ -45,13 +46,15 @@ const char* const kAllTypes =
 
 void Novice(const GameState& g, const NotesMoney& m, double nw, Standing& st) {
   const double x = g.ExchRate;
+  const auto need = [&](int32_t level) { return A(g, m, LevelWorth(level)); };
   st.rated = "still a rookie or novice trader. You have not yet proven to your brokers you are able to engage in risky "
              "trading strategies, such as buying on margin, short sales of stocks, options trading, or futures "
              "trading. You will need to increase your net worth to at least " +
-             A(g, m, 200000) +
+             need(kMarginLevel) +
              " to buy stocks and bonds on margin (with borrowed money). You must increase your account value to " +
-             A(g, m, 300000) + " to be eligible to trade at the next level, short selling, to " + A(g, m, 400000) +
-             " in order to engage in options trading, or to " + A(g, m, 500000) +
+             need(kShortLevel) + " to be eligible to trade at the next level, short selling, to " +
+             need(kOptionsLevel) +
+             " in order to engage in options trading, or to " + need(kFuturesLevel) +
              ", to qualify to engage in speculation in commodity or stock index futures. ";
   if (nw < 100000 * x)
     st.rated += kStatusBreak +
@@ -79,37 +82,39 @@ void Elite(GameState& g, double nw, Standing& st) {
 }
 
 void ByLevel(GameState& g, const NotesMoney& m, int32_t level, double nw, Standing& st) {
+  const auto need = [&](int32_t next) { return A(g, m, LevelWorth(next)); };
   switch (level) {
-    case 200:
+    case kMarginLevel:
       st.rated = "a somewhat experienced and moderately successful trader. ";
       st.allowed += "buy stocks and bonds on margin (borrowed money). The use of leverage (margin) to buy stocks and "
                     "bonds is a two-edged sword -- it can increase your profits on good investments, or increase your "
                     "losses on bad ones! " + kStatusBreak +
-                    "You will need to increase the net worth of your account to " + A(g, m, 300000) +
-                    " before you can engage in short-selling, to " + A(g, m, 400000) +
-                    " before you may trade options, and to " + A(g, m, 500000) + " to speculate in futures trading. ";
+                    "You will need to increase the net worth of your account to " + need(kShortLevel) +
+                    " before you can engage in short-selling, to " + need(kOptionsLevel) +
+                    " before you may trade options, and to " + need(kFuturesLevel) +
+                    " to speculate in futures trading. ";
       return;
-    case 300:
+    case kShortLevel:
       st.rated = "a fairly sophisticated trader. ";
       st.allowed += "buy securities on margin and to engage in short-selling of stocks, but do not yet qualify to "
-                    "trade options or futures. (You will need a net worth of " + A(g, m, 400000) +
-                    " to trade put and call options, or " + A(g, m, 500000) +
+                    "trade options or futures. (You will need a net worth of " + need(kOptionsLevel) +
+                    " to trade put and call options, or " + need(kFuturesLevel) +
                     " if you wish to trade commodity futures or stock index futures.) ";
       return;
-    case 400:
+    case kOptionsLevel:
       st.rated = "considered to be a very skilled trader, having demonstrated considerable success in investing your "
                  "money. ";
       st.allowed += "buy on margin, engage in short-selling of stocks, and  trade put and call options, but you have "
                     "not yet qualified to trade commodity or stock index futures. To be approved for futures trading, "
-                    "you must first achieve an account net worth of at least " + A(g, m, 500000) + ". ";
+                    "you must first achieve an account net worth of at least " + need(kFuturesLevel) + ". ";
       return;
-    case 500:
+    case kFuturesLevel:
       st.rated = "rated as an expert money runner, skilled at trading sophisticated financial instruments. ";
       st.allowed += kAllTypes;
-      if (nw > 500000 * g.ExchRate)
+      if (nw > LevelWorth(kFuturesLevel) * g.ExchRate)
         st.allowed += "You have achieved the very highest, expert trading status. Congratulations! ";
       return;
-    case 1000:
+    case kMillionaireLevel:
       st.rated = "an elite, expert investor. You succeeded in turning your initial $100,000 stake into more than $1 "
                  "million, which is an outstanding performance, for any money manager. ";
       st.allowed += kAllTypes;
@@ -135,19 +140,19 @@ std::string ShrankWord(const GameState& g, double nw) {
 
 std::string Setback(const GameState& g, int32_t level, double nw) {
   const double x = g.ExchRate;
-  if (level == 1000 && nw >= 500000 && nw < 900000 * x)
+  if (level == kMillionaireLevel && nw >= LevelWorth(kFuturesLevel) && nw < 900000 * x)
     return "(However, your account has declined since you reached millionaire status. Was your success just dumb "
            "luck, a temporary flash in the pan?)";
-  if (level >= 500 && nw >= 250000 * x && nw < 500000 * x)
+  if (level >= kFuturesLevel && nw >= 250000 * x && nw < LevelWorth(kFuturesLevel) * x)
     return "(However, you haven't done very well since you were approved for futures trading.) ";
-  if (level >= 400 && nw > 150000 * x && nw < 400000 * x) {
+  if (level >= kOptionsLevel && nw > 150000 * x && nw < LevelWorth(kOptionsLevel) * x) {
     std::string s = "(But you haven't been very successful since your trading status was elevated to allow options "
                     "trading.) ";
-    if (level >= 500) Sub(s, "allow options", "allow futures");
+    if (level >= kFuturesLevel) Sub(s, "allow options", "allow futures");
     return s;
   }
-  const int32_t from = g.SingleScreen == 1 ? 0 : 200;
-  if (level > from && nw < 200000 * x)
+  const int32_t from = g.SingleScreen == 1 ? 0 : kMarginLevel;
+  if (level > from && nw < LevelWorth(kMarginLevel) * x)
     return "(Or at least you were doing well, before your portfolio " + ShrankWord(g, nw) + ".) ";
   return "";
 }
@@ -350,7 +355,7 @@ void PlayerStatusNotes(GameState& g, int32_t s, const NotesMoney& m) {
     text += "a pauper. ";
   } else {
     Standing st;
-    if (level == 0 || level >= 500) Sub(st.allowed, " currently", "");
+    if (level == 0 || level >= kFuturesLevel) Sub(st.allowed, " currently", "");
     ByLevel(g, m, level, f.net_worth, st);
     st.rated += Setback(g, level, f.net_worth);
     MinimumWarnings(g, m, f.net_worth, st);

@@ -11,6 +11,9 @@
 
 namespace tess {
 
+// The transactions a player may make in one turn; the turn ends with the last.
+inline constexpr int32_t kTradesPerTurn = 5;
+
 struct ClockTables {
   int32_t COCNT = 0;        // entity counter of the quarterly pass
   int32_t Quarter = 0;

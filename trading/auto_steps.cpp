@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/errors.h"
+#include "core/trading_levels.h"
 #include "market/valuation.h"
 #include "shell/play/headlines.h"
 #include "text/numbers.h"
@@ -62,7 +63,7 @@ void AutoPrepayTax(const Turn& t) {
 // allowed.
 void AutoBorrow(const Turn& t) {
   GameState& g = t.g;
-  if (g.TradingLevel(t.p) < 200 || t.credit_avail <= 0) return;
+  if (g.TradingLevel(t.p) < kMarginLevel || t.credit_avail <= 0) return;
   g.Cash(t.p) += t.credit_avail;
   g.Loan(t.p) += t.credit_avail;
 }

@@ -2,6 +2,7 @@
 // the five-industry list (2) and the ten-industry list (4).
 #include <array>
 
+#include "core/trading_levels.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
@@ -37,7 +38,7 @@ void SellFallers(const Turn& t) {
       if (2 * g.rng.Rnd() > 1) g.Headline = text::Replace(g.Headline, "disposes of", "cashes out of");
     }
     // The richest of the big traders lets the rest of its holdings ride.
-    if (g.TradingLevel(t.p) >= 500 && t.richest == t.p) break;
+    if (g.TradingLevel(t.p) >= kFuturesLevel && t.richest == t.p) break;
   }
   if (count == 0) return;
   AutoPrepayTax(t);
@@ -115,7 +116,7 @@ TurnEnd TrendFollower(Turn& t) {
   PakArray(g);
   int32_t target = 3;
   double amount = RoundHalfEven(0.33_sgl * g.Cash(t.p));
-  if (g.TradingLevel(t.p) >= 500) {
+  if (g.TradingLevel(t.p) >= kFuturesLevel) {
     if (t.richest == t.p && t.richest_worth > 1000000.0 * g.ExchRate) return TurnEnd::kFinish;
     target = 5;
     amount = RoundHalfEven(0.2_sgl * g.Cash(t.p));

@@ -128,7 +128,7 @@ void GoPressed(GameState& g, FormHandle f) {
   g.ui().SetCaption(f, PriceCaption(g));
   PakArray(g);
   UpdateAll(g);
-  if (g.TurnTrades > 4) {
+  if (g.TurnTrades >= kTradesPerTurn) {
     g.BondChoice = g.BondChoiceTick = 0;
     g.ui().EndForm(f, 0);
     g.Form13Open = 0;
@@ -204,7 +204,7 @@ void ShowDesk(GameState& g) {
 
 void BondDesk(GameState& g, int32_t) {
   EndDesk(g);
-  if (g.TurnTrades >= 5) {
+  if (g.TurnTrades >= kTradesPerTurn) {
     TickBurst(g, 10);
     return;
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/trading_levels.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/messages.h"
@@ -116,9 +117,9 @@ std::string CashWarning(GameState& g, int32_t p) {
   std::string w =
       "Using this cheat to increase your cash, or accepting 'inside information' from the other cheat functions, "
       "will disqualify you from winning this game and will disqualify this game as a possible 'record score.' ";
-  if (g.TradingLevel(p) < 500)
+  if (g.TradingLevel(p) < kFuturesLevel)
     w += std::string("Also, it will freeze your Trading Status at the ") +
-         (g.TradingLevel(p) < 200 ? "Novice Trader" : "current") + " level. ";
+         (g.TradingLevel(p) < kMarginLevel ? "Novice Trader" : "current") + " level. ";
   return w + kBreak + note + "Are you sure you want to use this cheat?";
 }
 

@@ -15,6 +15,23 @@ namespace futures {
 struct Row;
 }
 
+// The deposit a futures position holds with its owner's margin: 5 % of its
+// contract value, put up when it opens and returned when it closes.
+inline constexpr double kFuturesDeposit = 0.05;
+
+// The price a futures order trades at beside the futures price that values
+// the position: a purchase pays the asked price, 1 % above it; a short sale
+// gets the bid, 1 % below.
+struct QuoteSide {
+  const char* word;       // "asked" or "bid"
+  double factor;          // of the futures price
+  const char* direction;  // "above" or "below" the futures price
+};
+inline constexpr QuoteSide kAskedSide{"asked", 1.01, "above"};
+inline constexpr QuoteSide kBidSide{"bid", 0.99, "below"};
+// The side of a quote table's mode: 1 buys, any other sells.
+inline constexpr const QuoteSide& QuoteSideOf(int32_t mode) { return mode == 1 ? kAskedSide : kBidSide; }
+
 // ---- Contracts and prices ----
 
 // "size|unit|number" of a commodity named by its upper-case name (blanks

@@ -1,5 +1,6 @@
 #include "trading/insider_common.h"
 
+#include "core/trading_levels.h"
 #include "platform/ui.h"
 #include "shell/messages.h"
 #include "shell/play/headlines.h"
@@ -52,7 +53,7 @@ std::string TipDollarsText(GameState& g, int64_t price) {
 
 std::string DisqualificationNote(GameState& g, int32_t p) {
   if (g.CheatMark(p) > 5) return "";
-  const std::string game = g.TradingLevel(p) < 500
+  const std::string game = g.TradingLevel(p) < kFuturesLevel
                                ? "GAME AND 'FREEZE' YOUR TRADING STATUS AT THE CURRENT LEVEL."
                                : "GAME.";
   return "(NOTE: ACCEPTING THIS 'CHEAT' INFORMATION WILL DISQUALIFY YOUR SCORE FOR THIS " + game + ") ";

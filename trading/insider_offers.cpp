@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/trading_levels.h"
 #include "engine/tick/corp_summary.h"
 #include "market/control.h"
 #include "market/model_utils.h"
@@ -297,7 +298,7 @@ void OfferEarningsTip(GameState& g) {
     CorpInfoItems(g, p);
     const int64_t price = TipPrice(g);
     bool good = !Chance(g, 5, 3);
-    if (g.TradingLevel(p) < 300) good = true;
+    if (g.TradingLevel(p) < kShortLevel) good = true;
     ClearHalfRecordedTip(g);
     if (!g.Headline.empty()) AddNews(g, 0, 0);
     std::string story;

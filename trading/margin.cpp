@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/trading_levels.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
 #include "shell/play/main_refresh.h"
@@ -27,7 +28,7 @@ std::string NoviceReason(GameState& g) {
                   kCR + kCR +
                   "You have to increase the size of your account to twice the amount you started "
                   "with, to at least " +
-                  Amount(g, "* ###,", g.ExchRate * 200000.0);
+                  Amount(g, "* ###,", g.ExchRate * LevelWorth(kMarginLevel));
   if (g.CurrencyCode != "USA") t += " (equivalent to $200,000 U.S.)";
   return t + " in order to qualify for a margin account. At such time you will be allowed to borrow an "
              "amount equal to your net worth -- enough to get you in trouble, but not so much that you "
@@ -46,7 +47,7 @@ void ShowFrozenNotice(GameState& g) {
 }
 
 std::string DenialReason(GameState& g, int32_t p) {
-  std::string r = g.TradingLevel(p) < 200 ? NoviceReason(g)
+  std::string r = g.TradingLevel(p) < kMarginLevel ? NoviceReason(g)
                                            : "You have no borrowing power (line of credit) at this time.";
   if (g.LongOptVal > 0)
     r += kCR + kCR +
@@ -62,7 +63,7 @@ std::string DenialReason(GameState& g, int32_t p) {
 
 // A request without borrowing capacity is denied.
 void DenyLoan(GameState& g, int32_t p) {
-  if (g.TradingLevel(p) < 200 && Frozen(g, p)) return ShowFrozenNotice(g);
+  if (g.TradingLevel(p) < kMarginLevel && Frozen(g, p)) return ShowFrozenNotice(g);
   const std::string heading =
       g.TradingLevel(p) == 0 ? "MARGIN ACCOUNT APPLICATION IS REJECTED. " : "LOAN APPLICATION IS REJECTED. ";
   AskBox(g, heading + kCR + kCR + DenialReason(g, p), "BORROWING REQUEST DENIED!", Buttons::kOk, Icon::kStop);
@@ -128,7 +129,7 @@ void ConfirmLoan(GameState& g, int32_t p, double amount, double debt_before) {
       kCR + kCR +
       "Below the 33 1/3% maintenance margin level, you will receive margin calls from your stockbroker, "
       "requiring you to sell off assets to pay down the margin debt, if you are short of cash. ";
-  if (g.TradingLevel(p) >= 300)
+  if (g.TradingLevel(p) >= kShortLevel)
     t += "Funds may be transferred without notice to your short account or commodities account, or you may "
          "fail to satisfy short options margin requirements, any of which may also trigger margin calls, if "
          "you have a cash deficit and no more borrowing power.";

@@ -64,9 +64,9 @@ bool SellPickedStock(GameState& g, int32_t p) {
   if (HoldsLong(g, p, g.Selected)) {
     // The desk runs ticks when the turn's trades are used up, and this runs
     // inside a tick: leave room for this one sale instead.
-    if (g.TurnTrades > 4) g.TurnTrades = 4;
+    if (g.TurnTrades >= kTradesPerTurn) g.TurnTrades = kTradesPerTurn - 1;
     FrontTradeStock(g, 2, 0);
-    if (g.TurnTrades > 4 && g.Cash(p) < 0) g.TurnTrades = 4;
+    if (g.TurnTrades >= kTradesPerTurn && g.Cash(p) < 0) g.TurnTrades = kTradesPerTurn - 1;
     EnableMainControls(g);
     return true;
   }

@@ -1,5 +1,6 @@
 #include "trading/stock_desk.h"
 
+#include "core/trading_levels.h"
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
@@ -139,7 +140,7 @@ std::string NoShortPrivilege(GameState& g, const StockOrder& o) {
     return "You cannot sell the shares of " + g.CorpName(o.c) +
            " short, since you do not have short selling privileges. You used a 'cheat' function before you "
            "had earned the right to engage in short selling, so your Trading Status has been frozen" +
-           (g.TradingLevel(o.p) == 200
+           (g.TradingLevel(o.p) == kMarginLevel
                 ? ". Thus, your trading activity is limited to buying stocks and bonds, for cash or on margin."
                 : " at the novice level, where you may only make cash purchases of stocks and bonds.");
   std::string t = "You have no shares of " + g.CorpName(o.c) +
@@ -148,7 +149,7 @@ std::string NoShortPrivilege(GameState& g, const StockOrder& o) {
                   g.BrokerName +
                   ", will not allow you to do short sales of stocks until you achieve a net worth in your "
                   "account of at least " +
-                  Amount(g, "* ###,", g.ExchRate * 300000.0);
+                  Amount(g, "* ###,", g.ExchRate * LevelWorth(kShortLevel));
   if (g.CurrencyCode != "USA") t += " ($300,000 U.S.)";
   return t + "." + kCRLF + kCRLF +
          "Because potential losses on a short sale are theoretically unlimited, your brokers will not allow "
@@ -167,7 +168,7 @@ bool LongPositionToSell(GameState& g, const StockOrder& o) {
     AfterHandOver(g);
     return false;
   }
-  if (g.TradingLevel(o.p) < 300) {
+  if (g.TradingLevel(o.p) < kShortLevel) {
     Notice(g, NoShortPrivilege(g, o));
     return false;
   }
@@ -250,7 +251,7 @@ void Run(GameState& g, StockOrder& o) {
 bool IsBuy(const StockOrder& o) { return o.mode == 1; }
 
 bool EntryChecks(GameState& g, StockOrder& o) {
-  if (g.TurnTrades >= 5) {
+  if (g.TurnTrades >= kTradesPerTurn) {
     TickBurst(g, 10);
     return false;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/trading_levels.h"
 #include "engine/finance/cash_flow_alert.h"
 #include "engine/finance/corporate_finance.h"
 #include "market/holdings.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int32_t kHalfCycle = 800;
 constexpr int32_t kQuarterlyDrop = 60;  // the company whose look drops the oldest alert
-constexpr int32_t kOptionsLevel = 400;
 // A company with more working capital than this has business to sell.
 constexpr double kSaleWorkingCapital = 200;
 const std::string kParagraph = "\r\r";

@@ -107,7 +107,7 @@ void Tick(GameState& g, TickContext& t) {
   g.TickStart = g.COCNT;
   SanitySweep(g);
   if (g.COCNT == kMaxEntity + 1) PassWrap(g);
-  if ((g.COCNT == 520 || g.COCNT == 1015) && g.TurnTrades < 5) g.TurnTrades += 1;
+  if ((g.COCNT == 520 || g.COCNT == 1015) && g.TurnTrades < kTradesPerTurn) g.TurnTrades += 1;
   if (g.COCNT == 1) g.SetupFlag = 0;
   if (g.COCNT == g.NumPlayers + 1 && g.SetupFlag == 0 && !QuarterClose(g, t)) return;
   if (g.COCNT % 2 == 0) PriceSweep(g);

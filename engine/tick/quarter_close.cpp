@@ -101,7 +101,7 @@ void ManagementBoost(GameState& g, TickContext& t) {
 bool RollCalendar(GameState& g, std::string& ended) {
   ended = "...Quarter" + text::Str(g.Quarter) + " ended ";
   g.Quarter += 1;
-  if (g.TurnTrades < 5) g.TurnTrades += 1;
+  if (g.TurnTrades < kTradesPerTurn) g.TurnTrades += 1;
   if (g.SingleScreen != 1) g.ui().ShowForm(g.hForm1, true);
   ShiftTwo(g.RecentPlaintiff);
   ShiftTwo(g.RecentIssuer);
@@ -110,7 +110,7 @@ bool RollCalendar(GameState& g, std::string& ended) {
   ended = "...Year" + text::Str(g.Year) + " ended ";
   g.Year += 1;
   if (g.Year != g.EndYear) return false;
-  g.TurnTrades = 5;
+  g.TurnTrades = kTradesPerTurn;
   return true;
 }
 

@@ -355,7 +355,7 @@ void CompanyInfoBtn(GameState& g, void (*selection_changed)(GameState&)) {
   }
   if (const FormHandle research = ui.FindForm("FORM24")) ui.ShowForm(research, true);
   if (g.Form24Open == 0) ui.ShowForm(g.hForm1, true);
-  if (g.TurnTrades >= 5) TickBurst(g, 5);
+  if (g.TurnTrades >= kTradesPerTurn) TickBurst(g, 5);
 }
 
 }  // namespace tess

@@ -1,6 +1,7 @@
 // Why the options desk stays closed to the current player, if it does.
 #include <string>
 
+#include "core/trading_levels.h"
 #include "market/control.h"
 #include "market/valuation.h"
 #include "shell/calendar.h"
@@ -11,9 +12,8 @@
 namespace tess {
 namespace {
 
-constexpr double kOptionsMinimum = 400000;    // U.S. dollars of net worth
+constexpr double kOptionsMinimum = LevelWorth(kOptionsLevel);  // U.S. dollars of net worth
 constexpr double kFarBelowMinimum = 350000;
-constexpr int32_t kOptionsLevel = 400;
 
 bool OutsideUsa(GameState& g) { return g.CurrencyCode != "USA"; }
 
@@ -73,7 +73,7 @@ std::string FrozenByCheating(GameState& g, const std::string& m) {
       "You cheated before your net worth met the requirement for options trading, so your eligibility "
       "was frozen at that point, and for the rest of this game, you will not be eligible to trade "
       "options or futures";
-  if (level == 200) frozen += ", or sell stocks short.";
+  if (level == kMarginLevel) frozen += ", or sell stocks short.";
   if (level == 0) frozen += ", sell stocks short, or trade 'on margin' (borrow from your broker).";
   return frozen;
 }

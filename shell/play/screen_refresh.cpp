@@ -355,7 +355,7 @@ void ShowIndexFigure(GameState& g) {
 }
 
 void ShowTransactionsLeft(GameState& g) {
-  const int32_t left = std::max(0, 5 - g.TurnTrades);
+  const int32_t left = std::max(0, kTradesPerTurn - g.TurnTrades);
   SetMain(g, kTransactionsLabel, "Transactions Remaining:  " + text::NumberText(left));
 }
 

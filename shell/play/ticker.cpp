@@ -133,14 +133,14 @@ void AfterBurst(GameState& g) {
     UpdateAll(g);
   }
   DeskCall(g, g.desk.TradeCaptions);
-  if (g.TurnTrades >= 5 && g.ModeWord != "AUTO") {
+  if (g.TurnTrades >= kTradesPerTurn && g.ModeWord != "AUTO") {
     UpdateAll(g);
     g.TickerHeld = "Y";
     TurnEnded(g);
     if (g.NoGame != "Y") g.TickerHeld = "N";
   }
   if (g.Year == g.EndYear) {
-    g.TurnTrades = 5;
+    g.TurnTrades = kTradesPerTurn;
     g.GameOverFlag = 0;
     g.TickerText = " ...GAME OVER...!";
     g.ui().SetText(g.hForm1, kTickerLine, g.TickerText);

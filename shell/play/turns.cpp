@@ -125,7 +125,7 @@ void KeepSelection(GameState& g) {
 // The final results.
 void GameOver(GameState& g) {
   platform::Ui& ui = g.ui();
-  g.TurnTrades = 5;
+  g.TurnTrades = kTradesPerTurn;
   g.TurnAtScreen = 0;
   EnableMainControls(g);
   CloseAllPopups(g, 1);

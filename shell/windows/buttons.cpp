@@ -11,12 +11,12 @@ namespace tess {
 
 void TradeMenuBtn(GameState& g) {
   ShowTradingMenu(g, g.hForm1);
-  if (g.TurnTrades >= 5) TickBurst(g, 25);
+  if (g.TurnTrades >= kTradesPerTurn) TickBurst(g, 25);
 }
 
 void ResearchMenuBtn(GameState& g) {
   ShowResearchMenu(g, g.hForm1);
-  if (g.TurnTrades >= 5) TickBurst(g, 5);
+  if (g.TurnTrades >= kTradesPerTurn) TickBurst(g, 5);
 }
 
 void MyFinInfoBtn(GameState& g) { ShowMyAccount(g, g.hForm1); }

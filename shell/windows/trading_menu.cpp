@@ -93,7 +93,7 @@ bool FirstQuarterBefore(GameState& g, int32_t cocnt) {
 // remaining are written again here.
 void AfterTrade(GameState& g, bool close) {
   const FormHandle f = g.ui().FindForm("FORM25");
-  if (close || g.TurnTrades >= 5) {
+  if (close || g.TurnTrades >= kTradesPerTurn) {
     g.ui().EndForm(f, 0);
     g.Form25Open = 0;
   } else {
@@ -206,7 +206,7 @@ void ShowTradingMenu(GameState& g, FormHandle) {
     StatusUpdateDialog(g, 0);
     return;
   }
-  if (g.TurnTrades >= 5) {
+  if (g.TurnTrades >= kTradesPerTurn) {
     TickBurst(g, 10);
     return;
   }

@@ -65,7 +65,7 @@ void OpeningPosition(GameState& g, const std::string& name, double C) {
   if (n < 2) return;
   const double X = static_cast<double>(n) * V;
   g.Cash(F) -= 0.06 * X;
-  g.CommodMargin(F) += 0.05 * X;
+  g.CommodMargin(F) += kFuturesDeposit * X;
   funds::BorrowShortfall(g, F);
   FuturesUpdate(g, futures::NewRecordText({name, F, static_cast<double>(n), month, year, X, price}), 0);
 }

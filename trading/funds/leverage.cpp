@@ -228,7 +228,7 @@ double Amount(const GameState& g, double T) {
 // when the credit left does not cover it.
 bool PayMargin(GameState& g, int32_t F, double X) {
   g.Cash(F) -= 0.06 * X;
-  g.CommodMargin(F) += 0.05 * X;
+  g.CommodMargin(F) += kFuturesDeposit * X;
   if (g.Cash(F) >= 0) return true;
   const long double shortfall = -g.Cash(F);
   if (g.CreditAvail > shortfall) {
@@ -236,7 +236,7 @@ bool PayMargin(GameState& g, int32_t F, double X) {
     return true;
   }
   g.Cash(F) += 0.06 * X;
-  g.CommodMargin(F) -= 0.05 * X;
+  g.CommodMargin(F) -= kFuturesDeposit * X;
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/market_series.h"
+#include "core/trading_levels.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
@@ -24,8 +25,6 @@ using platform::ControlSpec;
 using platform::Event;
 using platform::EventKind;
 using platform::FormHandle;
-
-constexpr int32_t kFuturesLevel = 500;
 
 enum : int {
   kSelectedLabel = 540,
@@ -73,7 +72,9 @@ struct Desk {
 
 // ---- Eligibility ----
 
-std::string Amount500k(GameState& g) { return text::Trim(g.CurrencySym) + Num("* ####,", 500000.0 * g.ExchRate) + g.CurrencyUnit; }
+std::string Amount500k(GameState& g) {
+  return text::Trim(g.CurrencySym) + Num("* ####,", LevelWorth(kFuturesLevel) * g.ExchRate) + g.CurrencyUnit;
+}
 
 std::string AbroadDollars(const GameState& g) { return g.CurrencyCode != "USA" ? " ($500,000 U.S.)" : ""; }
 
@@ -215,7 +216,7 @@ void RunOrder(GameState& g, Desk& d, Order order) {
     g.Form18Open = 0;
     return;
   }
-  if (g.TurnTrades > 4) {
+  if (g.TurnTrades >= kTradesPerTurn) {
     EndDesk(g, d);
     return TurnOverNotice(g, "commodity desk");
   }
@@ -299,7 +300,7 @@ void FuturesDesk(GameState& g, int32_t) {
   if (const FormHandle open = g.ui().FindForm("FORM18"); open != 0 && g.ui().IsOpen(open)) g.ui().EndForm(open, 0);
   g.Form18Open = 0;
   const int32_t preselected = Preselection(g);
-  if (g.TurnTrades >= 5) {
+  if (g.TurnTrades >= kTradesPerTurn) {
     TickBurst(g, 10);
     return;
   }

@@ -72,7 +72,7 @@ long double MarginRequirement(GameState& g, const futures::Row& row) {
   if (row.commodity == 0) return 0;
   const double v = FuturesValue(g, row);
   const double n = row.record.notional;
-  return v > 0 ? n - v + 0.05 * n : std::fabs(v) - n + 0.05 * n;
+  return v > 0 ? n - v + kFuturesDeposit * n : std::fabs(v) - n + kFuturesDeposit * n;
 }
 
 void MarkFuturesToMarket(GameState& g, int32_t& entity) {

@@ -30,7 +30,6 @@ using platform::Icon;
 
 constexpr int32_t kLowestRating = 7;  // BBB
 constexpr long kLedgerRefusal = 998;
-constexpr double kDeposit = 0.05;
 constexpr double kMillionUnits = 10000000;
 constexpr std::size_t kLongestCloseHeadline = 70;
 
@@ -77,8 +76,9 @@ void ClosePart(GameState& g, Order& o) {
 // the position from then on: bought at the asked price or sold at the bid,
 // a position shows at once a loss of the 1 % between the two.
 std::string PriceNote(const Order& o) {
-  return "US$ " + Num("* #####,.00", o.price) + " is the " + o.side + " price, 1% " +
-         (o.side == "asked" ? "above" : "below") + " the futures price of US$ " + Num("* #####,.00", o.futures_price) +
+  const QuoteSide& side = o.side == kAskedSide.word ? kAskedSide : kBidSide;
+  return "US$ " + Num("* #####,.00", o.price) + " is the " + o.side + " price, 1% " + side.direction +
+         " the futures price of US$ " + Num("* #####,.00", o.futures_price) +
          ", at which the position is valued: it starts with a loss of that difference." + kCR + kCR;
 }
 
@@ -136,12 +136,12 @@ bool Quote(GameState& g, Order& o, int32_t data_mode, int32_t quote_mode) {
   o.price_text = text::Trim(text::ParseField(q, "|", 3));
   o.price = text::Val(o.price_text);
   o.cv = o.units * o.price * g.ExchRate;
-  o.side = quote_mode == 1 ? "asked" : "bid";
+  o.side = QuoteSideOf(quote_mode).word;
   o.futures_price = text::Val(GetCommodPrice(g, o.name, o.month, o.year, 5));
   return true;
 }
 
-bool Affordable(const Order& o) { return kDeposit * o.cv <= o.funds - o.fee; }
+bool Affordable(const Order& o) { return kFuturesDeposit * o.cv <= o.funds - o.fee; }
 
 std::string TermsText(GameState& g, const Order& o) {
   const std::string unit = text::LCase(o.unit);
@@ -159,7 +159,7 @@ std::string TermsText(GameState& g, const Order& o) {
 }
 
 void FundsMost(Order& o) {
-  const double most = text::RoundHalfEven(Div(0.99 * (o.funds - o.fee), kDeposit * o.cv));
+  const double most = text::RoundHalfEven(Div(0.99 * (o.funds - o.fee), kFuturesDeposit * o.cv));
   o.most = most < 1 ? 1 : static_cast<int64_t>(most);
 }
 
@@ -182,7 +182,7 @@ int64_t AskCount(GameState& g, const std::string& prompt, const std::string& cap
 
 bool PayDeposit(GameState& g, Order& o, double reserve) {
   o.cost = static_cast<double>(o.n) * o.cv;
-  const double deposit = kDeposit * o.cost;
+  const double deposit = kFuturesDeposit * o.cost;
   if (deposit > g.Cash(o.trader) - reserve) {
     CorpInfoItems(g, o.trader);
     if (TransactionFinancing(g, std::fabs(g.Cash(o.trader) - reserve - deposit)) == 7) return false;

@@ -48,7 +48,7 @@ std::string PurchaseConfirmation(GameState& g, const Order& o) {
       kCR + kCR + "Buyer has deposited 5% of the total purchase price (" + Num("* #####,.00", o.cv) + " " +
       "times the number of contracts) as required, plus payment of a " + futorder::FeeText(g, o) +
       " commission, for a total cash outlay of " + g.CurrencySym +
-      Num("* ###########,.00", o.fee + 0.05 * o.cost) + g.CurrencyUnit + ".";
+      Num("* ###########,.00", o.fee + kFuturesDeposit * o.cost) + g.CurrencyUnit + ".";
   return futorder::DollarCommission(g, futorder::IndexWords(o, t), "commission,", "commission ($35.00 U.S.),");
 }
 

@@ -68,10 +68,6 @@ std::string SpotLine(GameState& g, const Contract& c, double month, int32_t roun
   return Linked(s, 1);
 }
 
-// The price the order trades at, as the month lines name it beside the
-// futures price: a contract's value is at that price.
-std::string SideWord(int32_t mode) { return mode == 1 ? "asked" : "bid"; }
-
 // Fills the month lines and what each hands back; false when a price is
 // refused.
 bool ListMonths(GameState& g, const Contract& c, int32_t mode, int32_t month, int32_t year,
@@ -83,12 +79,13 @@ bool ListMonths(GameState& g, const Contract& c, int32_t mode, int32_t month, in
     }
     const std::string q = GetCommodPrice(g, c.name, month, year, 5);
     if (q == "ERROR") return false;
-    const double price = Cents(text::Val(q) * (mode == 1 ? 1.01 : 0.99));
+    const QuoteSide& side = QuoteSideOf(mode);
+    const double price = Cents(text::Val(q) * side.factor);
     const double value = Cents(c.units * price * g.ExchRate);
     const long line = v + kFirstMonthLine - 1;
     g.ReportLines(line) = Linked(text::Left(g.MonthName(month), 17) + "," + text::Str(year) + std::string(12, '.') +
-                                     " US$ price / " + text::LCase(c.unit) + " = $" + q + ", " + SideWord(mode) +
-                                     " $" + NoBlanks(text::Using("#####.00", price)) + " (1 Contract: " +
+                                     " US$ price / " + text::LCase(c.unit) + " = $" + q + ", " + side.word + " $" +
+                                     NoBlanks(text::Using("#####.00", price)) + " (1 Contract: " +
                                      NoBlanks(g.CurrencySym) + NoBlanks(text::Using("#####,", value)) +
                                      g.CurrencyUnit + ")",
                                  line);

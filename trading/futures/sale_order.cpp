@@ -80,7 +80,7 @@ std::string ShortConfirmation(GameState& g, const Order& o) {
       futorder::MonthYear(g, o.month, o.year) + ", for " + futorder::Quantity(o) + " " + o.unit + "s." + kCR +
       kCR + "Seller has deposited 5% of the total sale price plus a " + futorder::FeeText(g, o) +
       " commission with a commodity " + "broker, for a total cash outlay of " + g.CurrencySym +
-      Num("* ###########,.00", o.fee + 0.05 * o.cost) + g.CurrencyUnit + ".";
+      Num("* ###########,.00", o.fee + kFuturesDeposit * o.cost) + g.CurrencyUnit + ".";
   return futorder::DollarCommission(g, futorder::IndexWords(o, t), "commission ", "commission ($35.00 U.S.) ");
 }
 

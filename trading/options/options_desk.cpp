@@ -124,7 +124,7 @@ void GoPressed(GameState& g, FormHandle f) {
   PakArray(g);
   if (g.Selected != before && !single) EndDesk(g);
   ui.ShowForm(f, true);
-  if (g.TurnTrades > 4 && g.GameOverFlag == 0) return TurnOver(g);
+  if (g.TurnTrades >= kTradesPerTurn && g.GameOverFlag == 0) return TurnOver(g);
   ui.SetCaption(f, DeskCaption(g));  // the order may have moved the price
 }
 
@@ -166,7 +166,7 @@ bool Form22Proc(GameState& g, FormHandle f, const Event& e) {
 
 void OptionsDesk(GameState& g, int32_t) {
   EndDesk(g);
-  if (g.TurnTrades >= 5) {
+  if (g.TurnTrades >= kTradesPerTurn) {
     TickBurst(g, 10);
     return;
   }

@@ -209,7 +209,7 @@ void ClosePressed(GameState& g, FormHandle f) {
 
 // After a transaction: the turn's fifth closes the station, and time moves.
 void AfterTransaction(GameState& g, FormHandle f, Run& run) {
-  if (g.TurnTrades < 5) return;
+  if (g.TurnTrades < kTradesPerTurn) return;
   run.burst = true;
   g.ui().EndForm(f, 0);
 }
