@@ -395,6 +395,7 @@ int WxUi::ShowModal(FormHandle form) {
   Dispatch(form, Event{EventKind::kInit});
   f = Live(form);
   if (f && !f->ended && f->frame) {
+    const TipAside aside;  // a modal form comes up over the pointer's control
     f->shown = true;
     PutOnScreen(*f);
     f->frame->Raise();
