@@ -154,8 +154,8 @@ struct FormSpec {
 // The name of a program's main window. A form opened without an owner takes
 // its position from the top-left corner of the window the player is at when
 // it opens (the one that asked for it), or of the main window when the player
-// is at none, so it comes up by that window wherever it is. Every form is
-// kept wholly on the screen it opens on, the window manager's frame included.
+// is at none, so it comes up by that window wherever it is. Every form,
+// owned or not, is kept wholly on the screen it opens on.
 inline constexpr char kMainFormName[] = "FORM1";
 
 struct MenuItemState {

@@ -171,12 +171,10 @@ std::vector<std::string> WxUi::ProgramEnvironment(bool waited_for) const {
 }
 
 // A form about to show belongs to the window the player is at, and takes
-// no clicks for a moment. One the game hid comes back where it stood: the
-// manager is told its place again, rather than left to find one.
+// no clicks for a moment.
 void WxUi::PutOnScreen(Form& form) {
   if (!form.frame || form.frame->IsShown()) return;
   SetDisplayOwner(form.frame, ActiveOwner(form.handle).id);
-  if (form.hidden_at) form.frame->Move(*std::exchange(form.hidden_at, std::nullopt));
   form.shown_at = std::chrono::steady_clock::now();
   form.frame->Show();
 }
@@ -242,13 +240,6 @@ void WxUi::BindFrame(Form& form) {
     FromToolkit(h, Event{EventKind::kMenu, e.GetId()});
   });
   frame->Bind(wxEVT_CHAR_HOOK, [this, h](wxKeyEvent& e) { OnKey(h, e); });
-  frame->Bind(wxEVT_SIZE, [this, h, alive = alive_](wxSizeEvent& e) {
-    e.Skip();
-    if (wxTheApp)
-      wxTheApp->CallAfter([this, h, alive] {
-        if (*alive) KeepWholeOnScreen(h);
-      });
-  });
   // Windows go when the toolkit is idle, which may be after this object.
   frame->Bind(wxEVT_DESTROY, [this, h, frame, alive = alive_](wxWindowDestroyEvent& e) {
     e.Skip();
@@ -324,18 +315,6 @@ wxPoint WxUi::KeptOnScreen(wxPoint wanted, wxSize size, const wxWindow* near) {
   return {kept(wanted.x, size.x, area.x, area.width), kept(wanted.y, size.y, area.y, area.height)};
 }
 
-// A window manager frames a window only once it shows it, and the toolkit
-// learns the frame's size from it then: the title bar can push a form placed
-// against the screen's bottom edge off it. Whenever a shown form's size
-// changes so, it moves back, all of it on the screen it stands on.
-void WxUi::KeepWholeOnScreen(FormHandle handle) {
-  const Form* f = Live(handle);
-  if (!f || !f->frame || !f->frame->IsShown()) return;
-  const wxRect now = f->frame->GetScreenRect();
-  const wxPoint kept = KeptOnScreen(now.GetPosition(), now.GetSize(), f->frame);
-  if (kept != now.GetPosition()) f->frame->Move(kept);
-}
-
 void WxUi::FitCaption(Form& form) {
   const FormStyle& style = form.spec.style;
   if (!form.frame || !style.caption || style.popup_borderless) return;
@@ -395,6 +374,7 @@ int WxUi::ShowModal(FormHandle form) {
   Dispatch(form, Event{EventKind::kInit});
   f = Live(form);
   if (f && !f->ended && f->frame) {
+    const TipAside aside;  // a modal form comes up over the pointer's control
     f->shown = true;
     PutOnScreen(*f);
     f->frame->Raise();

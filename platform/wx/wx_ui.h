@@ -13,7 +13,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,7 +128,6 @@ class WxUi : public Ui {
     bool paints_shapes = false;  // the panel paints the form's shapes
     int result = 0;
     std::chrono::steady_clock::time_point shown_at;  // last put on screen
-    std::optional<wxPoint> hidden_at;  // where it stood when the game last hid it
 
     Control* Find(int id);
     const Control* Find(int id) const;
@@ -166,7 +164,6 @@ class WxUi : public Ui {
   wxWindow* AskingWindow(const Form& form) const;
   static wxRect ScreenArea(const wxWindow* near);
   static wxPoint KeptOnScreen(wxPoint wanted, wxSize size, const wxWindow* near);
-  void KeepWholeOnScreen(FormHandle handle);
   // A caption the title bar would cut widens the form (the controls keep
   // their places), as a message box widens to its caption.
   static void FitCaption(Form& form);

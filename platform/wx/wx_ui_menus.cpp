@@ -98,12 +98,10 @@ MenuItemState WxUi::MenuItem(FormHandle form, int id) const {
 void WxUi::ShowForm(FormHandle form, bool visible) {
   Form* f = Live(form);
   if (!f || f->ended || !f->frame) return;
-  if (visible) {
+  if (visible)
     PutOnScreen(*f);
-  } else if (f->frame->IsShown()) {
-    f->hidden_at = f->frame->GetPosition();
+  else
     HideWindow(f->frame);
-  }
 }
 
 bool WxUi::IsFormVisible(FormHandle form) const {

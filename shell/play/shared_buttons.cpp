@@ -149,8 +149,10 @@ void StockChartBtn(GameState& g) {
   StockChartCmd(g, entity);
 }
 
+// The button acts on the clock as it stands, whatever state the button was
+// left in: a running clock stops at the first click, a standing one starts.
 void TickerBtn(GameState& g) {
-  g.TickerOn = g.TickerOn == 1 ? 0 : 1;
+  g.TickerOn = g.TickerState == "RUN" ? 0 : 1;
   if (g.TickerOn == 1) {
     Caption(g, kTickerButton, "TICKER ON/OFF");
     g.TickDeadline = 0;

@@ -765,9 +765,9 @@ TEST(WxForms, PumpHandlesQueuedWork) {
 // ---- Boxes ----------------------------------------------------------------------------
 
 // The tooltip the mouse pointer raised over a control does not stay up over
-// what comes up meanwhile (a box, the notice of a program the game waits
-// for): the control's tooltip is taken down for the while and given back
-// afterwards.
+// what comes up meanwhile (a box, a desk, the notice of a program the game
+// waits for): the control's tooltip is taken down for the while and given
+// back afterwards.
 TEST(WxBoxes, TheTooltipUnderThePointerGoesWhileABoxOrANoticeIsUp) {
   ShownSmokeForm form;
   wxWindow* ok = form.Window(SmokeForm::kOk);
@@ -799,6 +799,15 @@ TEST(WxBoxes, TheTooltipUnderThePointerGoesWhileABoxOrANoticeIsUp) {
            box->EndModal(wxID_CANCEL);
          });
          Ui().InputBox("How many shares?", "Order", "");
+       }},
+      {"a form in its modal run",
+       [&](wxString& during) {
+         const FormHandle desk = Ui().NewForm(0, FormSpec{"FORM18", "Commodity Trading Desk", 0, 0, 120, 80});
+         Later([&] {
+           during = ok->GetToolTipText();
+           Ui().EndForm(desk, 0);
+         });
+         Ui().ShowModal(desk);
        }},
       {"a program's notice",
        [&](wxString& during) {

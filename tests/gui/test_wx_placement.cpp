@@ -82,6 +82,32 @@ TEST(WxPlacement, AFormWithoutOwnerCountsFromTheWindowThatAskedForIt) {
   EXPECT_TRUE(looked);
 }
 
+// A form placed by its owner, or centred over it, stays on the screen too
+// when the owner stands near the screen's edge.
+TEST(WxPlacement, AnOwnedFormNearTheScreensEdgeIsKeptOnIt) {
+  const wxRect area = ScreenArea();
+  Unowned owner(FormSpec{"FORM30", "Owner", 0, 0, 160, 100});
+  owner.Frame()->Move(area.GetBottomRight() - owner.Frame()->GetSize() + wxSize(1, 1));
+  Settle();
+  struct Row {
+    const char* what;
+    FormSpec spec;
+  };
+  std::vector<Row> rows = {{"placed in its client area", {"FORM31", "Owned", 120, 80, 120, 80}},
+                           {"centred over it", {"FORM32", "Centred", 0, 0, 300, 200}}};
+  rows[1].spec.style.centred = true;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const FormHandle f = Ui().NewForm(owner.handle, row.spec);
+    Ui().ShowModeless(f, true);
+    Settle();
+    const wxRect r = Ui().FormWindow(f)->GetScreenRect();
+    EXPECT_TRUE(area.Contains(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    Ui().EndForm(f, 0);
+    Settle();
+  }
+}
+
 TEST(WxPlacement, WithNoMainWindowAFormCountsFromTheScreensCorner) {
   Unowned tool(FormSpec{"FORM33", "Tool", 30, 20, 80, 40});
   EXPECT_EQ(tool.Frame()->GetScreenPosition(), ScreenArea().GetPosition() + tool.Pixels(30, 20));

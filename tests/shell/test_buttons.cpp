@@ -198,6 +198,27 @@ TEST_F(ButtonsTest, TickerButtonStartsTheLoopAndAClickStopsIt) {
   EXPECT_EQ(g.hTicker, 0);
 }
 
+// A running clock stops at the first click of the ticker button, even when
+// the button's own state was left off by something else meanwhile; once it
+// has stopped the button says START TICKER.
+TEST_F(ButtonsTest, ARunningClockStopsAtTheFirstClick) {
+  bool second_click = false;
+  hp.ui.Post([this] {
+    g.TickerOn = 0;  // left so by a command's silent ticks, say
+    Desk().Click(kTickerButton);
+  });
+  hp.ui.Post([this, &second_click] {
+    if (g.TickerState != "RUN") return;
+    second_click = true;
+    Desk().Click(kTickerButton);
+  });
+  Desk().Click(kTickerButton);
+  EXPECT_FALSE(second_click);
+  EXPECT_NE(g.TickerState, "RUN");
+  EXPECT_EQ(g.hTicker, 0);
+  EXPECT_EQ(Label(kTickerButton), "START TICKER");
+}
+
 // The menu buttons open their windows; after a turn's five transactions
 // the trading window stays shut and lets ten ticks pass instead (which end
 // the turn). The research window's five ticks after it fall in the second
