@@ -144,18 +144,25 @@ TEST_F(PlayerNotesTest, APauperWithMarginGoesStraightToTheCredit) {
   EXPECT_TRUE(StartsWith(Status(), "YOUR TRADING STATUS:\r\n\r\nAt present you are a pauper. You have a"));
 }
 
+// A cheat mark of 6 to 99 is a cheater's.
 TEST_F(PlayerNotesTest, ACheaterSeesOnlyTheFrozenStatus) {
-  g.CheatMark(P) = 10;
-  g.TradingLevel(P) = 300;
-  g.Cash(P) = 350000;
-  const std::string notes = Status();
-  EXPECT_FALSE(Has(notes, "At present you are")) << notes;
-  EXPECT_TRUE(Has(notes, "** Note: Your net worth has been augmented by use of one or more of the \"cheat\" features "
-                         "during this game. ***"))
-      << notes;
-  EXPECT_TRUE(Has(notes, "is as follows. \r\n\r\nYou are allowed to trade: stocks, bonds, buy them on margin, and "
-                         "sell stocks short. Not allowed to trade options or futures. "))
-      << notes;
+  for (const int32_t mark : {10, 6, 99, 5, 100}) {
+    SCOPED_TRACE(mark);
+    const bool cheated = mark >= 6 && mark <= 99;
+    g.CheatMark(P) = static_cast<int16_t>(mark);
+    g.TradingLevel(P) = 300;
+    g.Cash(P) = 350000;
+    const std::string notes = Status();
+    EXPECT_EQ(Has(notes, "At present you are"), !cheated) << notes;
+    EXPECT_EQ(Has(notes, "** Note: Your net worth has been augmented by use of one or more of the \"cheat\" "
+                         "features during this game. ***"),
+              cheated)
+        << notes;
+    EXPECT_EQ(Has(notes, "is as follows. \r\n\r\nYou are allowed to trade: stocks, bonds, buy them on margin, "
+                         "and sell stocks short. Not allowed to trade options or futures. "),
+              cheated)
+        << notes;
+  }
 }
 
 TEST_F(PlayerNotesTest, TheAccountMinimumWarningLateInTheQuarterSpeaksOfTheMonth) {
