@@ -213,6 +213,13 @@ TEST_F(CompanyNotesTest, PriceTrendsOverTheMonths) {
       {moved(103, 100, 99, 106), "The stock of Zinc Works is up eight percent in the last three months."},
       {moved(120, 100, 100, 124), "The stock of Zinc Works is up"},
       {moved(121, 100, 100, 125), "The stock of Zinc Works is up", false},
+      {moved(84, 100, 100, 80), "The stock of Zinc Works is down twenty percent in the last six months."},
+      {moved(83, 100, 100, 79), "The stock of Zinc Works has plunged 21% in the last six months."},
+      // Nothing else to say: six months' 3 % with three months' under 5 %
+      // is flat; a move of 4 % over six months says nothing at all.
+      {moved(103, 100, 103, 103), "Zinc Works's stock price performance has been relatively flat over the past six months."},
+      {moved(103, 100, 99.5, 103), "relatively flat over the past six months."},
+      {moved(104, 100, 104, 104), "relatively flat", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sentence);

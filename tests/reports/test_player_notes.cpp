@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "reports/analysis.h"
 #include "tests/reports/notes_fixture.h"
@@ -101,24 +102,67 @@ TEST_F(PlayerNotesTest, TheStatusFollowsTheNetWorthAcrossEachLine) {
   }
 }
 
+// The financial situation by the history of the net worth: a run of more
+// than five months or a year's change of more than 9 % is told as a move
+// (with a warning below a fall of 15 %); otherwise the two and five years.
+TEST_F(PlayerNotesTest, TheFinancialSituationFollowsTheHistoryAcrossEachLine) {
+  const auto flat = [](int months, double then, double now) {
+    std::vector<double> h(static_cast<std::size_t>(months), now);
+    h.front() = then;
+    return h;
+  };
+  const struct {
+    std::vector<double> history;  // oldest first
+    const char* phrase;
+    bool said;
+  } cases[] = {
+      {{100, 101, 102, 103, 104, 105, 107}, "Your net worth has increased for six consecutive months, and has grown seven percent during that period.", true},
+      {{100, 101, 102, 103, 104, 105}, "consecutive months", false},
+      {{100, 97, 94, 91, 88, 86, 84}, "during that period. This is no way to get rich.", true},
+      {{100, 97, 94, 91, 88, 86, 85}, "This is no way to get rich.", false},
+      {flat(13, 100, 110), "Your net worth has", true},
+      {flat(13, 100, 109), "Your net worth has", false},
+      {flat(25, 100, 79), "Your investment performance over the last two years has been quite miserable, as your "
+                          "net worth has declined by 21% during that period.", true},
+      {flat(25, 100, 80), "quite miserable", false},
+      {flat(60, 100, 106), "Your investment portfolio has been dead in the water for the last five years.", true},
+      {flat(60, 100, 107), "dead in the water", false},
+      {flat(60, 100, 151), "Your investment results have been excellent over the last five years", true},
+      {flat(60, 100, 150), "have been excellent", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    History(P, c.history);
+    const std::string notes = Status();
+    EXPECT_EQ(Has(notes, c.phrase), c.said) << notes.substr(notes.find("YOUR FINANCIAL SITUATION"));
+  }
+}
+
 TEST_F(PlayerNotesTest, APauperWithMarginGoesStraightToTheCredit) {
   g.TradingLevel(P) = 200;
   g.Cash(P) = -5000;
   EXPECT_TRUE(StartsWith(Status(), "YOUR TRADING STATUS:\r\n\r\nAt present you are a pauper. You have a"));
 }
 
+// A cheat mark of 6 to 99 is a cheater's.
 TEST_F(PlayerNotesTest, ACheaterSeesOnlyTheFrozenStatus) {
-  g.CheatMark(P) = 10;
-  g.TradingLevel(P) = 300;
-  g.Cash(P) = 350000;
-  const std::string notes = Status();
-  EXPECT_FALSE(Has(notes, "At present you are")) << notes;
-  EXPECT_TRUE(Has(notes, "** Note: Your net worth has been augmented by use of one or more of the \"cheat\" features "
-                         "during this game. ***"))
-      << notes;
-  EXPECT_TRUE(Has(notes, "is as follows. \r\n\r\nYou are allowed to trade: stocks, bonds, buy them on margin, and "
-                         "sell stocks short. Not allowed to trade options or futures. "))
-      << notes;
+  for (const int32_t mark : {10, 6, 99, 5, 100}) {
+    SCOPED_TRACE(mark);
+    const bool cheated = mark >= 6 && mark <= 99;
+    g.CheatMark(P) = static_cast<int16_t>(mark);
+    g.TradingLevel(P) = 300;
+    g.Cash(P) = 350000;
+    const std::string notes = Status();
+    EXPECT_EQ(Has(notes, "At present you are"), !cheated) << notes;
+    EXPECT_EQ(Has(notes, "** Note: Your net worth has been augmented by use of one or more of the \"cheat\" "
+                         "features during this game. ***"),
+              cheated)
+        << notes;
+    EXPECT_EQ(Has(notes, "is as follows. \r\n\r\nYou are allowed to trade: stocks, bonds, buy them on margin, "
+                         "and sell stocks short. Not allowed to trade options or futures. "),
+              cheated)
+        << notes;
+  }
 }
 
 TEST_F(PlayerNotesTest, TheAccountMinimumWarningLateInTheQuarterSpeaksOfTheMonth) {

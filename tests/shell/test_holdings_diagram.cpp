@@ -28,8 +28,8 @@ struct Drawing {
   std::string centre;  // the centre box's text, as the game hands it over
 };
 
-struct HoldingsDiagramTest : ::testing::Test, DeskWorld {
-  HoldingsDiagramTest() {
+struct HoldingsWorld : DeskWorld {
+  HoldingsWorld() {
     StartGame({{"Ann"}, {"Bob"}});
     Company(500, "ACME INC", "ACM");
     g.Selected = 500;
@@ -68,6 +68,8 @@ struct HoldingsDiagramTest : ::testing::Test, DeskWorld {
     return d;
   }
 };
+
+struct HoldingsDiagramTest : ::testing::Test, HoldingsWorld {};
 
 // A label takes "&" for an access key; the company's name keeps its own.
 TEST_F(HoldingsDiagramTest, TheCentreBoxShowsAnAmpersandInTheName) {
@@ -109,6 +111,47 @@ TEST_F(HoldingsDiagramTest, ManyShareholdersShowTheNineLargestEvenPastAHundred) 
   for (int k = 0; k < 9; ++k) EXPECT_EQ(d.boxes.at(kOwnerIds[k]).substr(0, 5), "H" + std::to_string(705 - k) + ":");
   EXPECT_EQ(d.height, 254 - 40);  // no holdings; five shareholders or more
   EXPECT_EQ(d.centre_y, 113);
+}
+
+// Where the boxes stand: one or three shareholders shift the top row and
+// the public box right by 38 and hang from a bar; so do two or four
+// holdings in the first row below. The fifth shareholder on opens a row
+// above at 54; under five, the upper rows move up by 20.
+TEST(HoldingsDiagramPlaces, OddShareholdersAndPairedHoldingsShiftTheirRows) {
+  struct Place {
+    int id, x, y;
+  };
+  const struct {
+    int owners, held;
+    bool owner_bar, held_bar;
+    std::vector<Place> places;
+  } cases[] = {
+      {1, 1, true, false, {{kPublic, 193, 54}, {450, 118, 54}, {432, 155, 130}}},
+      {2, 2, false, true, {{kPublic, 155, 54}, {450, 80, 54}, {432, 193, 130}, {430, 118, 130}}},
+      {3, 3, true, false, {{kPublic, 193, 54}, {446, 43, 54}, {432, 155, 130}, {428, 230, 130}}},
+      {4, 4, false, true, {{kPublic, 155, 54}, {444, 305, 54}, {426, 43, 130}}},
+      {5, 6, false, false, {{kPublic, 155, 74}, {444, 305, 74}, {442, 155, 54}, {432, 155, 150}, {422, 155, 170}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.owners << " owners, " << c.held << " held");
+    HoldingsWorld w;
+    for (int k = 1; k <= c.owners; ++k) w.Holds(600 + k, 1, 500, 10 + k);
+    for (int k = 1; k <= c.held; ++k) w.Holds(500, k, 700 + k, 5);
+    bool owner_bar = false, held_bar = false;
+    w.hp.ui.OnForm("FORM12", [&](FormDriver& f) {
+      owner_bar = f.Has(397);
+      held_bar = f.Has(400);
+      for (const Place& p : c.places) {
+        ASSERT_TRUE(f.Has(p.id)) << p.id;
+        EXPECT_EQ(f.state().Find(p.id)->spec.x, p.x) << p.id;
+        EXPECT_EQ(f.state().Find(p.id)->spec.y, p.y) << p.id;
+      }
+      f.Click(kClose);
+    });
+    ShowHoldingsDiagram(w.g, w.g.hForm1);
+    EXPECT_EQ(owner_bar, c.owner_bar);
+    EXPECT_EQ(held_bar, c.held_bar);
+  }
 }
 
 TEST_F(HoldingsDiagramTest, HoldingBoxesCutTheirSymbolsButTheFirst) {

@@ -314,6 +314,29 @@ TEST_F(DeskInGame, TheRefreshWritesTheDeskFields) {
     UpdateAll(g);
     EXPECT_EQ(f.Text(kCashValue), "250,000");
     EXPECT_EQ(f.Text(kNetWorthFigure), "250,000");
+    // Debt stands as a negative figure beside the assets.
+    g.Loan(1) = 20000;
+    UpdateAll(g);
+    EXPECT_EQ(f.Text(kMarginDebtValue), "-20,000");
+    EXPECT_EQ(f.Text(kNetWorthFigure), "230,000");
+  });
+}
+
+// During a game the File menu offers a restart and the saves, not the
+// opening of another game; once the game is over the saves go too.
+TEST_F(DeskInGame, TheFileMenuFollowsTheGame) {
+  Show([&](FormDriver& f) {
+    for (const char* no_game : {"N", "Y"}) {
+      SCOPED_TRACE(no_game);
+      g.NoGame = no_game;
+      DeskFileMenu(g);
+      const bool over = g.NoGame == "Y";
+      EXPECT_EQ(f.MenuItem(kMenuNewGame).text, "&Restart Game");
+      EXPECT_TRUE(f.MenuItem(kMenuNewGame).enabled);
+      EXPECT_FALSE(f.MenuItem(kMenuOpenGame).enabled);
+      for (int id : {kMenuSaveGame, kMenuSaveGameAs}) EXPECT_EQ(f.MenuItem(id).enabled, !over) << id;
+      for (int id : Ids{kMenuChartSize, kMenuPriceAlert}) EXPECT_TRUE(f.MenuItem(id).enabled) << id;
+    }
   });
 }
 
