@@ -200,6 +200,32 @@ TEST_F(BankTest, ConsumerLoansAreWrittenDownOnceAYearInTheBanksQuarter) {
   }
 }
 
+// ---- The game's first quarter ----
+
+// In the first quarter of the game, and only then, the bank books interest
+// on its loan book of 9,000: 0.25 % of it times (1 + LIBOR + 1.5 x a draw),
+// rounded to a whole number. With the generator at seed 7 the draw is
+// 0.9493 at a LIBOR of 4 (22.5 x 6.424 = 144.5) and 0.7557 at a LIBOR of 0
+// (22.5 x 2.134 = 48.0). Its deposits cost 0.95 % (85.50) in any quarter;
+// the provision is left out of the income compared.
+TEST_F(BankTest, TheGamesFirstQuarterEarnsInterestOnTheLoanBook) {
+  const struct {
+    int32_t year, quarter;
+    float libor;
+    double interest;
+  } cases[] = {{2030, 1, 4, 145}, {2030, 1, 0, 48}, {2030, 2, 4, 0}, {2031, 1, 4, 0}};
+  for (const auto& c : cases) {
+    Bank(kBank, "BANK");
+    g.Year = c.year;
+    g.Quarter = c.quarter;
+    g.LIBOR = c.libor;
+    g.rng.Seed(7);
+    const TickContext t = Quarter();
+    EXPECT_NEAR(t.TaxableIncome + t.Provision, c.interest - 85.5, 1e-4)
+        << c.year << " Q" << c.quarter << " LIBOR " << c.libor;
+  }
+}
+
 // ---- Deposits ----
 
 // Deposits cost 100 / (50 - (management - spending)) percent a quarter,

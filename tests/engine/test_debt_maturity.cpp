@@ -131,35 +131,41 @@ TEST_F(MaturityTest, AStrongIssuerPaysAtOnceAndTheLadderCoversTheShortfall) {
   EXPECT_GE(g.Cash(C), 0);
 }
 
-// A holding company rated C owes 100 of bonds and a bank loan; its bank
-// calls the loan in before the payoff date.
+// A holding company rated C or CC owes 100 of bonds and a bank loan; its
+// bank calls the loan in before the payoff date while the company's cash is
+// below three quarters of the bonds.
 TEST_F(MaturityTest, TheBankCallsInItsLoanFirstAndIsPaid) {
   const struct {
-    double loan, workcap;
-    const char* word;
+    double cash, loan, workcap;
+    const char* rating;
+    const char* word;  // nullptr: the loan is not called in
     double loan_after, to_bank;
     bool bankrupt;
   } cases[] = {
-      {40, 100, "all", 0, 40, false},
-      {80, 150, "part", 20, 60, false},
-      {80, 130, "part", 20, 60, true},  // still rated C after: treated as D
+      {60, 40, 100, "C", "all", 0, 40, false},
+      {74.99, 40, 85, "C", "all", 0, 40, false},
+      {75, 40, 85, "C", nullptr, 40, 0, false},  // the bonds are paid, the loan stays
+      {60, 80, 150, "C", "part", 20, 60, false},
+      {60, 80, 130, "C", "part", 20, 60, true},  // still rated C after: treated as D
   };
   for (const auto& c : cases) {
     MaturityWorld w;
     for (int h : {P, kBank, kFund, kLateFund}) w.g.BondHoldIssuer(1, h) = 0;
     w.g.IndNum(C) = 70;
     w.g.JBOS(C) = 100;
-    w.g.Cash(C) = 60;
+    w.g.Cash(C) = c.cash;
     w.g.Loan(C) = c.loan;
     w.g.WorkingCapital(C) = c.workcap;
     w.g.BusinessAssets(C) = 0;
+    const std::string what = std::to_string(c.cash) + " " + std::to_string(c.loan) + " " + std::to_string(c.workcap);
     CorpInfoItems(w.g, C);
-    ASSERT_EQ(w.g.RatingText, "C") << c.loan << " " << c.workcap;
+    ASSERT_EQ(w.g.RatingText, c.rating) << what;
     const double bank = w.g.Cash(kBank);
     const TickContext t = w.Mature();
-    const std::string what = std::to_string(c.loan) + " " + std::to_string(c.workcap);
-    EXPECT_TRUE(w.Headline(std::string("FBK calls in ") + c.word + " of its loan to ACME prior to bond payoff date."))
-        << what;
+    for (const char* word : {"all", "part"})
+      EXPECT_EQ(w.Headline(std::string("FBK calls in ") + word + " of its loan to ACME prior to bond payoff date."),
+                c.word != nullptr && std::string(c.word) == word)
+          << what;
     EXPECT_EQ(w.Headline("Acme Widgets (ACME) emerges from bankruptcy reorganization."), c.bankrupt) << what;
     EXPECT_EQ(t.BankruptcyReason, c.bankrupt ? 99 : 0) << what;
     if (c.bankrupt) continue;  // the reorganization settled the loan and the bonds

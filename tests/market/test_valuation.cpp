@@ -296,16 +296,19 @@ TEST_F(PromotionTest, CheatingFreezesTheLevel) {
   EXPECT_EQ(g.TradingLevel(1), 200);
 }
 
+// The club is joined once: a member valued again keeps the level and is not
+// welcomed a second time.
 TEST_F(PromotionTest, MillionairesClubOnlyInDollars) {
   struct Case {
     const char* currency;
     double cash;
-    int level;
+    int from, level;
   };
-  for (const Case& c : {Case{"USA", 1000000, 1000}, {"USA", 999999, 500}, {"EUR", 5000000, 500}}) {
-    SCOPED_TRACE(c.currency);
+  for (const Case& c : {Case{"USA", 1000000, 500, 1000}, {"USA", 999999, 500, 500}, {"EUR", 5000000, 500, 500},
+                        {"USA", 2000000, 1000, 1000}}) {
+    SCOPED_TRACE(::testing::Message() << c.currency << " " << c.cash << " " << c.from);
     g.CurrencyCode = c.currency;
-    g.TradingLevel(1) = 500;
+    g.TradingLevel(1) = c.from;
     g.Cash(1) = c.cash;
     CorpInfoItems(g, 1);
     EXPECT_EQ(g.TradingLevel(1), c.level);

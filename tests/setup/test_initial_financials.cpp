@@ -378,6 +378,8 @@ TEST_F(InitialFinancialsTest, SpecialSlotsGetCashAndTheirPrice) {
   } cases[] = {
       {"matching, short of cash", kSpecial, true, 1000, 0, 450},
       {"not matching, short of cash", kSpecial, false, 1000, 51000, 0},
+      {"not matching, a dollar short of the line", kSpecial, false, 74999, 124999, 0},
+      {"not matching, cash at the line", kSpecial, false, 75000, 75000, 0},
       {"not matching, cash enough", kSpecial, false, 80000, 80000, 0},
       {"other matching slot", 320, true, 1000, 1000, 0},  // not a special slot
   };
