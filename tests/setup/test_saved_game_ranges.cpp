@@ -272,6 +272,8 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
       {"difficulty 7", set(Record(30), "7"), header, 0},
       {"no players", set(Record(69), "0"), header, 0},
       {"turn trades -5", set(Record(1), "-5"), header, 0},
+      {"industry demand 5E+15", set(At("\"EXCHANGE-TRADED FUNDS\"") + 1, "5E+15"),
+       "Step 2: the industries", 0},
       {"prime rate -50", set(Record(86), "-50"), header, 0},
       {"stock index 1E+300", set(Record(87), "1E+300"), header, 0},
       {"index divisor 1E+300", set(Record(40), "1E+300"), header, 0},
