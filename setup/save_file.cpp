@@ -198,39 +198,41 @@ namespace {
 // The trading levels a player can reach.
 constexpr int32_t kReachableLevels[] = {0, 200, 300, 400, 500, 1000};
 
-// Names the part of the file a check is about, for the damaged-file notice.
-void About(RecordIo& io, std::string section, int32_t entity = 0) {
+// Refuses the file, naming the part and the entity the disagreement is
+// about for the damaged-file notice.
+[[noreturn]] void Disagree(RecordIo& io, std::string section, int32_t entity, const std::string& what) {
   io.label.clear();
   io.section = std::move(section);
   io.counter = entity;
+  Raise(kErrOutOfRange, what);
 }
-
-[[noreturn]] void Disagree(const std::string& what) { Raise(kErrOutOfRange, what); }
 
 // A player number in a cell that may also hold a corporation: a player of
 // this game, or no player at all.
 bool PlayerInGame(const GameState& g, int32_t n) { return n > kMaxPlayers || n <= g.NumPlayers; }
 
-void CheckCalendar(const GameState& g, RecordIo& io) {
-  About(io, "the header");
-  if (g.StartYear > g.Year || g.Year > g.EndYear)
-    Disagree("years " + std::to_string(g.StartYear) + ", " + std::to_string(g.Year) + ", " +
-             std::to_string(g.EndYear) + " out of order");
+bool ReachableLevel(int32_t level) {
+  return std::find(std::begin(kReachableLevels), std::end(kReachableLevels), level) !=
+         std::end(kReachableLevels);
 }
 
-// Each player has a turn of their own.
-void CheckTurns(const GameState& g, RecordIo& io) {
+void CheckCalendar(const GameState& g, RecordIo& io) {
+  if (g.StartYear > g.Year || g.Year > g.EndYear)
+    Disagree(io, "the header", 0,
+             "years " + std::to_string(g.StartYear) + ", " + std::to_string(g.Year) + ", " +
+                 std::to_string(g.EndYear) + " out of order");
+}
+
+// Each player has a turn of their own and a level a player can reach.
+void CheckPlayers(const GameState& g, RecordIo& io) {
   std::set<int32_t> seen;
   for (int32_t p = 1; p <= g.NumPlayers; ++p) {
-    About(io, "the players' records", p);
     const int32_t turn = g.TurnOrder(p);
     if (turn < 1 || turn > g.NumPlayers || !seen.insert(turn).second)
-      Disagree("turn order " + std::to_string(turn));
-    const int32_t level = g.TradingLevel(p);
-    About(io, "the players' late records", p);
-    if (std::find(std::begin(kReachableLevels), std::end(kReachableLevels), level) ==
-        std::end(kReachableLevels))
-      Disagree("trading level " + std::to_string(level));
+      Disagree(io, "the players' records", p, "turn order " + std::to_string(turn));
+    if (!ReachableLevel(g.TradingLevel(p)))
+      Disagree(io, "the players' late records", p,
+               "trading level " + std::to_string(g.TradingLevel(p)));
   }
 }
 
@@ -238,20 +240,17 @@ void CheckTurns(const GameState& g, RecordIo& io) {
 void CheckEntities(const GameState& g, RecordIo& io) {
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1) continue;
-    About(io, "the accounts", n);
-    const int32_t owner = g.Owner(n);
-    if (!PlayerInGame(g, owner)) Disagree("owner " + std::to_string(owner));
-    About(io, "the holdings", n);
+    if (!PlayerInGame(g, g.Owner(n)))
+      Disagree(io, "the accounts", n, "owner " + std::to_string(g.Owner(n)));
     for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
       const int32_t held = g.HoldCorp(k, n);
       // A free slot (0) names no entity; any other names an active
       // corporation other than the holder.
       if (held != 0 && (!IsCorp(held) || g.ST(held) != 1 || held == n))
-        Disagree("holding in entity " + std::to_string(held));
+        Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
     }
-    About(io, "the fund advisers", n);
     if (IsFund(n) && !PlayerInGame(g, g.FundAdviser(n)))
-      Disagree("adviser " + std::to_string(g.FundAdviser(n)));
+      Disagree(io, "the fund advisers", n, "adviser " + std::to_string(g.FundAdviser(n)));
   }
 }
 
@@ -261,11 +260,10 @@ void CheckAlerts(const GameState& g, RecordIo& io) {
   const auto last = static_cast<int32_t>(std::clamp(text::Val(g.Alerts(0)), 0.0, double{kAlertSlots}));
   for (int32_t i = 1; i <= last; ++i) {
     if (g.Alerts(i).empty()) continue;
-    About(io, "the alert list, record " + std::to_string(i));
     const AlertRecord a = ParseAlert(g.Alerts(i));
     const bool watched = IsCorp(a.code) || (a.code >= kFirstOtherAlert && a.code <= kGdpAlert);
     if (!watched || a.player < 1 || a.player > g.NumPlayers)
-      Disagree("alert \"" + g.Alerts(i) + "\"");
+      Disagree(io, "the alert list, record " + std::to_string(i), 0, "alert \"" + g.Alerts(i) + "\"");
   }
 }
 
@@ -273,7 +271,7 @@ void CheckAlerts(const GameState& g, RecordIo& io) {
 
 void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckCalendar(g, io);
-  CheckTurns(g, io);
+  CheckPlayers(g, io);
   CheckEntities(g, io);
   CheckAlerts(g, io);
 }

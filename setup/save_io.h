@@ -195,8 +195,10 @@ class RecordIo {
   }
   void Check(long double v) {
     const Range* range = std::exchange(range_, nullptr);
+    if (range && range->Holds(v)) return;
     if (!range) Raise(kErrOutOfRange, "a field in " + label + " without a range");
-    // The game takes every number into a double at most.
+    // The game takes every number into a double at most: a larger one is
+    // an overflow rather than a value out of its range.
     if (!std::isnan(v) && !kAnyAmount.Holds(v)) Raise(kErrOverflow, "value beyond a double in " + label);
     CheckRange(v, *range);
   }
