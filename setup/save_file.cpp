@@ -1,5 +1,9 @@
 #include "setup/save_file.h"
 
+#include <algorithm>
+#include <set>
+
+#include "core/trading_levels.h"
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "setup/corp_names.h"
@@ -8,6 +12,7 @@
 #include "shell/main_ids.h"
 #include "shell/file_problem.h"
 #include "text/numbers.h"
+#include "trading/alert_list.h"
 #include "trading/futures.h"
 #include "trading/short_positions.h"
 
@@ -19,12 +24,12 @@ using save::RecordIo;
 
 // Records 1 to 6 of the header; record 7, the version, differs by direction.
 void HeadRecords(GameState& g, RecordIo& io) {
-  io.One(g.TurnTrades, k32);
+  io.One(g.TurnTrades, k32, save::kTurnTrades);
   io.One(g.SaveToggle, k32, save::kFlag);
-  io.OneCount(g.ActivePlayer, k32, 0, kMaxEntity);
+  io.One(g.ActivePlayer, k32, save::kEntityOrNone);
   io.OneText(g.ActivePlayerName);
   io.OneText(g.SelectedName);
-  io.OneCount(g.Selected, k32, 0, kMaxEntity);
+  io.One(g.Selected, k32, save::kEntityOrNone);
 }
 
 void ShowTickerText(GameState& g) {
@@ -95,6 +100,7 @@ bool ReadBody(GameState& g, RecordIo& io) {
   io.section = "the names table";
   if (g.NamesChanged == 1) save::NamesTable(g, io);
   io.ExpectEnd();
+  save::CheckLoadedGame(g, io);
   if (g.NamesChanged != 1) {
     if (!CorpNamesPresent(g)) return false;
     GetCorpNames(g);
@@ -134,6 +140,20 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
       [&] { return walked ? 0 : io.counter; });
 }
 
+namespace save {
+
+FieldSurvey SurveyFields(GameState& g) {
+  FieldSurvey survey;
+  text::RecordWriter w;
+  RecordIo io(w, &survey);
+  const int32_t toggle = g.SaveToggle;
+  (void)WriteBody(g, io, w);
+  g.SaveToggle = toggle;
+  return survey;
+}
+
+}  // namespace save
+
 bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as) {
   PauseTicker(g, 15.0);
   text::RecordReader reader{std::string()};
@@ -165,3 +185,97 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
 }
 
 }  // namespace tess
+
+// What a saved game's cells must agree on among themselves. The walk checks
+// each cell against its own range; these checks, run once the walk has read
+// the whole file and before the game is played, refuse the combinations no
+// game reaches: two players on one turn, a year past the game's end, an
+// owner or an adviser that is a player beyond the game's players, a holding
+// in a company that is gone. A refusal here is a read error like any other,
+// so the game in play, if any, stays as it was.
+namespace tess::save {
+namespace {
+
+// The trading levels a player can reach.
+constexpr int32_t kReachableLevels[] = {0, kMarginLevel, kShortLevel, kOptionsLevel, kFuturesLevel,
+                                        kMillionaireLevel};
+
+// Refuses the file, naming the part and the entity the disagreement is
+// about for the damaged-file notice.
+[[noreturn]] void Disagree(RecordIo& io, std::string section, int32_t entity, const std::string& what) {
+  io.label.clear();
+  io.section = std::move(section);
+  io.counter = entity;
+  Raise(kErrOutOfRange, what);
+}
+
+// A player number in a cell that may also hold a corporation: a player of
+// this game, or no player at all.
+bool PlayerInGame(const GameState& g, int32_t n) { return n > kMaxPlayers || n <= g.NumPlayers; }
+
+bool ReachableLevel(int32_t level) {
+  return std::find(std::begin(kReachableLevels), std::end(kReachableLevels), level) !=
+         std::end(kReachableLevels);
+}
+
+void CheckCalendar(const GameState& g, RecordIo& io) {
+  if (g.StartYear > g.Year || g.Year > g.EndYear)
+    Disagree(io, "the header", 0,
+             "years " + std::to_string(g.StartYear) + ", " + std::to_string(g.Year) + ", " +
+                 std::to_string(g.EndYear) + " out of order");
+}
+
+// Each player has a turn of their own and a level a player can reach.
+void CheckPlayers(const GameState& g, RecordIo& io) {
+  std::set<int32_t> seen;
+  for (int32_t p = 1; p <= g.NumPlayers; ++p) {
+    const int32_t turn = g.TurnOrder(p);
+    if (turn < 1 || turn > g.NumPlayers || !seen.insert(turn).second)
+      Disagree(io, "the players' records", p, "turn order " + std::to_string(turn));
+    if (!ReachableLevel(g.TradingLevel(p)))
+      Disagree(io, "the players' late records", p,
+               "trading level " + std::to_string(g.TradingLevel(p)));
+  }
+}
+
+// Owners, holdings and advisers name entities that can take that part.
+void CheckEntities(const GameState& g, RecordIo& io) {
+  for (int32_t n = 1; n <= kMaxEntity; ++n) {
+    if (g.ST(n) != 1) continue;
+    if (!PlayerInGame(g, g.Owner(n)))
+      Disagree(io, "the accounts", n, "owner " + std::to_string(g.Owner(n)));
+    for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
+      const int32_t held = g.HoldCorp(k, n);
+      // A free slot (0) names no entity; any other names an active
+      // corporation other than the holder.
+      if (held != 0 && (!IsCorp(held) || g.ST(held) != 1 || held == n))
+        Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
+    }
+    if (IsFund(n) && !PlayerInGame(g, g.FundAdviser(n)))
+      Disagree(io, "the fund advisers", n, "adviser " + std::to_string(g.FundAdviser(n)));
+  }
+}
+
+// An alert watches a company or one of the markets, for a player of the game.
+void CheckAlerts(const GameState& g, RecordIo& io) {
+  // Entry 0 counts every alert ever set; the entries stop at the table's end.
+  const auto last = static_cast<int32_t>(std::clamp(text::Val(g.Alerts(0)), 0.0, double{kAlertSlots}));
+  for (int32_t i = 1; i <= last; ++i) {
+    if (g.Alerts(i).empty()) continue;
+    const AlertRecord a = ParseAlert(g.Alerts(i));
+    const bool watched = IsCorp(a.code) || (a.code >= kFirstOtherAlert && a.code <= kGdpAlert);
+    if (!watched || a.player < 1 || a.player > g.NumPlayers)
+      Disagree(io, "the alert list, record " + std::to_string(i), 0, "alert \"" + g.Alerts(i) + "\"");
+  }
+}
+
+}  // namespace
+
+void CheckLoadedGame(const GameState& g, RecordIo& io) {
+  CheckCalendar(g, io);
+  CheckPlayers(g, io);
+  CheckEntities(g, io);
+  CheckAlerts(g, io);
+}
+
+}  // namespace tess::save

@@ -11,16 +11,11 @@
 namespace tess::save {
 namespace {
 
-constexpr int32_t kLastYear = 9999;
-// The running counter behind the random draws stays far below this in play
-// (it is cut back whenever it passes 32000); a larger one is no saved game.
-constexpr int32_t kSeedLimit = 65535;
-
 // A year kept in the file as its distance from a base year. A read year
 // outside 1..9999 is refused before any sum could overflow.
 void YearRecord(RecordIo& io, int32_t& year, int32_t base) {
   int32_t v = year - base;
-  io.OneCount(v, k32, 1 - base, kLastYear - base);
+  io.One(v, k32, Range{kYear.lo - base, kYear.hi - base});
   if (io.reading()) year = v + base;
 }
 
@@ -32,128 +27,129 @@ void FixCurrencySym(GameState& g) {
 }
 
 void Records8To40(GameState& g, RecordIo& io) {
-  io.OneCount(g.AsbestosCorp, k32, 0, kMaxEntity);
+  io.One(g.AsbestosCorp, k32, kEntityOrNone);
   io.OneText(g.AssetSaleText);
-  io.OneCount(g.Defendant, k32, 0, kMaxEntity);
-  io.One(g.SuitStrength, k32);
-  io.One(g.ATrustPtf, k32);
-  io.One(g.InterbankRate, kSgl);
-  io.One(g.IndexStart, k32);
-  io.One(g.BizLoanPort, kDbl);
-  io.One(g.MaxBondIssue, k64);
-  io.One(g.LongBondPrice, kSgl);
-  io.One(g.ScenarioState, k32);
-  io.One(g.IndivTaxRate, k32);
-  io.One(g.CarbonTaxRate, k32);
-  io.One(g.CDRate, kSgl);
+  io.One(g.Defendant, k32, kEntityOrNone);
+  io.One(g.SuitStrength, k32, kAnyInt32);
+  io.One(g.ATrustPtf, k32, kAnyInt32);
+  io.One(g.InterbankRate, kSgl, kRate);
+  io.One(g.IndexStart, k32, kNonNegative);
+  io.One(g.BizLoanPort, kDbl, kMoney);
+  io.One(g.MaxBondIssue, k64, kMoney);
+  io.One(g.LongBondPrice, kSgl, kNonNegative);
+  io.One(g.ScenarioState, k32, kAnyInt32);
+  io.One(g.IndivTaxRate, k32, kTaxRate);
+  io.One(g.CarbonTaxRate, k32, kTaxRate);
+  io.One(g.CDRate, kSgl, kRate);
   io.OneText(g.CentralBank);
-  io.OneCount(g.COCNT, k32, 0, kMaxEntity + 1);  // 1601 after the auto-save
+  io.One(g.COCNT, k32, kEntityCounter);
   io.OneText(g.ComputerPlayers);
-  io.One(g.SharesTaxCountry, k32);
-  io.One(g.FedPolicy, k32);
-  io.One(g.ExchRate, kSgl);
+  io.One(g.SharesTaxCountry, k32, kAnyInt32);
+  io.One(g.FedPolicy, k32, kAnyInt32);
+  io.One(g.ExchRate, kSgl, kExchangeRate);
   io.OneText(g.CurrencyName);
-  io.One(g.SuitDamages, k64);
-  io.One(g.Difficulty, k32);
+  io.One(g.SuitDamages, k64, kMoney);
+  io.One(g.Difficulty, k32, kDifficulty);
   io.OneText(g.CurrencySym);
-  io.One(g.PhaseCount, k16);
+  io.One(g.PhaseCount, k16, kAnyInt16);
   io.OneText(g.CurrencyUnit);
   io.OneText(g.MgmtChangeText);
-  io.Ignored(g.EndYear - g.StartYear);  // 35: the game's length
+  io.Ignored(g.EndYear - g.StartYear, kAnyInt32);  // 35: the game's length
   io.End();
-  io.One(g.RateStep, k32);
-  io.One(g.GDPRate, kSgl);
-  io.One(g.HealthTaxRate, k32);
-  io.One(g.HousingStarts, k32);
-  io.One(g.IndexRatio, kDbl);
+  io.One(g.RateStep, k32, kAnyInt32);
+  io.One(g.GDPRate, kSgl, kGrowthRate);
+  io.One(g.HealthTaxRate, k32, kTaxRate);
+  io.One(g.HousingStarts, k32, kAnyInt32);
+  io.One(g.IndexRatio, kDbl, kMoney);
 }
 
 void Records41To74(GameState& g, RecordIo& io) {
-  io.One(g.StrikeState, k32);  // 41, the free slot that carries the strike
-  io.One(g.LIBOR, kSgl);
-  io.Ignored(0);  // 43
+  io.One(g.StrikeState, k32, kAnyInt32);  // 41, the free slot that carries the strike
+  io.One(g.LIBOR, kSgl, kRate);
+  io.Ignored(0, kAnyInt32);  // 43
   io.End();
   io.OneText(g.MgmtChangeQueue);
-  io.OneCount(g.MergerPlayer, k32, 0, kMaxPlayers);
-  io.OneCount(g.MergerBidder, k32, 0, kMaxEntity);
-  io.OneCount(g.MergerTarget, k32, 0, kMaxEntity);
-  io.Money(g.MergerPrice);
+  io.One(g.MergerPlayer, k32, kPlayerOrNone);
+  io.One(g.MergerBidder, k32, kEntityOrNone);
+  io.One(g.MergerTarget, k32, kEntityOrNone);
+  io.Money(g.MergerPrice, kNonNegative);
   io.End();
-  io.One(g.MergerVoteTick, k32);
+  io.One(g.MergerVoteTick, k32, kAnyInt32);
   io.OneText(g.MillionWord);
   io.OneText(g.UnitLetter);
-  io.One(g.ScenYears, k16);
-  io.One(g.MonetaryState, k16);
-  io.One(g.CurrencyLocked, k32);
-  io.One(g.NamesChanged, k16);
-  io.One(g.EventCount, k16);
+  io.One(g.ScenYears, k16, kAnyInt16);
+  io.One(g.MonetaryState, k16, kMonetaryState);
+  io.One(g.CurrencyLocked, k32, kAnyInt32);
+  io.One(g.NamesChanged, k16, kAnyInt16);
+  io.One(g.EventCount, k16, kAnyInt16);
   io.OneText(g.ReservedText57);
-  io.One(g.Reserved58, k16);
-  io.One(g.Reserved59, k16);
-  io.One(g.OilTaxRate, k32);
-  io.One(g.StoryStep, k32);
-  io.One(g.OilPrice, kSgl);
-  io.One(g.OilCrisis, k16);
-  io.One(g.OilCrisisLevel, kSgl);
-  io.One(g.WarState, k32);
-  io.One(g.SaveState, k32);
-  io.OneCount(g.PLAYER, k32, 0, kMaxPlayers);
+  io.One(g.Reserved58, k16, kAnyInt16);
+  io.One(g.Reserved59, k16, kAnyInt16);
+  io.One(g.OilTaxRate, k32, kTaxRate);
+  io.One(g.StoryStep, k32, kAnyInt32);
+  io.One(g.OilPrice, kSgl, kNonNegative);
+  io.One(g.OilCrisis, k16, kAnyInt16);
+  io.One(g.OilCrisisLevel, kSgl, kMoney);
+  io.One(g.WarState, k32, kAnyInt32);
+  io.One(g.SaveState, k32, kAnyInt32);
+  io.One(g.PLAYER, k32, kPlayerOrNone);
   io.OneText(g.CurPlayerName);
-  io.OneCount(g.NumPlayers, k32, 0, kMaxPlayers);
+  io.One(g.NumPlayers, k32, kPlayerCount);
   if (io.reading()) {
-    io.CheckRange(g.PLAYER, 0, g.NumPlayers);
+    const Range players{0, static_cast<long double>(g.NumPlayers)};
+    io.CheckRange(g.PLAYER, players);
     // The acting entity is a player of this game or a company one controls.
-    if (g.ActivePlayer <= kMaxPlayers) io.CheckRange(g.ActivePlayer, 0, g.NumPlayers);
+    if (g.ActivePlayer <= kMaxPlayers) io.CheckRange(g.ActivePlayer, players);
   }
-  io.One(g.PrimeTarget, kSgl);
-  io.OneCount(g.TakeoverTarget, k16, 0, kMaxEntity);
+  io.One(g.PrimeTarget, kSgl, kRate);
+  io.One(g.TakeoverTarget, k16, kEntityOrNone);
   io.OneText(g.DataDirWord);
-  io.OneCount(g.Quarter, k32, 0, 4);
+  io.One(g.Quarter, k32, kQuarter);
   io.OneText(g.CurrencyCode);
   if (io.reading()) FixCurrencySym(g);
 }
 
 void Records75To110(GameState& g, RecordIo& io) {
-  io.Ignored(g.EndYear);  // 75; record 110 restores the end year
+  io.Ignored(g.EndYear, kAnyInt32);  // 75; record 110 restores the end year
   io.End();
   io.OneText(g.ShortBondDue);
-  io.One(g.ShortBondYield, kSgl);
-  io.One(g.ShortBondPrice, kSgl);
-  io.One(g.Reserved79, k16);
+  io.One(g.ShortBondYield, kSgl, kRate);
+  io.One(g.ShortBondPrice, kSgl, kNonNegative);
+  io.One(g.Reserved79, k16, kAnyInt16);
   io.OneText(g.ReservedText80);
-  io.OneCount(g.Seed, k32, 0, kSeedLimit);
+  io.One(g.Seed, k32, kSeedCounter);
   io.OneText(g.SymText);
-  io.OneCount(g.PendingPick, k32, 0, kMaxEntity);
-  io.OneCount(g.SelectedInd, k32, 0, kHighestIndustry);
-  io.One(g.SuitFlag, k32);
-  io.One(g.PrimeRate, kSgl);
-  io.One(g.StockIndex, kDbl);
-  io.One(g.MarketLevel, kSgl);
-  io.Ignored(0);  // 89
+  io.One(g.PendingPick, k32, kEntityOrNone);
+  io.One(g.SelectedInd, k32, kIndustryOrNone);
+  io.One(g.SuitFlag, k32, kAnyInt32);
+  io.One(g.PrimeRate, kSgl, kRate);
+  io.One(g.StockIndex, kDbl, kNonNegative);
+  io.One(g.MarketLevel, kSgl, kMoney);
+  io.Ignored(0, kAnyInt32);  // 89
   io.End();
-  io.OneCount(g.SuperfundCorp, k16, 0, kMaxEntity);
-  io.One(g.SubprimeStage, k16);
-  io.One(g.SuperfundEndYear, k32);
-  io.One(g.AsbestosStage, k16);
+  io.One(g.SuperfundCorp, k16, kEntityOrNone);
+  io.One(g.SubprimeStage, k16, kAnyInt16);
+  io.One(g.SuperfundEndYear, k32, kAnyInt32);
+  io.One(g.AsbestosStage, k16, kAnyInt16);
   YearRecord(io, g.StartYear, 2002);
-  io.One(g.GDPTarget, kSgl);
-  io.One(g.FedRate, kSgl);
-  io.One(g.OilTarget, kSgl);
-  io.One(g.EconFactor, kDbl);
+  io.One(g.GDPTarget, kSgl, kGrowthRate);
+  io.One(g.FedRate, kSgl, kRate);
+  io.One(g.OilTarget, kSgl, kMoney);
+  io.One(g.EconFactor, kDbl, kMoney);
   io.OneText(g.LongBondDue);
-  io.One(g.LongBondYield, kSgl);
+  io.One(g.LongBondYield, kSgl, kRate);
   io.OneText(g.TickerText);
   // A speed already set by the settings file wins over the saved one, which
   // is kept within the ticker's range like the settings file's.
   int32_t speed = g.TickerSpeed;
-  io.One(speed, k32);
+  io.One(speed, k32, kAnyInt32);
   if (io.reading() && g.TickerSpeed == 0) g.TickerSpeed = UsableTickerSpeed(speed);
-  io.OneCount(g.BargainCorp, k32, 0, kMaxEntity);
-  io.One(g.CorpTaxRate, k32);
-  io.Ignored(0);  // 105
+  io.One(g.BargainCorp, k32, kEntityOrNone);
+  io.One(g.CorpTaxRate, k32, kTaxRate);
+  io.Ignored(0, kAnyInt32);  // 105
   io.End();
   io.OneText(g.YearEndText);
-  io.Ignored(0);  // 107
+  io.Ignored(0, kAnyInt32);  // 107
   io.End();
   io.OneText(g.ProgTitle);
   YearRecord(io, g.Year, 2003);
@@ -162,7 +158,7 @@ void Records75To110(GameState& g, RecordIo& io) {
 
 // Price, target, floor and ceiling of one commodity.
 void CommodityLine(RecordIo& io, float& price, float& target, float& floor, float& ceiling) {
-  io.Rec(kSgl, price, target, floor, ceiling);
+  io.Rec(kSgl, kNonNegative, price, target, floor, ceiling);
 }
 
 // Cells without a slot of their own ride in the spare entries: the credit
@@ -217,7 +213,7 @@ void SpareTable(GameState& g, RecordIo& io) {
   for (int32_t i = 1; i <= kMaxPlayers; ++i) {
     io.counter = i;
     io.OneText(g.SpareName10(i));
-    io.One(g.SpareAmount10(i), k64);
+    io.One(g.SpareAmount10(i), k64, kAnyInt64);
   }
   if (io.reading()) TakeFromSpares(g);
 }

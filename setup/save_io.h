@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/industry_codes.h"
@@ -31,9 +33,6 @@ inline constexpr Kind kSgl = Kind::kSingle;
 inline constexpr Kind kDbl = Kind::kDouble;
 inline constexpr Kind kExt = Kind::kExtended;
 
-// The highest industry number an entity or a selection can carry.
-inline constexpr int32_t kHighestIndustry = kFundIndustry;
-
 // The value type of a cell handed to RecordIo: the cell's own type, or
 // what a tracked table's writable cell holds.
 template <typename C>
@@ -48,9 +47,19 @@ struct CellValue<C> {
 template <typename C>
 using CellValueT = typename CellValue<std::remove_cvref_t<C>>::type;
 
+// What a walk over the writer found: the number fields written without a
+// range, and those whose value lay outside the range they came with (each
+// named by where the walk was). A test surveys the game's own saves with it.
+struct FieldSurvey {
+  std::vector<std::string> unranged;
+  std::vector<std::string> outside;
+  long fields = 0;
+};
+
 class RecordIo {
  public:
-  explicit RecordIo(text::RecordWriter& w) : writer_(&w) {}
+  explicit RecordIo(text::RecordWriter& w, FieldSurvey* survey = nullptr)
+      : writer_(&w), survey_(survey) {}
   // The reader is expected in strict reading (RecordReader::SetStrict): the
   // file holds the shapes this writer gives it.
   explicit RecordIo(text::RecordReader& r) : reader_(&r) {}
@@ -66,60 +75,64 @@ class RecordIo {
   // The part of the file being read, as the player's notice names it.
   std::string section;
 
-  // A tracked table's cell is read into a value of its type and stored
-  // through the cell, so the table sees the write.
+  // A number field limited to `range`: the reader refuses a value outside it
+  // (an "Out of range" read error) before it reaches the cell. A tracked
+  // table's cell is read into a value of its type and stored through the
+  // cell, so the table sees the write.
   template <typename C>
     requires(!std::is_same_v<CellValueT<C>, std::remove_cvref_t<C>>)
-  void Num(C&& cell, Kind kind) {
+  void Num(C&& cell, Kind kind, const Range& range) {
     CellValueT<C> value = cell;
-    Num(value, kind);
+    Num(value, kind, range);
     if (reader_) cell = value;
   }
   template <typename T>
     requires std::is_same_v<CellValueT<T>, T>
-  void Num(T& cell, Kind kind) {
-    if constexpr (std::is_same_v<T, long double>) {
-      // An extended cell goes to the file and back without losing a bit.
-      if (kind == Kind::kExtended) {
-        if (reader_) {
-          cell = reader_->ReadExtended();
-          // The game takes these cells into doubles.
-          if (!kAnyAmount.Holds(cell)) Raise(kErrOverflow, "extended value beyond a double");
-        } else {
-          writer_->WriteExtended(cell);
-        }
-        return;
-      }
-    }
-    if (reader_) {
-      Store(cell, Read(kind));
-    } else {
-      Write(Load(cell), kind);
-    }
-  }
-  // A field whose values are limited to `range`: one outside it is an
-  // "Out of range" read error.
-  template <typename C>
-  void Num(C&& cell, Kind kind, Range range) {
-    Num(cell, kind);
-    if (reader_) CheckRange(static_cast<long double>(static_cast<CellValueT<C>>(cell)), range);
+  void Num(T& cell, Kind kind, const Range& range) {
+    range_ = &range;
+    Field(cell, kind);
   }
   template <typename T>
-  void One(T&& cell, Kind kind, Range range) {
+  void One(T&& cell, Kind kind, const Range& range) {
     Num(cell, kind, range);
     End();
   }
-  void CheckRange(long double v, Range range) const {
-    if (!range.Holds(v))
-      Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label +
-                                " outside its range");
+  // One record of several values of one kind and one range.
+  template <typename... T>
+  void Rec(Kind kind, const Range& range, T&&... cells) {
+    (Num(cells, kind, range), ...);
+    End();
   }
-  void Money(text::Currency& cell) {
+  void Money(text::Currency& cell, const Range& range) {
+    range_ = &range;
     if (reader_) {
-      cell = reader_->ReadCurrency();
+      const text::Currency v = reader_->ReadCurrency();
+      Check(v.ToDouble());
+      cell = v;
     } else {
+      Survey(cell.ToDouble());
       writer_->WriteCurrency(cell);
     }
+  }
+  // A field the reader takes, checks and throws away; the writer writes
+  // `value`.
+  void Ignored(int64_t value, const Range& range) {
+    range_ = &range;
+    if (reader_) {
+      Check(reader_->ReadDouble());
+    } else {
+      Survey(static_cast<long double>(value));
+      writer_->WriteInt(value);
+    }
+  }
+  // The reader's one range check: a value outside `range` is an "Out of
+  // range" read error naming where the walk is.
+  void CheckRange(long double v, const Range& range) const {
+    if (!range.Holds(v))
+      Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label +
+                                " " + section + " #" + std::to_string(counter) + " outside " +
+                                std::to_string(static_cast<double>(range.lo)) + ".." +
+                                std::to_string(static_cast<double>(range.hi)));
   }
   void Text(std::string& cell) {
     if (reader_) {
@@ -127,34 +140,6 @@ class RecordIo {
     } else {
       writer_->WriteText(cell);
     }
-  }
-  // A field the reader takes and throws away; the writer writes `value`.
-  void Ignored(int64_t value) {
-    if (reader_) {
-      (void)reader_->ReadDouble();
-    } else {
-      writer_->WriteInt(value);
-    }
-  }
-  // A count or an index taken from the file (an entity, player, industry or
-  // slot number, a counter): outside lo..hi it is an "Out of range" read
-  // error, so that no later step of the game indexes a table with it.
-  template <typename T>
-  void Count(T&& cell, Kind kind, long lo, long hi) {
-    Num(cell, kind);
-    if (reader_) CheckRange(static_cast<CellValueT<T>>(cell), lo, hi);
-  }
-  template <typename T>
-  void OneCount(T&& cell, Kind kind, long lo, long hi) {
-    Count(cell, kind, lo, hi);
-    End();
-  }
-  template <typename T>
-  void CheckRange(const T& cell, long lo, long hi) const {
-    if (cell < lo || cell > hi)
-      Raise(kErrOutOfRange, "value " + std::to_string(static_cast<long long>(cell)) + " in " +
-                                label + " outside " + std::to_string(lo) + ".." +
-                                std::to_string(hi));
   }
   // A whole line, written and read as it stands (the names table).
   void Line(std::string& line) {
@@ -178,24 +163,56 @@ class RecordIo {
       Raise(kErrTypeMismatch, "records after the end of the saved game");
   }
 
-  // One record of one value.
-  template <typename T>
-  void One(T&& cell, Kind kind) {
-    Num(cell, kind);
-    End();
-  }
-  // One record of several values of one kind.
-  template <typename... T>
-  void Rec(Kind kind, T&&... cells) {
-    (Num(cells, kind), ...);
-    End();
-  }
   void OneText(std::string& cell) {
     Text(cell);
     End();
   }
 
  private:
+  // Every number field passes here, with the range its entry point set.
+  template <typename T>
+  void Field(T& cell, Kind kind) {
+    if (reader_) {
+      long double v = 0;
+      if constexpr (std::is_same_v<T, long double>) {
+        // An extended cell goes to the file and back without losing a bit.
+        v = kind == Kind::kExtended ? reader_->ReadExtended() : Read(kind);
+      } else {
+        v = Read(kind);
+      }
+      Check(v);
+      Store(cell, v);
+      return;
+    }
+    Survey(Load(cell));
+    if constexpr (std::is_same_v<T, long double>) {
+      if (kind == Kind::kExtended) {
+        writer_->WriteExtended(cell);
+        return;
+      }
+    }
+    Write(Load(cell), kind);
+  }
+  void Check(long double v) {
+    const Range* range = std::exchange(range_, nullptr);
+    if (range && range->Holds(v)) return;
+    if (!range) Raise(kErrOutOfRange, "a field in " + label + " without a range");
+    // The game takes every number into a double at most: a larger one is
+    // an overflow rather than a value out of its range.
+    if (!std::isnan(v) && !kAnyAmount.Holds(v)) Raise(kErrOverflow, "value beyond a double in " + label);
+    CheckRange(v, *range);
+  }
+  void Survey(long double v) {
+    const Range* range = std::exchange(range_, nullptr);
+    if (!survey_) return;
+    survey_->fields += 1;
+    const std::string where = section + " " + label + " #" + std::to_string(counter) +
+                              " field " + std::to_string(survey_->fields);
+    if (!range)
+      survey_->unranged.push_back(where);
+    else if (!range->Holds(v))
+      survey_->outside.push_back(where + ": " + std::to_string(static_cast<double>(v)));
+  }
   template <typename T>
   static long double Load(const T& cell) {
     return static_cast<long double>(cell);
@@ -233,6 +250,9 @@ class RecordIo {
 
   text::RecordWriter* writer_ = nullptr;
   text::RecordReader* reader_ = nullptr;
+  FieldSurvey* survey_ = nullptr;
+  // The range the current field came with; each field takes it once.
+  const Range* range_ = nullptr;
 };
 
 // The parts of the file, in file order.
@@ -241,6 +261,13 @@ void CommodityLines(GameState& g, RecordIo& io);
 void SpareTable(GameState& g, RecordIo& io);
 void Sections(GameState& g, RecordIo& io);     // sections 1 to 50
 void NamesTable(GameState& g, RecordIo& io);   // section 51
+// Walks the writer over the game as it stands, writing nothing, and tells
+// which number fields came without a range and which lay outside theirs.
+// The game is left as it was (the spare entries hold the cells they carry).
+FieldSurvey SurveyFields(GameState& g);
+// Refuses, as an "Out of range" read error, a game read whole whose cells
+// disagree among themselves (setup/save_file.cpp).
+void CheckLoadedGame(const GameState& g, RecordIo& io);
 
 // The names-table line of entity n: "0131|05|ABC  |  ACME STEEL |".
 std::string NamesLine(const GameState& g, int32_t n);

@@ -11,11 +11,13 @@ namespace tess::save {
 namespace {
 
 // Stores one line; returns the entity it named.
-int32_t StoreLine(GameState& g, const std::string& line) {
+int32_t StoreLine(GameState& g, RecordIo& io, const std::string& line) {
   const double n = text::Val(text::ParseField(line, "|", 1));
-  if (!IsCorp(n)) Raise(kErrOutOfRange, "names-table line " + line);
+  io.CheckRange(n, kCorpNo);
   const auto e = static_cast<int32_t>(n);
-  g.Country(e) = text::CInt(text::Val(text::ParseField(line, "|", 2)));
+  const double country = text::Val(text::ParseField(line, "|", 2));
+  io.CheckRange(country, kCountryNo);
+  g.Country(e) = text::CInt(country);
   g.Sym(e) = text::Trim(text::ParseField(line, "|", 3));
   g.CorpName(e) = text::Trim(text::ParseField(line, "|", 4));
   return e;
@@ -47,7 +49,7 @@ void NamesTable(GameState& g, RecordIo& io) {
     std::string line;
     io.Line(line);
     if (text::Instr(line, "@END") > 0) return;
-    io.counter = StoreLine(g, line);
+    io.counter = StoreLine(g, io, line);
     if (io.counter <= last) Raise(kErrOutOfRange, "names-table line " + line + " out of order");
     last = io.counter;
     if (io.counter == kMaxEntity) return;

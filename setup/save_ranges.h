@@ -5,11 +5,14 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/entity_ranges.h"
+#include "core/industry_codes.h"
+#include "market/market_tables.h"
 
 namespace tess::save {
 
@@ -20,10 +23,52 @@ struct Range {
   bool Holds(long double v) const { return v >= lo && v <= hi; }
 };
 
-// Any amount the game's double cells can hold; every floating field has at
-// least this range, extended cells included.
+// Any amount the game's double cells can hold.
 inline constexpr Range kAnyAmount{-DBL_MAX, DBL_MAX};
+
+// ---- The ranges of the cells ----
+// Each number cell of the file is read with one of these, named where the
+// walk reads it (setup/save_header.cpp, setup/save_sections.cpp). They hold
+// every value a game reaches, with a wide margin, and refuse what no game
+// can hold: an amount far beyond any economy, a count below zero, an entity
+// number outside the tables.
+
+// Money, and the amounts counted like it (shares, market values, reserves):
+// far beyond any game's economy, far inside what keeps sums of them finite.
+inline constexpr long double kMaxMoney = 1e15;
+inline constexpr Range kMoney{-kMaxMoney, kMaxMoney};
+inline constexpr Range kNonNegative{0, kMaxMoney};
+// Interest rates and yields, % a year; growth rates, %.
+inline constexpr Range kRate{-20, 100};
+inline constexpr Range kGrowthRate{-100, 1000};
+// A tax rate, %.
+inline constexpr Range kTaxRate{-100, 100};  // -1: none in force
+// What one dollar is worth in the game's currency.
+inline constexpr Range kExchangeRate{1e-4L, 1e6L};
+
+// Cells of the game's own bookkeeping whose meaning the file does not fix
+// (stages, steps, codes and counters): whatever their type holds.
+inline constexpr Range kAnyInt16{INT16_MIN, INT16_MAX};
+inline constexpr Range kAnyInt32{INT32_MIN, INT32_MAX};
+inline constexpr Range kAnyInt64{static_cast<long double>(INT64_MIN),
+                                 static_cast<long double>(INT64_MAX)};
+
+// Entity, player and slot numbers, where 0 is none.
+inline constexpr Range kEntityOrNone{0, kMaxEntity};
+inline constexpr Range kCorpNo{kFirstCorp, kMaxEntity};
+inline constexpr Range kPlayerOrNone{0, kMaxPlayers};
+inline constexpr Range kPlayerCount{1, kMaxPlayers};
+inline constexpr Range kIndustryOrNone{0, kFundIndustry};
+inline constexpr Range kIndustry{1, kFundIndustry};
+inline constexpr Range kSlotCount{0, kHoldSlots};
+inline constexpr Range kMonthSlot{0, 60};
+// A signed entity number: negative for a repurchase or a tip of bad news.
+inline constexpr Range kSignedEntity{-kMaxEntity, kMaxEntity};
+// COCNT runs to 1601 after the auto-save.
+inline constexpr Range kEntityCounter{0, kMaxEntity + 1};
+
 inline constexpr Range kFlag{0, 1};
+inline constexpr Range kMonetaryState{-1, 2};  // -1 quantitative easing .. 2 tightening
 inline constexpr Range kStatus{0, 2};              // 0 free, 1 active, 2 gone
 inline constexpr Range kCreditRating{0, 10};       // 10 AAA .. 1 D, 0 insolvent
 inline constexpr Range kCryptoBanState{-1, 2};     // -1 rumour, 0 none, 1 banned, 2 never
@@ -31,5 +76,23 @@ inline constexpr Range kCoinPrice{0, INT32_MAX};   // whole dollars a coin
 // Funds charge 0.2 to 1.0 percent; a reward can lift a fee once by 0.2 from
 // just below 0.9, and 0 is a fund without an adviser.
 inline constexpr Range kFundFeeRate{0, 1.2};
+inline constexpr Range kQuarter{0, 4};
+inline constexpr Range kYear{1, 9999};
+inline constexpr Range kYearOrNone{0, 9999};
+inline constexpr Range kCountryNo{0, 55};
+// Sentiment on a stock, % (below -100 in a rout).
+inline constexpr Range kPricePremium{-1000, 1000};
+inline constexpr Range kDifficulty{1, 3};
+// Transactions made in a turn: five, or seven once a knock-out ends it.
+inline constexpr Range kTurnTrades{0, 99};
+inline constexpr Range kStrategy{0, 12};
+inline constexpr Range kTradingLevel{0, 1000};
+// A corporation's stake in another, whole % of it.
+inline constexpr Range kStakePercent{0, 100};
+// Shares outstanding of an active corporation: never none.
+inline constexpr Range kSharesOutstanding{1e-6L, kMaxMoney};
+// The running counter behind the random draws stays far below this in play
+// (it is cut back whenever it passes 32000).
+inline constexpr Range kSeedCounter{0, 65535};
 
 }  // namespace tess::save

@@ -13,6 +13,7 @@
 
 #include "engine/deals/offers_board.h"
 #include "setup/save_io.h"
+#include "trading/alert_list.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/commodities/physical_common.h"
@@ -34,22 +35,34 @@ void Mark(RecordIo& io, const char* when_writing, const char* when_reading) {
   if (label) io.label = label;
 }
 
+// A run of records that are not an entity's (headlines, industries, ledger
+// records, market series): the error report names no entity for them.
 template <typename F>
 void ForRange(RecordIo& io, int32_t lo, int32_t hi, F f) {
   for (int32_t n = lo; n <= hi; ++n) {
-    io.counter = n;
+    io.counter = 0;
     f(n);
   }
 }
 
+// A run of entities' records: the error report names the entity.
+template <typename F>
+void ForEntities(RecordIo& io, int32_t lo, int32_t hi, F f) {
+  for (int32_t n = lo; n <= hi; ++n) {
+    io.counter = n;
+    f(n);
+  }
+  io.counter = 0;
+}
+
 template <typename F>
 void ForPlayers(GameState& g, RecordIo& io, F f) {
-  ForRange(io, 1, g.NumPlayers, f);
+  ForEntities(io, 1, g.NumPlayers, f);
 }
 
 template <typename F>
 void ForActive(GameState& g, RecordIo& io, int32_t lo, int32_t hi, F f) {
-  ForRange(io, lo, hi, [&](int32_t n) {
+  ForEntities(io, lo, hi, [&](int32_t n) {
     if (g.ST(n) == 1) f(n);
   });
 }
@@ -59,9 +72,11 @@ int32_t LedgerCount(const std::string& entry0) {
   return v >= 2147483647.0 ? 2147483647 : v <= 0 ? 0 : static_cast<int32_t>(v);
 }
 
-// Names the part of the file being read for the notice of a damaged file.
+// Names the part of the file being read for the notice of a damaged file,
+// and the part being written for a survey; a part starts with no entity.
 void Section(RecordIo& io, std::string name) {
-  if (io.reading()) io.section = std::move(name);
+  io.section = std::move(name);
+  io.counter = 0;
 }
 
 // A ledger section: entry 0 (the count, a text), then entries 1 to the
@@ -93,22 +108,42 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   LedgerSection(g, io, t, &shape, [](const std::string&) {});
 }
 
-// The holder of a futures record the ledger's check has passed: only an
-// empty record names none.
+// The holder a futures record names: a player of the game or a corporation,
+// as the record's check vouches. The check lets a free (empty) entry pass,
+// which names no holder whose margin could follow it.
 int32_t FuturesHolder(const std::string& record) {
   const int32_t holder = futures::OwnerOf(record);
   if (holder == 0) Raise(kErrOutOfRange, "futures holder in record " + record);
   return holder;
 }
 
+// An alert: what it watches, who set it, "UP" or "DN", the level, and the
+// quarter, year and tick it was set for. The checks after the walk see that
+// it watches a company or a market, for a player of the game.
+const LedgerShape& AlertShape() {
+  static const LedgerShape shape{"the alert list",
+                                 {{FieldKind::kWhole, {kFirstCorp, kGdpAlert}},
+                                  {FieldKind::kWhole, kPlayerCount},
+                                  {FieldKind::kWord, {}, {"UP", "DN"}},
+                                  {FieldKind::kNumber, kMoney},
+                                  {FieldKind::kWhole, kQuarter},
+                                  {FieldKind::kWhole, kYear},
+                                  {FieldKind::kWhole, kAnyInt32}}};
+  return shape;
+}
+
 // 60 months of value, high and low of one entity or market series.
 void Months(GameState& g, RecordIo& io, int32_t n) {
-  for (int32_t m = 1; m <= 60; ++m) io.Rec(kExt, g.HistHigh(m, n), g.SP_LAST(m, n), g.HistLow(m, n));
+  // An entity's values (a market value, a net worth) are never below 0; a
+  // market series (a rate, GDP growth) may be.
+  const Range& values = n <= kMaxEntity ? kNonNegative : kMoney;
+  for (int32_t m = 1; m <= 60; ++m)
+    io.Rec(kExt, values, g.HistHigh(m, n), g.SP_LAST(m, n), g.HistLow(m, n));
 }
 
 // The slot of the current month, 0 for no history: the histories index
 // their months by it.
-void CurrentMonth(GameState& g, RecordIo& io, int32_t n) { io.OneCount(g.SP_LAST(0, n), kExt, 0, 60); }
+void CurrentMonth(GameState& g, RecordIo& io, int32_t n) { io.One(g.SP_LAST(0, n), kExt, kMonthSlot); }
 
 void FullHistory(GameState& g, RecordIo& io, int32_t n) {
   CurrentMonth(g, io, n);
@@ -116,40 +151,37 @@ void FullHistory(GameState& g, RecordIo& io, int32_t n) {
 }
 
 void BondHoldings(GameState& g, RecordIo& io, int32_t n) {
-  io.Count(g.BondHoldIssuer(0, n), k32, 0, kHoldSlots);
-  io.End();
+  io.One(g.BondHoldIssuer(0, n), k32, kSlotCount);
   for (int32_t k = 1; k <= g.BondHoldIssuer(0, n); ++k) {
-    io.Count(g.BondHoldIssuer(k, n), k32, 0, kMaxEntity);
-    io.Num(g.BondHoldFace(k, n), k64);
-    io.Num(g.BondHoldCost(k, n), kExt);
+    io.Num(g.BondHoldIssuer(k, n), k32, kCorpNo);
+    io.Num(g.BondHoldFace(k, n), k64, kNonNegative);
+    io.Num(g.BondHoldCost(k, n), kExt, kMoney);
     io.End();
   }
 }
 
 void GovBonds(GameState& g, RecordIo& io, int32_t n) {
-  io.Num(g.LongBondFace(n), k64);
-  io.Num(g.LongBondCost(n), kExt);
-  io.Num(g.ShortBondFace(n), k64);
-  io.Num(g.ShortBondCost(n), kExt);
+  io.Num(g.LongBondFace(n), k64, kNonNegative);
+  io.Num(g.LongBondCost(n), kExt, kMoney);
+  io.Num(g.ShortBondFace(n), k64, kNonNegative);
+  io.Num(g.ShortBondCost(n), kExt, kMoney);
   io.End();
 }
 
 void Adviser(GameState& g, RecordIo& io, int32_t n) {
-  Section(io, "the fund advisers");
-  io.Count(g.FundAdviser(n), k32, 0, kMaxEntity);
+  io.Num(g.FundAdviser(n), k32, kEntityOrNone);
   io.Num(g.FundFee(n), kSgl, kFundFeeRate);
   io.End();
 }
 
 void WatchList(GameState& g, RecordIo& io, int32_t p) {
-  io.Count(g.WatchCorp(0, p), k32, 0, kHoldSlots);
-  io.End();
+  io.One(g.WatchCorp(0, p), k32, kSlotCount);
   if (g.WatchCorp(0, p) == 0) return;
   for (int32_t r = 1; r <= kHoldSlots; ++r) {
-    io.Count(g.WatchCorp(r, p), k32, 0, kMaxEntity);
+    io.Num(g.WatchCorp(r, p), k32, kEntityOrNone);
     io.Text(g.WatchText1(r, p));
     io.Text(g.WatchText2(r, p));
-    io.Num(g.WatchValue(r, p), k32);
+    io.Num(g.WatchValue(r, p), k32, kAnyInt32);
     io.End();
   }
 }
@@ -157,83 +189,89 @@ void WatchList(GameState& g, RecordIo& io, int32_t p) {
 // Sections 1 to 9.
 void PlayersAndLists(GameState& g, RecordIo& io) {
   ForPlayers(g, io, [&](int32_t p) {
-    io.Count(g.LastSelected(p), k32, 0, kMaxEntity);
-    io.Count(g.PlayerSelected(p), k32, 0, kMaxEntity);
-    io.Rec(k32, g.SuppressPopups(p), g.SuppressEarnRept(p), g.AutoSave(p));
-    if (io.ver >= kCashWarnVersion) io.One(g.SuppressCashWarn(p), k32);
-    io.One(g.AutoAdd(p), k32);
+    io.Num(g.LastSelected(p), k32, kEntityOrNone);
+    io.Num(g.PlayerSelected(p), k32, kEntityOrNone);
+    io.Rec(k32, kAnyInt32, g.SuppressPopups(p), g.SuppressEarnRept(p), g.AutoSave(p));
+    if (io.ver >= kCashWarnVersion) io.One(g.SuppressCashWarn(p), k32, kAnyInt32);
+    io.One(g.AutoAdd(p), k32, kAnyInt32);
     WatchList(g, io, p);
   });
   ForPlayers(g, io, [&](int32_t p) {
     io.Text(g.CorpName(p));
     io.Text(g.Sym(p));
     io.End();
-    io.One(g.TaxLossClaimed(p), kExt);
+    io.One(g.TaxLossClaimed(p), kExt, kMoney);
   });
+  Section(io, "the headlines");
   ForRange(io, 1, 60, [&](int32_t i) { io.OneText(g.Headlines(i)); });
   Mark(io, nullptr, "Step 2");
+  Section(io, "the players' records");
   ForPlayers(g, io, [&](int32_t p) {
-    io.Num(g.CapGains(p), kExt);
-    io.Num(g.InsiderTrades(p), k16);
+    io.Num(g.CapGains(p), kExt, kMoney);
+    io.Num(g.InsiderTrades(p), k16, kAnyInt16);
     io.Text(g.PlayerStatus(p));
-    io.Count(g.TurnOrder(p), k32, 0, kMaxPlayers);
+    io.Num(g.TurnOrder(p), k32, kPlayerOrNone);
     io.End();
   });
+  Section(io, "the recent lawsuits and issues");
   ForRange(io, 1, 10, [&](int32_t i) {
-    io.Count(g.RecentPlaintiff(i), k32, 0, kMaxEntity);
-    io.Count(g.RecentIssuer(i), k32, -kMaxEntity, kMaxEntity);  // negative: a repurchase
+    io.Num(g.RecentPlaintiff(i), k32, kEntityOrNone);
+    io.Num(g.RecentIssuer(i), k32, kSignedEntity);  // negative: a repurchase
     io.Text(g.SuitQueue(i));
     io.End();
   });
+  Section(io, "the countries");
   ForRange(io, 0, 55, [&](int32_t i) {
     io.Text(g.CountryName(i));
     io.Text(g.CountryCity(i));
     io.End();
   });
+  Section(io, "the industries");
   ForRange(io, 1, 71, [&](int32_t i) { io.OneText(g.IndName(i)); });
-  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndDemand(i), k64); });
+  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndDemand(i), k64, kMoney); });
   // The banks' contingency reserves have no field of their own: they ride in
   // the spare table, in whole millions.
   if (!io.reading())
     for (int32_t n = kFirstBank; n <= kLastBank; ++n)
       g.Spare200(n - 10) = static_cast<int16_t>(
           std::clamp(std::nearbyint(g.ContingencyReserve(n)), -32767.0, 32767.0));
-  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.Spare200(i), k16); });
+  Section(io, "the spare entries");
+  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.Spare200(i), k16, kAnyInt16); });
   if (io.reading())
     for (int32_t n = kFirstBank; n <= kLastBank; ++n) g.ContingencyReserve(n) = g.Spare200(n - 10);
 }
 
 // Sections 10 to 16.
 void WorldTables(GameState& g, RecordIo& io) {
-  ForRange(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.Num(g.Country(n), k32);
-    io.Num(g.LastNetWorth(n), kDbl);
+  ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
+    io.Num(g.Country(n), k32, kCountryNo);
+    io.Num(g.LastNetWorth(n), kDbl, kMoney);
     io.End();
   });
   Mark(io, nullptr, "Step 3");
   ForRange(io, 1, 70, [&](int32_t i) {
-    io.Rec(k16, g.IndGrowth(i), g.BaseGrowth(i), g.IDGRO(i), g.IDVOL(i), g.TARG(i));
+    io.Rec(k16, kAnyInt16, g.IndGrowth(i), g.BaseGrowth(i), g.IDGRO(i), g.IDVOL(i), g.TARG(i));
   });
-  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32); });
-  ForRange(io, kFirstBank, kLastBank, [&](int32_t n) {
-    io.Num(g.DemandDeposits(n), kDbl);
-    io.Num(g.BadDebtReserve(n), kDbl);
-    io.Rec(k64, g.ConsumerLoans(n), g.MortgageLoans(n));
-    io.Rec(kDbl, g.CDs(n), g.CDsExtra(n));
-    io.One(g.BankFlag(n), k32);
+  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kAnyInt32); });
+  ForEntities(io, kFirstBank, kLastBank, [&](int32_t n) {
+    io.Num(g.DemandDeposits(n), kDbl, kMoney);
+    io.Num(g.BadDebtReserve(n), kDbl, kMoney);
+    io.Rec(k64, kMoney, g.ConsumerLoans(n), g.MortgageLoans(n));
+    io.Rec(kDbl, kMoney, g.CDs(n), g.CDsExtra(n));
+    io.One(g.BankFlag(n), k32, kAnyInt32);
   });
-  ForRange(io, 1, kMaxEntity, [&](int32_t n) {
+  ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
     std::string summary = g.CorpSummary(n);
     io.Text(summary);
     if (io.reading()) g.CorpSummary.Set(n, std::move(summary));
     io.Num(g.ST(n), k16, kStatus);
     io.End();
-    io.One(g.CreditLine(n), k32);
+    io.One(g.CreditLine(n), k32, kAnyInt32);
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
   ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
-    io.One(g.PolicyReserves(n), kDbl);
-    io.One(g.InsInForce(n), kDbl);
+    io.One(g.PolicyReserves(n), kDbl, kMoney);
+    io.One(g.InsInForce(n), kDbl, kMoney);
   });
 }
 
@@ -246,8 +284,8 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
     g.Cash(n) = static_cast<double>(g.Cash(n) + margin);
     g.ShortMargin(n) = 0;
   }
-  io.Num(g.Cash(n), kExt);
-  io.Count(g.Owner(n), k32, 0, kMaxEntity);
+  io.Num(g.Cash(n), kExt, kMoney);
+  io.Num(g.Owner(n), k32, kEntityOrNone);
   io.End();
   if (player) {
     g.Cash(n) = static_cast<double>(g.Cash(n) - margin);
@@ -257,66 +295,68 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
 
 // Section 17.
 void Accounts(GameState& g, RecordIo& io) {
-  ForRange(io, 1, kMaxEntity, [&](int32_t n) {
-    io.OneCount(g.BA(n), k16, 0, kMaxEntity);
+  ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
+    io.One(g.BA(n), k16, kEntityOrNone);
     if (g.ST(n) != 1) return;
     CashRecord(g, io, n);
-    io.Rec(kExt, g.PL(n), g.Loan(n));
-    io.Rec(kDbl, g.DV1(n), g.DV2(n));
-    io.One(g.EarnYTD(n), kDbl);
-    io.One(g.XORD(n), k64);
+    io.Rec(kExt, kMoney, g.PL(n), g.Loan(n));
+    io.Rec(kDbl, kMoney, g.DV1(n), g.DV2(n));
+    io.One(g.EarnYTD(n), kDbl, kMoney);
+    io.One(g.XORD(n), k64, kMoney);
     io.One(g.CredRating(n), k32, kCreditRating);
   });
 }
 
 // Section 18.
 void Corporations(GameState& g, RecordIo& io) {
-  ForRange(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.OneCount(g.IndNum(n), k16, 0, kHighestIndustry);
+  ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
+    // An active corporation is of an industry.
+    io.One(g.IndNum(n), k16, g.ST(n) == 1 ? kIndustry : kIndustryOrNone);
     if (g.ST(n) != 1) return;
-    io.Num(g.DV(n), kDbl);
-    io.Num(g.MktValue(n), kDbl);
-    io.Num(g.MgmtQuality(n), k16);
-    io.Num(g.JBOS(n), k32);
+    io.Num(g.DV(n), kDbl, kMoney);
+    io.Num(g.MktValue(n), kDbl, kNonNegative);
+    io.Num(g.MgmtQuality(n), k16, kAnyInt16);
+    io.Num(g.JBOS(n), k32, kAnyInt32);
     io.Text(g.BCOUP(n));
     io.End();
-    io.Money(g.BondPrice(n));
-    io.Num(g.TaxLossCarry(n), kDbl);
-    io.Num(g.EQN(n), kDbl);
+    io.Money(g.BondPrice(n), kNonNegative);
+    io.Num(g.TaxLossCarry(n), kDbl, kMoney);
+    io.Num(g.EQN(n), kDbl, kMoney);
     io.End();
-    io.Num(g.PL1(n), kDbl);
-    io.Num(g.SpendRate(n), k16);
-    io.Num(g.Shares(n), kDbl);
+    io.Num(g.PL1(n), kDbl, kMoney);
+    io.Num(g.SpendRate(n), k16, kAnyInt16);
+    io.Num(g.Shares(n), kDbl, kSharesOutstanding);
     io.End();
-    io.Rec(kDbl, g.PL2(n), g.PL3(n), g.PL4(n));
-    io.One(g.PricePremium(n), k32);
-    io.One(g.ProjEarn(n), kDbl);
-    io.One(g.SubsidSince(n), k32);
+    io.Rec(kDbl, kMoney, g.PL2(n), g.PL3(n), g.PL4(n));
+    io.One(g.PricePremium(n), k32, kPricePremium);
+    io.One(g.ProjEarn(n), kDbl, kMoney);
+    io.One(g.SubsidSince(n), k32, kYearOrNone);
   });
 }
 
 // Sections 19 to 28.
 void HoldingsAndHistories(GameState& g, RecordIo& io) {
-  ForActive(g, io, kFirstInsurer, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16); });
+  ForActive(g, io, kFirstInsurer, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16, kAnyInt16); });
   ForActive(g, io, kFirstCompany, kMaxEntity, [&](int32_t n) {
-    io.Rec(kDbl, g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
+    io.Rec(kDbl, kMoney, g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { BondHoldings(g, io, n); });
   Mark(io, "Step 3", nullptr);
   ForActive(g, io, 1, kMaxEntity, [&](int32_t n) {
-    io.Count(g.HoldCorp(0, n), k16, 0, kHoldSlots);
-    io.End();
+    io.One(g.HoldCorp(0, n), k16, kSlotCount);
+    // A player holds shares (negative: short); a corporation whole % of one.
+    const Range& held = IsPlayer(n) ? kMoney : kStakePercent;
     for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
-      io.Count(g.HoldCorp(k, n), k16, 0, kMaxEntity);
-      io.Num(g.HoldShares(k, n), k64);
+      io.Num(g.HoldCorp(k, n), k16, kEntityOrNone);
+      io.Num(g.HoldShares(k, n), k64, held);
       io.End();
-      io.One(g.HoldCost(k, n), kExt);
+      io.One(g.HoldCost(k, n), kExt, kMoney);
     }
   });
-  ForRange(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.Rec(kDbl, g.EQX(n), g.TaxAccrued(n));
+  ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
+    io.Rec(kDbl, kMoney, g.EQX(n), g.TaxAccrued(n));
   });
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32); });
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32, kAnyInt32); });
   LedgerSection(g, io, g.OptionLedger, OptionShape());
   Section(io, "the option listings");
   ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.One(g.OptListed(n), k32, kFlag); });
@@ -325,72 +365,79 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
     CurrentMonth(g, io, n);
     if (g.SP_LAST(0, n) != 0) Months(g, io, n);
   });
+  Section(io, "the pending charges and reserves");
   ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.One(g.PendingCharge(n), kDbl);
-    if (n > kLastBank) io.One(g.ContingencyReserve(n), kDbl);
+    io.One(g.PendingCharge(n), kDbl, kMoney);
+    if (n > kLastBank) io.One(g.ContingencyReserve(n), kDbl, kMoney);
   });
 }
 
 // Sections 29 to 41.
 void Markets(GameState& g, RecordIo& io) {
-  ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16); });
+  ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16, kAnyInt16); });
   LedgerSection(g, io, g.FuturesLedger, &futures::Shape(), [&](const std::string& record) {
-    io.One(g.CommodMargin(FuturesHolder(record)), kExt);
+    io.One(g.CommodMargin(FuturesHolder(record)), kExt, kMoney);
   });
   LedgerSection(g, io, g.SwapLedger, swaps::Shape());
   Section(io, "the price histories");
-  ForRange(io, 1, kMaxPlayers, [&](int32_t n) {
+  ForEntities(io, 1, kMaxPlayers, [&](int32_t n) {
     if (g.ST(n) == 1) FullHistory(g, io, n);
   });
   ForRange(io, kFirstSeries, kBitcoinSeries - 1, [&](int32_t n) { FullHistory(g, io, n); });
-  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) { io.One(g.TaxCred(n), kDbl); });
+  Section(io, "the tax credits");
+  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) { io.One(g.TaxCred(n), kDbl, kMoney); });
   Mark(io, "Step 4", nullptr);
-  io.Rec(k32, g.BubbleInd, g.BubbleStage);
-  ForRange(io, 1586, kMaxEntity, [&](int32_t n) { Adviser(g, io, n); });
+  Section(io, "the market bubble");
+  io.Num(g.BubbleInd, k32, kIndustryOrNone);
+  io.Num(g.BubbleStage, k32, kAnyInt32);
+  io.End();
+  Section(io, "the fund advisers");
+  ForEntities(io, 1586, kMaxEntity, [&](int32_t n) { Adviser(g, io, n); });
   Mark(io, nullptr, "Step 5");
+  Section(io, "the commodity desk and the starting money");
   io.Text(g.CommodDeskMode);
-  io.Num(g.GameStartMoney, kDbl);
+  io.Num(g.GameStartMoney, kDbl, kNonNegative);
   io.End();
   LedgerSection(g, io, g.PhysLedger, phys::Shape());
   LedgerSection(g, io, g.Offers, OffersShape());
   Section(io, "the industries and sweep settings");
-  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl); });
-  io.One(g.AutoSweepSetting, k32);
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32); });
+  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl, kMoney); });
+  io.One(g.AutoSweepSetting, k32, kAnyInt32);
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32, kAnyInt32); });
 }
 
 // A player number kept in a slot that older files used otherwise.
 void PlayerSlot(RecordIo& io, auto& cell) {
-  io.Num(cell, k16);
+  io.Num(cell, k16, kAnyInt16);
   if (io.reading() && (cell < 0 || cell > kMaxPlayers)) cell = 0;
 }
 
 // Sections 42 to 48.
 void PlayersLate(GameState& g, RecordIo& io) {
-  io.Num(g.IndexPrev, kDbl);
+  io.Num(g.IndexPrev, kDbl, kMoney);
   PlayerSlot(io, g.IndictedPlayer);
-  io.Count(g.InsiderMerger, k16, 0, kMaxEntity);
+  io.Num(g.InsiderMerger, k16, kEntityOrNone);
   PlayerSlot(io, g.TipPlayer);
-  io.Count(g.InsiderEarn, k16, -kMaxEntity, kMaxEntity);  // negative: a tip of bad news
-  io.Num(g.TipDue, k16);
-  io.Num(g.TipExpiry, k16);
-  io.Count(g.TipIndustry, k16, 0, kHighestIndustry);
+  io.Num(g.InsiderEarn, k16, kSignedEntity);  // negative: a tip of bad news
+  io.Num(g.TipDue, k16, kAnyInt16);
+  io.Num(g.TipExpiry, k16, kAnyInt16);
+  io.Num(g.TipIndustry, k16, kIndustryOrNone);
   io.End();
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16); });
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16, kAnyInt16); });
   Mark(io, nullptr, "Step 6");
-  ForRange(io, kFirstBank, kLastInsurer, [&](int32_t n) { io.One(g.Subprime(n), k64); });
+  ForEntities(io, kFirstBank, kLastInsurer, [&](int32_t n) { io.One(g.Subprime(n), k64, kMoney); });
   Mark(io, "Step 5", nullptr);
-  ForRange(io, kFirstCompany, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl); });
+  ForEntities(io, kFirstCompany, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl, kMoney); });
   ForPlayers(g, io, [&](int32_t p) {
-    io.One(g.IsComputer(p), k32);
-    io.One(g.TurnEndMark(p), k32);
+    io.One(g.IsComputer(p), k32, kFlag);
+    io.One(g.TurnEndMark(p), k32, kAnyInt32);
   });
   if (io.reading() && g.ComputerPlayers == "Y") g.IsComputer(1) = 1;
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.TradingLevel(p), k32); });
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.TradingLevel(p), k32, kTradingLevel); });
   ForPlayers(g, io, [&](int32_t p) {
-    io.Num(g.Strategy(p), k32);
-    io.Num(g.CheatMark(p), k16);
-    io.Num(g.AutoSweep(p), k32);
+    io.Num(g.Strategy(p), k32, kStrategy);
+    io.Num(g.CheatMark(p), k16, kAnyInt16);
+    io.Num(g.AutoSweep(p), k32, kAnyInt32);
     io.End();
   });
 }
@@ -398,22 +445,25 @@ void PlayersLate(GameState& g, RecordIo& io) {
 // Sections 49 and 50, which later versions added.
 void LaterBlocks(GameState& g, RecordIo& io) {
   if (io.ver > kNewFundsVersion) {
-    for (int32_t n : {1582, 1583}) BondHoldings(g, io, n);
-    if (g.ST(1581) == 1) GovBonds(g, io, 1581);
-    ForRange(io, 1581, 1585, [&](int32_t n) { Adviser(g, io, n); });
+    ForEntities(io, 1582, 1583, [&](int32_t n) { BondHoldings(g, io, n); });
+    if (g.ST(1581) == 1) ForEntities(io, 1581, 1581, [&](int32_t n) { GovBonds(g, io, n); });
+    Section(io, "the fund advisers");
+    ForEntities(io, 1581, 1585, [&](int32_t n) { Adviser(g, io, n); });
     // The alert list's entry 0 counts every alert ever set, so it may pass
     // the table's end; the entries stop there.
-    LedgerSection(g, io, g.Alerts, nullptr, [](const std::string&) {}, true);
+    LedgerSection(g, io, g.Alerts, &AlertShape(), [](const std::string&) {}, true);
   }
   if (io.ver >= kCryptoVersion) {
-    for (int32_t n : {kBitcoinTrust, kEthereumTrust}) Adviser(g, io, n);
+    Section(io, "the fund advisers");
+    ForEntities(io, kBitcoinTrust, kEthereumTrust, [&](int32_t n) { Adviser(g, io, n); });
+    Section(io, "the price histories");
     for (int32_t n : {kBitcoinSeries, kEthereumSeries}) FullHistory(g, io, n);
     Section(io, "the cryptocurrencies");
     io.Num(g.BitcoinPrice, k32, kCoinPrice);
     io.Num(g.EthereumPrice, k32, kCoinPrice);
     io.Num(g.EthereumTarget, k32, kCoinPrice);
     io.Num(g.CryptoBan, k32, kCryptoBanState);
-    io.Num(g.CryptoPeakYear, k32);
+    io.Num(g.CryptoPeakYear, k32, kAnyInt32);
     io.End();
   }
 }

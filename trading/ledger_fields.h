@@ -54,8 +54,8 @@ inline const FieldRule kHolder{FieldKind::kHolder};
 inline const FieldRule kCompanyNo{FieldKind::kWhole, kCompany};
 inline const FieldRule kMonth{FieldKind::kWhole, {1, 12}};
 inline const FieldRule kYear{FieldKind::kWhole, {1, 9999}};
-inline const FieldRule kAmount{FieldKind::kNumber, save::kAnyAmount};
-inline const FieldRule kPrice{FieldKind::kNumber, {0, DBL_MAX}};
+inline const FieldRule kAmount{FieldKind::kNumber, save::kMoney};
+inline const FieldRule kPrice{FieldKind::kNumber, save::kNonNegative};
 
 }  // namespace fields
 

@@ -198,6 +198,7 @@ TEST_F(SaveFileTest, PoundAndYenSignsFollowTheCurrencyCode) {
 TEST_F(SaveFileTest, CommodityAndCryptoStateRoundTrip) {
   Generate();
   g.Year = g.StartYear + 5;
+  g.EndYear = std::max(g.EndYear, g.Year);
   g.Quarter = 3;
   (void)GoldBasePrice(g);  // the drift of the game's age
   ASSERT_GT(g.GoldDrift, 0);
@@ -356,7 +357,8 @@ TEST_F(SaveFileTest, HistoriesRoundTripAtExtendedPrecision) {
     for (int m = 1; m <= 60; ++m) {
       g.SP_LAST(m, n) = (n + m) / 3.0L + 1e-17L * m;
       g.HistHigh(m, n) = 1e9L / (7 * m + n);
-      g.HistLow(m, n) = -0.1L / (m + 3);
+      // A market series may fall below 0 (GDP growth); an entity's value not.
+      g.HistLow(m, n) = (n <= kMaxEntity ? 0.1L : -0.1L) / (m + 3);
     }
   }
   g.HistLow(7, 1605) = 0;
@@ -533,6 +535,50 @@ TEST_F(SaveFileTest, SavedGameOfRelease411Loads) {
   EXPECT_EQ(g.SP_LAST(37, 300), 137);
   EXPECT_EQ(g.BitcoinTarget, 61000);
   EXPECT_FALSE(g.Sym(300).empty());  // from CORPNAME.DAT, as the file has no names table
+}
+
+}  // namespace
+}  // namespace tess::save_file_test
+
+namespace tess::save_file_test {
+namespace {
+
+// The number fields of a record file: the fields that are not quoted texts
+// (a text holds no double quote).
+long NumberFields(const std::vector<std::string>& lines) {
+  long count = 0;
+  for (const auto& line : lines) {
+    for (size_t i = 0;;) {
+      const bool text = i < line.size() && line[i] == '"';
+      if (text) i = line.find('"', i + 1);
+      const size_t comma = i == std::string::npos ? i : line.find(',', i);
+      count += text ? 0 : 1;
+      if (comma == std::string::npos) break;
+      i = comma + 1;
+    }
+  }
+  return count;
+}
+
+std::string Listed(const std::vector<std::string>& v) {
+  std::string out;
+  for (const auto& s : v) out += s + "\n";
+  return out;
+}
+
+// Every number the writer puts in the file comes with the range the reader
+// holds it to, and a game's numbers lie within theirs: a cell added to the
+// walk without a range fails here, as does a range too narrow for the game.
+TEST_F(SaveFileTest, EveryNumberWrittenComesWithItsRangeAndLiesWithinIt) {
+  Generate();
+  Enrich();
+  g.NamesChanged = 0;  // the names table's lines are plain texts
+  const auto lines = Save();
+  const save::FieldSurvey survey = save::SurveyFields(g);
+  EXPECT_TRUE(survey.unranged.empty()) << Listed(survey.unranged);
+  EXPECT_TRUE(survey.outside.empty()) << Listed(survey.outside);
+  // The survey saw every number field of the file.
+  EXPECT_EQ(survey.fields, NumberFields(lines));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+
 
 #include "bad_saved_game_fixture.h"
 
@@ -23,6 +26,29 @@ class SavedGameRangeTest : public BadSavedGameTest {
     return static_cast<size_t>(it - good.begin());
   }
   std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+  // Opens `slot` into a program without a game, then over `loaded`: each
+  // time the file is refused with one report of `error` that says
+  // `diagnostic`, and the loaded game stays as `before` has it. Returns the
+  // entity the first report names.
+  int32_t ExpectRefused(GameState& loaded, const std::string& before, const std::string& slot,
+                        int error, const std::string& diagnostic) {
+    auto s = Open(slot);
+    ExpectNoGame(*s);
+    EXPECT_EQ(errors.size(), 1u);
+    if (errors.empty()) return -1;
+    EXPECT_EQ(errors[0].routine, "ReadAll");
+    EXPECT_EQ(errors[0].number, error);
+    EXPECT_EQ(errors[0].diagnostic, diagnostic);
+    const int32_t entity = errors[0].entity;
+    errors.Expect("ReadAll", error);
+
+    OpenOver(loaded, slot);
+    errors.Expect("ReadAll", error);
+    EXPECT_EQ(loaded.GameLoaded, 1);
+    EXPECT_TRUE(Written(loaded) == before);
+    return entity;
+  }
 };
 
 struct Spoiled {
@@ -106,19 +132,8 @@ TEST_F(SavedGameRangeTest, AValueNoGameCanReachRefusesTheFile) {
     SCOPED_TRACE(c.name);
     WorkLines lines = good;
     lines[c.line] = c.text;
-    const std::string slot = AsSlot(lines);
-    auto s = Open(slot);
-    ExpectNoGame(*s);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].routine, "ReadAll");
-    EXPECT_EQ(errors[0].number, c.error);
-    EXPECT_EQ(errors[0].diagnostic, "the saved game GAME01.DAT is damaged: " + c.where);
-    errors.Expect("ReadAll", c.error);
-
-    OpenOver(*loaded, slot);
-    errors.Expect("ReadAll", c.error);
-    EXPECT_EQ(loaded->GameLoaded, 1);
-    EXPECT_TRUE(Written(*loaded) == before);
+    ExpectRefused(*loaded, before, AsSlot(lines), c.error,
+                  "the saved game GAME01.DAT is damaged: " + c.where);
   }
 }
 
@@ -178,6 +193,131 @@ TEST_F(SavedGameRangeTest, WithoutTheCompanyNameFileASaveWithoutNamesDoesNotLoad
   bool told = false;
   for (const auto& b : hp.ui.Boxes()) told |= b.box.text == "Error: Can't find file CORPNAME.DAT at " + g.PathSpec;
   EXPECT_TRUE(told);
+}
+
+}  // namespace
+}  // namespace tess::saved_game_ranges_test
+
+namespace tess::saved_game_ranges_test {
+namespace {
+
+// One damage to the file: how the lines are spoiled, and where the notice
+// says the damage is and which entity the error report names (0: none).
+struct Damage {
+  std::string name;
+  std::function<void(WorkLines&)> spoil;
+  std::string where;
+  int32_t entity;
+  int error = kErrOutOfRange;
+};
+
+// Values no game reaches, in every part of the file, and cells that each
+// hold a possible value but disagree with another: each refuses the file
+// with the damaged-file notice naming the part and the entity, opened into a
+// program without a game or over a loaded one, which stays as it was.
+TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile) {
+  // The fixture: three players, player 1 with 100 shares of company 300 and
+  // a short position in 301; company 300 with 85 % of 301; entity 302 free.
+  const size_t holding = At("300,100");
+  const size_t bond_counts = holding - 7;  // entities 1, 2, 3, 11, 12, 86
+  const size_t stake = At("301,85");
+  const size_t cash1 = At("100000,1");
+  const size_t cash11 = At("550.851511291902,11");
+  const size_t company300 = At("0.73,6.19137,0,1202,\"2038@08.80\"");
+  const size_t shares300 = company300 + 2;
+  const size_t bank11 = At("80.7506859811676,80.1606152894363,100,524");
+  const size_t bubble = At("38,120");
+  const size_t strategy = At("7,3,0");  // player 1's strategy record
+  const size_t alert = At(Quoted("300|1|UP|15.5|2|2028|300"));
+  const size_t status302 = 3321;  // section 14: entity n at 2719 + 2 (n - 1)
+  ASSERT_EQ(good[status302], "\"\",0");
+  const auto set = [](size_t at, std::string text) {
+    return [at, text](WorkLines& l) { l[at] = text; };
+  };
+  const auto with_bond = [&](std::string slot) {
+    return [&, slot](WorkLines& l) {
+      l[bond_counts] = "1";
+      l.insert(l.begin() + static_cast<std::ptrdiff_t>(bond_counts) + 1, slot);
+    };
+  };
+  const std::string header = "the header";
+  const std::string accounts = "Step 3: the accounts";
+  const std::string companies = "Step 3: the companies";
+  const std::string holdings = "Step 3: the holdings";
+  const std::string late = "Step 6: the players' late records";
+  const std::string alerts = "Step 6: the alert list, record 1";
+  const Damage cases[] = {
+      {"player cash 1E+300", set(cash1, "1E+300,1"), accounts, 1},
+      {"company cash 1E+300", set(cash11, "1E+300,11"), accounts, 11},
+      {"owner player 7 of 3", set(cash1, "100000,7"), "the accounts", 1},
+      {"share price 1E+300", set(company300, "0.73,1E+300,0,1202,\"2038@08.80\""), companies, 300},
+      {"share price -50", set(company300, "0.73,-50,0,1202,\"2038@08.80\""), companies, 300},
+      {"no shares outstanding", set(shares300, "-119.508408913547,8,0"), companies, 300},
+      {"-5 shares outstanding", set(shares300, "-119.508408913547,8,-5"), companies, 300},
+      {"active company of industry 0", set(company300 - 1, "0"), companies, 300},
+      {"stake of -30 %", set(stake, "301,-30"), holdings, 300},
+      {"stake of 500 %", set(stake, "301,500"), holdings, 300},
+      {"9E+15 shares held", set(holding, "300,9E+15"), holdings, 1},
+      {"holding in a player", set(holding, "2,100"), "the holdings", 1},
+      {"holding in a gone company",
+       [&](WorkLines& l) {
+         l[status302] = "\"\",2";
+         l[holding] = "302,100";
+       },
+       "the holdings", 1},
+      {"bond of player 2", with_bond("2,1000,950"), holdings, 1},
+      {"bond face -5E+9", with_bond("300,-5E+9,950"), holdings, 1},
+      {"exchange rate -1", set(Record(27), "-1"), header, 0},
+      {"exchange rate 0", set(Record(27), "0"), header, 0},
+      {"difficulty 7", set(Record(30), "7"), header, 0},
+      {"no players", set(Record(69), "0"), header, 0},
+      {"turn trades -5", set(Record(1), "-5"), header, 0},
+      {"industry demand 5E+15", set(At("\"EXCHANGE-TRADED FUNDS\"") + 1, "5E+15"),
+       "Step 2: the industries", 0},
+      {"prime rate -50", set(Record(86), "-50"), header, 0},
+      {"stock index 1E+300", set(Record(87), "1E+300"), header, 0},
+      {"index divisor 1E+300", set(Record(40), "1E+300"), header, 0},
+      {"year after the end year", set(Record(109), "28"), header, 0},
+      {"start year after the year", set(Record(94), "26"), header, 0},
+      {"two players on one turn", set(At("-55.5,0,\"Trader 2\",2"), "-55.5,0,\"Trader 2\",1"),
+       "the players' records", 2},
+      {"bank deposits -1E+300", set(bank11, "-1E+300,80.1606152894363,100,524"),
+       "Step 3: the world tables", 11},
+      {"is computer 5", set(strategy - 7, "5"), late, 2},
+      {"trading level 99", set(strategy - 3, "99"), "the players' late records", 1},
+      {"strategy 99", set(strategy, "99,3,0"), late, 1},
+      {"fund adviser player 7 of 3", set(bubble + 1, "7,0.5"), "the fund advisers", 1586},
+      {"negative price history", set(At("147.5,137,127.25"), "147.5,-137,127.25"),
+       "Step 3: the price histories", 300},
+      {"tax credit 1E+300", set(bubble - 1, "1E+300"), "Step 3: the tax credits", 1600},
+      {"starting money -5", set(bubble + 16, "\"FUTURES\",-5"),
+       "Step 5: the commodity desk and the starting money", 0},
+      {"alert on company 9999", set(alert, Quoted("9999|1|UP|15.5|2|2028|300")), alerts, 0},
+      {"alert on entity 2000", set(alert, Quoted("2000|1|UP|15.5|2|2028|300")),
+       "the alert list, record 1", 0},
+      {"alert level nan", set(alert, Quoted("300|1|UP|nan|2|2028|300")), alerts, 0,
+       kErrTypeMismatch},
+      {"alert of 3 fields", set(alert, Quoted("300|1|UP")), alerts, 0, kErrTypeMismatch},
+      {"alert of player 9 of 3", set(alert, Quoted("300|9|UP|15.5|2|2028|300")),
+       "the alert list, record 1", 0},
+      {"Bitcoin price -5", set(good.size() - 1, "-5,0,3100,0,17"), "Step 6: the cryptocurrencies",
+       0},
+  };
+  auto loaded = Open(AsSlot(good));
+  ASSERT_EQ(loaded->GameLoaded, 1);
+  const std::string before = Written(*loaded);
+  const std::map<int, std::string> what = {
+      {kErrOutOfRange, "a number in it is outside what the game allows ("},
+      {kErrTypeMismatch, "an entry in it is not in the form the game writes ("}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkLines lines = good;
+    c.spoil(lines);
+    const int32_t entity =
+        ExpectRefused(*loaded, before, AsSlot(lines), c.error,
+                      "the saved game GAME01.DAT is damaged: " + what.at(c.error) + c.where + ")");
+    EXPECT_EQ(entity, c.entity);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/errors.h"
+#include "core/industry_codes.h"
 #include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -21,7 +22,6 @@ namespace tess {
 namespace {
 
 constexpr long kLongestGainHeadline = 69;
-constexpr int32_t kFundIndustry = 71;
 
 bool OneOf(int32_t n, std::initializer_list<int32_t> set) {
   for (int32_t s : set)

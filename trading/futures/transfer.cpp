@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/industry_codes.h"
 #include "shell/play/headlines.h"
 #include "text/strings.h"
 #include "trading/contract_ledger.h"
@@ -12,8 +13,6 @@
 namespace tess {
 namespace {
 
-constexpr int32_t kBankIndustry = 1;
-constexpr int32_t kInsurerIndustry = 2;
 constexpr int32_t kLowestRating = 7;  // BBB
 
 bool Takes(const GameState& g, int32_t to, const std::string& commodity) {

@@ -33,7 +33,7 @@ const LedgerShape& OptionShape() {
                                   {FieldKind::kWhole, {kCallOption, kPutOption}},
                                   fields::kHolder,
                                   {FieldKind::kNonZero, fields::kCount},  // a record that comes to 0 contracts goes
-                                  {FieldKind::kNumber, {0.01L, DBL_MAX}},  // strike
+                                  {FieldKind::kNumber, {0.01L, save::kMaxMoney}},  // strike
                                   fields::kMonth,
                                   fields::kYear,
                                   fields::kAmount}};
