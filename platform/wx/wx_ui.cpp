@@ -20,6 +20,7 @@
 
 #include "platform/palette.h"
 #include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_lookup.h"
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_owner.h"
 #include "platform/wx/wx_text.h"
@@ -84,11 +85,30 @@ class TipAside {
   wxString text_;
 };
 
+// Where a shown frame stands, as the display has it. The toolkit's own note
+// of it can lag: a frame the window manager has just framed may be noted at
+// the screen's corner until it next moves, and a frame hidden and shown
+// again goes back to that note.
+wxPoint StandingPosition(wxFrame* frame) {
+  using GetPosition = void (*)(void*, int*, int*);
+  static const auto get = Lookup<GetPosition>("gtk_window_get_position");
+  if (!get || !frame->GetHandle()) return frame->GetPosition();
+  int x = 0, y = 0;
+  get(frame->GetHandle(), &x, &y);
+  return {x, y};
+}
+
 }  // namespace
 
 void WxUi::HideWindow(wxFrame* frame) {
   const TipAside aside;
   frame->Hide();
+}
+
+void WxUi::TakeOffScreen(Form& form) {
+  if (!form.frame) return;
+  if (form.frame->IsShown()) form.left_at = StandingPosition(form.frame);
+  HideWindow(form.frame);
 }
 
 WxUi::Control* WxUi::Form::Find(int id) {
@@ -176,6 +196,12 @@ void WxUi::PutOnScreen(Form& form) {
   if (!form.frame || form.frame->IsShown()) return;
   SetDisplayOwner(form.frame, ActiveOwner(form.handle).id);
   form.shown_at = std::chrono::steady_clock::now();
+  if (const auto at = std::exchange(form.left_at, std::nullopt)) {
+    // The toolkit skips a move to where it believes the window already is;
+    // a step aside first makes it ask the window manager for the place.
+    form.frame->Move(*at + wxPoint(1, 0));
+    form.frame->Move(*at);
+  }
   form.frame->Show();
 }
 
@@ -407,8 +433,8 @@ void WxUi::ShowModeless(FormHandle form, bool visible) {
   }
   if (visible)
     PutOnScreen(*f);
-  else if (f->frame)
-    HideWindow(f->frame);
+  else
+    TakeOffScreen(*f);
 }
 
 void WxUi::EndForm(FormHandle form, int result) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <exception>
 #include <functional>
 #include <map>
@@ -128,6 +129,10 @@ class WxUi : public Ui {
     bool paints_shapes = false;  // the panel paints the form's shapes
     int result = 0;
     std::chrono::steady_clock::time_point shown_at;  // last put on screen
+    // Where it stood when last taken off the screen, so that it comes back
+    // there: a window shown again is otherwise placed anew, at times in the
+    // screen's corner.
+    std::optional<wxPoint> left_at;
 
     Control* Find(int id);
     const Control* Find(int id) const;
@@ -150,6 +155,8 @@ class WxUi : public Ui {
   void PutOnScreen(Form& form);
   // Hides a form's window, and the tooltip of its control under the pointer.
   static void HideWindow(wxFrame* frame);
+  // Hides a form that may come back, keeping its place for PutOnScreen.
+  static void TakeOffScreen(Form& form);
   class ClickFilter;
   bool SwallowClick(const wxEvent& event);
 

@@ -101,7 +101,7 @@ void WxUi::ShowForm(FormHandle form, bool visible) {
   if (visible)
     PutOnScreen(*f);
   else
-    HideWindow(f->frame);
+    TakeOffScreen(*f);
 }
 
 bool WxUi::IsFormVisible(FormHandle form) const {

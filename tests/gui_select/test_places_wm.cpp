@@ -3,6 +3,7 @@
 // included.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -31,14 +32,21 @@ int After(const std::string& answer, const std::string& label) {
 }
 
 // Where a shown window is on the screen, with the frame the manager put
-// around it (title bar and borders).
+// around it (title bar and borders). A window just mapped is framed and
+// placed by the manager a moment later: until then the display server gives
+// no frame and the screen's corner, so this waits (pumping) for both.
 wxRect OnDisplay(wxTopLevelWindow* window) {
   const std::string id = std::to_string(platform::wx::DisplayWindowId(window));
-  const std::string info = CommandOutput("xwininfo -id " + id);
+  std::string info, extents;
+  for (int tries = 0; tries < 60; ++tries) {
+    info = CommandOutput("xwininfo -id " + id);
+    extents = CommandOutput("xprop -id " + id + " _NET_FRAME_EXTENTS");
+    if (info.find("IsViewable") != std::string::npos && extents.find('=') != std::string::npos) break;
+    PumpFor(std::chrono::milliseconds(50));
+  }
   wxRect r(After(info, "Absolute upper-left X:"), After(info, "Absolute upper-left Y:"), After(info, "Width:"),
            After(info, "Height:"));
   // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-  const std::string extents = CommandOutput("xprop -id " + id + " _NET_FRAME_EXTENTS");
   const auto equals = extents.find('=');
   int left = 0, right = 0, top = 0, bottom = 0;
   if (equals != std::string::npos) {
