@@ -82,5 +82,25 @@ TEST_F(TaxSituationTest, TheDireWarningByQuarterAndCountry) {
   }
 }
 
+// A player without margin credit and with five dollars of cash, the rest
+// of the net worth in a short government bond: the tax owed on a capital
+// gain (20 %) must exceed both the cash and 10 for the warning.
+TEST_F(TaxSituationTest, TheShortOfFundsWarningNeedsMoreThanTenOwed) {
+  const struct {
+    double gain;
+    bool warned;
+  } cases[] = {{52.5, true}, {50, false}};
+  const std::string warning = "Plan on raising some cash soon by selling assets, or find a way to lower your taxes, "
+                              "since YOU DO NOT CURRENTLY HAVE SUFFICIENT FUNDS TO PAY THE INCOME TAX you will owe "
+                              "for this year! ";
+  for (const auto& k : cases) {
+    g.Cash(P) = 5;
+    g.ShortBondFace(P) = 1;
+    g.CapGains(P) = k.gain;
+    const std::string notes = Status();
+    EXPECT_EQ(notes.find(warning) != std::string::npos, k.warned) << k.gain << "\n" << notes;
+  }
+}
+
 }  // namespace
 }  // namespace tess::testing::tax_situation_test
