@@ -139,6 +139,21 @@ TEST_F(EarnReportTest, LongLinesAreShortened) {
   EXPECT_EQ(r.Line(14), kInd + "Francs per share for the prior year.");
 }
 
+// The share line is 59 characters and the two figures: "the " goes at 69.
+TEST_F(EarnReportTest, TheShareLineLosesItsArticleBeyondSixtyEightCharacters) {
+  const struct {
+    const char *income, *line;
+  } cases[] = {
+      {"12340.00", "share was $12.34 vs. $1.20 a share for the same 2029 quarter."},
+      {"123460.00", "share was $123.46 vs. $1.20 a share for same 2029 quarter."},
+  };
+  for (const auto& c : cases) {
+    Record(kCo, {{3, c.income}});
+    const ShownReport& r = Show();
+    EXPECT_EQ(r.Line(Find(r, "share was ")), kInd + c.line) << c.income;
+  }
+}
+
 TEST_F(EarnReportTest, ShortOperatingResultSaysCurrentQuarter) {
   g.CurrencySym = "";
   Record(kCo, {{3, "1000.00"}});

@@ -409,6 +409,13 @@ TEST_F(InsurerNotesTest, Underwriting) {
        {"SAFE's insurance underwriting profit for the quarter was",
         "$0.30 Swiss Francs per share (after-tax).  Its insurance in ",
         "force grew at an annual rate of 7%.", ""}},
+      // 59 characters with "force", which stays; 60 without it, and it moves on.
+      {"400", "7", " Euro",
+       {"SAFE's insurance underwriting profit for the quarter was",
+        "$0.30 Euro per share (after-tax).  Its insurance in force", "grew at an annual rate of 7%.", ""}},
+      {"400", "7", " Euros",
+       {"SAFE's insurance underwriting profit for the quarter was",
+        "$0.30 Euros per share (after-tax).  Its insurance in ", "force grew at an annual rate of 7%.", ""}},
       {"400", "0", "",
        {"SAFE's insurance underwriting profit for the quarter was", "$0.30 per share (after-tax).  ", ""}},
   };
@@ -425,9 +432,14 @@ TEST_F(InsurerNotesTest, SubprimeWriteOff) {
   const struct {
     const char* written_off;
     bool note;
-  } cases[] = {{"600", true}, {"400", false}, {"", false}};
+    double market_value = 500;
+    const char* income = "1500.00";
+  } cases[] = {{"600", true}, {"400", false}, {"", false},
+               // A small insurer with a small quarter: more than 10 million is needed.
+               {"11", true, 5, "50.00"}, {"10", false, 5, "50.00"}};
   for (const auto& c : cases) {
-    Record(kInsurer, {{16, "2"}, {22, c.written_off}});
+    g.MktValue(kInsurer) = c.market_value;
+    Record(kInsurer, {{16, "2"}, {22, c.written_off}, {3, c.income}});
     const ShownReport& r = Show(kInsurer);
     if (!c.note) {
       EXPECT_FALSE(Mentions(r, "subprime")) << c.written_off;
@@ -435,7 +447,7 @@ TEST_F(InsurerNotesTest, SubprimeWriteOff) {
     }
     EXPECT_EQ(Passage(r, "The insurer wrote off", 2),
               Indented({"The insurer wrote off, as uncollectible, investments in",
-                        "subprime mortgage securities of $600 million."}));
+                        std::string("subprime mortgage securities of $") + c.written_off + " million."}));
   }
 }
 
@@ -469,7 +481,8 @@ TEST_F(BankNotesTest, LoanWriteOffs) {
   const struct {
     const char *consumer, *mortgage;
     bool note;
-  } cases[] = {{"300", "400", true}, {"300", "150", false}, {"9", "900", false}};
+  } cases[] = {{"300", "400", true}, {"300", "150", false}, {"9", "900", false}, {"10", "900", false},
+                {"11", "900", true},  {"900", "10", false}, {"900", "11", true}};
   for (const auto& c : cases) {
     Record(13, {{16, "1"}, {21, c.consumer}, {22, c.mortgage}});
     const ShownReport& r = Show(13);
@@ -479,8 +492,8 @@ TEST_F(BankNotesTest, LoanWriteOffs) {
     }
     EXPECT_EQ(Passage(r, "wrote down", 4),
               Indented({"The bank wrote down part of its nonbusiness loan portfolio. It",
-                        "wrote off $300 M. of its consumer loans. It also wrote off",
-                        "$400 M. of its mortgage loan portfolio. The charges reduced",
+                        std::string("wrote off $") + c.consumer + " M. of its consumer loans. It also wrote off",
+                        std::string("$") + c.mortgage + " M. of its mortgage loan portfolio. The charges reduced",
                         "bad debt reserves, rather than directly reducing net income."}));
     EXPECT_EQ(r.Line(Find(r, "wrote down") - 1), "");
   }
@@ -494,6 +507,10 @@ TEST_F(BankNotesTest, BondsBoughtBack) {
   } cases[] = {
       {12, "1", {"S12 prepaid $50 mil. of its bonds of 2035, at a discount.", ""}},
       {13, "", {"S13 retired $50 mil. of its bonds of 2035, at a discount.", ""}},
+      {13, "2",
+       {"S13 retired $50 mil. of its bonds of 2035, at a discount",
+        "from par, booking a gain on the buyback of $2 million",
+        "pretax, which will be included in next quarter's results.", ""}},
       {13, "6",
        {"S13 retired $50 mil. of its bonds of 2035, at a discount",
         "from par, booking a gain on the buyback of $6 million",

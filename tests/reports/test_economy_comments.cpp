@@ -132,9 +132,19 @@ TEST_F(EconomyCommentTest, BoomAndSlump) {
     float gdp, proj, cur;
     int16_t growth;
     const char* expect;  // "" for no comment
+    float prime = 6.0f;
   };
   const Case cases[] = {
       {"a boom with fast demand growth", 24, 5.0f, 25, 25, 7, ""},
+      {"a boom for industry 60", 60, 5.0f, 25, 25, 0,
+       "Widgets industry profit levels are significantly influenced by the general economy, and thus the industry "
+       "should continue to do well if the economy remains strong. "},
+      {"a building boom at low rates", 63, 5.0f, 25, 25, 0,
+       "remains strong. Construction activity is booming, due in part to low interest rates and increased housing "
+       "demand. ",
+       4.4f},
+      {"a boom in sporting goods", 45, 5.0f, 25, 25, 0,
+       "remains strong. Increased consumer discretionary spending is generally a boon to sporting goods sales. "},
       {"a boom with moderate demand growth", 24, 5.0f, 25, 25, 6,
        "Widgets industry profit levels are greatly influenced by the general economy"},
       {"car makers already earning well", 3, 5.0f, 25, 15, 0, ""},
@@ -145,7 +155,9 @@ TEST_F(EconomyCommentTest, BoomAndSlump) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     g.GDPRate = c.gdp;
+    g.PrimeTarget = c.prime;
     g.IndGrowth(c.ind) = c.growth;
+    g.IndGrowth(5) = 12;  // housing demand, for the building boom
     ExpectComment(Extreme(c.ind, c.proj, c.cur), c.expect);
   }
 }

@@ -30,8 +30,10 @@ TEST_F(FinalNotesTest, TheCompoundRate) {
   } cases[] = {
       {300000, 1, 0},      // a one-year game
       {105000, 10, 0},     // not above 1.05 times the stake
+      {106000, 10, 0.63},  // just above: the stepping stops within half a percent, above the exact 0.58
       {200000, 10, 7.18},
       {1.0e9, 3, -1},      // over 1000 %
+      {12152857.6, 2, -1}, // the stepping stops at 1000.6 %
       {400000, 2, 100},
       {150000, 30, 1.36},
       {9.0e8, 40, 25.6},   // a long game, where the stepping swings past the band

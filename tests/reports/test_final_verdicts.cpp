@@ -42,6 +42,12 @@ TEST_F(FinalVerdictsTest, TheVerdictFollowsTheRateAndTheGain) {
       {300000, 10, "Nice job. You managed to grow", "Excellent"},              // 11.6 %
       {220000, 10, "Nice job. You managed to grow", "legendary"},              // 8.2 %
       {210000, 10, "You won't become a legendary investor", "Nice job"},       // 7.7 %
+      // The stepping stops at 7.64996 %, inside half a percent of the stake.
+      {210000, 10, "was 7.6%, over a period of ten years. ", "7.7%"},
+      {300000, 2, "Outstanding! You did very well! There may be a job waiting", "multiplied"},  // 73 %
+      {350000, 2, "Outstanding! You did very well! You multiplied your inheritance by more than three times. ",
+       "Excellent"},  // 87 %
+      {100100000, 10, "You multiplied your inheritance by more than 1,001 times. ", "thousand"},
       {180000, 10, "was pretty mediocre, at best. ", "lame"},                  // 6.1 %
       {170000, 10, "was pretty lame, at best. ", "mediocre"},                  // 5.5 %
       {150000, 10, "Your grandmother would have done better than that. ", "pretty"},  // 4.1 %

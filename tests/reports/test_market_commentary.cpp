@@ -53,6 +53,9 @@ TEST_F(CommentaryTest, TheFirstYearWithACompanySelectedShowsTheGuide) {
     const char* ending;
   } cases[] = {
       {0, "or to view other general information, such as an overview of industries, or to see Who Owns What."},
+      {2, "or to view current industry data for companies in the currently selected industry, METALS AND MINING."},
+      {3, "or to view current and projected industry data for companies in the currently selected industry, "
+          "METALS AND MINING."},
       {9, "or to view current and projected industry data for companies in the currently selected industry, "
           "METALS AND MINING."},
       {71, "or to view current industry data for companies in the currently selected industry, METALS AND MINING."},
@@ -70,7 +73,7 @@ TEST_F(CommentaryTest, TheFirstYearWithACompanySelectedShowsTheGuide) {
   }
   g.SelectedInd = 9;
   EXPECT_TRUE(StartsWith(Commentary(), "HOW TO USE THIS MENU: Click on any of buttons shown on the right side of "
-                                       "this menu" + guide + cases[1].ending + "\r\n\r\n"));
+                                       "this menu" + guide + cases[3].ending + "\r\n\r\n"));
 }
 
 // The date is the one the game date shows: the month the counter has
@@ -154,6 +157,129 @@ TEST_F(CommentaryTest, GrowthBandsNameTheStateOfTheEconomy) {
   }
 }
 
+// A recession ended when growth a year ago (else six months ago) was below
+// -1; the months are counted back round the history's ring of 60 slots.
+TEST_F(CommentaryTest, TheRecoveryClauseLooksBackAYearOrSixMonths) {
+  const struct {
+    int pointer, back;
+    double then;
+    const char* clause;
+  } cases[] = {
+      {30, 12, -1.5, ", but has emerged from recession over the last year"},
+      {30, 12, -1, ""},
+      {30, 6, -1.5, ", but has emerged from recession over the last six months"},
+      {30, 6, -1, ""},
+      {13, 12, -1.5, ", but has emerged from recession over the last year"},
+      {6, 12, -1.5, ", but has emerged from recession over the last year"},
+      {7, 6, -1.5, ", but has emerged from recession over the last six months"},
+      {3, 6, -1.5, ", but has emerged from recession over the last six months"},
+  };
+  g.GDPRate = g.GDPTarget = 1.5;
+  for (const auto& c : cases) {
+    History(kGdp, {});
+    g.SP_LAST(0, kGdp) = c.pointer;
+    g.SP_LAST(c.pointer, kGdp) = 1.5;
+    const int then = c.pointer - c.back < 1 ? c.pointer - c.back + 60 : c.pointer - c.back;
+    g.SP_LAST(then, kGdp) = c.then;
+    const std::string text = Commentary();
+    EXPECT_TRUE(Has(text, std::string(", at 1.5%") + c.clause + ". ")) << c.pointer << " " << c.back << "\n" << text;
+  }
+}
+
+// The verb of a falling run of growth: later rules win.
+TEST_F(CommentaryTest, TheVerbOfAFallingRunFollowsGrowthAndTheRunsLength) {
+  const struct {
+    float growth;
+    int months;
+    const char* verb;
+  } cases[] = {
+      {2, 5, "fallen steadily"}, {2, 4, "slowed"},     {1.9f, 5, "slowed"},
+      {3.1f, 5, "fallen steadily"}, {3.2f, 4, "declined"}, {3.8f, 4, "declined"},
+      {3.9f, 4, "been losing steam"},
+  };
+  const char* words[] = {"", "", "", "", " four", " five"};
+  for (const auto& c : cases) {
+    std::vector<double> falling;
+    for (int k = c.months; k >= 0; --k) falling.push_back(2 + k);
+    History(kGdp, falling);
+    g.GDPRate = g.GDPTarget = c.growth;
+    const std::string text = Commentary();
+    EXPECT_TRUE(Has(text, std::string("The GDP growth rate has ") + c.verb + " in each of the last" +
+                              words[c.months] + " months. "))
+        << c.growth << " " << c.months << "\n" << text;
+  }
+}
+
+// Without a run, a rise over three months reads "faster clip" half the
+// time, else a word picked by the game's step counter.
+TEST_F(CommentaryTest, TheFasterPaceWordFollowsTheStepCounter) {
+  const struct {
+    int32_t seed;
+    const char* pace;
+  } cases[] = {{0, "more rapid pace"}, {1, "more rapid pace"}, {2, "faster pace"}, {5, "faster pace"}};
+  History(kGdp, {1, 3, 2, 2.5});  // up over three months, but not every month
+  const std::string lead = "The GDP numbers show the economy is growing at a ";
+  for (const auto& c : cases) {
+    g.Seed = c.seed;
+    bool told = false;
+    for (uint32_t draw = 1; draw <= 8; ++draw) {
+      g.rng.Fix(draw);
+      const std::string text = Commentary();
+      const bool clip = Has(text, lead + "faster clip than three months ago. ");
+      const bool pace = Has(text, lead + c.pace + " than three months ago. ");
+      EXPECT_TRUE(clip || pace) << c.seed << "\n" << text;
+      told = told || pace;
+    }
+    EXPECT_TRUE(told) << c.seed;
+  }
+}
+
+// Very rapid growth with no other clause meets steep rates above 8 + 2 x a
+// draw, and high energy prices above 1.3 + 0.15 x a draw: the rows sit
+// where every draw gives the same text.
+TEST_F(CommentaryTest, RapidGrowthMeetsHeadwindsFromRatesAndOil) {
+  const struct {
+    float prime, oil;
+    const char* clause;
+  } cases[] = {
+      {10, 1, ", despite strong headwinds from steep interest rates"},
+      {8, 1.45f, ""},
+      {10.5f, 1.45f, ", despite strong headwinds from lofty interest rates and high energy prices"},
+      {10.5f, 1.3f, ", despite strong headwinds from lofty interest rates"},
+  };
+  g.GDPRate = g.GDPTarget = 5;
+  for (const auto& c : cases) {
+    g.PrimeRate = g.PrimeTarget = c.prime;
+    g.OilPrice = g.OilTarget = c.oil;
+    for (uint32_t draw = 1; draw <= 8; ++draw) {
+      g.rng.Fix(draw);
+      const std::string text = Commentary();
+      EXPECT_TRUE(Has(text, std::string("very rapid growth (5.0% annual rate)") + c.clause + ". "))
+          << c.prime << " " << c.oil << "\n" << text;
+    }
+  }
+}
+
+// The peak-oil storyline names the chronic shortages while the war's stage
+// counter runs from 1 to 14.
+TEST_F(CommentaryTest, ThePeakOilStorylineNamesTheShortagesDuringTheWar) {
+  const std::string crisis = "The 'Peak Oil' crisis is having an extremely disruptive effect on the world economy";
+  const std::string shortages =
+      ", with no realistic expectation that the chronic energy shortages will be ending any time soon";
+  const struct {
+    int32_t war;
+    bool named;
+  } cases[] = {{0, false}, {1, true}, {14, true}, {15, false}};
+  g.OilCrisisLevel = 1;
+  g.OilPrice = g.OilTarget = 2.1f;
+  g.GDPRate = g.GDPTarget = -6;
+  for (const auto& c : cases) {
+    g.WarState = c.war;
+    const std::string text = Commentary();
+    EXPECT_TRUE(Has(text, crisis + (c.named ? shortages : "") + ". ")) << c.war << "\n" << text;
+  }
+}
+
 // The central bank of the game's currency takes the Fed's place in the
 // stock market's easing clauses.
 TEST_F(CommentaryTest, TheStockParagraphNamesTheCountrysCentralBank) {
@@ -195,6 +321,34 @@ TEST_F(CommentaryTest, ALongBondRunOfSixMonthsSuppressesThePrimeRateSentence) {
   text = Commentary();
   EXPECT_TRUE(Has(text, "have risen for six straight months now.")) << text;
   EXPECT_FALSE(Has(text, "bank prime interest rate")) << text;
+}
+
+// A run of more than five months is told in months; without a run, the
+// change since the year began is told from March to November.
+TEST_F(CommentaryTest, CrudeOilTellsItsRunOrItsYear) {
+  constexpr int kOil = 1606;
+  const struct {
+    int16_t quarter;
+    int32_t counter;
+    std::vector<double> history;
+    const char* sentence;
+  } cases[] = {
+      {2, 1250, {100, 101, 102, 103, 104, 105, 106}, "The spot price of crude oil has gone up in each of the last six months. "},
+      {2, 1250, {100, 101, 102, 103, 104, 105}, ""},
+      {1, 750, {100, 105, 110, 120}, ""},
+      {1, 1250, {100, 105, 110, 120}, "The price of crude is up twenty percent since the beginning of this year (2031). "},
+  };
+  for (const auto& c : cases) {
+    g.Quarter = c.quarter;
+    g.COCNT = c.counter;
+    History(kOil, c.history);
+    const std::string text = Commentary();
+    if (*c.sentence != '\0') {
+      EXPECT_TRUE(Has(text, std::string("\r\n\r\n") + c.sentence)) << c.counter << "\n" << text;
+    } else {
+      EXPECT_FALSE(Has(text, "crude oil has") || Has(text, "price of crude")) << c.counter << "\n" << text;
+    }
+  }
 }
 
 TEST_F(CommentaryTest, AStrongSilverYearDropsTheGoldParagraph) {
@@ -247,13 +401,20 @@ TEST_F(CommentaryTest, ACoinWithoutFiveYearsOfHistoryGetsNoParagraph) {
   EXPECT_TRUE(Has(text, "has risen for eight consecutive months. ")) << text;
 }
 
-// The signal's sums are read through a table that swaps some of them.
+// The signal's sums are read through a table that swaps some of them; a
+// bubble warning takes the forecast's place. Crude's level follows the
+// forecast, its bands drawn at random: every row holds whatever the draw.
+// An empty forecast or level means none is written.
 TEST_F(CommentaryTest, TheForecastReadsTheSignalThroughItsTable) {
   const struct {
     float oil_target, fed_rate;
     int16_t quarter;
     int32_t counter;
     const char* forecast;
+    int32_t monetary = 1;
+    float oil = 1, growth = 3;
+    const char* level = "";
+    int32_t scenario = 0, index_run = 0;
   } cases[] = {
       {1.2f, 6, 2, 1250, "Analysts predict that oil prices will rise, due to tightening supply conditions. "},
       {1.2f, 6, 3, 1000, "Analysts predict that oil prices will come under increasing downward pressure as "
@@ -261,14 +422,69 @@ TEST_F(CommentaryTest, TheForecastReadsTheSignalThroughItsTable) {
       {1.2f, 7, 3, 1000, "Analysts predict both oil prices and interest rates will fall from present levels. "},
       {1, 7, 2, 1250, "Analysts predict a rise in interest rates in the near future. "},
       {0.8f, 7, 2, 1250, "Analysts predict decreasing oil prices, but rising interest rates. "},
+      {0.89f, 6, 2, 1250, "Analysts predict that oil prices will come under increasing downward pressure as "
+                          "production rises. "},
+      {0.95f, 6, 2, 1250, ""},
+      {1, 5, 2, 1250, "Analysts predict a drop in interest rates in the near future. "},
+      {1, 5, 2, 1250, "Analysts predict a drop in interest rates in the near future. ", 0},
+      {1, 5, 2, 1250, "", 2},
+      // Early in the second quarter the season points either way.
+      {1, 6, 2, 499, "Analysts predict that oil prices will "},
+      {1, 6, 2, 500, ""},
+      {1, 6, 1, 549, "Analysts predict that oil prices will come under increasing downward pressure as "
+                     "production rises. "},
+      {1, 6, 1, 550, ""},
+      {.oil_target = 1.4f, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .oil = 1.4f,
+       .level = "elevated"},
+      {.oil_target = 1.25f, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .oil = 1.25f},
+      {.oil_target = 0.7f, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .oil = 0.7f},
+      {.oil_target = 0.54f, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .oil = 0.54f,
+       .level = "depressed"},
+      {.oil_target = 0.46f, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .oil = 0.46f,
+       .level = "extremely depressed"},
+      {.oil_target = 1, .fed_rate = 6, .quarter = 2, .counter = 1250,
+       .forecast = "Some economists are warning of a \"bubble\" psychology in the stock market. ", .growth = 4.3f,
+       .scenario = 103, .index_run = 7},
+      {.oil_target = 1, .fed_rate = 6, .quarter = 2, .counter = 1250,
+       .forecast = "Some economists are warning of a \"bubble\" psychology in the stock market. ", .growth = 4.3f,
+       .scenario = 106, .index_run = 7},
+      {.oil_target = 1, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .growth = 4.3f,
+       .scenario = 102, .index_run = 7},
+      {.oil_target = 1, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .growth = 4.3f,
+       .scenario = 107, .index_run = 7},
+      {.oil_target = 1, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .growth = 4.3f,
+       .scenario = 103, .index_run = 6},
+      {.oil_target = 1, .fed_rate = 6, .quarter = 2, .counter = 1250, .forecast = "", .growth = 4.2f,
+       .scenario = 103, .index_run = 7},
   };
+  const std::string crude = "Crude oil, in the spot market, continues to trade at ";
   for (const auto& c : cases) {
     g.OilTarget = c.oil_target;
+    g.OilPrice = c.oil;
+    g.PrimeRate = 6;
     g.FedRate = c.fed_rate;
+    g.MonetaryState = c.monetary;
     g.Quarter = c.quarter;
     g.COCNT = c.counter;
-    const std::string text = Commentary();
-    EXPECT_TRUE(Has(text, std::string("\r\n\r\n") + c.forecast)) << c.forecast << "\n" << text;
+    g.GDPRate = g.GDPTarget = c.growth;
+    g.ScenarioState = c.scenario;
+    g.IndAdjust = c.scenario > 0 ? 1 : 0;
+    if (c.index_run > 0) Rising(kIndex, c.index_run);
+    for (uint32_t draw = 1; draw <= 8; ++draw) {
+      g.rng.Fix(draw);
+      const std::string text = Commentary();
+      if (*c.forecast != '\0') {
+        EXPECT_TRUE(Has(text, std::string("\r\n\r\n") + c.forecast)) << c.forecast << "\n" << text;
+      } else {
+        EXPECT_FALSE(Has(text, "Analysts predict") || Has(text, "bubble")) << c.oil_target << "\n" << text;
+      }
+      if (*c.level != '\0') {
+        EXPECT_TRUE(Has(text, crude + c.level + " levels. ")) << c.oil << "\n" << text;
+      } else {
+        EXPECT_FALSE(Has(text, crude)) << c.oil << "\n" << text;
+      }
+    }
+    History(kIndex, {});
   }
 }
 

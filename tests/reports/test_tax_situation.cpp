@@ -53,11 +53,19 @@ TEST_F(TaxSituationTest, TheDireWarningByQuarterAndCountry) {
     const char* country;
     const char* said;
     const char* not_said;
+    double loan = 0;
   } cases[] = {
       {3, 1500, "USA", "The I.R.S. has reserved a cell for you already, in Debtor's Prison, if you can't pay", "SWAT"},
       {4, 800, "USA", "already loaded a SWAT team and bloodhounds on to a helicopter, which will soon be landing on",
        "Debtor"},
       {4, 700, "USA", "on to an armored personnel carrier, which will soon be parked on your front lawn", "helicopter"},
+      {4, 749, "USA", "on to an armored personnel carrier, which will soon be parked on your front lawn", "helicopter"},
+      {4, 750, "USA", "on to a helicopter, which will soon be landing on your front lawn", "armored"},
+      {3, 1500, "USA",
+       "\r\n\r\n(Your good credit rating does not take into account the income tax you may have to pay at "
+       "year-end.) \r\n\r\n",
+       "SWAT", 40000},  // rated 7: debt of 40,000 against a net worth of 60,000
+      {3, 1500, "USA", "The I.R.S. has reserved", "good credit rating", 55000},  // rated 6: 55,000 against 45,000
       {3, 1500, "UK", "Inland Revenue has reserved", "I.R.S."},
       {3, 1500, "EUR", "The tax authorities have reserved", "I.R.S."},
   };
@@ -66,10 +74,31 @@ TEST_F(TaxSituationTest, TheDireWarningByQuarterAndCountry) {
     g.Quarter = k.quarter;
     g.COCNT = k.tick;
     g.CurrencyCode = k.country;
+    g.Loan(P) = k.loan;
     const std::string notes = Status();
     ASSERT_EQ(notes.rfind("YOUR FINANCIAL SITUATION: In a word, DIRE!", 0), 0u) << notes;
     EXPECT_NE(notes.find(k.said), std::string::npos) << k.quarter << " " << k.tick << " " << k.country << "\n" << notes;
     EXPECT_EQ(notes.find(k.not_said), std::string::npos) << k.not_said << "\n" << notes;
+  }
+}
+
+// A player without margin credit and with five dollars of cash, the rest
+// of the net worth in a short government bond: the tax owed on a capital
+// gain (20 %) must exceed both the cash and 10 for the warning.
+TEST_F(TaxSituationTest, TheShortOfFundsWarningNeedsMoreThanTenOwed) {
+  const struct {
+    double gain;
+    bool warned;
+  } cases[] = {{52.5, true}, {50, false}};
+  const std::string warning = "Plan on raising some cash soon by selling assets, or find a way to lower your taxes, "
+                              "since YOU DO NOT CURRENTLY HAVE SUFFICIENT FUNDS TO PAY THE INCOME TAX you will owe "
+                              "for this year! ";
+  for (const auto& k : cases) {
+    g.Cash(P) = 5;
+    g.ShortBondFace(P) = 1;
+    g.CapGains(P) = k.gain;
+    const std::string notes = Status();
+    EXPECT_EQ(notes.find(warning) != std::string::npos, k.warned) << k.gain << "\n" << notes;
   }
 }
 
