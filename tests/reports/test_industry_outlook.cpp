@@ -122,7 +122,8 @@ TEST_F(IndustryOutlookTest, NoDemandAndNoNetCapacity) {
 }
 
 TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
-  // Five companies of equal size whose ratings average exactly 19.4 or 10.4.
+  // Five companies of equal size whose ratings average 19.6, exactly 19.4,
+  // 10.6, exactly 10.4 or 10.2.
   g.GDPRate = 3.0f;
   g.IndName(3) = "AUTOMOBILES -- NORTH AMERICA";
   Industry(3, 5000, 0);
@@ -132,8 +133,9 @@ TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
     bool lagging;  // the middling-economy comment on a weak industry
   };
   const Case cases[] = {
-      {98, "near term is very ", false},
+      {98, "near term is very bright for the AUTOMOBILES - NORTH AMERICA industry", false},
       {97, "for moderate profitability in the AUTOMOBILES - NORTH AMERICA industry", false},
+      {53, "for moderate profitability in the AUTOMOBILES - NORTH AMERICA industry", false},
       {52, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", false},
       {51, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", true},
   };
