@@ -207,6 +207,47 @@ TEST_F(IndustryOutlookTest, TheLeaderInTheReason) {
   }
 }
 
+// A leader that keeps expanding while demand stands still and three smaller
+// rivals stand still: its share of the industry's capacity picks the words
+// for what it does to them.
+TEST_F(IndustryOutlookTest, TheDominantCompanysShareWordsItsExpansion) {
+  struct Case {
+    int32_t share;
+    const char* reason;  // empty: the leader is not named
+  };
+  // the share as a plain number, after one blank
+  const std::string lead = ", the dominant company in the industry, with a";
+  const Case cases[] = {
+      {45, " 45% market share, is continuing to sell below cost in order to take market share, a source of alarm for "
+           "smaller "},
+      {44, " 44% market share, is continuing to expand at a rapid rate, putting increased pressure on the profit "
+           "margins of smaller "},
+      {42, " 42% market share, is continuing to expand at a rapid rate, putting increased pressure on the profit "
+           "margins of smaller "},
+      {41, " 41% market share, is continuing to expand at a rapid rate, at the expense of smaller "},
+      {38, " 38% market share, is continuing to expand at a rapid rate, at the expense of smaller "},
+      {37, " 37% market share, is continuing to expand at a rapid rate, slashing prices and undercutting the "
+           "profitability of smaller "},
+      {35, " 35% market share, is continuing to expand at a rapid rate, slashing prices and undercutting the "
+           "profitability of smaller "},
+      {34, " 34% market share, is continuing to expand at a rapid rate, reducing profitability of smaller "},
+      {30, " 30% market share, is continuing to expand at a rapid rate, reducing profitability of smaller "},
+      {29, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    Company(500, kSteel, 10.0 * c.share, 10, 0);
+    for (int32_t n = 501; n <= 503; ++n) Company(n, kSteel, (1000 - 10.0 * c.share) / 3, 0, 0);
+    Industry(kSteel, 1000, 0);
+    const std::string text = Outlook();
+    if (*c.reason == 0) {
+      EXPECT_THAT(text, Not(HasSubstr(lead)));
+    } else {
+      EXPECT_THAT(text, HasSubstr("Company 500" + lead + c.reason));
+    }
+  }
+}
+
 TEST_F(IndustryOutlookTest, SupplyAndDemandRunTwice) {
   // Capacity covers half of demand: each run trims demand by 1 %.
   g.WorkingCapital(500) = 500;
