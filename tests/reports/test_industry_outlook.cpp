@@ -148,6 +148,35 @@ TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
   }
 }
 
+// The class the ratings put an industry in decides the economy's remarks:
+// in a boom a class above 19.4 hears of it, in a slump a class at or under
+// 10.4 is dragged down with the economy.
+TEST_F(IndustryOutlookTest, TheRatingClassDecidesTheEconomysRemark) {
+  g.IndName(3) = "AUTOMOBILES -- NORTH AMERICA";
+  Industry(3, 5000, 0);
+  struct Case {
+    float gdp;
+    int32_t ratings_total;
+    const char* remark;
+    bool said;
+  };
+  const Case cases[] = {
+      {5.0f, 98,
+       "Company profits in the Automobiles - North America industry are being buoyed by the global economic boom. ",
+       true},
+      {5.0f, 97, "by the global economic boom", false},
+      {0.3f, 53, "by the general weakness of the global economy. ", false},
+      {0.3f, 52, "by the general weakness of the global economy. ", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratings_total);
+    g.GDPRate = c.gdp;
+    for (int32_t k = 0; k < 5; ++k) Company(600 + k, 3, 1000, 0, c.ratings_total / 5 + (k < c.ratings_total % 5));
+    const std::string text = Outlook(3);
+    EXPECT_EQ(text.find(c.remark) != std::string::npos, c.said) << text;
+  }
+}
+
 TEST_F(IndustryOutlookTest, UnprofitableClasses) {
   struct Case {
     const char* what;

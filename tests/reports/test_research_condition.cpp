@@ -155,21 +155,34 @@ TEST(ResearchCreditTest, TheSectionValuesTheCompanyItReportsOn) {
 }
 
 TEST(ResearchCreditTest, AHighDividendIsSustainableOnlyWhenEarningsCoverIt) {
+  // A dividend of 6 is 1,500 million a quarter on 10 shares, a 12% yield at
+  // a value of 500; one of 5 a yield of exactly 10%, which is not high.
   const struct {
-    double projected;
-    std::vector<std::string> lines;
+    double dividend, projected;
+    std::vector<std::string> lines;  // empty: no word of the dividend
   } cases[] = {
-      {700,
+      {6, 700,
        {"<< The dividend yield on the company's stock is quite high, 12%,",
         "   but the large dividend payout may not be sustainable, as the",
         "   quarterly dividend rate greatly exceeds projected earnings."}},
-      {800, {"<< The dividend yield on the company's stock is quite high, 12%,", "   but appears to be sustainable."}},
+      // earnings of 750 cover half the payout exactly
+      {6, 750, {"<< The dividend yield on the company's stock is quite high, 12%,", "   but appears to be sustainable."}},
+      {6, 800, {"<< The dividend yield on the company's stock is quite high, 12%,", "   but appears to be sustainable."}},
+      {5.02, 800,
+       {"<< The dividend yield on the company's stock is quite high, 10%,", "   but appears to be sustainable."}},
+      {5, 800, {}},
   };
   for (const auto& c : cases) {
     ResearchWorld w;
-    w.g.DV(kCo) = 6;  // 1,500 million a quarter on 10 shares, a 12% yield at a value of 500
+    w.g.DV(kCo) = c.dividend;
     w.g.ProjEarn(kCo) = c.projected;
-    ExpectLines(Closing(w), c.lines, std::to_string(c.projected));
+    const std::string what = std::to_string(c.dividend) + " " + std::to_string(c.projected);
+    const ResearchText r = Closing(w);
+    if (c.lines.empty()) {
+      EXPECT_FALSE(Mentions(r, "dividend yield")) << what;
+    } else {
+      ExpectLines(r, c.lines, what);
+    }
   }
 }
 
