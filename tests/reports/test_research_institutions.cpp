@@ -162,6 +162,21 @@ TEST(ResearchBanksTest, LoanConcentration) {
        {"<< S12 has a dangerously undiversified loan portfolio, with",
         "   a single business loan accounting for approximately 40% of",
         "   its total loan portfolio (loan to BIG BORROWER)."}},
+      {"one borrower with 26% of the book", kBank,
+       [](InstitutionWorld& w) {
+         Book(w, 0, 18000, 0);
+         w.Company(kDebtor, 5, "BIG BORROWER", 50000, 0, 1000);
+         w.g.Loan(kDebtor) = 6400;
+       },
+       {"<< S12 has a dangerously undiversified loan portfolio, with",
+        "   a single business loan accounting for approximately 26% of"}},
+      {"one borrower with a quarter of the book", kBank,
+       [](InstitutionWorld& w) {
+         Book(w, 0, 18000, 0);
+         w.Company(kDebtor, 5, "BIG BORROWER", 50000, 0, 1000);
+         w.g.Loan(kDebtor) = 6000;
+       },
+       {}, {"undiversified"}},
   };
   for (const Case& c : cases) Check(c, ResearchBanksInsurers);
 }
