@@ -232,6 +232,38 @@ TEST(ResearchBondsTest, TheDueDateIsToldByTheClock) {
   EXPECT_FALSE(Mentions(BondsDue(far, 2037, 1, 100), "bond issue"));
 }
 
+// A convertible issue priced well above its face value is expected to be
+// converted: in its last year above 135, before then above 150.
+TEST(ResearchBondsTest, AConvertibleDearEnoughIsExpectedToBeConverted) {
+  const std::string this_year = "   The bonds will likely be converted into stock, not redeemed.";
+  const std::string when_due = "   It is likely the bonds will be converted to stock when due.";
+  const struct {
+    int32_t due;
+    double price;
+    const std::string* said;  // null: neither
+  } cases[] = {
+      {2030, 135.5, &this_year},
+      {2030, 135, nullptr},
+      {2031, 150.5, &when_due},
+      {2031, 150, nullptr},
+  };
+  for (const auto& c : cases) {
+    ResearchWorld w;
+    w.g.JBOS(kCo) = 500;
+    w.g.BCOUP(kCo) = std::to_string(c.due) + "cv|600.00|@05.00";
+    w.g.BondPrice(kCo) = c.price;
+    w.g.Quarter = 1;
+    w.g.COCNT = 150;
+    const ResearchText r = Closing(w);
+    const std::string what = std::to_string(c.due) + " at " + std::to_string(c.price);
+    ASSERT_TRUE(Mentions(r, "convertible bonds last traded at " + std::to_string(static_cast<int>(c.price)) +
+                                "% of face value."))
+        << what;
+    EXPECT_EQ(Where(r, this_year) != 0, c.said == &this_year) << what;
+    EXPECT_EQ(Where(r, when_due) != 0, c.said == &when_due) << what;
+  }
+}
+
 TEST(ResearchBondsTest, CashAndCreditToPayThemOff) {
   ResearchWorld w;
   w.g.WorkingCapital(kCo) = 600;  // too little net worth behind the bonds for any credit
