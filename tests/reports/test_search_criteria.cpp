@@ -1,6 +1,7 @@
 // The database search's criteria, one at a time, on either side of the
 // line each one draws: a company just inside is listed, one just outside
 // is not.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -165,6 +166,38 @@ TEST_F(SearchCriteriaTest, EachCriterionDrawsItsLine) {
     Reset();
     row.set(g, g.SearchSettings);
     EXPECT_EQ(Listed(), row.listed) << row.what;
+  }
+}
+
+// Management against the industry's midpoint, with a rival in the same
+// industry at one end of the spread: "Good" needs the subject 9 or more
+// above the midpoint, "Average" no more than 6 below it.
+TEST_F(SearchCriteriaTest, ManagementAgainstTheIndustrysMidpoint) {
+  constexpr int kRival = 201;
+  struct MgmtRow {
+    const char* grade;
+    int32_t subject, rival;  // management quality
+    bool listed;
+  };
+  const MgmtRow rows[] = {
+      {"Good", -2, -20, true},    // midpoint -20 + 9: 9 above
+      {"Good", -4, -20, false},   // midpoint -20 + 8: 8 above
+      {"Average", 8, 20, true},   // midpoint 8 + 6: 6 below
+      {"Average", 6, 20, false},  // midpoint 6 + 7: 7 below
+  };
+  for (const MgmtRow& row : rows) {
+    Reset();
+    Company(kRival, 5, "RIVAL", 100, 20, 1);
+    g.MgmtQuality(kCo) = row.subject;
+    g.MgmtQuality(kRival) = row.rival;
+    g.SearchSettings.MgmtOn = 1;
+    g.SearchSettings.MgmtText = row.grade;
+    ShownReport& r = Capture();
+    int32_t mode = 2;
+    SearchDisplay(g, mode);
+    const bool listed = std::any_of(r.lines.begin(), r.lines.end(),
+                                    [](const std::string& line) { return line.rfind("SUBJECT (S200)", 0) == 0; });
+    EXPECT_EQ(listed, row.listed) << row.grade << " " << row.subject;
   }
 }
 
