@@ -277,6 +277,37 @@ TEST_F(IndustryOutlookTest, TheDominantCompanysShareWordsItsExpansion) {
   }
 }
 
+// In a slump whose reason does not name the leader (demand outgrowing a
+// growing capacity), a leader of more than 46 % that grows by more than 14 %
+// a year is named afterwards.
+TEST_F(IndustryOutlookTest, MeanwhileTheDominantCompanyCrushesItsCompetitors) {
+  struct Case {
+    int32_t share;
+    int16_t growth;
+    const char* said;  // empty: the leader is not named
+  };
+  const Case cases[] = {
+      {47, 15,
+       "with excess capacity continuing, but with some improvement expected. Meanwhile, the dominant company in "
+       "the industry, Company 500, with a 47% market share, continues its strategy of rapid expansion and price "
+       "cutting, in a ruthless attempt to crush its competitors. "},
+      {46, 15, ""},
+      {47, 14, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    Company(500, kSteel, 10.0 * c.share, c.growth, 0);
+    for (int32_t n = 501; n <= 503; ++n) Company(n, kSteel, (1000 - 10.0 * c.share) / 3, 0, 0);
+    Industry(kSteel, 1000, 30);
+    const std::string text = Outlook();
+    if (*c.said == 0) {
+      EXPECT_THAT(text, Not(HasSubstr("Company 500"))) << text;
+    } else {
+      EXPECT_THAT(text, HasSubstr(c.said));
+    }
+  }
+}
+
 TEST_F(IndustryOutlookTest, SupplyAndDemandRunTwice) {
   // Capacity covers half of demand: each run trims demand by 1 %.
   g.WorkingCapital(500) = 500;
