@@ -123,7 +123,7 @@ TEST_F(IndustryOutlookTest, NoDemandAndNoNetCapacity) {
 
 TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
   // Five companies of equal size whose ratings average 19.6, exactly 19.4,
-  // 10.6, exactly 10.4 or 10.2.
+  // 10.6, exactly 10.4, 10.2, exactly -5 or -5.2.
   g.GDPRate = 3.0f;
   g.IndName(3) = "AUTOMOBILES -- NORTH AMERICA";
   Industry(3, 5000, 0);
@@ -138,10 +138,13 @@ TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
       {53, "for moderate profitability in the AUTOMOBILES - NORTH AMERICA industry", false},
       {52, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", false},
       {51, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", true},
+      {-25, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", true},
+      {-26, "for widespread losses in the AUTOMOBILES - NORTH AMERICA industry", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratings_total);
-    for (int32_t k = 0; k < 5; ++k) Company(600 + k, 3, 1000, 0, c.ratings_total / 5 + (k < c.ratings_total % 5));
+    const int32_t extra = (c.ratings_total % 5 + 5) % 5;  // companies rated one above the rest
+    for (int32_t k = 0; k < 5; ++k) Company(600 + k, 3, 1000, 0, (c.ratings_total - extra) / 5 + (k < extra));
     const std::string text = Outlook(3);
     EXPECT_THAT(text, HasSubstr(c.verdict));
     EXPECT_EQ(text.find("Despite solid growth in the global economy") != std::string::npos, c.lagging);
