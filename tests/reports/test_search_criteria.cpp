@@ -258,23 +258,31 @@ TEST_F(SearchCriteriaTest, TheShortSaleScoreMustReachFour) {
   }
 }
 
-// Market capitalisation against five times the net worth, the working
-// capital and the cash of 20. With so much working capital the cash-flow
-// class is 6, a point more: a projected loss level with the quarter's scores
-// 1, the rating of 5 at a cap of 2000 another.
+// A cap of 2000 against five times and against 1.25 times the net worth, the
+// working capital and the cash of 20. With so much working capital the
+// cash-flow class is 6, a point more, and the rating at that cap stays 5,
+// another point.
 TEST_F(SearchCriteriaTest, AShortSaleCandidateDearAgainstItsNetWorth) {
   struct WorthRow {
     double work_cap;
+    const char* latest;  // the summary record, field 3 the latest quarter
     bool listed;
   };
-  const WorthRow rows[] = {{379.99, true}, {380, false}};
+  const char* const level = "1|2|-1|8|5|6|7|8|9|10|";   // a loss level with the quarter's: 1
+  const char* const better = "1|2|10|8|5|6|7|8|9|10|";  // a loss under the quarter's 10: 2
+  const WorthRow rows[] = {
+      {379.99, level, true},     // 1 + 1 (cap over 5 x 399.99) + 1 + 1
+      {380, level, false},       // 1 + 0 + 1 + 1
+      {1580, better, true},      // 2 + 0 (cap not under 1.25 x 1600) + 1 + 1
+      {1580.01, better, false},  // 2 - 1 + 1 + 1
+  };
   for (const WorthRow& row : rows) {
     Reset();
     g.SearchSettings.ShortOn = 1;
     g.MktValue(kCo) = 20;
     g.WorkingCapital(kCo) = row.work_cap;
     g.ProjEarn(kCo) = -1;
-    SetSummary(g, kCo, "1|2|-1|8|5|6|7|8|9|10|");
+    SetSummary(g, kCo, row.latest);
     EXPECT_EQ(Listed(), row.listed) << row.work_cap;
   }
 }
