@@ -311,6 +311,26 @@ TEST_F(IndustryOutlookTest, MeanwhileTheDominantCompanyCrushesItsCompetitors) {
   }
 }
 
+// A moderately profitable industry whose demand grows toward a higher
+// target: growth under 6 % picks up, from 6 % it accelerates.
+TEST_F(IndustryOutlookTest, DemandGrowthPicksUpOrAccelerates) {
+  struct Case {
+    int16_t growth, target;
+    const char* said;
+  };
+  const Case cases[] = {
+      {5, 8, ", improving from current levels, as demand growth picks up. "},
+      {6, 8, ", improving from current levels, as demand growth accelerates. "},
+      {6, 6, ", improving from current levels. "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.growth);
+    Industry(kSteel, 1000, c.growth);
+    g.TARG(kSteel) = c.target;
+    EXPECT_THAT(Outlook(), HasSubstr(c.said));
+  }
+}
+
 TEST_F(IndustryOutlookTest, SupplyAndDemandRunTwice) {
   // Capacity covers half of demand: each run trims demand by 1 %.
   g.WorkingCapital(500) = 500;
