@@ -122,7 +122,8 @@ TEST_F(IndustryOutlookTest, NoDemandAndNoNetCapacity) {
 }
 
 TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
-  // Five companies of equal size whose ratings average exactly 19.4 or 10.4.
+  // Five companies of equal size whose ratings average 19.6, exactly 19.4,
+  // 10.6, exactly 10.4, 10.2, exactly -5 or -5.2.
   g.GDPRate = 3.0f;
   g.IndName(3) = "AUTOMOBILES -- NORTH AMERICA";
   Industry(3, 5000, 0);
@@ -132,17 +133,50 @@ TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
     bool lagging;  // the middling-economy comment on a weak industry
   };
   const Case cases[] = {
-      {98, "near term is very ", false},
+      {98, "near term is very bright for the AUTOMOBILES - NORTH AMERICA industry", false},
       {97, "for moderate profitability in the AUTOMOBILES - NORTH AMERICA industry", false},
+      {53, "for moderate profitability in the AUTOMOBILES - NORTH AMERICA industry", false},
       {52, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", false},
       {51, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", true},
+      {-25, "for severe pressure on profit margins in the AUTOMOBILES - NORTH AMERICA industry", true},
+      {-26, "for widespread losses in the AUTOMOBILES - NORTH AMERICA industry", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratings_total);
-    for (int32_t k = 0; k < 5; ++k) Company(600 + k, 3, 1000, 0, c.ratings_total / 5 + (k < c.ratings_total % 5));
+    const int32_t extra = (c.ratings_total % 5 + 5) % 5;  // companies rated one above the rest
+    for (int32_t k = 0; k < 5; ++k) Company(600 + k, 3, 1000, 0, (c.ratings_total - extra) / 5 + (k < extra));
     const std::string text = Outlook(3);
     EXPECT_THAT(text, HasSubstr(c.verdict));
     EXPECT_EQ(text.find("Despite solid growth in the global economy") != std::string::npos, c.lagging);
+  }
+}
+
+// The class the ratings put an industry in decides the economy's remarks:
+// in a boom a class above 19.4 hears of it, in a slump a class at or under
+// 10.4 is dragged down with the economy.
+TEST_F(IndustryOutlookTest, TheRatingClassDecidesTheEconomysRemark) {
+  g.IndName(3) = "AUTOMOBILES -- NORTH AMERICA";
+  Industry(3, 5000, 0);
+  struct Case {
+    float gdp;
+    int32_t ratings_total;
+    const char* remark;
+    bool said;
+  };
+  const Case cases[] = {
+      {5.0f, 98,
+       "Company profits in the Automobiles - North America industry are being buoyed by the global economic boom. ",
+       true},
+      {5.0f, 97, "by the global economic boom", false},
+      {0.3f, 53, "by the general weakness of the global economy. ", false},
+      {0.3f, 52, "by the general weakness of the global economy. ", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ratings_total);
+    g.GDPRate = c.gdp;
+    for (int32_t k = 0; k < 5; ++k) Company(600 + k, 3, 1000, 0, c.ratings_total / 5 + (k < c.ratings_total % 5));
+    const std::string text = Outlook(3);
+    EXPECT_EQ(text.find(c.remark) != std::string::npos, c.said) << text;
   }
 }
 
@@ -202,6 +236,98 @@ TEST_F(IndustryOutlookTest, TheLeaderInTheReason) {
     g.ST(501) = c.rival ? 1 : 0;
     Industry(kSteel, c.rival ? 2000 : 1000, c.demand_growth);
     EXPECT_THAT(Outlook(), HasSubstr(c.reason));
+  }
+}
+
+// A leader that keeps expanding while demand stands still and three smaller
+// rivals stand still: its share of the industry's capacity picks the words
+// for what it does to them.
+TEST_F(IndustryOutlookTest, TheDominantCompanysShareWordsItsExpansion) {
+  struct Case {
+    int32_t share;
+    const char* reason;  // empty: the leader is not named
+  };
+  // the share as a plain number, after one blank
+  const std::string lead = ", the dominant company in the industry, with a";
+  const Case cases[] = {
+      {45, " 45% market share, is continuing to sell below cost in order to take market share, a source of alarm for "
+           "smaller "},
+      {44, " 44% market share, is continuing to expand at a rapid rate, putting increased pressure on the profit "
+           "margins of smaller "},
+      {42, " 42% market share, is continuing to expand at a rapid rate, putting increased pressure on the profit "
+           "margins of smaller "},
+      {41, " 41% market share, is continuing to expand at a rapid rate, at the expense of smaller "},
+      {38, " 38% market share, is continuing to expand at a rapid rate, at the expense of smaller "},
+      {37, " 37% market share, is continuing to expand at a rapid rate, slashing prices and undercutting the "
+           "profitability of smaller "},
+      {35, " 35% market share, is continuing to expand at a rapid rate, slashing prices and undercutting the "
+           "profitability of smaller "},
+      {34, " 34% market share, is continuing to expand at a rapid rate, reducing profitability of smaller "},
+      {30, " 30% market share, is continuing to expand at a rapid rate, reducing profitability of smaller "},
+      {29, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    Company(500, kSteel, 10.0 * c.share, 10, 0);
+    for (int32_t n = 501; n <= 503; ++n) Company(n, kSteel, (1000 - 10.0 * c.share) / 3, 0, 0);
+    Industry(kSteel, 1000, 0);
+    const std::string text = Outlook();
+    if (*c.reason == 0) {
+      EXPECT_THAT(text, Not(HasSubstr(lead)));
+    } else {
+      EXPECT_THAT(text, HasSubstr("Company 500" + lead + c.reason));
+    }
+  }
+}
+
+// In a slump whose reason does not name the leader (demand outgrowing a
+// growing capacity), a leader of more than 46 % that grows by more than 14 %
+// a year is named afterwards.
+TEST_F(IndustryOutlookTest, MeanwhileTheDominantCompanyCrushesItsCompetitors) {
+  struct Case {
+    int32_t share;
+    int16_t growth;
+    const char* said;  // empty: the leader is not named
+  };
+  const Case cases[] = {
+      {47, 15,
+       "with excess capacity continuing, but with some improvement expected. Meanwhile, the dominant company in "
+       "the industry, Company 500, with a 47% market share, continues its strategy of rapid expansion and price "
+       "cutting, in a ruthless attempt to crush its competitors. "},
+      {46, 15, ""},
+      {47, 14, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    Company(500, kSteel, 10.0 * c.share, c.growth, 0);
+    for (int32_t n = 501; n <= 503; ++n) Company(n, kSteel, (1000 - 10.0 * c.share) / 3, 0, 0);
+    Industry(kSteel, 1000, 30);
+    const std::string text = Outlook();
+    if (*c.said == 0) {
+      EXPECT_THAT(text, Not(HasSubstr("Company 500"))) << text;
+    } else {
+      EXPECT_THAT(text, HasSubstr(c.said));
+    }
+  }
+}
+
+// A moderately profitable industry whose demand grows toward a higher
+// target: growth under 6 % picks up, from 6 % it accelerates.
+TEST_F(IndustryOutlookTest, DemandGrowthPicksUpOrAccelerates) {
+  struct Case {
+    int16_t growth, target;
+    const char* said;
+  };
+  const Case cases[] = {
+      {5, 8, ", improving from current levels, as demand growth picks up. "},
+      {6, 8, ", improving from current levels, as demand growth accelerates. "},
+      {6, 6, ", improving from current levels. "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.growth);
+    Industry(kSteel, 1000, c.growth);
+    g.TARG(kSteel) = c.target;
+    EXPECT_THAT(Outlook(), HasSubstr(c.said));
   }
 }
 

@@ -89,6 +89,15 @@ TEST(ResearchCreditTest, PhraseTailAndEndingFollowTheRatingAndTheCash) {
        "<< ACME is highly leveraged but solvent. It currently has a credit", "   rating of CCC."},
       {"CCC liquid", [](CreditStanding& s) { s.rating = "CCC", s.code = 4, s.cash = 150; },
        "<< ACME is highly leveraged (but liquid). It currently has a credit", "   rating of CCC."},
+      // cash against a tenth of the debt of 1000, then worth and cash against a quarter
+      {"CCC with cash of a tenth of its debt", [](CreditStanding& s) { s.rating = "CCC", s.code = 4, s.cash = 100; },
+       "<< ACME is highly leveraged and illiquid. It currently has a credit", "   rating of CCC."},
+      {"CCC with worth and cash of 250",
+       [](CreditStanding& s) { s.rating = "CCC", s.code = 4, s.cash = 101, s.net_worth = 149; },
+       "<< ACME is highly leveraged but solvent. It currently has a credit", "   rating of CCC."},
+      {"CCC with worth and cash of 251",
+       [](CreditStanding& s) { s.rating = "CCC", s.code = 4, s.cash = 101, s.net_worth = 150; },
+       "<< ACME is highly leveraged (but liquid). It currently has a credit", "   rating of CCC."},
       {"CCC short of cash", [](CreditStanding& s) { s.rating = "CCC", s.code = 4; },
        "<< ACME is highly leveraged and illiquid. It currently has a credit", "   rating of CCC."},
       {"an insurer stays illiquid", [](CreditStanding& s) { s.rating = "CC", s.code = 3, s.cash = 900, s.industry = 2; },
@@ -155,21 +164,34 @@ TEST(ResearchCreditTest, TheSectionValuesTheCompanyItReportsOn) {
 }
 
 TEST(ResearchCreditTest, AHighDividendIsSustainableOnlyWhenEarningsCoverIt) {
+  // A dividend of 6 is 1,500 million a quarter on 10 shares, a 12% yield at
+  // a value of 500; one of 5 a yield of exactly 10%, which is not high.
   const struct {
-    double projected;
-    std::vector<std::string> lines;
+    double dividend, projected;
+    std::vector<std::string> lines;  // empty: no word of the dividend
   } cases[] = {
-      {700,
+      {6, 700,
        {"<< The dividend yield on the company's stock is quite high, 12%,",
         "   but the large dividend payout may not be sustainable, as the",
         "   quarterly dividend rate greatly exceeds projected earnings."}},
-      {800, {"<< The dividend yield on the company's stock is quite high, 12%,", "   but appears to be sustainable."}},
+      // earnings of 750 cover half the payout exactly
+      {6, 750, {"<< The dividend yield on the company's stock is quite high, 12%,", "   but appears to be sustainable."}},
+      {6, 800, {"<< The dividend yield on the company's stock is quite high, 12%,", "   but appears to be sustainable."}},
+      {5.02, 800,
+       {"<< The dividend yield on the company's stock is quite high, 10%,", "   but appears to be sustainable."}},
+      {5, 800, {}},
   };
   for (const auto& c : cases) {
     ResearchWorld w;
-    w.g.DV(kCo) = 6;  // 1,500 million a quarter on 10 shares, a 12% yield at a value of 500
+    w.g.DV(kCo) = c.dividend;
     w.g.ProjEarn(kCo) = c.projected;
-    ExpectLines(Closing(w), c.lines, std::to_string(c.projected));
+    const std::string what = std::to_string(c.dividend) + " " + std::to_string(c.projected);
+    const ResearchText r = Closing(w);
+    if (c.lines.empty()) {
+      EXPECT_FALSE(Mentions(r, "dividend yield")) << what;
+    } else {
+      ExpectLines(r, c.lines, what);
+    }
   }
 }
 
@@ -208,6 +230,38 @@ TEST(ResearchBondsTest, TheDueDateIsToldByTheClock) {
   }
   ResearchWorld far;
   EXPECT_FALSE(Mentions(BondsDue(far, 2037, 1, 100), "bond issue"));
+}
+
+// A convertible issue priced well above its face value is expected to be
+// converted: in its last year above 135, before then above 150.
+TEST(ResearchBondsTest, AConvertibleDearEnoughIsExpectedToBeConverted) {
+  const std::string this_year = "   The bonds will likely be converted into stock, not redeemed.";
+  const std::string when_due = "   It is likely the bonds will be converted to stock when due.";
+  const struct {
+    int32_t due;
+    double price;
+    const std::string* said;  // null: neither
+  } cases[] = {
+      {2030, 135.5, &this_year},
+      {2030, 135, nullptr},
+      {2031, 150.5, &when_due},
+      {2031, 150, nullptr},
+  };
+  for (const auto& c : cases) {
+    ResearchWorld w;
+    w.g.JBOS(kCo) = 500;
+    w.g.BCOUP(kCo) = std::to_string(c.due) + "cv|600.00|@05.00";
+    w.g.BondPrice(kCo) = c.price;
+    w.g.Quarter = 1;
+    w.g.COCNT = 150;
+    const ResearchText r = Closing(w);
+    const std::string what = std::to_string(c.due) + " at " + std::to_string(c.price);
+    ASSERT_TRUE(Mentions(r, "convertible bonds last traded at " + std::to_string(static_cast<int>(c.price)) +
+                                "% of face value."))
+        << what;
+    EXPECT_EQ(Where(r, this_year) != 0, c.said == &this_year) << what;
+    EXPECT_EQ(Where(r, when_due) != 0, c.said == &when_due) << what;
+  }
 }
 
 TEST(ResearchBondsTest, CashAndCreditToPayThemOff) {

@@ -162,6 +162,21 @@ TEST(ResearchBanksTest, LoanConcentration) {
        {"<< S12 has a dangerously undiversified loan portfolio, with",
         "   a single business loan accounting for approximately 40% of",
         "   its total loan portfolio (loan to BIG BORROWER)."}},
+      {"one borrower with 26% of the book", kBank,
+       [](InstitutionWorld& w) {
+         Book(w, 0, 18000, 0);
+         w.Company(kDebtor, 5, "BIG BORROWER", 50000, 0, 1000);
+         w.g.Loan(kDebtor) = 6400;
+       },
+       {"<< S12 has a dangerously undiversified loan portfolio, with",
+        "   a single business loan accounting for approximately 26% of"}},
+      {"one borrower with a quarter of the book", kBank,
+       [](InstitutionWorld& w) {
+         Book(w, 0, 18000, 0);
+         w.Company(kDebtor, 5, "BIG BORROWER", 50000, 0, 1000);
+         w.g.Loan(kDebtor) = 6000;
+       },
+       {}, {"undiversified"}},
   };
   for (const Case& c : cases) Check(c, ResearchBanksInsurers);
 }
@@ -318,6 +333,15 @@ TEST(ResearchBanksTest, Overhead) {
        {"<< Annual overhead expenses are currently  1.6% of deposits,", "   which is lower than the industry norm."}},
       {"near the norm, with advertising", kBank, [](InstitutionWorld& w) { w.g.SpendRate(kBank) = 3; },
        {"<< Annual overhead and ad expenses are currently  2.1% of deposits."}, {"norm"}},
+      // more than 5 from the norm either way: 44 / 25, 45 / 25, 56 / 25, 55 / 25
+      {"six better than the norm", kBank, [](InstitutionWorld& w) { w.g.MgmtQuality(kBank) = 6; },
+       {"<< Annual overhead expenses are currently  1.8% of deposits,", "   which is lower than the industry norm."}},
+      {"five better is the norm", kBank, [](InstitutionWorld& w) { w.g.MgmtQuality(kBank) = 5; },
+       {"<< Annual overhead expenses are currently  1.8% of deposits."}, {"norm"}},
+      {"six worse than the norm", kBank, [](InstitutionWorld& w) { w.g.MgmtQuality(kBank) = -6; },
+       {"<< Annual overhead expenses are currently  2.2% of deposits,", "   which is higher than the industry norm."}},
+      {"five worse is the norm", kBank, [](InstitutionWorld& w) { w.g.MgmtQuality(kBank) = -5; },
+       {"<< Annual overhead expenses are currently  2.2% of deposits."}, {"norm"}},
       {"very poor management is capped", kBank, [](InstitutionWorld& w) { w.g.MgmtQuality(kBank) = -60; },
        {"<< Annual overhead expenses are currently  3.8% of deposits,", "   which is higher than the industry norm."}},
       {"very able management has a floor", kBank, [](InstitutionWorld& w) { w.g.MgmtQuality(kBank) = 40; },

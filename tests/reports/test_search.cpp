@@ -512,6 +512,26 @@ TEST_F(BondSearchTest, ConvertibleWithoutAConversionValueFailsAPremiumLimit) {
   EXPECT_EQ(Listed(List()), (std::vector<int>{202, 204}));
 }
 
+// The premium limit lets a bond through at the limit itself: 400 shares a
+// bond (1000 / (25 / 10 shares)) at a price of 2 are worth 800, and a bond
+// at 100 % of par, 1000, stands at a premium of exactly 25 %.
+TEST_F(BondSearchTest, APremiumAtTheLimitPasses) {
+  hp.ui.AcceptAllBoxes();  // the stop box when none passes
+  settings().BondsOn = 0;
+  settings().ConvOn = 1;
+  const struct {
+    int32_t limit;
+    std::vector<int> listed;
+  } cases[] = {{25, {202}}, {24, {}}};
+  for (const auto& c : cases) {
+    g.MktValue(202) = 20;
+    g.BondPrice(202) = 100;
+    settings().ConvPremMax = c.limit;
+    const ShownReport& r = List();
+    EXPECT_EQ(r.shown ? Listed(r) : std::vector<int>{}, c.listed) << c.limit;
+  }
+}
+
 TEST_F(SearchTest, PremiumAnswers) {
   const struct {
     const char* answer;

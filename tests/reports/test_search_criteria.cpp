@@ -1,6 +1,7 @@
 // The database search's criteria, one at a time, on either side of the
 // line each one draws: a company just inside is listed, one just outside
 // is not.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -165,6 +166,124 @@ TEST_F(SearchCriteriaTest, EachCriterionDrawsItsLine) {
     Reset();
     row.set(g, g.SearchSettings);
     EXPECT_EQ(Listed(), row.listed) << row.what;
+  }
+}
+
+// Management against the industry's midpoint, with a rival in the same
+// industry at one end of the spread: "Good" needs the subject 9 or more
+// above the midpoint, "Average" no more than 6 below it.
+TEST_F(SearchCriteriaTest, ManagementAgainstTheIndustrysMidpoint) {
+  constexpr int kRival = 201;
+  struct MgmtRow {
+    const char* grade;
+    int32_t subject, rival;  // management quality
+    bool listed;
+  };
+  const MgmtRow rows[] = {
+      {"Good", -2, -20, true},    // midpoint -20 + 9: 9 above
+      {"Good", -4, -20, false},   // midpoint -20 + 8: 8 above
+      {"Average", 8, 20, true},   // midpoint 8 + 6: 6 below
+      {"Average", 6, 20, false},  // midpoint 6 + 7: 7 below
+  };
+  for (const MgmtRow& row : rows) {
+    Reset();
+    Company(kRival, 5, "RIVAL", 100, 20, 1);
+    g.MgmtQuality(kCo) = row.subject;
+    g.MgmtQuality(kRival) = row.rival;
+    g.SearchSettings.MgmtOn = 1;
+    g.SearchSettings.MgmtText = row.grade;
+    ShownReport& r = Capture();
+    int32_t mode = 2;
+    SearchDisplay(g, mode);
+    const bool listed = std::any_of(r.lines.begin(), r.lines.end(),
+                                    [](const std::string& line) { return line.rfind("SUBJECT (S200)", 0) == 0; });
+    EXPECT_EQ(listed, row.listed) << row.grade << " " << row.subject;
+  }
+}
+
+// The monthly closes of the subject, oldest first, the newest the current
+// month: `months` months in a row moving by `step` (a fall when negative);
+// no history at all for 0 months.
+void MonthlyRun(GameState& g, int months, double step) {
+  for (int k = 0; k <= 60; ++k) g.SP_LAST(k, kCo) = 0;
+  if (months == 0) return;
+  for (int k = 0; k <= months; ++k) g.SP_LAST(k + 1, kCo) = 50 + step * k;
+  g.SP_LAST(0, kCo) = months + 1;
+}
+
+// The short-sale score must reach 4. The subject's net worth is 120 and its
+// cash-flow class 4 (no point); a market value of 20 (cap 2000) rates it 5,
+// Strong Sell, 12 rates it 4, 10 rates it 3 and 8 rates it 2.
+TEST_F(SearchCriteriaTest, TheShortSaleScoreMustReachFour) {
+  struct ShortRow {
+    const char* what;
+    double value;      // market value
+    double projected;  // ProjEarn
+    const char* latest;  // the summary record, field 3 the latest quarter
+    int run;           // months of a trend, falling when negative
+    bool listed;
+  };
+  const char* const q10 = "1|2|10|8|5|6|7|8|9|10|";
+  const char* const q_minus1 = "1|2|-1|8|5|6|7|8|9|10|";
+  const char* const q_minus5 = "1|2|-5|8|5|6|7|8|9|10|";
+  const ShortRow rows[] = {
+      // a projected loss under a better quarter 2, rated 5 +1, cap over 5 x 120 +1
+      {"loss under the quarter: 2+1+1", 20, -1, q10, 0, true},
+      {"loss level with the quarter: 1+1+1", 20, -1, q_minus1, 0, false},
+      // projected profit under 0.8 of the latest quarter's 10
+      {"7.9 under 0.8 x 10: 2+1+1", 20, 7.9, q10, 0, true},
+      // (in single precision 0.8 x 10 and 0.2 x 40 are a shade above 8)
+      {"8.01 not under 0.8 x 10, nor under 0.2 x 40: out", 20, 8.01, q10, 0, false},
+      // a losing quarter: projected profit under 0.2 x last year's 40 scores 1
+      {"7.9 under 0.2 x 40, four months falling: 1+1+1+1", 20, 7.9, q_minus5, -4, true},
+      {"8.01 not under 0.2 x 40: out", 20, 8.01, q_minus5, -4, false},
+      // the trend: a fall of more than three months adds, a rise of three takes away
+      {"loss level, four months falling: 1+1+1+1", 20, -1, q_minus1, -4, true},
+      {"loss level, three months falling: 1+0+1+1", 20, -1, q_minus1, -3, false},
+      {"three months rising: 2-1+1+1", 20, -1, q10, 3, false},
+      // the rating: above 3 adds, below 3 takes away
+      {"rated 4: 2+1+1", 12, -1, q10, 0, true},
+      {"rated 3, four months falling: 2+1+0+1", 10, -1, q10, -4, true},
+      {"rated 3: 2+0+1", 10, -1, q10, 0, false},
+      {"rated 2, four months falling: 2+1-1+1", 8, -1, q10, -4, false},
+  };
+  for (const ShortRow& row : rows) {
+    Reset();
+    g.SearchSettings.ShortOn = 1;
+    g.MktValue(kCo) = row.value;
+    g.ProjEarn(kCo) = row.projected;
+    SetSummary(g, kCo, row.latest);
+    MonthlyRun(g, row.run < 0 ? -row.run : row.run, row.run < 0 ? -1 : 1);
+    EXPECT_EQ(Listed(), row.listed) << row.what;
+  }
+}
+
+// A cap of 2000 against five times and against 1.25 times the net worth, the
+// working capital and the cash of 20. With so much working capital the
+// cash-flow class is 6, a point more, and the rating at that cap stays 5,
+// another point.
+TEST_F(SearchCriteriaTest, AShortSaleCandidateDearAgainstItsNetWorth) {
+  struct WorthRow {
+    double work_cap;
+    const char* latest;  // the summary record, field 3 the latest quarter
+    bool listed;
+  };
+  const char* const level = "1|2|-1|8|5|6|7|8|9|10|";   // a loss level with the quarter's: 1
+  const char* const better = "1|2|10|8|5|6|7|8|9|10|";  // a loss under the quarter's 10: 2
+  const WorthRow rows[] = {
+      {379.99, level, true},     // 1 + 1 (cap over 5 x 399.99) + 1 + 1
+      {380, level, false},       // 1 + 0 + 1 + 1
+      {1580, better, true},      // 2 + 0 (cap not under 1.25 x 1600) + 1 + 1
+      {1580.01, better, false},  // 2 - 1 + 1 + 1
+  };
+  for (const WorthRow& row : rows) {
+    Reset();
+    g.SearchSettings.ShortOn = 1;
+    g.MktValue(kCo) = 20;
+    g.WorkingCapital(kCo) = row.work_cap;
+    g.ProjEarn(kCo) = -1;
+    SetSummary(g, kCo, row.latest);
+    EXPECT_EQ(Listed(), row.listed) << row.work_cap;
   }
 }
 
