@@ -107,6 +107,8 @@ void FourYears(GameState& g, int32_t n) {
 
 // ---- Banks ----
 
+}  // namespace
+
 // Deposits, government bonds and the consumer, mortgage and subprime books,
 // sized on the bank's business loans.
 void BankBooks(GameState& g, int32_t n) {
@@ -143,6 +145,8 @@ void FundBankDeposits(GameState& g, int32_t n) {
     g.CDs(n) += D - X;
   }
 }
+
+namespace {
 
 void ShoreUpBanks(GameState& g) {
   for (int32_t n = kFirstBank; n <= kLastBank; ++n) {
@@ -204,6 +208,8 @@ void IssueTerms(GameState& g, int32_t n, int32_t B) {
   if (g.JBOS(n) > 50000) g.JBOS(n) = ToInt32(40000 + 5000 * Rnd(g));
 }
 
+}  // namespace
+
 // A well-rated corporation may have a bond issue of a fifth to a half of
 // its net worth. What the issue adds to the bonds outstanding was raised in
 // cash: debt taken on without its proceeds would cut the net worth by the
@@ -220,6 +226,8 @@ void NewBondIssue(GameState& g, int32_t n) {
   if (g.JBOS(n) > before) g.Cash(n) += g.JBOS(n) - before;
 }
 
+namespace {
+
 // An issue due before the game's second year is given a later maturity.
 void MoveMaturity(GameState& g, int32_t n) {
   std::string& d = g.BCOUP(n);
@@ -229,6 +237,8 @@ void MoveMaturity(GameState& g, int32_t n) {
   }
   g.BondPrice(n) = 100;
 }
+
+}  // namespace
 
 void BondsAndCapital(GameState& g, int32_t n) {
   CorpInfoItems(g, n);
@@ -249,6 +259,8 @@ void BondsAndCapital(GameState& g, int32_t n) {
   }
   g.LastNetWorth(n) = g.NetWorth;
 }
+
+namespace {
 
 // ---- Players, broker, bond and holding costs ----
 

@@ -15,6 +15,19 @@ void NumberCrunch(GameState& g);
 void SpecialTickers(GameState& g, int32_t& n);
 // Draws earnings histories from the projected earnings and settles first prices.
 void InitEarnings(GameState& g);
+// The steps of NumberCrunch for one entity n.
+// A bank's deposits, government bonds and consumer, mortgage and subprime
+// books, sized on its business loans; cash beyond 6.5 % of the loan book is
+// drawn again.
+void BankBooks(GameState& g, int32_t n);
+// Deposits added to a bank until its liabilities reach the share of its
+// assets the difficulty asks.
+void FundBankDeposits(GameState& g, int32_t n);
+// A well-rated corporation's first bond issue, none below 100 x ExchRate.
+void NewBondIssue(GameState& g, int32_t n);
+// Bonds and capital: a new issue, a later maturity, a dear stock's shares
+// multiplied by five, and capital for banks and insurers in steps of 500.
+void BondsAndCapital(GameState& g, int32_t n);
 // Turns some bond issues into convertibles.
 void InitBonds(GameState& g);
 

@@ -124,11 +124,13 @@ void SetUpPlayers(GameState& g) {
   g.EndYear += g.StartYear;
 }
 
-// "yyyy@cc.cc": the year the bond is due and its coupon, the yield taken
-// down to a quarter point.
+}  // namespace
+
 std::string BondDue(int32_t year, double yield) {
   return Trim(Str(year)) + "@" + text::Using("0#.00", 0.25 * Int(4 * yield));
 }
+
+namespace {
 
 // The starting economy.
 void SetUpEconomy(GameState& g) {

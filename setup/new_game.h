@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace tess {
 // afterwards tests GameLoaded: 1 when play can begin, 0 when the set-up was
 // abandoned or stopped.
 void Getdata(GameState& g);
+
+// A Treasury bond's descriptor "yyyy@cc.cc": the year the bond is due and
+// its coupon, the yield taken down to a quarter point.
+std::string BondDue(int32_t year, double yield);
 
 // Draws who plays first; a computer player drawn first plays its turn at once.
 void FirstPlayer(GameState& g);

@@ -169,7 +169,8 @@ bool PastDue(Maturity& m) {
   GameState& g = m.g;
   const int32_t n = m.n;
   PostPending(g);
-  g.Headline = g.Sym(n) + " fails to pay off its bonds, which are now past due.";
+  const std::string past_due = g.Sym(n) + " fails to pay off its bonds, which are now past due.";
+  g.Headline = past_due;
   for (int32_t k = 1; k <= kHoldSlots; ++k) {
     const int32_t held = g.HoldCorp(k, n);
     if (held == 0) continue;
@@ -182,7 +183,11 @@ bool PastDue(Maturity& m) {
   }
   if (g.IndNum(n) >= 3 && g.IndNum(n) <= kUtilityIndustry) g.CashStep = n;
   TakeBuyBack(m);
-  if (g.Cash(n) >= 1.04_sgl * g.JBOS(n)) return false;
+  if (g.Cash(n) >= 1.04_sgl * g.JBOS(n)) {
+    // Paid after all: the notice, unless a buy-back already told it, is dropped.
+    if (g.Headline == past_due) g.Headline.clear();
+    return false;
+  }
   AddNews(g, n, 0);
   return true;
 }

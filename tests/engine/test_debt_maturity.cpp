@@ -210,6 +210,52 @@ TEST_F(MaturityTest, ADefaultedIssueStaysPastDueUntilTheFourthQuarter) {
   }
 }
 
+// ACME went bankrupt earlier in this tick, in the second quarter. Its cash
+// and 40 of working capital do not cover its 100 of bonds one and a half
+// times over, so only cash of at least 1.04 times the bonds pays them off
+// now, and then no notice says they are past due; short of that they stay
+// past due.
+TEST_F(MaturityTest, ABankruptIssuerPaysEarlyInTheYearOnlyWithCashOf104PerCent) {
+  const struct {
+    double cash;
+    bool past_due;
+  } cases[] = {
+      {100.0, true},   // covers the bonds, not the margin
+      {103.9, true},   // just below the line
+      {100 * static_cast<double>(1.04f), false},  // at the line, as single precision has it
+      {104.0, false},
+      {104.1, false},
+  };
+  for (const auto& c : cases) {
+    MaturityWorld w;
+    w.g.JBOS(C) = 100;
+    w.g.Cash(C) = c.cash;
+    w.g.WorkingCapital(C) = 40;
+    w.g.BusinessAssets(C) = 0;
+    w.g.Loan(C) = 0;
+    CorpInfoItems(w.g, C);
+    ASSERT_NE(w.g.RatingText, "D") << c.cash;
+    TickContext t;
+    t.N = C;
+    t.InterestPaid = "Y";
+    t.BankruptcyReason = 99;  // filed earlier in this tick
+    DebtMaturityBlock(w.g, t);
+    w.ExpectNoErrors();
+    EXPECT_EQ(t.StakesSold, "") << c.cash;
+    EXPECT_EQ(w.Headline("ACME fails to pay off its bonds, which are now past due."), c.past_due) << c.cash;
+    if (c.past_due) {
+      EXPECT_EQ(w.g.JBOS(C), 100) << c.cash;
+      EXPECT_NEAR(w.g.Cash(C), c.cash, 1e-9) << c.cash;
+      EXPECT_EQ(w.g.BondHoldFace(1, P), 5) << c.cash;
+    } else {
+      w.ExpectIssueGone();
+      EXPECT_NEAR(w.g.Cash(C), c.cash - 100, 1e-9) << c.cash;
+      EXPECT_NEAR(w.g.Cash(P), 100000 + 5000, 1e-9) << c.cash;
+      EXPECT_TRUE(w.Headline("ACME redeems $100 M. of maturing 7.5% bonds after write-down.")) << c.cash;
+    }
+  }
+}
+
 TEST_F(MaturityTest, ADescriptorWithoutAYearReadsAsDueAndIsPaidOff) {
   for (const char* bcoup : {"soon@07.50", "x"}) {
     MaturityWorld w;

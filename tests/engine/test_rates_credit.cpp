@@ -156,6 +156,47 @@ TEST_F(RatesTest, DepositRateBandsAndTheBankAddOn) {
   EXPECT_NEAR(g.CDRate, base + 1.25 + 1.2, 1e-4);
 }
 
+// Each band of the deposit rate, with a target landing just beside each of
+// its lines. The step moves the target by a few per cent first, so each row
+// checks where it landed and takes the rate from there; 0.6 is the quarter
+// term of 2035. The last row comes last so as not to move the draws of the
+// others.
+TEST_F(RatesTest, EachDepositRateBandSetsItsShareOfThePrime) {
+  g.Year = 2032;
+  g.Quarter = 3;
+  const struct {
+    double start, low, high;  // the band the target lands in: low < P <= high
+    double a, b;              // the rate a x (P - b)
+  } cases[] = {
+      {4.88, 2.75, 4.9, 0.33, 1.9},   {5.05, 4.9, 5.2, 0.41, 1.5}, {5.5, 5.2, 5.5, 0.48, 1},
+      {5.7, 5.5, 6.5, 0.56, 0},      {6.5, 5.5, 6.5, 0.56, 0},    {7.15, 6.5, 7.2, 0.66, 0},
+      {7.4, 7.2, 8, 0.77, 0},        {7.8, 7.2, 8, 0.77, 0},      {10.3, 10, 12, 0.96, 0},
+      {11.7, 10, 12, 0.96, 0},       {12.4, 12, 15, 1.087, 0},    {14.6, 12, 15, 1.087, 0},
+      {15.4, 15, 17, 1.03, 0},       {16.6, 15, 17, 1.03, 0},     {17.2, 17, 19.5, 0.985, 0},
+      {19.1, 17, 19.5, 0.985, 0},    {20, 19.5, 22, 0.97, 0},     {21.5, 19.5, 22, 0.97, 0},
+      {22.1, 22, 25, 0.94, 0},
+      {8.3, 8, 10, 0, 0},  // a = 0: drawn from 0.82 to 0.90 of P
+      {9.7, 8, 10, 0, 0},
+      {6.55, 6.5, 7.2, 0.66, 0},
+  };
+  for (const auto& c : cases) {
+    g.PrimeTarget = g.FedRate = static_cast<float>(c.start);
+    g.MonetaryState = 1;
+    g.GDPRate = 3;
+    g.LIBOR = 0;
+    RateChanges(g);
+    const double p = g.PrimeTarget;
+    ASSERT_GT(p, c.low) << c.start;
+    ASSERT_LE(p, c.high) << c.start;
+    if (c.a == 0) {
+      EXPECT_GE(g.CDRate, 0.82 * p + 0.6 - 1e-4) << c.start;
+      EXPECT_LT(g.CDRate, 0.90 * p + 0.6 + 1e-4) << c.start;
+    } else {
+      EXPECT_NEAR(g.CDRate, c.a * (p - c.b) + 0.6, 1e-4) << c.start;
+    }
+  }
+}
+
 // ---- CreditLimits ----
 
 TEST_F(RatesTest, TheMultipleFollowsThePostedRate) {

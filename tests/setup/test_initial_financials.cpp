@@ -460,6 +460,207 @@ TEST_F(InitialFinancialsTest, InitEarningsRaisesMarketValuesInTheMultiScreenEdit
   }
 }
 
+// One entity on its own for the steps NumberCrunch takes for each entity:
+// bank 11, insurer 86, company 401. Each row starts from the same seed, so
+// that a probe run shows where a draw lands and the row can sit just beside
+// a line.
+class FinancialStepTest : public testing::SetupTest {
+ protected:
+  static constexpr int kBank = 11, kInsurer = 86, kCompany = 401;
+
+  std::unique_ptr<GameState> Fresh(int difficulty = 3, float rate = 1) {
+    auto s = MakeGameState(hp.platform);
+    s->rng.Seed(5);
+    s->report_error = g.report_error;
+    s->ProgTitle = "Tessarine";
+    s->CurrencyCode = "USA";
+    s->ExchRate = rate;
+    s->NoGame = "N";
+    s->Difficulty = difficulty;
+    s->StartYear = s->Year = kStartYear;
+    s->Quarter = 1;
+    s->PrimeRate = s->PrimeTarget = 6;
+    s->GDPRate = 3;
+    s->CorpTaxRate = 21;
+    s->LongBondDue = "2047@05.50";
+    s->ShortBondDue = "2037@05.25";
+    return s;
+  }
+  static void Entity(GameState& s, int n, int industry, double cash) {
+    s.ST(n) = 1;
+    s.IndNum(n) = industry;
+    s.Sym(n) = "E" + std::to_string(n);
+    s.BA(n) = kBank;
+    s.Cash(n) = cash;
+    s.Shares(n) = 10;
+    s.MktValue(n) = 3000;
+    s.PL1(n) = s.PL2(n) = s.PL3(n) = s.PL4(n) = 100;
+  }
+  static void Company(GameState& s, double cash) {
+    Entity(s, kCompany, 5, cash);
+    s.WorkingCapital(kCompany) = 1000;
+    s.BusinessAssets(kCompany) = 100;
+  }
+  // Moves the cash so that the net worth is `target`.
+  static void NetWorthTo(GameState& s, int n, double target) {
+    CorpInfoItems(s, n);
+    s.Cash(n) += target - s.NetWorth;
+    CorpInfoItems(s, n);
+    ASSERT_NEAR(s.NetWorth, target, 1e-6) << n;
+  }
+};
+
+// A bank whose cash is above 6.5 % of its whole loan book (business loans of
+// 1,000,000 and the consumer, mortgage and subprime books drawn on them) has
+// its cash drawn again at 5 % to 8 % of the book; at or below, it keeps it.
+TEST_F(FinancialStepTest, BankCashAboveSixAndAHalfPercentOfItsLoanBookIsDrawnAgain) {
+  constexpr double kLoans = 1000000;
+  const auto bank = [&](double cash) {
+    auto s = Fresh();
+    Entity(*s, kBank, 1, cash);
+    s->LoanBook = kLoans;
+    BankBooks(*s, kBank);
+    return s;
+  };
+  // Without cash the book is what was drawn; cash c adds 0.15 c of mortgages.
+  const double drawn = bank(0)->LoanBook;
+  const struct {
+    double share;  // of 6.5 % of the book
+    bool redrawn;
+  } cases[] = {{0.9999, false}, {1.0001, true}};
+  for (const auto& c : cases) {
+    const double k = 0.065 * c.share;
+    const double cash = k * drawn / (1 - 0.15 * k);
+    auto s = bank(cash);
+    const double book = s->LoanBook;
+    ASSERT_EQ(cash > 0.065 * book, c.redrawn) << c.share;  // the row sits where it says
+    if (c.redrawn) {
+      EXPECT_NE(s->Cash(kBank), cash) << c.share;
+      EXPECT_GE(s->Cash(kBank), 0.05 * book) << c.share;
+      EXPECT_LT(s->Cash(kBank), 0.08 * book) << c.share;
+    } else {
+      EXPECT_EQ(s->Cash(kBank), cash) << c.share;
+    }
+  }
+  // Exactly at the line the cash is kept: a cash a hair off the line leaves
+  // the mortgages, and so the book, where they were.
+  const double book = bank(0.065 * drawn / (1 - 0.15 * 0.065))->LoanBook;
+  auto s = bank(0.065 * book);
+  ASSERT_EQ(s->LoanBook, book);
+  EXPECT_EQ(s->Cash(kBank), 0.065 * book);
+}
+
+// Deposits are added a tenth of the assets at a time while the liabilities
+// are below 0.78 + 0.02 x difficulty of the assets.
+TEST_F(FinancialStepTest, DepositsAreAddedUntilTheLiabilitiesReachTheDifficultysShare) {
+  const struct {
+    int difficulty;
+    double share;  // of the asked liabilities before the step
+    bool step;
+  } cases[] = {
+      {1, 0.9999, true}, {1, 1.0001, false},  // 0.80 of the assets
+      {3, 0.9999, true}, {3, 1.0001, false},  // 0.84
+  };
+  for (const auto& c : cases) {
+    auto s = Fresh(c.difficulty);
+    Entity(*s, kBank, 1, 1000);
+    s->ConsumerLoans(kBank) = 9000;
+    s->DemandDeposits(kBank) = 500;
+    CorpInfoItems(*s, kBank);
+    const double assets = s->TotalAssets;
+    const double r = 0.78 + 0.02 * c.difficulty;
+    // The debt the valuation finds moves with the deposits: a few rounds
+    // bring the liabilities to the row's share.
+    const double target = c.share * r * assets;
+    double liabilities = 0;
+    for (int round = 0; round < 5; ++round) {
+      CorpInfoItems(*s, kBank);
+      liabilities = s->DemandDeposits(kBank) + s->CDs(kBank) + s->TotalDebt;
+      s->CDs(kBank) += target - liabilities;
+    }
+    ASSERT_NEAR(liabilities, target, 1e-6) << c.difficulty << " " << c.share;
+    const double deposits = s->DemandDeposits(kBank) + s->CDs(kBank);
+    FundBankDeposits(*s, kBank);
+    ASSERT_DOUBLE_EQ(s->TotalAssets, assets);
+    const double added = s->DemandDeposits(kBank) + s->CDs(kBank) - deposits;
+    EXPECT_NEAR(added, c.step ? std::round(0.1 * assets) : 0, 1e-6) << c.difficulty << " " << c.share;
+  }
+}
+
+// No issue is made below 100 x ExchRate. The issue B is the net worth times
+// 0.2 + 0.3u for the first draw u; an A-rated company without a descriptor
+// issues 1.2 x B and raises it in cash.
+TEST_F(FinancialStepTest, NoNewBondIssueBelowAHundredTimesTheExchangeRate) {
+  const struct {
+    float rate;
+    int issue;  // B, rounded
+    int jbos;   // 0: no issue
+  } cases[] = {
+      {1, 99, 0},   {1, 100, 120},   // the line is 100
+      {1.5f, 149, 0}, {1.5f, 150, 180},  // and 150
+  };
+  for (const auto& c : cases) {
+    auto s = Fresh(3, c.rate);
+    Company(*s, 2000);
+    Rng next = s->rng;
+    const double u = next.Rnd();
+    NetWorthTo(*s, kCompany, (c.issue + 0.2) / (0.2 + 0.3 * u));
+    ASSERT_TRUE(s->RatingText == "AAA" || s->RatingText == "AA" || s->RatingText == "A") << s->RatingText;
+    const double cash = s->Cash(kCompany);
+    NewBondIssue(*s, kCompany);
+    EXPECT_EQ(s->JBOS(kCompany), c.jbos) << c.rate << " " << c.issue;
+    EXPECT_DOUBLE_EQ(s->Cash(kCompany), cash + c.jbos) << c.rate << " " << c.issue;
+    EXPECT_EQ(s->BCOUP(kCompany).empty(), c.jbos == 0) << c.rate << " " << c.issue;
+  }
+}
+
+// A stock priced above 240 has five times the shares.
+TEST_F(FinancialStepTest, AStockAbove240HasItsSharesMultipliedByFive) {
+  const auto run = [&](double shares) {
+    auto s = Fresh();
+    Company(*s, 50);
+    s->Shares(kCompany) = shares;
+    BondsAndCapital(*s, kCompany);
+    return s;
+  };
+  const struct {
+    double price;
+    double factor;
+  } cases[] = {{239.99, 1}, {240.01, 5}};
+  for (const auto& c : cases) {
+    // The value moves a little with the share count: a few rounds bring the
+    // price to the row's.
+    double shares = 10;
+    for (int round = 0; round < 8; ++round) shares *= run(shares)->SharePrice / c.price;
+    const auto s = run(shares);
+    ASSERT_NEAR(s->SharePrice, c.price, 0.005) << c.price;
+    EXPECT_DOUBLE_EQ(s->Shares(kCompany), c.factor * shares) << c.price;
+  }
+}
+
+// Banks and insurers start with a net worth of at least 500, made up in
+// steps of 500 of cash.
+TEST_F(FinancialStepTest, BanksAndInsurersAreToppedUpInStepsOf500) {
+  const struct {
+    int n, industry;
+    double net_worth, added;
+  } cases[] = {
+      {kInsurer, 2, 499.5, 500}, {kInsurer, 2, 500, 0},  {kInsurer, 2, -0.5, 1000},
+      {kInsurer, 2, -1000.5, 2000}, {kBank, 1, 499.5, 500}, {kBank, 1, 500, 0},
+      {kCompany, 5, 0, 0},  // an operating company is left alone
+  };
+  for (const auto& c : cases) {
+    auto s = Fresh();
+    Entity(*s, c.n, c.industry, 100);
+    NetWorthTo(*s, c.n, c.net_worth);
+    const double cash = s->Cash(c.n);
+    BondsAndCapital(*s, c.n);
+    const double issued = s->JBOS(c.n);  // a new issue raised its amount in cash
+    EXPECT_NEAR(s->Cash(c.n), cash + issued + c.added, 1e-6) << c.n << " " << c.net_worth;
+    EXPECT_NEAR(s->LastNetWorth(c.n), c.net_worth + c.added, 1e-6) << c.n << " " << c.net_worth;
+  }
+}
+
 // Every slot from 11 to 1500 active: a bank, then companies with and
 // without a plain bond issue, and some that are insolvent.
 class InitBondsTest : public testing::SetupTest {

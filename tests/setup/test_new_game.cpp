@@ -104,6 +104,25 @@ TEST(ComputerSeats, HumansTakeSeatTwoAndTheLastSeats) {
     EXPECT_EQ(ComputerSeats(c.players, c.humans), c.seats) << c.players << "/" << c.humans;
 }
 
+// The opening Treasury coupons are the yields taken down to a quarter point,
+// never up to the nearer one. A prime target of 6 gives a long yield of 5.76
+// (0.96 x 6) and a short one of 5.472 (0.95 x 5.76).
+TEST(BondDue, TheCouponIsTheYieldDownToAQuarterPoint) {
+  const struct {
+    int32_t year;
+    float yield;
+    const char* due;
+  } cases[] = {
+      {2047, 5.76f, "2047@05.75"},
+      {2037, 5.472f, "2037@05.25"},  // nearer to 5.50
+      {2047, 5.74f, "2047@05.50"},   // just below a quarter point
+      {2047, 5.75f, "2047@05.75"},   // on it
+      {2037, 9.99f, "2037@09.75"},   // not up to 10
+      {2047, 12.6f, "2047@12.50"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BondDue(c.year, c.yield), c.due) << c.yield;
+}
+
 TEST_F(NewGameTest, FivePlayersTwoHumansBuildAWholeGame) {
   Script(5, 2);
   Getdata(g);
