@@ -1,9 +1,9 @@
 // How the records of the contract ledgers (options, futures, swaps,
 // physical commodities, offers) are range-checked and rewritten field by
-// field. Each ledger's record type declares the rules of its fields with
-// these beside the code that writes them (OptionShape, futures::Shape,
+// field. Each ledger's record type says what each of its fields may hold,
+// with these, beside the code that writes them (OptionShape, futures::Shape,
 // swaps::Shape, phys::Shape, OffersShape), and the saved-game reader checks
-// every record it loads against the same rules.
+// every record it loads against the same field checks.
 #pragma once
 
 #include <cfloat>
@@ -41,7 +41,7 @@ struct LedgerShape {
   std::vector<FieldRule> fields;
 };
 
-// The rules the ledgers share.
+// The field checks the ledgers share.
 namespace fields {
 
 inline constexpr save::Range kCompany{kFirstCorp, kMaxEntity};
