@@ -153,7 +153,10 @@ TEST_F(IndustryOutlookTest, TheRatingBandsAreSinglePrecision) {
 
 // The class the ratings put an industry in decides the economy's remarks:
 // in a boom a class above 19.4 hears of it, in a slump a class at or under
-// 10.4 is dragged down with the economy.
+// 10.4 is dragged down with the economy. The boom's remark also needs a
+// current rating above 14: companies shrinking by half a year's 25 % leave
+// today's capacity meeting demand but a shortfall of 25 % ahead, so the
+// projected rating is the current one plus 25.
 TEST_F(IndustryOutlookTest, TheRatingClassDecidesTheEconomysRemark) {
   g.IndName(3) = "AUTOMOBILES -- NORTH AMERICA";
   Industry(3, 5000, 0);
@@ -162,19 +165,25 @@ TEST_F(IndustryOutlookTest, TheRatingClassDecidesTheEconomysRemark) {
     int32_t ratings_total;
     const char* remark;
     bool said;
+    int16_t growth = 0;  // of each company, a year
   };
+  const std::string boom =
+      "Company profits in the Automobiles - North America industry are being buoyed by the global economic boom. ";
   const Case cases[] = {
-      {5.0f, 98,
-       "Company profits in the Automobiles - North America industry are being buoyed by the global economic boom. ",
-       true},
+      {5.0f, 98, boom.c_str(), true},
       {5.0f, 97, "by the global economic boom", false},
       {0.3f, 53, "by the general weakness of the global economy. ", false},
       {0.3f, 52, "by the general weakness of the global economy. ", true},
+      // current ratings of 14.2, 14 and 13.8, projected 39.2, 39 and 38.8
+      {5.0f, 71, boom.c_str(), true, -50},
+      {5.0f, 70, "by the global economic boom", false, -50},
+      {5.0f, 69, "by the global economic boom", false, -50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ratings_total);
     g.GDPRate = c.gdp;
-    for (int32_t k = 0; k < 5; ++k) Company(600 + k, 3, 1000, 0, c.ratings_total / 5 + (k < c.ratings_total % 5));
+    for (int32_t k = 0; k < 5; ++k)
+      Company(600 + k, 3, 1000, c.growth, c.ratings_total / 5 + (k < c.ratings_total % 5));
     const std::string text = Outlook(3);
     EXPECT_EQ(text.find(c.remark) != std::string::npos, c.said) << text;
   }
@@ -390,6 +399,27 @@ TEST_F(IndustryOutlookTest, DisplayNames) {
     const std::string shown = OutlookIndustryName(g, c.ind);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(IndustryLower(shown, c.ind), c.lower);
+  }
+}
+
+// The economy is middling from a growth of more than 1.8 % up to 4.8 %. At
+// 1.8 and below, a weak industry hears the slump's comment and a strong one
+// nothing; above, the middling comment speaks to the strong one only.
+TEST_F(IndustryOutlookTest, TheClosingCommentsMiddlingEconomyStartsAbove18) {
+  const std::string military =
+      "Military aircraft and weapons systems are selling steadily, while sales of civilian aircraft are slow. ";
+  const std::string budgets = "With government finances hurt by the economy, defense budgets are being slashed. ";
+  const struct {
+    float gdp;
+    int32_t cls;  // 1: rated 25, 8: rated 5
+    std::string comment;
+  } cases[] = {
+      {1.81f, 1, military}, {1.8f, 1, ""},      {1.79f, 1, ""},
+      {1.81f, 8, ""},       {1.8f, 8, budgets}, {1.79f, 8, budgets},
+  };
+  for (const auto& c : cases) {
+    g.GDPRate = c.gdp;
+    EXPECT_EQ(OutlookComment(g, Values(14, c.cls, "Aerospace and Defense"), ""), c.comment) << c.gdp << " " << c.cls;
   }
 }
 
