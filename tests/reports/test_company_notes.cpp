@@ -160,9 +160,8 @@ TEST_F(CompanyNotesTest, OnlyInsurersAndCompaniesGetAFinancesParagraph) {
   }
 }
 
+// Each row is in August unless it names another month.
 TEST_F(CompanyNotesTest, PriceTrendsOverTheMonths) {
-  g.Quarter = 3;
-  g.COCNT = 800;  // in August
   const std::vector<double> flat(12, 100);
   const auto then = [&](double now) {
     std::vector<double> h = flat;
@@ -183,6 +182,7 @@ TEST_F(CompanyNotesTest, PriceTrendsOverTheMonths) {
     std::vector<double> history;
     const char* sentence;
     bool said = true;
+    int month = 8;
   } cases[] = {
       // Year to date from the last January's value (m = 8 months back).
       {{60, 61, 60, 61, 60, 61, 60, 61, 60, 61, 60, 61, 70}, "The price of the company's stock has risen by"},
@@ -199,6 +199,22 @@ TEST_F(CompanyNotesTest, PriceTrendsOverTheMonths) {
       {turned(200, 180), ". However, the price has fallen ten percent in the three most recent months"},
       {turned(200, 182), ". However, the price has fallen nine percent in the two most recent months"},
       {turned(196, 182), ". However, the price has", false},
+      // The turn is told from June on (the year to date here is 20 %, from
+      // five or six months back).
+      {turned(200, 180),
+       "The price of the company's stock has risen by twenty percent so far this year, and eighty percent over the "
+       "last 12 months. However, the price has fallen ten percent in the three most recent months. ",
+       true, 6},
+      {turned(200, 180),
+       "The price of the company's stock has risen by twenty percent so far this year, and eighty percent over the "
+       "last 12 months. ",
+       true, 5},
+      {turned(200, 180), ". However, the price has", false, 5},
+      // The year to date is told from April to October.
+      {then(106), "so far this year", false, 3},
+      {then(106), "The price of the company's stock has risen by six percent so far this year. ", true, 4},
+      {then(106), "The price of the company's stock has risen by six percent so far this year. ", true, 10},
+      {then(106), "so far this year", false, 11},
       // The year to date beside the last 12 months: risen and up more than
       // 12 %, or declined and down more than 8 %.
       {then(113), "so far this year, and thirteen percent over the last 12 months"},
@@ -223,6 +239,8 @@ TEST_F(CompanyNotesTest, PriceTrendsOverTheMonths) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sentence);
+    g.Quarter = (c.month + 2) / 3;
+    g.COCNT = 300 + 500 * ((c.month - 1) % 3);  // 300, 800, 1300: the quarter's months
     History(C, c.history);
     const std::string trend = Paragraph(Notes(0), "STOCK PRICE TREND:");
     EXPECT_EQ(Has(trend, c.sentence), c.said) << trend;
