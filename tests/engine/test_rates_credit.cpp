@@ -2,6 +2,7 @@
 // fiscal turns, the index rebase and the growth trim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -32,6 +33,16 @@ class RatesTest : public TickTest {
     g.MonetaryState = 1;
     g.RateStep = 7000;
     g.Difficulty = 3;
+  }
+
+  // One rate step from a prime target and policy rate of `prime`, in a
+  // middling economy with a neutral central bank.
+  void StepFrom(float prime) {
+    g.PrimeTarget = g.FedRate = prime;
+    g.MonetaryState = 1;
+    g.GDPRate = 3;
+    g.LIBOR = 0;
+    RateChanges(g);
   }
 
   // A history of the long-bond yield: the value of each month from six
@@ -135,11 +146,7 @@ TEST_F(RatesTest, DepositRateBandsAndTheBankAddOn) {
   g.Year = 2032;
   g.Quarter = 3;  // 2035 MOD 4 = 3
   for (int run = 0; run < 10; ++run) {
-    g.PrimeTarget = g.FedRate = 4;
-    g.MonetaryState = 1;
-    g.GDPRate = 3;
-    g.LIBOR = 0;
-    RateChanges(g);
+    StepFrom(4);
     EXPECT_NEAR(g.CDRate, 0.33 * (g.PrimeTarget - 1.9) + 0.6, 1e-4);
   }
   // Two banks averaging 31 % (one capped at 30): add 1.25, plus 1.2 below
@@ -180,11 +187,7 @@ TEST_F(RatesTest, EachDepositRateBandSetsItsShareOfThePrime) {
       {6.55, 6.5, 7.2, 0.66, 0},
   };
   for (const auto& c : cases) {
-    g.PrimeTarget = g.FedRate = static_cast<float>(c.start);
-    g.MonetaryState = 1;
-    g.GDPRate = 3;
-    g.LIBOR = 0;
-    RateChanges(g);
+    StepFrom(static_cast<float>(c.start));
     const double p = g.PrimeTarget;
     ASSERT_GT(p, c.low) << c.start;
     ASSERT_LE(p, c.high) << c.start;
@@ -195,6 +198,29 @@ TEST_F(RatesTest, EachDepositRateBandSetsItsShareOfThePrime) {
       EXPECT_NEAR(g.CDRate, c.a * (p - c.b) + 0.6, 1e-4) << c.start;
     }
   }
+}
+
+// Between a prime target of 8 and 10 the deposit rate is drawn from 0.82 to
+// 0.90 of the target (plus the quarter term, 0.6 in 2035). Two hundred
+// seeded steps from a target of 9 all land in that share, and the lowest and
+// the highest draws come within half a hundredth of its ends.
+TEST_F(RatesTest, TheDrawnDepositRateSpansItsShareOfThePrime) {
+  g.Year = 2032;
+  g.Quarter = 3;
+  double lowest = 1, highest = 0;
+  for (int run = 0; run < 200; ++run) {
+    StepFrom(9);
+    const double p = g.PrimeTarget;
+    ASSERT_GE(p, 8);
+    ASSERT_LE(p, 10);
+    const double share = (g.CDRate - 0.6) / p;
+    lowest = std::min(lowest, share);
+    highest = std::max(highest, share);
+  }
+  EXPECT_GE(lowest, 0.82 - 1e-5);
+  EXPECT_LT(lowest, 0.825);
+  EXPECT_GT(highest, 0.895);
+  EXPECT_LT(highest, 0.90 + 1e-5);
 }
 
 // ---- CreditLimits ----
