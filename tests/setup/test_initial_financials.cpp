@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/entity_ranges.h"
 #include "market/dividends.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
@@ -614,6 +615,43 @@ TEST_F(FinancialStepTest, NoNewBondIssueBelowAHundredTimesTheExchangeRate) {
   }
 }
 
+// No convertible is issued below 100 x ExchRate. InitBonds' first draw picks
+// a slot and then u, both read here from a copy of the generator; the issue
+// is the net worth times 0.1 + 0.3u. That slot is the only active one, and a
+// row without an issue checks that no later draw picks it again.
+TEST_F(FinancialStepTest, NoNewConvertibleBelowAHundredTimesTheExchangeRate) {
+  constexpr int kSlots = 1500;  // the draws pick from 11 to here
+  const struct {
+    float rate;
+    int issue;  // B, rounded
+    int jbos;   // 0: no issue
+  } cases[] = {
+      {1, 99, 0},     {1, 100, 100},     // the line is 100
+      {1.5f, 149, 0}, {1.5f, 150, 150},  // and 150
+  };
+  for (const auto& c : cases) {
+    auto s = Fresh(3, c.rate);
+    s->rng.Seed(6);  // whose first draw is a company's slot
+    Rng next = s->rng;
+    const auto n = static_cast<int>(next.Range(11, kSlots));
+    const double u = next.Rnd();
+    ASSERT_TRUE(IsCompany(n)) << n;
+    Entity(*s, n, 5, 2000);
+    s->WorkingCapital(n) = 1000;
+    s->BusinessAssets(n) = 100;
+    NetWorthTo(*s, n, (c.issue + 0.2) / (0.1 + 0.3 * u));
+    ASSERT_GE(s->CredRating(n), 2) << n;
+    if (c.jbos == 0) {
+      for (int draw = 1; draw < 25; ++draw) ASSERT_NE(next.Range(11, kSlots), n) << draw;
+    }
+    const double cash = s->Cash(n);
+    InitBonds(*s);
+    EXPECT_EQ(s->JBOS(n), c.jbos) << c.rate << " " << c.issue;
+    EXPECT_DOUBLE_EQ(s->Cash(n), cash + c.jbos) << c.rate << " " << c.issue;
+    EXPECT_EQ(s->BCOUP(n).find("cv") != std::string::npos, c.jbos > 0) << s->BCOUP(n);
+  }
+}
+
 // A stock priced above 240 has five times the shares.
 TEST_F(FinancialStepTest, AStockAbove240HasItsSharesMultipliedByFive) {
   const auto run = [&](double shares) {
@@ -626,7 +664,7 @@ TEST_F(FinancialStepTest, AStockAbove240HasItsSharesMultipliedByFive) {
   const struct {
     double price;
     double factor;
-  } cases[] = {{239.99, 1}, {240.01, 5}};
+  } cases[] = {{239.99, 1}, {240, 1}, {240.01, 5}};  // a price of exactly 240 keeps its shares
   for (const auto& c : cases) {
     // The value moves a little with the share count: a few rounds bring the
     // price to the row's.
