@@ -5,6 +5,7 @@
 #include "platform/ui.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"
+#include "text/strings.h"
 
 namespace tess::testing::bond_calls_test {
 namespace {
