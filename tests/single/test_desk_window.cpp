@@ -322,6 +322,24 @@ TEST_F(DeskInGame, TheRefreshWritesTheDeskFields) {
   });
 }
 
+// The price field: a company's share price, "N/A" for a player, for no
+// selection, and for a company without shares.
+TEST_F(DeskInGame, ThePriceFieldShowsASharePriceOnlyForACompanyWithShares) {
+  Company(403, "No Shares Co", "NOSH", 10);
+  g.Shares(403) = 0;
+  const struct {
+    int32_t selected;
+    const char* shown;
+  } cases[] = {{kAcme, "50.00"}, {403, "N/A"}, {2, "N/A"}, {0, "N/A"}};
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      Select(c.selected);
+      DeskPrice(g);
+      EXPECT_EQ(f.Text(kPriceLabel), c.shown) << c.selected;
+    }
+  });
+}
+
 // During a game the File menu offers a restart and the saves, not the
 // opening of another game; once the game is over the saves go too.
 TEST_F(DeskInGame, TheFileMenuFollowsTheGame) {
