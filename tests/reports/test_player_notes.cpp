@@ -382,6 +382,33 @@ TEST_F(PlayerNotesTest, TheStandingsFollowTheLeaderAcrossEachLine) {
   }
 }
 
+// Long options worth more than a fifth of the total assets are named as a
+// reason for a weak rating: ten calls on Zinc Works at 100, a year to run,
+// are worth 12,233.30 here, a fifth of the assets with 48,933.20 of cash.
+TEST_F(PlayerNotesTest, LongOptionsAboveAFifthOfTheAssetsAreAReasonForAWeakRating) {
+  Company(500, 5, "Zinc Works", 800, 100, 1000);
+  History(500, std::vector<double>(24, 1000));
+  g.OptionLedger(0) = "1";
+  g.OptionLedger(1) = "500|1|1|10|100|6|2031|1000";
+  const struct {
+    double cash, loan;
+    bool said;
+  } cases[] = {
+      {48900, 40000, true},  // rated B
+      {49000, 40000, false},
+      {48900, 0, false},  // rated AAA
+  };
+  for (const auto& c : cases) {
+    g.Cash(P) = c.cash;
+    g.Loan(P) = c.loan;
+    const std::string notes = Status();
+    EXPECT_EQ(Has(notes, "Part of the reason for your low credit rating may be that the value of your long options "
+                         "positions, "),
+              c.said)
+        << notes;
+  }
+}
+
 TEST_F(PlayerNotesTest, TheLargestHoldingsMove) {
   Company(500, 5, "Zinc Works", 800, 100, 500);
   Company(600, 5, "Tin Works", 800, 100, 100);
