@@ -289,28 +289,48 @@ TEST_F(HoldingsDiagramTest, BoxTextsThatNameNothingGiveFalse) {
 
 // A box whose key has more than four letters and matches the current
 // player's name in upper case (its first nine letters, for a key of nine or
-// more) names the player, and the click counts as a re-centre; shorter keys
-// are symbols only, looked up to the last entity.
+// more) names the player, and the click counts as a re-centre that keeps the
+// selection, the last seat of the game and the tenth among them; shorter
+// keys are symbols only, looked up to the last entity, and "NONE" and "N/A"
+// name nothing even where a company has that symbol.
 TEST_F(HoldingsDiagramTest, ABoxKeyNamesThePlayerByItsFirstNineLettersOrACompanyUpToTheLast) {
   Company(1600, "LAST CO", "LST");
+  Company(700, "NONESUCH", "NONE");
+  Company(800, "NOT APPLICABLE", "N/A");
+  for (int32_t p = 3; p <= 10; ++p) {
+    g.ST(p) = 1;
+    g.CorpName(p) = g.PlayerStatus(p) = g.Sym(p) = "P" + std::to_string(p);
+  }
   const struct {
+    int32_t seats, at_desk;
     const char* player;
     const char* box;
     bool recentred;
+    int32_t selected;  // afterwards
   } cases[] = {
-      {"Annabelle Lee", "ANNABELLE:  10%", true},
-      {"Annabelle Lee", "annabelleX:  10%", true},
-      {"Annabelle Lee", "ANNABELLX:  10%", false},
-      {"Annabelle Lee", "ANNABELL:  10%", false},
-      {"Annie", "ANNIE:  10%", true},
-      {"Bert", "BERT:  10%", false},
-      {"Ann", "LST:  20%", true},
+      {2, 1, "Annabelle Lee", "ANNABELLE:  10%", true, 500},
+      {2, 1, "Annabelle Lee", "annabelleX:  10%", true, 500},
+      {2, 1, "Annabelle Lee", "ANNABELLX:  10%", false, 500},
+      {2, 1, "Annabelle Lee", "ANNABELL:  10%", false, 500},
+      {2, 1, "Annie", "ANNIE:  10%", true, 500},
+      {2, 1, "Bert", "BERT:  10%", false, 500},
+      {2, 2, "Bob", "BOB:  10%", false, 500},
+      {2, 2, "Bobby Lee", "BOBBY LEE:  10%", true, 500},
+      {10, 10, "P10 Tiana", "P10 TIANA:  10%", true, 500},
+      {2, 1, "Ann", "NONE", false, 500},
+      {2, 1, "Ann", "N/A", false, 500},
+      {2, 1, "Ann", "LST:  20%", true, 1600},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.player << " at seat " << c.at_desk << " of " << c.seats << ": " << c.box);
+    g.NumPlayers = c.seats;
+    g.PLAYER = c.at_desk;
     g.CurPlayerName = c.player;
-    EXPECT_EQ(RecentreDiagram(g, c.box), c.recentred) << c.player << " " << c.box;
+    g.Selected = 500;
+    g.SelectedName = "ACME INC";
+    EXPECT_EQ(RecentreDiagram(g, c.box), c.recentred);
+    EXPECT_EQ(g.Selected, c.selected);
   }
-  EXPECT_EQ(g.Selected, 1600);
 }
 
 // A re-centre away from a company keeps it as the last company; away from
