@@ -382,26 +382,34 @@ TEST_F(PlayerNotesTest, TheStandingsFollowTheLeaderAcrossEachLine) {
   }
 }
 
-// Long options worth more than a fifth of the total assets are named as a
-// reason for a weak rating: ten calls on Zinc Works at 100, a year to run,
-// are worth 12,233.30 here, a fifth of the assets with 48,933.20 of cash.
+// Long options worth more than a fifth of the current player's total assets
+// are named as a reason for a weak rating, while that player's own rating
+// is below BBB, in the notes of any player looked at: ten calls on Zinc
+// Works at 100, a year to run, are worth 12,233.30 here, a fifth of the
+// assets with 48,933.20 of cash. Bo's rating is weak throughout.
 TEST_F(PlayerNotesTest, LongOptionsAboveAFifthOfTheAssetsAreAReasonForAWeakRating) {
   Company(500, 5, "Zinc Works", 800, 100, 1000);
   History(500, std::vector<double>(24, 1000));
   g.OptionLedger(0) = "1";
   g.OptionLedger(1) = "500|1|1|10|100|6|2031|1000";
+  g.Cash(2) = 50000;
+  g.Loan(2) = 40000;
   const struct {
-    double cash, loan;
+    int32_t subject;
+    double cash, loan;  // the current player's
     bool said;
   } cases[] = {
-      {48900, 40000, true},  // rated B
-      {49000, 40000, false},
-      {48900, 0, false},  // rated AAA
+      {P, 48900, 40000, true},  // rated B
+      {P, 49000, 40000, false},
+      {P, 48900, 0, false},      // rated AAA
+      {2, 48900, 40000, true},   // rated B
+      {2, 48900, 25000, false},  // rated BBB
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.subject << ": " << c.cash << " " << c.loan);
     g.Cash(P) = c.cash;
     g.Loan(P) = c.loan;
-    const std::string notes = Status();
+    const std::string notes = Notes(c.subject);
     EXPECT_EQ(Has(notes, "Part of the reason for your low credit rating may be that the value of your long options "
                          "positions, "),
               c.said)
