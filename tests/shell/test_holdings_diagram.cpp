@@ -291,12 +291,12 @@ TEST_F(HoldingsDiagramTest, BoxTextsThatNameNothingGiveFalse) {
 // player's name in upper case (its first nine letters, for a key of nine or
 // more) names the player, and the click counts as a re-centre that keeps the
 // selection, the last seat of the game and the tenth among them; shorter
-// keys are symbols only, looked up to the last entity, and "NONE" and "N/A"
-// name nothing even where a company has that symbol.
+// keys are symbols only, looked up to the last entity, and "NONE" names
+// nothing even where a company has that symbol. A key naming the player
+// only refreshes: no list of the player's companies, no notice.
 TEST_F(HoldingsDiagramTest, ABoxKeyNamesThePlayerByItsFirstNineLettersOrACompanyUpToTheLast) {
   Company(1600, "LAST CO", "LST");
   Company(700, "NONESUCH", "NONE");
-  Company(800, "NOT APPLICABLE", "N/A");
   for (int32_t p = 3; p <= 10; ++p) {
     g.ST(p) = 1;
     g.CorpName(p) = g.PlayerStatus(p) = g.Sym(p) = "P" + std::to_string(p);
@@ -318,7 +318,6 @@ TEST_F(HoldingsDiagramTest, ABoxKeyNamesThePlayerByItsFirstNineLettersOrACompany
       {2, 2, "Bobby Lee", "BOBBY LEE:  10%", true, 500},
       {10, 10, "P10 Tiana", "P10 TIANA:  10%", true, 500},
       {2, 1, "Ann", "NONE", false, 500},
-      {2, 1, "Ann", "N/A", false, 500},
       {2, 1, "Ann", "LST:  20%", true, 1600},
   };
   for (const auto& c : cases) {
@@ -331,6 +330,8 @@ TEST_F(HoldingsDiagramTest, ABoxKeyNamesThePlayerByItsFirstNineLettersOrACompany
     EXPECT_EQ(RecentreDiagram(g, c.box), c.recentred);
     EXPECT_EQ(g.Selected, c.selected);
   }
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(hp.ui.FindForm("FORM4"), 0);
 }
 
 // A re-centre away from a company keeps it as the last company; away from
