@@ -91,6 +91,31 @@ TEST_F(PlayerNotesTest, TheStatusFollowsTheNetWorthAcrossEachLine) {
       {300, 59999.99, "before your portfolio fell apart.)", true},
       {300, 10000, "before your portfolio fell apart.)", true},
       {300, 9999.99, "before your portfolio dwindled to almost nothing.)", true},
+      {300, 0.01, "before your portfolio dwindled to almost nothing.)", true},
+      {300, 0, "before your portfolio went to zero.)", true},
+      // " currently" goes from the broker's line at the futures level.
+      {500, 500000, "\r\n\r\nYou are allowed by your broker to trade in all types of investments", true},
+      {400, 400000, "\r\n\r\nYou are currently allowed by your broker to buy on margin", true},
+      // A pauper: a negative net worth with any privileges.
+      {300, -0.01, "At present you are a pauper. ", true},
+      {300, 0, "At present you are a pauper", false},
+      {0, -0.01, "At present you are a pauper", false},
+      // The millionaire's setback is for level 1000 only; at 500 the futures
+      // setback ends below 500,000, and the options one speaks of futures.
+      {500, 500000, "since you reached millionaire status", false},
+      {500, 500000, "since you were approved for futures trading", false},
+      {500, 249999.99, "(But you haven't been very successful since your trading status was elevated to allow "
+                       "futures trading.)", true},
+      // The rate of return: above 25 % for the astounding word, shown while
+      // below 1000 % (4 years from 100,000 to 1,458,783,000 is 999.7 %, to
+      // 1,461,440,000 more than 1000 %; 18 years to 5,551,000 is 25.0 %, to
+      // 5,355,000 24.8 %).
+      {1000, 1458783000, "into more than $1,458 million, which is an astounding performance, for any money manager. "
+                         "Your annual rate of return on investment so far is 999.7%, compounded. ", true, 4},
+      {1000, 1461440000, "Your annual rate of return", false, 4},
+      {1000, 5551000, "into more than $5 million, which is an astounding performance, for any money manager. Your "
+                      "annual rate of return on investment so far is 25.0%, compounded. ", true, 18},
+      {1000, 5355000, "into more than $5 million, which is an outstanding performance", true, 18},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.level << " " << c.cash << " " << c.phrase);
@@ -129,6 +154,24 @@ TEST_F(PlayerNotesTest, TheFinancialSituationFollowsTheHistoryAcrossEachLine) {
       {flat(60, 100, 107), "dead in the water", false},
       {flat(60, 100, 151), "Your investment results have been excellent over the last five years", true},
       {flat(60, 100, 150), "have been excellent", false},
+      // The year's move told by its sign, and the turn of the last two months.
+      {flat(13, 100, 110), "Your net worth has increased by ten percent in the last year. ", true},
+      {flat(13, 100, 90), "Your net worth has decreased by ten percent in the last year. ", true},
+      {{100, 110, 110, 110, 110, 110, 110, 110, 110, 110, 112, 111, 110},
+       "Your net worth has increased by ten percent in the last year, but has been declining for the last two "
+       "months. ", true},
+      {{100, 90, 90, 90, 90, 90, 90, 90, 90, 90, 88, 89, 90},
+       "Your net worth has decreased by ten percent in the last year, but has started to increase again in the last "
+       "two months. ", true},
+      // A fall of 99 % over two years is past the miserable band; a change
+      // under 3 % in size counts as none.
+      {flat(25, 100, 2), "as your net worth has declined by 98% during that period. ", true},
+      {flat(25, 100, 1), "quite miserable", false},
+      {flat(60, 100, 97), "Your investment strategy has not been working very well over the longer term. Over the "
+                          "last five years, your net worth has declined by three percent. ", true},
+      {flat(60, 100, 98), "not been working very well", false},
+      {flat(60, 100, 103), "During that time, your net worth has only increased by three percent. ", true},
+      {flat(60, 100, 102), "dead in the water", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.phrase);
@@ -162,6 +205,90 @@ TEST_F(PlayerNotesTest, ACheaterSeesOnlyTheFrozenStatus) {
                          "and sell stocks short. Not allowed to trade options or futures. "),
               cheated)
         << notes;
+  }
+}
+
+// The account-minimum warning (a closure warning standing) and the caution
+// (none standing, once a run) by the net worth and the humans still in:
+// only one human left gets either.
+TEST_F(PlayerNotesTest, TheAccountMinimumNoticesFollowTheNetWorthAcrossEachLine) {
+  const struct {
+    int humans;           // still in: 1 (the other player a computer), 2, or 0 (this one out)
+    const char* warned;   // the closure warning
+    double cash;
+    const char* phrase;
+    bool said;
+  } cases[] = {
+      {1, "Y", 0.01, "WARNING!! The net worth of your account is still less than $10,000.", true},
+      {1, "Y", 0, "WARNING!!", false},
+      {1, "Y", 9999.99, "WARNING!!", true},
+      {1, "Y", 10000, "WARNING!!", false},
+      {2, "Y", 5000, "WARNING!!", false},
+      {0, "Y", 5000, "WARNING!!", false},
+      {1, "", 0.01, "But be careful -- if the net worth of your brokerage account should fall below $10,000 at the "
+                    "end of any calendar quarter, your brokerage account may soon be closed. If so, you will be "
+                    "ejected from this game. ", true},
+      {1, "", 0, "But be careful", false},
+      {1, "", 49999.99, "But be careful", true},
+      {1, "", 50000, "But be careful", false},
+      {1, "Y", 30000, "But be careful", false},
+      {2, "", 30000, "But be careful", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.humans << " humans, warned \"" << c.warned << "\", " << c.cash);
+    g.IsComputer(2) = c.humans == 2 ? 0 : 1;
+    g.PlayerStatus(P) = c.humans == 0 ? "...OUT..." : "Ann";
+    g.YearEndText = c.warned;
+    g.CautionShown = 0;
+    g.Cash(P) = c.cash;
+    const std::string notes = Status();
+    EXPECT_EQ(Has(notes, c.phrase), c.said) << notes;
+  }
+}
+
+// The end of the account told in the financial situation: insolvent below
+// 0, or, with one human left and no closure warning, below the minimum of
+// 10,000; with a warning standing, at the minimum or above. The wording is
+// the year's (a move of 10 % here) or the longer view's (no history).
+TEST_F(PlayerNotesTest, TheEndOfTheAccountIsToldAcrossEachLine) {
+  const struct {
+    int humans;  // still in
+    const char* warned;
+    double cash;
+    bool moving;  // a year's move of 10 %
+    const char* phrase;
+    bool said;
+  } cases[] = {
+      {2, "", -0.01, false, "Your net worth is now negative and you are technically insolvent. Your brokerage "
+                            "account will soon be closed and you will very likely be ejected from the game, as a "
+                            "complete failure. ", true},
+      {2, "", 0, false, "technically insolvent", false},
+      {2, "", -0.01, true, "Your net worth is now negative and you are technically insolvent. Your broker will close "
+                           "your account very soon, since you are a 'deadbeat,' it appears.... ", true},
+      {2, "", 0, true, "technically insolvent", false},
+      {1, "", 9999.99, false, "Since your net worth has fallen below $10,000, your broker will probably close your "
+                              "account soon, in which case you will have to exit this game, as a failure! ", true},
+      {1, "", 10000, false, "Since your net worth has fallen below", false},
+      {2, "", 9999.99, false, "Since your net worth has fallen below", false},
+      {1, "Y", 9999.99, false, "Since your net worth has fallen below", false},
+      {1, "", 9999.99, true, "Since your net worth has fallen below $10,000, your broker will probably close your "
+                             "account soon, in which case you will be expelled from this game, in disgrace. ", true},
+      {1, "", 10000, true, "Since your net worth has fallen below", false},
+      {1, "Y", 10000, true, "While your net worth is now above the minimum, you have been warned by Gilt & Fenn "
+                            "that your brokerage account will be closed if it falls below the minimum of $10,000 at "
+                            "the end of this quarter. ", true},
+      {1, "Y", 9999.99, true, "While your net worth is now above the minimum", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.humans << " humans, warned \"" << c.warned << "\", " << c.cash
+                                      << (c.moving ? ", moving" : ""));
+    g.IsComputer(2) = c.humans == 2 ? 0 : 1;
+    g.YearEndText = c.warned;
+    g.Cash(P) = c.cash;
+    History(P, c.moving ? std::vector<double>{100, 110, 110, 110, 110, 110, 110, 110, 110, 110, 110, 110, 110}
+                        : std::vector<double>{});
+    const std::string notes = Status();
+    EXPECT_EQ(Has(notes, c.phrase), c.said) << notes.substr(notes.find("YOUR FINANCIAL SITUATION"));
   }
 }
 
@@ -216,6 +343,78 @@ TEST_F(PlayerNotesTest, TheLeaderIsPraisedUnlessItCheated) {
                             "highest net worth. Good job!"));
   g.CheatMark(P) = 10;
   EXPECT_FALSE(Has(Status(), "Good job!"));
+}
+
+// The standings by the leader's net worth: the current player leading
+// with more than 100,000 while another player is still in is praised;
+// another leader "achieved" the highest worth above 150,000, and a leader
+// with a cheat mark above 5 is called a cheat unless this player's mark is
+// 100 or more.
+TEST_F(PlayerNotesTest, TheStandingsFollowTheLeaderAcrossEachLine) {
+  const struct {
+    double mine, theirs;
+    int16_t their_mark, my_mark;
+    bool they_are_out;
+    const char* phrase;
+    bool said;
+  } cases[] = {
+      {100000.01, 50000, 0, 0, false, "Of the two players who started this game, you are winning at the moment, with "
+                                      "the highest net worth. Good job!", true},
+      {100000, 50000, 0, 0, false, "Good job!", false},
+      {150000, 50000, 0, 0, true, "Good job!", false},
+      {50000, 150000.01, 0, 0, false, "Right now, the player who has achieved the highest net worth in this game is "
+                                      "Bo. In other words, you are losing. You need to try harder.", true},
+      {50000, 150000, 0, 0, false, "Right now, the player who has the highest net worth in this game is Bo. ", true},
+      {50000, 150000, 6, 0, false, "is Bo. (However, that player has cheated to achieve first place.) ", true},
+      {50000, 150000, 5, 0, false, "is Bo. In other words, you are losing.", true},
+      {50000, 150000, 6, 100, false, "is Bo. In other words, you are losing.", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.mine << " against " << c.theirs << ", marks " << c.their_mark << " "
+                                      << c.my_mark << (c.they_are_out ? ", out" : ""));
+    g.Cash(P) = c.mine;
+    g.Cash(2) = c.theirs;
+    g.CheatMark(2) = c.their_mark;
+    g.CheatMark(P) = c.my_mark;
+    g.PlayerStatus(2) = c.they_are_out ? "...OUT..." : "Bo";
+    const std::string notes = Status();
+    EXPECT_EQ(Has(notes, c.phrase), c.said) << notes;
+  }
+}
+
+// Long options worth more than a fifth of the current player's total assets
+// are named as a reason for a weak rating, while that player's own rating
+// is below BBB, in the notes of any player looked at: ten calls on Zinc
+// Works at 100, a year to run, are worth 12,233.30 here, a fifth of the
+// assets with 48,933.20 of cash. Bo's rating is weak throughout.
+TEST_F(PlayerNotesTest, LongOptionsAboveAFifthOfTheAssetsAreAReasonForAWeakRating) {
+  Company(500, 5, "Zinc Works", 800, 100, 1000);
+  History(500, std::vector<double>(24, 1000));
+  g.OptionLedger(0) = "1";
+  g.OptionLedger(1) = "500|1|1|10|100|6|2031|1000";
+  g.Cash(2) = 50000;
+  g.Loan(2) = 40000;
+  const struct {
+    int32_t subject;
+    double cash, loan;  // the current player's
+    bool said;
+  } cases[] = {
+      {P, 48900, 40000, true},  // rated B
+      {P, 49000, 40000, false},
+      {P, 48900, 0, false},      // rated AAA
+      {2, 48900, 40000, true},   // rated B
+      {2, 48900, 25000, false},  // rated BBB
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.subject << ": " << c.cash << " " << c.loan);
+    g.Cash(P) = c.cash;
+    g.Loan(P) = c.loan;
+    const std::string notes = Notes(c.subject);
+    EXPECT_EQ(Has(notes, "Part of the reason for your low credit rating may be that the value of your long options "
+                         "positions, "),
+              c.said)
+        << notes;
+  }
 }
 
 TEST_F(PlayerNotesTest, TheLargestHoldingsMove) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/ownership.h"
+#include "shell/calendar.h"
 #include "shell/desk_fixture.h"
 
 namespace tess::holdings_diagram_test {
@@ -92,13 +93,15 @@ TEST_F(HoldingsDiagramTest, ShareholdersInEntityOrderForTwoAndLargestFirstFromTh
   const struct {
     std::vector<std::pair<int, long>> holders;  // holder, percent
     std::vector<std::string> shown;
+    const char* public_box;  // what the shareholders leave to the public
   } cases[] = {
-      {{{600, 10}, {700, 30}}, {"H600:  10%", "H700:  30%"}},
-      {{{600, 10}, {700, 30}, {800, 20}}, {"H700:  30%", "H800:  20%", "H600:  10%"}},
+      {{{600, 10}, {700, 30}}, {"H600:  10%", "H700:  30%"}, "PUBLIC:  60%"},
+      {{{600, 10}, {700, 30}, {800, 20}}, {"H700:  30%", "H800:  20%", "H600:  10%"}, "PUBLIC:  40%"},
   };
   for (const auto& c : cases) {
     for (const auto& [holder, pct] : c.holders) Holds(holder, 1, 500, pct);
     const Drawing d = Draw();
+    EXPECT_EQ(d.boxes.at(kPublic), c.public_box);
     for (size_t k = 0; k < c.shown.size(); ++k) EXPECT_EQ(d.boxes.at(kOwnerIds[k]), c.shown[k]) << k;
     EXPECT_EQ(d.boxes.count(kOwnerIds[c.shown.size()]), 0u);
   }
@@ -179,6 +182,36 @@ TEST_F(HoldingsDiagramTest, NothingSelectedShowsThePlayer) {
   EXPECT_EQ(d.boxes.count(450), 0u);
 }
 
+// A selection without its name takes the subject's own, at either end of
+// the entities; the symbol follows the name above the players only, and a
+// player's holdings show below it as a company's do.
+TEST_F(HoldingsDiagramTest, TheSubjectAtEachEndOfTheEntitiesIsNamedAndShowsItsHoldings) {
+  Company(1600, "LAST CO", "LST");
+  g.CorpName(10) = "Tia";
+  g.Sym(10) = "TIA";
+  g.ST(10) = 1;
+  const struct {
+    int32_t selected;
+    const char* caption;
+    const char* held;  // the first holdings box
+  } cases[] = {
+      {0, "Stock Holdings/Ownership Diagram for Ann", "ACM:  100%"},
+      {1, "Stock Holdings/Ownership Diagram for Ann", "ACM:  100%"},
+      {10, "Stock Holdings/Ownership Diagram for Tia", "ACM:  5%"},
+      {1600, "Stock Holdings/Ownership Diagram for LAST CO (LST)", "ACM:  20%"},
+  };
+  Holds(1, 1, 500, 100);
+  Holds(10, 1, 500, 5);
+  Holds(1600, 1, 500, 20);
+  for (const auto& c : cases) {
+    g.Selected = c.selected;
+    g.SelectedName.clear();
+    const Drawing d = Draw();
+    EXPECT_EQ(d.caption, c.caption) << c.selected;
+    EXPECT_EQ(d.boxes.at(432), c.held) << c.selected;
+  }
+}
+
 TEST_F(HoldingsDiagramTest, ClickingAGoneCompanyChangesNothing) {
   Holds(600, 1, 500, 30);
   g.ST(600) = 2;
@@ -210,11 +243,139 @@ TEST_F(HoldingsDiagramTest, ClickingAShareholderRecentresAfterOneSilentTick) {
   EXPECT_EQ(g.COCNT, cocnt + 1);
 }
 
+// After a re-centre the information submenu closes, and a stopped ticker
+// lets one silent tick pass; a running one none.
+TEST_F(HoldingsDiagramTest, ARecentreClosesTheSubmenuAndTicksOnlyWhileTheTickerStands) {
+  Holds(600, 1, 500, 30);
+  const struct {
+    const char* ticker;
+    bool submenu;
+    int32_t ticks;
+  } cases[] = {{"", true, 1}, {"RUN", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ticker);
+    g.Selected = 500;
+    g.SelectedName = "ACME INC";
+    g.TickerState = c.ticker;
+    platform::FormHandle submenu = 0;
+    if (c.submenu) {
+      submenu = hp.ui.NewForm(g.hForm1, {"FORM2", "Submenu", 0, 0, 100, 100});
+      hp.ui.ShowModeless(submenu, true);
+      g.Form2Open = 1;
+    }
+    int drawings = 0;
+    hp.ui.OnEveryForm("FORM12", [&drawings](FormDriver& f) {
+      if (++drawings == 1) f.Click(450);
+      if (f.IsOpen()) f.Click(kClose);
+    });
+    const int32_t cocnt = g.COCNT;
+    ShowHoldingsDiagram(g, g.hForm1);
+    EXPECT_EQ(drawings, 2);
+    EXPECT_EQ(g.Selected, 600);
+    EXPECT_EQ(g.COCNT - cocnt, c.ticks);
+    EXPECT_EQ(g.Form2Open, 0);
+    if (c.submenu) {
+      EXPECT_FALSE(hp.ui.IsOpen(submenu));
+    }
+  }
+}
+
 TEST_F(HoldingsDiagramTest, BoxTextsThatNameNothingGiveFalse) {
   for (const char* text : {"NONE", "N/A", "ZZZ:  10%", "PUBLIC:  100%"}) {
     EXPECT_FALSE(RecentreDiagram(g, text)) << text;
     EXPECT_EQ(g.Selected, 500) << text;
   }
+}
+
+// A box whose key has more than four letters and matches the current
+// player's name in upper case (its first nine letters, for a key of nine or
+// more) names the player, and the click counts as a re-centre that keeps the
+// selection, the last seat of the game and the tenth among them; shorter
+// keys are symbols only, looked up to the last entity, and "NONE" names
+// nothing even where a company has that symbol. A key naming the player
+// only refreshes: no list of the player's companies, no notice.
+TEST_F(HoldingsDiagramTest, ABoxKeyNamesThePlayerByItsFirstNineLettersOrACompanyUpToTheLast) {
+  Company(1600, "LAST CO", "LST");
+  Company(700, "NONESUCH", "NONE");
+  for (int32_t p = 3; p <= 10; ++p) {
+    g.ST(p) = 1;
+    g.CorpName(p) = g.PlayerStatus(p) = g.Sym(p) = "P" + std::to_string(p);
+  }
+  const struct {
+    int32_t seats, at_desk;
+    const char* player;
+    const char* box;
+    bool recentred;
+    int32_t selected;  // afterwards
+  } cases[] = {
+      {2, 1, "Annabelle Lee", "ANNABELLE:  10%", true, 500},
+      {2, 1, "Annabelle Lee", "annabelleX:  10%", true, 500},
+      {2, 1, "Annabelle Lee", "ANNABELLX:  10%", false, 500},
+      {2, 1, "Annabelle Lee", "ANNABELL:  10%", false, 500},
+      {2, 1, "Annie", "ANNIE:  10%", true, 500},
+      {2, 1, "Bert", "BERT:  10%", false, 500},
+      {2, 2, "Bob", "BOB:  10%", false, 500},
+      {2, 2, "Bobby Lee", "BOBBY LEE:  10%", true, 500},
+      {10, 10, "P10 Tiana", "P10 TIANA:  10%", true, 500},
+      {2, 1, "Ann", "NONE", false, 500},
+      {2, 1, "Ann", "LST:  20%", true, 1600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.player << " at seat " << c.at_desk << " of " << c.seats << ": " << c.box);
+    g.NumPlayers = c.seats;
+    g.PLAYER = c.at_desk;
+    g.CurPlayerName = c.player;
+    g.Selected = 500;
+    g.SelectedName = "ACME INC";
+    EXPECT_EQ(RecentreDiagram(g, c.box), c.recentred);
+    EXPECT_EQ(g.Selected, c.selected);
+  }
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(hp.ui.FindForm("FORM4"), 0);
+}
+
+// A re-centre away from a company keeps it as the last company; away from
+// a player (the tenth seat among them) it leaves the last company alone.
+TEST_F(HoldingsDiagramTest, ARecentreKeepsOnlyACompanyLeftAsTheLastOne) {
+  Company(600, "SIX", "SIX");
+  g.CorpName(10) = "Tia";
+  g.Sym(10) = "TIA";
+  g.ST(10) = 1;
+  Holds(500, 1, 600, 30);
+  Holds(10, 1, 600, 5);
+  const struct {
+    int32_t from, last;
+  } cases[] = {{500, 500}, {10, 0}};
+  for (const auto& c : cases) {
+    g.Selected = c.from;
+    g.SelectedName.clear();
+    g.LastCorp = 0;
+    int drawings = 0;
+    hp.ui.OnEveryForm("FORM12", [&drawings](FormDriver& f) {
+      if (++drawings == 1) f.Click(432);
+      if (f.IsOpen()) f.Click(kClose);
+    });
+    ShowHoldingsDiagram(g, g.hForm1);
+    EXPECT_EQ(g.Selected, 600) << c.from;
+    EXPECT_EQ(g.LastCorp, c.last) << c.from;
+  }
+}
+
+// The diagram is one of the pop-ups: one still open is ended before the
+// next is drawn, and closing the pop-ups closes it.
+TEST_F(HoldingsDiagramTest, TheDiagramIsOneOfThePopUps) {
+  const platform::FormHandle old = hp.ui.NewForm(g.hForm1, {"FORM12", "Old", 0, 0, 100, 100});
+  hp.ui.ShowModeless(old, true);
+  g.Form12Open = 1;
+  bool closed_with_the_others = false;
+  hp.ui.OnForm("FORM12", [&](FormDriver& f) {
+    CloseAllPopups(g, 1);
+    closed_with_the_others = !f.IsOpen();
+    if (f.IsOpen()) f.Click(kClose);
+  });
+  ShowHoldingsDiagram(g, g.hForm1);
+  EXPECT_FALSE(hp.ui.IsOpen(old));
+  EXPECT_TRUE(closed_with_the_others);
 }
 
 // Fewer than five shareholders move the upper rows up by 20; fewer than 11

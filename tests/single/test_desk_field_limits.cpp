@@ -19,19 +19,27 @@ struct DeskFieldLimits : ::testing::Test, DeskWindowWorld {
   DeskFieldLimits() { StartGame(); }
 };
 
+// Either the total assets or the buying power above 100,000 drops the
+// decimals: shares of HOLD at 50.00 lift the assets above the cash.
 TEST_F(DeskFieldLimits, BuyingPowerDropsItsDecimalsAboveOneHundredThousand) {
   const struct {
     double cash;
     const char* shown;
+    int64_t held = 0;  // shares of HOLD
   } cases[] = {
       {100000, "100,000.00"},
       {0.01, "0.01"},
       {0.005, "Zero"},
       {0, "Zero"},
+      {50000, "50,000.00", 1000},   // total assets 100,000
+      {50000.01, "50,000", 1000},   // total assets 100,000.01
   };
   Show([&](FormDriver& f) {
     for (const auto& c : cases) {
       g.Cash(1) = c.cash;
+      g.HoldCorp(1, 1) = c.held == 0 ? 0 : static_cast<int16_t>(kHolding);
+      g.HoldShares(1, 1) = c.held;
+      g.HoldCorp(0, 1) = c.held == 0 ? 0 : 1;
       UpdateLC(g);
       EXPECT_EQ(f.Text(kBuyingPower), c.shown) << c.cash;
     }

@@ -322,6 +322,24 @@ TEST_F(DeskInGame, TheRefreshWritesTheDeskFields) {
   });
 }
 
+// The price field: a company's share price, "N/A" for a player, for no
+// selection, and for a company without shares.
+TEST_F(DeskInGame, ThePriceFieldShowsASharePriceOnlyForACompanyWithShares) {
+  Company(403, "No Shares Co", "NOSH", 10);
+  g.Shares(403) = 0;
+  const struct {
+    int32_t selected;
+    const char* shown;
+  } cases[] = {{kAcme, "50.00"}, {403, "N/A"}, {2, "N/A"}, {0, "N/A"}};
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      Select(c.selected);
+      DeskPrice(g);
+      EXPECT_EQ(f.Text(kPriceLabel), c.shown) << c.selected;
+    }
+  });
+}
+
 // During a game the File menu offers a restart and the saves, not the
 // opening of another game; once the game is over the saves go too.
 TEST_F(DeskInGame, TheFileMenuFollowsTheGame) {
@@ -335,7 +353,8 @@ TEST_F(DeskInGame, TheFileMenuFollowsTheGame) {
       EXPECT_TRUE(f.MenuItem(kMenuNewGame).enabled);
       EXPECT_FALSE(f.MenuItem(kMenuOpenGame).enabled);
       for (int id : {kMenuSaveGame, kMenuSaveGameAs}) EXPECT_EQ(f.MenuItem(id).enabled, !over) << id;
-      for (int id : Ids{kMenuChartSize, kMenuPriceAlert}) EXPECT_TRUE(f.MenuItem(id).enabled) << id;
+      for (int id : Ids{kMenuChartSize, kMenuPriceAlert, kMenuExerciseOptions, kMenuAutoSweep})
+        EXPECT_TRUE(f.MenuItem(id).enabled) << id;
     }
   });
 }
@@ -419,6 +438,110 @@ TEST_F(DeskInGame, ControllerClickSelectsTheControllingCompany) {
     EXPECT_EQ(f.Text(kBuyStockLabel), "Buy HOLD");
     f.Click(kControllerValue);  // controls itself: nothing happens
     EXPECT_EQ(g.Selected, kHolding);
+  });
+}
+
+// The controller field's click by controller and game state: a company
+// controller becomes the selection; a player controller puts that player's
+// final situation on the desk once the game is over, and does nothing while
+// it runs; with a player selected the click does nothing. Ten seats, so that
+// the last player's number, 10, stands on the line between players and
+// companies.
+TEST_F(DeskInGame, ControllerClickFollowsTheControllerAndTheGameState) {
+  g.NumPlayers = 10;
+  for (int32_t p = 3; p <= 10; ++p) {
+    g.ST(p) = 1;
+    g.TurnOrder(p) = p;
+    g.IsComputer(p) = 1;
+    g.Owner(p) = p;
+    g.CorpName(p) = g.PlayerStatus(p) = g.Sym(p) = "P" + std::to_string(p);
+  }
+  g.CorpName(10) = g.PlayerStatus(10) = "Tia";
+  Company(403, "Small Co", "SMCO", 10);
+  const struct {
+    int32_t at_desk;  // the player whose desk it is
+    int32_t selected;
+    int32_t controller;  // of company 403
+    const char* no_game;
+    int32_t selected_after, player_after;
+    const char* player_line;  // the desk's player line after a change of player
+  } cases[] = {
+      {1, 403, kHolding, "N", kHolding, 1, ""},
+      {1, 403, 2, "N", 403, 1, ""},
+      {1, 403, 2, "Y", 403, 2, " Player:  Bot"},
+      {2, 403, 1, "Y", 403, 1, " Player:  Ann"},
+      {1, 403, 10, "N", 403, 1, ""},
+      {1, 403, 10, "Y", 403, 10, " Player:  Tia"},
+      {1, 10, 10, "Y", 10, 1, ""},  // a player selected
+  };
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.selected << " controlled by " << c.controller << ", over " << c.no_game);
+      g.PLAYER = g.ActivePlayer = c.at_desk;
+      g.CurPlayerName = g.ActivePlayerName = g.CorpName(c.at_desk);
+      g.NoGame = c.no_game;
+      g.Owner(403) = c.controller;
+      Select(c.selected);
+      f.Click(kControllerValue);
+      EXPECT_EQ(g.Selected, c.selected_after);
+      EXPECT_EQ(g.PLAYER, c.player_after);
+      if (*c.player_line != '\0') {
+        EXPECT_EQ(f.Text(kPlayerLabel), c.player_line);
+      }
+    }
+    g.NoGame = "N";
+  });
+}
+
+// The portfolio labels: the stock listing, with the short positions beside
+// the long ones, whose lines pick a company, or the bond listing; a tick
+// passes while the game runs and none once it is over.
+TEST_F(DeskInGame, ThePortfolioLabelsListStocksOrBondsAndLetATickPass) {
+  const struct {
+    int label;
+    const char* no_game;
+    const char* caption;
+    int32_t ticks;
+  } cases[] = {
+      {kMyStocksLabel, "N", "===  STOCK PORTFOLIO LISTING FOR ANN ===", 1},
+      {kMyBondsLabel, "N", "===  BOND PORTFOLIO LISTING FOR ANN ===", 1},
+      {kMyStocksLabel, "Y", "===  STOCK PORTFOLIO LISTING FOR ANN ===", 0},
+  };
+  g.HoldCorp(0, 1) = 2;
+  g.HoldCorp(1, 1) = kHolding;
+  g.HoldShares(1, 1) = 100;
+  g.HoldCorp(2, 1) = kAcme;
+  g.HoldShares(2, 1) = -40;  // sold short
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.label << " over " << c.no_game);
+      g.NoGame = c.no_game;
+      Select(kAcme);
+      std::string caption;
+      std::vector<std::string> lines;
+      pf.hp.ui.OnForm("FORM4", [&](FormDriver& r) {
+        caption = r.Caption();
+        lines = r.Items(kReportList);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+          if (lines[i].starts_with("Holdfast Co")) {
+            r.Select(kReportList, static_cast<int>(i));
+            r.DoubleClick(kReportList);
+            break;
+          }
+        if (r.IsOpen()) r.Close();
+      });
+      const int32_t before = g.COCNT;
+      f.Click(c.label);
+      EXPECT_NE(caption.find(c.caption), std::string::npos) << caption;
+      EXPECT_EQ(g.COCNT - before, c.ticks);
+      const bool stocks = c.label == kMyStocksLabel;
+      const auto listed = [&lines](const char* head) {
+        return std::any_of(lines.begin(), lines.end(), [head](const std::string& l) { return l.starts_with(head); });
+      };
+      EXPECT_EQ(listed("Holdfast Co"), stocks);
+      EXPECT_EQ(listed("Acme Widgets"), stocks);
+      EXPECT_EQ(g.Selected, stocks ? kHolding : kAcme);
+    }
   });
 }
 
