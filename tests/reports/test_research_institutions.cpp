@@ -143,6 +143,13 @@ void Book(ResearchWorld& w, int64_t consumer, int64_t mortgage, int64_t subprime
   w.g.Subprime(kBank) = subprime;
 }
 
+// A book of 18,000 in mortgages of which one business borrower owes `loan`.
+void OneBigBorrower(ResearchWorld& w, int64_t loan) {
+  Book(w, 0, 18000, 0);
+  w.Company(kDebtor, 5, "BIG BORROWER", 50000, 0, 1000);
+  w.g.Loan(kDebtor) = loan;
+}
+
 TEST(ResearchBanksTest, LoanConcentration) {
   const Case cases[] = {
       {"consumer loans at 30% hide the subprime line too", kBank, [](InstitutionWorld& w) { Book(w, 3000, 1000, 6000); },
@@ -154,28 +161,16 @@ TEST(ResearchBanksTest, LoanConcentration) {
        {"<< S12 has committed over 85% of its mortgage loan portfolio to",
         "   investments in high-risk subprime mortgage-backed securities."}},
       {"one borrower with 40% of the book", kBank,
-       [](InstitutionWorld& w) {
-         Book(w, 0, 18000, 0);
-         w.Company(kDebtor, 5, "BIG BORROWER", 50000, 0, 1000);
-         w.g.Loan(kDebtor) = 12000;
-       },
+       [](InstitutionWorld& w) { OneBigBorrower(w, 12000); },
        {"<< S12 has a dangerously undiversified loan portfolio, with",
         "   a single business loan accounting for approximately 40% of",
         "   its total loan portfolio (loan to BIG BORROWER)."}},
       {"one borrower with 26% of the book", kBank,
-       [](InstitutionWorld& w) {
-         Book(w, 0, 18000, 0);
-         w.Company(kDebtor, 5, "BIG BORROWER", 50000, 0, 1000);
-         w.g.Loan(kDebtor) = 6400;
-       },
+       [](InstitutionWorld& w) { OneBigBorrower(w, 6400); },
        {"<< S12 has a dangerously undiversified loan portfolio, with",
         "   a single business loan accounting for approximately 26% of"}},
       {"one borrower with a quarter of the book", kBank,
-       [](InstitutionWorld& w) {
-         Book(w, 0, 18000, 0);
-         w.Company(kDebtor, 5, "BIG BORROWER", 50000, 0, 1000);
-         w.g.Loan(kDebtor) = 6000;
-       },
+       [](InstitutionWorld& w) { OneBigBorrower(w, 6000); },
        {}, {"undiversified"}},
   };
   for (const Case& c : cases) Check(c, ResearchBanksInsurers);
