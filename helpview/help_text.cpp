@@ -94,4 +94,13 @@ std::string CollectGlossary(const std::vector<std::string>& lines) {
   return text;
 }
 
+bool IsPlainText(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    for (const char c : line) {
+      const auto b = static_cast<unsigned char>(c);
+      if ((b < ' ' && b != '\t' && b != '\f') || b == 0x7f) return false;
+    }
+  return true;
+}
+
 }  // namespace tess::help

@@ -33,4 +33,8 @@ std::string CollectTopic(const std::vector<std::string>& lines, std::string_view
 // The glossary: every line, none of them a marker.
 std::string CollectGlossary(const std::vector<std::string>& lines);
 
+// True when the lines are text: no control byte in them but the tab and the
+// form feed. A binary file shown as text would fill the dialog with noise.
+bool IsPlainText(const std::vector<std::string>& lines);
+
 }  // namespace tess::help

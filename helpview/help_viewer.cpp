@@ -204,11 +204,18 @@ void GetHelp(HelpViewerState& s) {
   ShowCollected(s, text);
 }
 
-// A glossary file without a word in it is told, rather than shown as an
-// empty page.
+// A glossary file without a word in it, or one that is no text, is told,
+// rather than shown as an empty page or as noise.
 void GetGLOSSARY(HelpViewerState& s) {
-  const std::optional<std::string> text =
-      ReadHelp(s, "GLOSSARY.TXT", "GetGLOSSARY", [](const auto& lines) { return CollectGlossary(lines); });
+  bool plain = true;
+  const std::optional<std::string> text = ReadHelp(s, "GLOSSARY.TXT", "GetGLOSSARY", [&plain](const auto& lines) {
+    plain = IsPlainText(lines);
+    return CollectGlossary(lines);
+  });
+  if (text && !plain) {
+    Notice(s, "GLOSSARY.TXT file is not a text file at " + s.PathSpec);
+    return;
+  }
   if (text && text->find_first_not_of(" \t\r\n") == std::string::npos) {
     Notice(s, "GLOSSARY.TXT file is empty at " + s.PathSpec);
     return;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/entity_ranges.h"
 #include "core/errors.h"
 #include "text/numbers.h"
 #include "text/record.h"
@@ -12,10 +13,14 @@
 namespace tess::lawsuit {
 namespace {
 
-// No company of any game comes near this many millions, in any currency; an
-// amount beyond it (a damaged file) would overflow the decision's sums and
-// send back amounts that are no finite number.
-constexpr double kMaxAmount = 1e15;
+// No company of any game comes near this many millions, in any currency
+// (the largest world's largest company starts below a million million
+// dollars, a thousandth of it); an amount beyond it is a damaged file, and
+// one far beyond it would overflow the decision's sums to amounts that are
+// no finite number.
+constexpr double kMaxAmount = 1e10;
+// Exchange rates are game-currency units per U.S. dollar.
+constexpr double kMaxExchRate = 1e6;
 
 double Amount(text::RecordReader& r) {
   const double v = r.ReadDouble();
@@ -23,47 +28,67 @@ double Amount(text::RecordReader& r) {
   return v;
 }
 
+// A whole amount (XORD, the suit's damages), within the same bounds.
+int64_t WholeAmount(text::RecordReader& r) { return ToInt64(Amount(r)); }
+
+// An entity number of the game's tables, or 0 for none; the decision itself
+// refuses parties below the first corporation.
+int32_t Entity(text::RecordReader& r) {
+  const int32_t n = r.ReadInt32();
+  if (n < 0 || n > kMaxEntity) Raise(kErrOutOfRange, "an entity of the case is out of range");
+  return n;
+}
+
 void ReadParties(text::RecordReader& r, Case& c) {
-  c.defendant = r.ReadInt32();
-  c.plaintiff = r.ReadInt32();
+  c.defendant = Entity(r);
+  c.plaintiff = Entity(r);
   c.strength = r.ReadInt32();
-  c.exch_rate = Amount(r);
+  c.exch_rate = r.ReadDouble();
   c.corp_tax_rate = r.ReadInt32();
+  r.EndRecord();
   // Every threshold of the decision is a multiple of the rate: one that is
   // not above 0 would turn them upside down.
   if (!(c.exch_rate > 0)) Raise(kErrTypeMismatch, "exchange rate not above 0");
+  if (c.exch_rate > kMaxExchRate) Raise(kErrOverflow, "exchange rate out of range");
   c.defendant_name = r.ReadText();
   c.plaintiff_name = r.ReadText();
   c.Defendant().sym = r.ReadText();
   c.Plaintiff().sym = r.ReadText();
+  r.EndRecord();
   c.computer_players = r.ReadText();
   c.unit_letter = r.ReadText();
   c.currency_sym = r.ReadText();
   c.currency_unit = r.ReadText();
   c.difficulty = r.ReadInt32();
+  r.EndRecord();
 }
 
 void ReadMoney(text::RecordReader& r, Case& c) {
   c.caller_code = r.ReadInt32();
-  c.suit_amount = r.ReadInt64();
-  c.Defendant().owner = r.ReadInt32();
-  c.Plaintiff().owner = r.ReadInt32();
+  c.suit_amount = WholeAmount(r);
+  c.Defendant().owner = Entity(r);
+  c.Plaintiff().owner = Entity(r);
   c.Defendant().reserve = Amount(r);
-  c.Defendant().xord = r.ReadInt64();
-  c.Plaintiff().xord = r.ReadInt64();
+  r.EndRecord();
+  c.Defendant().xord = WholeAmount(r);
+  c.Plaintiff().xord = WholeAmount(r);
   c.Defendant().pl = Amount(r);
   c.Plaintiff().pl = Amount(r);
+  r.EndRecord();
   c.Defendant().cash = Amount(r);
   c.defendant_net_worth = Amount(r);
   c.Defendant().mkt_value = Amount(r);
+  r.EndRecord();
   c.Plaintiff().cash = Amount(r);
   c.Plaintiff().loan = Amount(r);
-  c.lender = r.ReadInt32();
+  c.lender = Entity(r);
   c.credit_avail = Amount(r);
   c.Plaintiff().mkt_value = Amount(r);
   c.plaintiff_net_worth = Amount(r);
+  r.EndRecord();
   c.Lender().cash = Amount(r);
   c.Lender().pl = Amount(r);
+  r.EndRecord();
 }
 
 // The shortest plain decimal text that reads back as exactly `v`.
@@ -86,14 +111,26 @@ void Numbers(text::RecordWriter& w, const std::vector<std::string>& fields) {
 }  // namespace
 
 void ReadCase(const std::string& bytes, Case& c) {
+  // The game writes every record on a line of its own, texts quoted and
+  // numbers plain: a field of another form (a word or "NaN" where a number
+  // is due, which would read as 0) or a record of another length is a
+  // damaged case, refused rather than decided on made-up figures.
   text::RecordReader r(bytes);
+  r.SetStrict(true);
   c.status = r.ReadText();
+  r.EndRecord();
   c.headline = r.ReadText();
+  r.EndRecord();
   ReadParties(r, c);
   ReadMoney(r, c);
   c.extra = r.ReadInt32();
+  r.EndRecord();
   c.industry = r.ReadText();
-  for (int32_t& slot : c.recent) slot = r.ReadInt32();
+  r.EndRecord();
+  for (int32_t& slot : c.recent) {
+    slot = Entity(r);
+    r.EndRecord();
+  }
 }
 
 std::string ReplyText(Case& c) {

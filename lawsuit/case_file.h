@@ -63,9 +63,12 @@ struct Case {
 
 // Reads the 22 records of a case into `c`, field by field, so that what was
 // read before an error stays in `c`. Raises Input past end (62) on a short
-// file, Overflow (6) on an amount larger than any game's (the decision's
-// sums would overflow to amounts that are no finite number) and Type
-// mismatch (13) on an exchange rate that is not above 0.
+// file; Type mismatch (13) on a field or record of another form than the
+// game writes (a word or "NaN" for a number, a number for a text, a record
+// with a field more or less) and on an exchange rate that is not above 0;
+// Overflow (6) on an amount or exchange rate larger than any game's, or a
+// whole number too large for its field; Out of range (9) on an entity
+// number outside the game's tables.
 void ReadCase(const std::string& bytes, Case& c);
 
 // The reply: status and headline, and with status "Y" the new figures; both

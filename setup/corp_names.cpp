@@ -1,5 +1,7 @@
 #include "setup/corp_names.h"
 
+#include <bitset>
+
 #include "platform/ui.h"
 #include "setup/currency.h"
 #include "shell/file_problem.h"
@@ -11,6 +13,12 @@ namespace {
 
 constexpr const char* kNamesFile = "CORPNAME.DAT";
 
+// A symbol fills at most the five places the saved game's names table gives
+// it (a longer one would come back cut); a name longer than this has room in
+// no list or report (the shipped names have at most 35 characters).
+constexpr size_t kLongestSymbol = 5;
+constexpr size_t kLongestName = 40;
+
 // Where the reader is, for the notice when the file turns out damaged: the
 // number and the text of the line being read, and what is wrong with it
 // when the general words of its error number would not say.
@@ -20,31 +28,43 @@ struct NamesPlace {
   std::string problem;
 };
 
+// Raises Out of range (9) with `problem` as what is wrong.
+[[noreturn]] void Refuse(NamesPlace& at, const std::string& problem) {
+  at.problem = problem;
+  Raise(kErrOutOfRange, problem);
+}
+
 // Stores one line; returns the entity it named. A number outside the
-// entity range raises error 9 before anything is stored; so do a country
-// the game does not have and a company without a name, which every list and
-// report would show blank, or fail on.
-int32_t StoreNameLine(GameState& g, NamesPlace& at) {
+// entity range, or of a company listed before (a damaged number, which
+// leaves another company without its line), raises error 9 before anything
+// is stored; so do a country the game does not have, a company without a
+// name, which every list and report would show blank, or fail on, and a
+// symbol or name longer than the game has room for.
+int32_t StoreNameLine(GameState& g, NamesPlace& at, std::bitset<kMaxEntity + 1>& listed) {
   const std::string& line = at.line;
   const int32_t n = text::CInt(text::Val(text::ParseField(line, "|", 1)));
   if (n < 1 || n > kMaxEntity) Raise(kErrOutOfRange, "company-name line for entity " + line);
+  if (listed[static_cast<size_t>(n)]) Refuse(at, "company " + std::to_string(n) + " is listed twice");
   const int32_t country = text::CInt(text::Val(text::ParseField(line, "|", 2)));
-  if (country < 0 || country >= kCountryCount) {
-    at.problem = "the country number " + std::to_string(country) + " is not between 0 and " +
-                 std::to_string(kCountryCount - 1);
-    Raise(kErrOutOfRange, at.problem);
-  }
+  if (country < 0 || country >= kCountryCount)
+    Refuse(at, "the country number " + std::to_string(country) + " is not between 0 and " +
+                   std::to_string(kCountryCount - 1));
   const std::string name = text::Trim(text::ParseField(line, "|", 4));
-  if (name.empty()) {
-    at.problem = "company " + std::to_string(n) + " has no name";
-    Raise(kErrOutOfRange, at.problem);
-  }
+  if (name.empty()) Refuse(at, "company " + std::to_string(n) + " has no name");
+  if (name.size() > kLongestName)
+    Refuse(at, "the name of company " + std::to_string(n) + " is longer than " +
+                   std::to_string(kLongestName) + " characters");
+  const std::string sym = text::Trim(text::ParseField(line, "|", 3));
+  if (sym.size() > kLongestSymbol)
+    Refuse(at, "the symbol of company " + std::to_string(n) + " is longer than " +
+                   std::to_string(kLongestSymbol) + " characters");
   g.Country(n) = country;
-  g.Sym(n) = text::Trim(text::ParseField(line, "|", 3));
+  g.Sym(n) = sym;
   g.CorpName(n) = name;
   g.StartCountry(n) = g.Country(n);
   g.StartSym(n) = g.Sym(n);
   g.StartCorpName(n) = g.CorpName(n);
+  listed.set(static_cast<size_t>(n));
   return n;
 }
 
@@ -52,10 +72,11 @@ void ReadNames(GameState& g, const std::string& path, NamesPlace& at) {
   const auto first = g.files().ReadLines(path);
   if (!first.empty() && text::Instr(first.front(), "@DUMMY") > 0 && g.OSWord != "XP")
     g.files().Delete(path);
+  std::bitset<kMaxEntity + 1> listed;
   for (const std::string& line : g.files().ReadLines(path)) {
     at = {at.number + 1, line, {}};
     if (text::Instr(line, "@END") > 0) return;
-    if (StoreNameLine(g, at) == kMaxEntity) return;
+    if (StoreNameLine(g, at, listed) == kMaxEntity) return;
   }
   at.line.clear();
   // A file without its end mark and last entity has been cut off.

@@ -106,7 +106,7 @@ void AddSeat(GameState& g, FormHandle f, int seat) {
   ControlSpec box{ControlKind::kEdit, kSetupNameBox1 + seat - 1, SeatName(g, seat), 59, y, 93, 12};
   box.style.hscroll = true;
   box.style.sunken = true;
-  box.style.max_length = 20;
+  box.style.max_length = kLongestPlayerName;
   box.style.hidden = !shown;
   AddControl(g, f, box);
   if (const int id = SetupComputerLabelId(seat)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "core/industry_codes.h"
@@ -47,6 +48,19 @@ void CheckIndex(long v, long lo, long hi, const std::string& what) {
 
 bool Has(std::string_view line, std::string_view part) {
   return line.find(part) != std::string_view::npos;
+}
+
+// A part of a holding line: one whole number, blanks around it aside. The
+// tables hold whole entities and whole percentages; a missing number would
+// read as 0 and a fraction would be cut.
+double WholeNumber(const std::string& part, const std::string& what) {
+  const std::string t = Trim(part);
+  if (t.empty() || text::NumberLength(t) != t.size())
+    Raise(kErrTypeMismatch, "the " + what + " of the holding is not a number");
+  const double v = Val(t);
+  if (v != std::floor(v))
+    Raise(kErrTypeMismatch, "the " + what + " of the holding, " + t + ", is not a whole number");
+  return v;
 }
 
 // A factor of 0.8 to 1.2 that spreads the made-up sizes.
@@ -198,9 +212,18 @@ bool ReadLine(GameState& g, WorldReader& r, bool& ended) {
     ended = r.line == "@END";
     return !ended;
   } else if (Has(r.line, "#")) {
-    return CompanyLine(g, r);
-  } else {
+    const bool more = CompanyLine(g, r);
+    // A second line of one entity would overwrite the first, and a damaged
+    // number leaves another entity without its line.
+    if (r.listed[static_cast<size_t>(r.n)])
+      Raise(kErrOutOfRange, "entity " + std::to_string(r.n) + " is listed twice");
+    r.listed.set(static_cast<size_t>(r.n));
+    return more;
+  } else if (Has(r.line, ">")) {
     HoldingLine(g, r);
+  } else {
+    // A damaged company line would hand its holdings to the company above.
+    Raise(kErrTypeMismatch, "the line is none of a comment, an industry, a company and a holding");
   }
   return true;
 }
@@ -315,8 +338,8 @@ void HoldingLine(GameState& g, WorldReader& r) {
   r.k += 1;
   CheckIndex(r.k, 1, kHoldSlots, "holding slot");
   CheckIndex(r.n, g.ST.Lo(), g.ST.Hi(), "holder");
-  const double held = Val(r.line.substr(0, gt));
-  const double percent = Val(text::Replace(r.line.substr(gt + 1), "%", " "));
+  const double held = WholeNumber(r.line.substr(0, gt), "held entity");
+  const double percent = WholeNumber(text::Replace(r.line.substr(gt + 1), "%", " "), "percentage");
   // A corporation holds a part of another corporation, never more than all.
   CheckIndex(ToInt32(held), kFirstCorp, kMaxEntity, "held entity");
   if (ToInt32(held) == r.n)

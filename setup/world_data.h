@@ -9,6 +9,7 @@
 // U.S. dollars.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct WorldReader {
   int32_t k = 0;           // holding slots used under it
   std::string rating;      // carried across lines, never cleared
   double S = 0;            // size base of the current company, millions
+  // The entities a company line has named so far: each has one line.
+  std::bitset<kMaxEntity + 1> listed;
   // For the notice when the file turns out damaged: the number of the line
   // read last, and what is wrong, in the player's words.
   int32_t line_number = 0;
@@ -52,12 +55,14 @@ double SizeBase(int32_t mag);
 
 // Reads the world data file of the program folder to its "@END" line.
 // Returns false when a company line without "ST=" stops the new game. A
-// missing file, a file without "@END", more than 15 holdings under one
-// company, a company holding itself, an entity or industry number outside
-// its table, a number wider than its field, a word where a number is due, a
-// rating that is none of the ten, or a cash, size class or dividend payout
-// outside what a world can have raise a run-time error, with r.n the entity
-// being read and r.problem what is wrong.
+// missing file, a file without "@END", a line of no kind (not a comment, an
+// industry, a company or a holding), a company listed twice, more than 15
+// holdings under one company, a company holding itself, a holding without a
+// whole percentage, an entity or industry number outside its table, a number
+// wider than its field, a word where a number is due, a rating that is none
+// of the ten, or a cash, size class or dividend payout outside what a world
+// can have raise a run-time error, with r.n the entity being read and
+// r.problem what is wrong.
 bool ReadWorldData(GameState& g, WorldReader& r);
 
 // The steps of the reader, each on r.line and the reader's state.

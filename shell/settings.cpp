@@ -35,12 +35,14 @@ std::array<int32_t*, 15> NumberFields(GameState& g) {
 struct SettingField {
   const char* name;
   int32_t lo, hi, standard;
+  // 0 stands for "no setting yet" besides the values lo..hi.
+  bool zero_unset = false;
 };
 constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
 const std::array<SettingField, 15> kFields = {{
     {"the ticker speed", kLeast, kMost, 50},
-    {"the number of players", 0, kMaxPlayers, 0},
+    {"the number of players", 2, kMaxPlayers, 0, true},  // a game has two players at least
     {"the starting money", 0, 1000000000, 100000},
     {"the game length", 0, kLongestGame, 3},
     {"the difficulty", 0, 3, 2},
@@ -115,16 +117,36 @@ std::string FieldFault(const std::string& field, const SettingField& range, doub
     value = std::numeric_limits<double>::infinity();
   }
   if (value < kLeast || value > kMost) return "is too large";
-  if (value >= range.lo && value <= range.hi) return {};
-  return "is not between " + std::to_string(range.lo) + " and " + std::to_string(range.hi);
+  if ((value >= range.lo && value <= range.hi) || (value == 0 && range.zero_unset)) return {};
+  return std::string(range.zero_unset ? "is neither 0 nor" : "is not") + " between " +
+         std::to_string(range.lo) + " and " + std::to_string(range.hi);
+}
+
+// A field's text as a notice quotes it: its first 24 characters, with a
+// question mark for each byte that is no printable text.
+std::string Quoted(const std::string& field) {
+  std::string shown = text::Left(text::Trim(field), 24);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) c = '?';
+  return "\"" + shown + "\"";
+}
+
+// One entry of the notice: the setting, where the file holds it, what it
+// holds and why the game cannot use that.
+std::string FaultEntry(const std::string& setting, const std::string& where,
+                       const std::string& field, const std::string& fault) {
+  return setting + " (" + where + ", " + Quoted(field) + " " + fault + ")";
+}
+
+void AddFault(std::string& faults, const std::string& entry) {
+  faults += (faults.empty() ? "" : "; ") + entry;
 }
 
 // Reads fields 2 to `fields` of line 1 into their cells. A field that is no
 // number, or a number the setting cannot take, gives the setting its
-// standard value; the result names those settings, for the notice.
-std::string ReadNumberFields(GameState& g, const std::string& line, long fields) {
+// standard value and an entry in `faults`, for the notice.
+void ReadNumberFields(GameState& g, const std::string& line, long fields, std::string& faults) {
   const auto cells = NumberFields(g);
-  std::string faults;
   for (long f = 2; f <= fields; ++f) {
     const auto i = static_cast<std::size_t>(f - 2);
     const std::string field = text::ParseField(line, "|", f);
@@ -135,10 +157,45 @@ std::string ReadNumberFields(GameState& g, const std::string& line, long fields)
       continue;
     }
     *cells[i] = kFields[i].standard;
-    faults += (faults.empty() ? "" : "; ") + std::string(kFields[i].name) + " (field " +
-              std::to_string(f) + ", \"" + text::Left(text::Trim(field), 24) + "\" " + fault + ")";
+    AddFault(faults, FaultEntry(kFields[i].name, "field " + std::to_string(f), field, fault));
   }
-  return faults;
+}
+
+// Every code of the currency table is two or three capital letters; any
+// other text (empty, with a byte-order mark or a control byte, or long) is
+// a damaged field, and the game's standard currency stands in. A code of the
+// right form that the table lacks is told when a game starts in it.
+bool CurrencyCodeForm(const std::string& code) {
+  if (code.size() < 2 || code.size() > 3) return false;
+  return std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+void ReadCurrencyField(GameState& g, const std::string& field, std::string& faults) {
+  if (CurrencyCodeForm(field)) {
+    g.CurrencyCode = g.NextCurrency = field;
+    return;
+  }
+  g.CurrencyCode = "USA";
+  g.NextCurrency.clear();
+  AddFault(faults, FaultEntry("the currency code", "field 1", field,
+                              "is not two or three capital letters"));
+}
+
+// The ten set-up names; one longer than the set-up dialog's box takes
+// leaves its slot empty, as without the file, so that the next save fills
+// it with the slot's default name.
+void ReadSetupNames(GameState& g, const std::string& line, std::string& faults) {
+  for (long i = 1; i <= kMaxPlayers; ++i) {
+    const std::string name = text::ParseField(line, "|", i);
+    if (name.size() <= static_cast<std::size_t>(kLongestPlayerName)) {
+      g.SetupName(i) = name;
+      continue;
+    }
+    g.SetupName(i).clear();
+    AddFault(faults, FaultEntry("the name of player " + std::to_string(i), "line 2", name,
+                                "is longer than " + std::to_string(kLongestPlayerName) +
+                                    " characters"));
+  }
 }
 
 // Takes the settings and names from the file's two lines when they have the
@@ -154,16 +211,30 @@ void ReadConfigLines(GameState& g, const std::vector<std::string>& lines) {
                          "settings.");
     return;
   }
-  for (long i = 1; i <= kMaxPlayers; ++i) g.SetupName(i) = text::ParseField(lines[1], "|", i);
-  g.CurrencyCode = text::ParseField(lines[0], "|", 1);
-  g.NextCurrency = g.CurrencyCode;
-  const std::string faults = ReadNumberFields(g, lines[0], fields);
+  std::string faults;
+  ReadCurrencyField(g, text::ParseField(lines[0], "|", 1), faults);
+  ReadNumberFields(g, lines[0], fields, faults);
+  ReadSetupNames(g, lines[1], faults);
   // A speed outside the ticker's range would have it sleep for hours, or
   // overflow the pause it computes.
   g.TickerSpeed = UsableTickerSpeed(g.TickerSpeed);
   if (faults.empty()) return;
   DamagedFileNotice(g, "holds settings the game cannot use: " + faults +
                            ". The game uses its standard settings for these instead.");
+}
+
+// The file is there but cannot be read (no permission, a folder of that
+// name, a failing disk): the game starts as without it, and says so.
+void ReadConfigFile(GameState& g) {
+  std::vector<std::string> lines;
+  try {
+    lines = g.files().ReadLines(g.PathSpec + kConfigFile);
+  } catch (const RuntimeError&) {
+    SetDefaults(g);
+    DamagedFileNotice(g, "cannot be read, so the game starts with its standard settings.");
+    return;
+  }
+  ReadConfigLines(g, lines);
 }
 
 std::string ConfigLine1(GameState& g, const std::string& currency) {
@@ -204,7 +275,7 @@ void LoadConfig(GameState& g) {
           return;
         }
         reading = true;
-        ReadConfigLines(g, g.files().ReadLines(g.PathSpec + kConfigFile));
+        ReadConfigFile(g);
       },
       [&](const ErrorReport& r) {
         ErrorReport report = r;

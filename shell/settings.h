@@ -11,12 +11,18 @@
 
 namespace tess {
 
+// The longest player name the set-up dialog takes, and so the longest the
+// settings file gives a set-up slot.
+inline constexpr int kLongestPlayerName = 20;
+
 // Checks the required files (notices and NoGame "Y" when one is missing),
 // then reads cfig.klv into the settings cells, or sets the defaults when
-// there is no such file. A file of the wrong shape gives the defaults, and a
-// field that is no number or a value the setting cannot take gives that
-// setting its default, each with a notice that names the file and what it
-// could not give; the ticker speed is kept within 1..100.
+// there is no such file. A file that cannot be read or is of the wrong shape
+// gives the defaults, and a field that is no number, a value the setting
+// cannot take, a currency code of another form than the game's codes or a
+// name longer than a player's gives that setting its default, each with a
+// notice that names the file and what it could not give; the ticker speed
+// is kept within 1..100.
 void LoadConfig(GameState& g);
 
 // A ticker speed the ticker can run at: 0 (no setting) is the middle speed

@@ -71,15 +71,32 @@ std::vector<std::string> Fields(const std::string& record) {
   return fields;
 }
 
-// The number a text starts with (after blanks), rounded; 0 when it starts
-// with none.
-double LeadingNumber(const std::string& text) {
-  const auto start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return 0;
-  size_t end = start + (text[start] == '-' || text[start] == '+');
-  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
-  const double v = std::strtod(text.substr(start, end - start).c_str(), nullptr);
-  return std::isfinite(v) ? std::nearbyint(v) : 0;
+// The record as the library writes it: text without control bytes, split
+// into at least the name, the score and the date. A file of another kind
+// (binary, or cut to one field) is a type mismatch, so that the player is
+// told and a real score does not overwrite it unseen.
+std::vector<std::string> RecordFields(const std::string& record) {
+  for (const char c : record)
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') Raise(kErrTypeMismatch, "score record is no text");
+  std::vector<std::string> fields = Fields(record);
+  if (std::count(record.begin(), record.end(), '|') < 2) Raise(kErrTypeMismatch, "score record too short");
+  return fields;
+}
+
+// The stored score: the whole field one number, rounded. No number is a
+// type mismatch; one beyond what a score can be (a 64-bit whole number) is
+// an overflow.
+double StoredScore(const std::string& field) {
+  const std::string t = Trim(field);
+  const char* start = t.c_str();
+  char* end = nullptr;
+  const bool digit = !t.empty() && (std::isdigit(static_cast<unsigned char>(t[0])) ||
+                                    ((t[0] == '-' || t[0] == '+' || t[0] == '.') && t.size() > 1));
+  const double v = digit ? std::strtod(start, &end) : 0;
+  if (!digit || end != start + t.size() || std::isnan(v)) Raise(kErrTypeMismatch, "score is not a number");
+  constexpr double kMost = 9.2e18;
+  if (!(std::fabs(v) < kMost)) Raise(kErrOverflow, "score out of range");
+  return std::nearbyint(v);
 }
 
 // "123456" as "123,456".
@@ -160,8 +177,8 @@ int32_t ClampedScore(double stored) {
 
 int32_t Examine(Session& s, int64_t score, const std::string& name, const std::string& folder) {
   const fs::path path = ScoreFile(folder);
-  const std::vector<std::string> fields = Fields(ReadRecord(path));
-  const double stored = LeadingNumber(fields[1]);
+  const std::vector<std::string> fields = RecordFields(ReadRecord(path));
+  const double stored = StoredScore(fields[1]);
   if (score > stored) {
     // Clearing the file's attributes, as a low score once did, has nothing
     // to clear on this system.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,8 @@ TEST_F(HelpViewerTest, GlossaryIsShownWhole) {
 // A topic that cannot be read: the player is told, no text is shown, and the
 // contents stay in view. A folder in the place of a file cannot be read: a
 // reading error that is neither a missing file nor a short one (72, a fault
-// of the medium). A glossary without a word in it is told the same way.
+// of the medium). A glossary without a word in it, or one that is no text,
+// is told the same way.
 struct Failure {
   Viewer viewer;
   const char* remove;       // file taken away first ("" = none)
@@ -185,7 +187,7 @@ struct Failure {
   const char* topic;        // the topic to select; "" = the glossary
   std::string notice;       // after the folder
   bool notice_ends_with_folder;
-  const char* glossary = nullptr;  // the glossary's bytes, when not the usual ones
+  std::optional<std::string> glossary = std::nullopt;  // the glossary's bytes, when not the usual ones
 };
 
 TEST_F(HelpViewerTest, ReadingErrorsAreReportedAndShowNothing) {
@@ -201,12 +203,19 @@ TEST_F(HelpViewerTest, ReadingErrorsAreReportedAndShowNothing) {
        "Error #  72 in GetGLOSSARY SUB, KLVHELP.EXE", false},
       {Viewer::kOrvohelp, "", "", "", "GLOSSARY.TXT file is empty at ", true, ""},
       {Viewer::kKlvhelp, "", "", "", "GLOSSARY.TXT file is empty at ", true, "\r\n  \r\n\t\r\n"},
+      {Viewer::kOrvohelp, "", "", "", "GLOSSARY.TXT file is not a text file at ", true,
+       std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0", 20)},
+      {Viewer::kKlvhelp, "", "", "", "GLOSSARY.TXT file is not a text file at ", true,
+       std::string("BID -- what a dealer pays.\r\nASK\0\x1b[0m -- noise\r\n", 47)},
+      // Text in two bytes a letter: a zero byte after each.
+      {Viewer::kOrvohelp, "", "", "", "GLOSSARY.TXT file is not a text file at ", true,
+       std::string("B\0I\0D\0 \0-\0-\0 \0a\0\r\0\n\0", 20)},
   };
   for (const Failure& c : cases) {
     SetUp();
     if (*c.remove) std::filesystem::remove(dir.path() + c.remove);
     if (*c.make_folder) std::filesystem::create_directory(dir.path() + c.make_folder);
-    if (c.glossary != nullptr) dir.Write("GLOSSARY.TXT", c.glossary);
+    if (c.glossary) dir.Write("GLOSSARY.TXT", *c.glossary);
     const std::size_t boxes_before = ui().Boxes().size();
     const std::size_t texts_before = ui().Forms().size();
     bool contents_visible = false;

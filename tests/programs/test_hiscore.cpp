@@ -114,6 +114,42 @@ TEST(HiScore, AnEmptyFileIsReadPastItsEnd) {
   EXPECT_EQ(lib.File(), "");
 }
 
+// A score file the library did not write in this form is told, with the
+// error of what was found, and stays as it is: neither a query nor a real
+// score, however high, replaces it unseen.
+TEST(HiScore, ADamagedFileIsToldAndNotOverwritten) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* shown;
+  } cases[] = {
+      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0|\x90\x90|\xff\r\n", 17), "Error # 13 in FENWOLD.DLL"},
+      {"a NUL in the name", std::string("\"Bob\0 |  5000 | 01-02-2030 | ABC |\"\r\n", 37),
+       "Error # 13 in FENWOLD.DLL"},
+      {"1E+400", "\"Bob |  1E+400 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n", "Error # 6 in FENWOLD.DLL"},
+      {"-1E+400", "\"Bob | -1E+400 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n", "Error # 6 in FENWOLD.DLL"},
+      {"one field", "\"Bob\"\r\n", "Error # 13 in FENWOLD.DLL"},
+      {"two fields", "\"Bob |  5000\"\r\n", "Error # 13 in FENWOLD.DLL"},
+      {"a word for the score", "\"Bob | lots | 01-02-2030 | ABC |\"\r\n", "Error # 13 in FENWOLD.DLL"},
+      {"NaN for the score", "\"Bob | NaN | 01-02-2030 | ABC |\"\r\n", "Error # 13 in FENWOLD.DLL"},
+      {"a number run into a word", "\"Bob |  5000x | 01-02-2030 | ABC |\"\r\n", "Error # 13 in FENWOLD.DLL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Library lib;
+    lib.dir.Write("SCORES.KLV", c.bytes);
+    EXPECT_EQ(lib.Offer(-1), 1);
+    EXPECT_EQ(lib.Offer(900000000), 1);
+    EXPECT_EQ(lib.Shown(), std::vector<std::string>(2, c.shown));
+    EXPECT_EQ(lib.File(), c.bytes);
+  }
+  // The record as the library writes it, a fraction rounded, still reads.
+  Library lib;
+  lib.Stored("Bob", " 5000.4");
+  EXPECT_EQ(lib.Offer(-1), 5000);
+  EXPECT_EQ(lib.Offer(5001), 2);
+}
+
 TEST(HiScore, ANameCannotBreakTheRecord) {
   Library lib;
   lib.Stored("Bob", " 5000");

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "lawsuit/case_file.h"
 #include "lawsuit/decision.h"
 #include "lawsuit/module.h"
 #include "tests/programs/lawsuit_fixture.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "text/numbers.h"
 #include "text/record.h"
+#include "text/strings.h"
 
 namespace tess::lawsuit {
 namespace {
@@ -410,6 +414,25 @@ TEST(LawsuitModule, AnUnreadableCaseIsReportedAndGetsNoReply) {
        "GetDataFile SUB ERROR #  6 ATRUST # = 400"},
       {"amount 1E+400", true, Spoiled(whole, "5000,20000,50", "1E+400,20000,50"),
        "GetDataFile SUB ERROR #  6 ATRUST # = 400"},
+      // Fields of another form than the game writes, and figures no game has.
+      {"defendant a quoted word", true, Spoiled(whole, "400,410,60", "\"Dominion\",410,60"),
+       "GetDataFile SUB ERROR #  13 ATRUST # = 0"},
+      {"plaintiff nan", true, Spoiled(whole, "400,410,60", "400,nan,60"),
+       "GetDataFile SUB ERROR #  13 ATRUST # = 400"},
+      {"a name unquoted", true, Spoiled(whole, "\"Dominion Chemicals\"", "Dominion Chemicals"),
+       "GetDataFile SUB ERROR #  13 ATRUST # = 400"},
+      {"a field more", true, Spoiled(whole, "5000,20000,50\r\n", "5000,20000,50,1\r\n"),
+       "GetDataFile SUB ERROR #  13 ATRUST # = 400"},
+      {"a field less", true, Spoiled(whole, "5000,20000,50\r\n", "5000,20000\r\n"),
+       "GetDataFile SUB ERROR #  13 ATRUST # = 400"},
+      {"defendant 1601", true, Spoiled(whole, "400,410,60", "1601,410,60"),
+       "GetDataFile SUB ERROR #  9 ATRUST # = 0"},
+      {"a recent plaintiff -5", true, Spoiled(whole, "\r\n301\r\n", "\r\n-5\r\n"),
+       "GetDataFile SUB ERROR #  9 ATRUST # = 400"},
+      {"cash 2E+10", true, Spoiled(whole, "5000,20000,50", "2E+10,20000,50"),
+       "GetDataFile SUB ERROR #  6 ATRUST # = 400"},
+      {"exchange rate 2000000", true, Spoiled(whole, "400,410,60,1,0", "400,410,60,2000000,0"),
+       "GetDataFile SUB ERROR #  6 ATRUST # = 400"},
   };
   for (const auto& k : cases) {
     ModuleRun m;
@@ -422,29 +445,25 @@ TEST(LawsuitModule, AnUnreadableCaseIsReportedAndGetsNoReply) {
       EXPECT_EQ(m.Reply(), k.bytes) << k.what;
     }
   }
+  // The largest figures a game can send are decided.
+  ModuleRun m;
+  m.Put(Spoiled(Spoiled(whole, "5000,20000,50", "1E+10,20000,50"), "400,410,60,1,0", "400,410,60,1000000,0"));
+  m.Run();
+  EXPECT_TRUE(m.boxes.empty()) << m.BoxText();
 }
 
-// A party below 11, or a party field that holds no number (it reads as 0),
-// is refused with the decision's notice, and the suit goes back undecided.
+// A party below 11 is refused with the decision's notice, and the suit goes
+// back undecided.
 TEST(LawsuitModule, APartyBelowElevenIsRefusedAndTheSuitStaysUndecided) {
   Case low_defendant = Fixture(), low_plaintiff = Fixture();
   low_defendant.defendant = 10;
   low_plaintiff.plaintiff = 10;
-  const std::string whole = CaseText(Fixture());
   const struct {
     const char* what;
     std::string bytes, box;
   } cases[] = {
       {"defendant 10", CaseText(low_defendant), "AntiTrustsuit SUB ERROR #  5 ATRUST # = 10"},
       {"plaintiff 10", CaseText(low_plaintiff), "AntiTrustsuit SUB ERROR #  5 ATRUST # = 400"},
-      {"defendant nan", Spoiled(whole, "400,410,60", "nan,410,60"),
-       "AntiTrustsuit SUB ERROR #  5 ATRUST # = 0"},
-      {"defendant a word", Spoiled(whole, "400,410,60", "DOM,410,60"),
-       "AntiTrustsuit SUB ERROR #  5 ATRUST # = 0"},
-      {"defendant a quoted word", Spoiled(whole, "400,410,60", "\"Dominion\",410,60"),
-       "AntiTrustsuit SUB ERROR #  5 ATRUST # = 0"},
-      {"plaintiff nan", Spoiled(whole, "400,410,60", "400,nan,60"),
-       "AntiTrustsuit SUB ERROR #  5 ATRUST # = 400"},
   };
   for (const auto& k : cases) {
     ModuleRun m;
@@ -454,6 +473,56 @@ TEST(LawsuitModule, APartyBelowElevenIsRefusedAndTheSuitStaysUndecided) {
     EXPECT_EQ(m.BoxText(), k.box) << k.what;
     EXPECT_EQ(Lines(m.Reply()), (std::vector<std::string>{"\"N\"", "\"\""})) << k.what;
   }
+}
+
+// Every number field of the case's number records (3 and 6 to 22) spoiled
+// in turn with "NaN", a word and 99999999999: each is refused with the
+// reading's notice, and the case goes back unanswered, so that the game
+// applies nothing. Read as 0, or as an amount no company has, they would be
+// decided on figures the game never sent.
+TEST(LawsuitModule, ASpoiledNumberFieldIsRefusedAndGetsNoReply) {
+  const std::vector<std::string> lines = Lines(CaseText(Fixture()));
+  ASSERT_EQ(lines.size(), 22u);
+  const struct {
+    std::string value;
+    int error;
+  } spoils[] = {{"NaN", kErrTypeMismatch}, {"LOTS", kErrTypeMismatch}, {"99999999999", kErrOverflow}};
+  int fields = 0;
+  for (size_t record = 3; record <= 22; ++record) {
+    if (record >= 4 && record <= 5) continue;
+    const std::string& line = lines[record - 1];
+    if (line.starts_with("\"")) continue;  // the industry's name, a text
+    const long count = std::count(line.begin(), line.end(), ',') + 1;
+    for (long field = 1; field <= count; ++field) {
+      ++fields;
+      for (const auto& spoil : spoils) {
+        std::vector<std::string> parts;
+        for (long f = 1; f <= count; ++f) parts.push_back(text::ParseField(line, ",", f));
+        parts[static_cast<size_t>(field - 1)] = spoil.value;
+        std::string spoiled;
+        for (size_t i = 0; i < lines.size(); ++i) {
+          std::string l = lines[i];
+          if (i == record - 1) {
+            l.clear();
+            for (const auto& p : parts) l += (l.empty() ? "" : ",") + p;
+          }
+          spoiled += l + "\r\n";
+        }
+        const std::string where = "record " + std::to_string(record) + " field " +
+                                  std::to_string(field) + ": " + spoil.value;
+        ModuleRun m;
+        m.Put(spoiled);
+        m.Run();
+        const bool defendant = record == 3 && field == 1;
+        ASSERT_EQ(m.boxes.size(), 1u) << where;
+        EXPECT_EQ(m.BoxText(), "GetDataFile SUB ERROR # " + text::Str(spoil.error) +
+                                   " ATRUST # =" + (defendant ? " 0" : " 400"))
+            << where;
+        EXPECT_EQ(m.Reply(), spoiled) << where;
+      }
+    }
+  }
+  EXPECT_EQ(fields, 36);
 }
 
 }  // namespace

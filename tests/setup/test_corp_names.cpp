@@ -138,9 +138,10 @@ TEST_F(CorpNames, LineNamingNoEntityStopsTheReading) {
   }
 }
 
-// A company without a name, or in a country the game does not have, stops
-// the reading at its line: the lists and reports would show it blank, or
-// fail on it, in every game.
+// A company without a name, in a country the game does not have, listed a
+// second time, or with a name or symbol longer than the game has room for
+// stops the reading at its line: the lists and reports would show it blank,
+// cut, or fail on it, in every game.
 TEST_F(CorpNames, LineWithoutANameOrAKnownCountryStopsTheReading) {
   const struct {
     std::string bad, problem;
@@ -148,9 +149,15 @@ TEST_F(CorpNames, LineWithoutANameOrAKnownCountryStopsTheReading) {
       {"0132|05|DEF  |   |", "company 132 has no name"},
       {"0132|999|DEF  |  Def Corp |", "the country number 999 is not between 0 and 53"},
       {"0132|54|DEF  |  Def Corp |", "the country number 54 is not between 0 and 53"},
+      {"0131|05|DEF  |  Def Corp |", "company 131 is listed twice"},
+      {"0132|05|DEF  |  " + std::string(10000, 'D') + " |",
+       "the name of company 132 is longer than 40 characters"},
+      {"0132|05|" + std::string(40, 'S') + "|  Def Corp |",
+       "the symbol of company 132 is longer than 5 characters"},
+      {"0132|05|DEFGHI|  Def Corp |", "the symbol of company 132 is longer than 5 characters"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.bad);
+    SCOPED_TRACE(c.bad.substr(0, 40));
     errors.Check();
     errors.Expect("GetCorpNames ... exiting program", kErrOutOfRange);
     g.NoGame = "N";
@@ -162,7 +169,7 @@ TEST_F(CorpNames, LineWithoutANameOrAKnownCountryStopsTheReading) {
     EXPECT_EQ(g.Sym(133), "") << "nothing is read after the bad line";
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].diagnostic, "the company-name file CORPNAME.DAT is damaged: " + c.problem +
-                                        " (line 2: " + c.bad + ")");
+                                        " (line 2: " + c.bad.substr(0, 80) + ")");
     EXPECT_EQ(g.NoGame, "Y");
   }
 }

@@ -77,7 +77,8 @@ TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
       {"131|5\r\n@END", "Y", "", ""},
       {"0131|05|ABC|  A |\n\n", "Y", "ABC", "A"},
       {"131|2| XY |Some Name\r\n@END\r\n", "N", "XY", "Some Name"},
-      {std::string("1600|\xff|\x01|") + std::string(5000, 'x'), "N", "", ""},
+      {std::string("1600|\xff|\x01|") + std::string(40, 'x'), "N", "", ""},
+      {std::string("1600|\xff|\x01|") + std::string(5000, 'x'), "Y", "", ""},  // no room for it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes.substr(0, 30));

@@ -389,6 +389,21 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
        "the holding of -50 percent is not between 0 and 100 (line 3: 400>-50%)"},
       {{industry, "# 300 ST=1 BA%=12", "300>40%", "@END"}, kErrOutOfRange,
        "entity 300 holds a part of itself (line 3: 300>40%)"},
+      // A holding without its percentage, or with a fraction of one, that
+      // the tables would hold as 0 or cut.
+      {{industry, "# 300 ST=1 BA%=12", "675>", "@END"}, kErrTypeMismatch,
+       "the percentage of the holding is not a number (line 3: 675>)"},
+      {{industry, "# 300 ST=1 BA%=12", "675>2.5%", "@END"}, kErrTypeMismatch,
+       "the percentage of the holding, 2.5, is not a whole number (line 3: 675>2.5%)"},
+      {{industry, "# 300 ST=1 BA%=12", "XYZ>25%", "@END"}, kErrTypeMismatch,
+       "the held entity of the holding is not a number (line 3: XYZ>25%)"},
+      // A line of no kind (a company line that lost its "#") and a company
+      // listed twice.
+      {{industry, "# 300 ST=1 BA%=12", " 301 ST=1 BA%=12", "@END"}, kErrTypeMismatch,
+       "the line is none of a comment, an industry, a company and a holding (line 3: 301 ST=1 "
+       "BA%=12)"},
+      {{industry, "# 300 ST=1 BA%=12", "# 301 ST=1 BA%=12", "# 300 ST=0", "@END"}, kErrOutOfRange,
+       "entity 300 is listed twice (line 4: # 300 ST=0)"},
       // Cash, sizes, payouts and ratings no world has.
       {{industry, "# 300 ST=1 BA%=12 CASH=-4550", "@END"}, kErrOutOfRange,
        "the cash -4550 is not between 0 and 99999 (line 2: # 300 ST=1 BA%=12 CASH=-4550)"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -201,8 +203,11 @@ TEST_F(Settings, FieldsOutOfRangeOrNoNumberGiveTheirDefaultWithANotice) {
     int32_t value;
     std::string fault;
   } cases[] = {
-      {3, " -3", &GameState::NumPlayers, 0, "the number of players (field 3, \"-3\" is not between 0 and 10)"},
-      {3, " 99", &GameState::NumPlayers, 0, "the number of players (field 3, \"99\" is not between 0 and 10)"},
+      {3, " -3", &GameState::NumPlayers, 0, "the number of players (field 3, \"-3\" is neither 0 nor between 2 and 10)"},
+      {3, " 99", &GameState::NumPlayers, 0, "the number of players (field 3, \"99\" is neither 0 nor between 2 and 10)"},
+      {3, " 1", &GameState::NumPlayers, 0, "the number of players (field 3, \"1\" is neither 0 nor between 2 and 10)"},
+      {3, " 2", &GameState::NumPlayers, 2, ""},
+      {3, " 0", &GameState::NumPlayers, 0, ""},  // no set-up yet
       {3, " four", &GameState::NumPlayers, 0, "the number of players (field 3, \"four\" is not a number)"},
       {5, "-5", &GameState::GameYears, 3, "the game length (field 5, \"-5\" is not between 0 and 30)"},
       {5, " 99999", &GameState::GameYears, 3, "the game length (field 5, \"99999\" is not between 0 and 30)"},
@@ -292,6 +297,94 @@ TEST_F(Settings, NumbersTooLargeForASettingGiveTheDefaultsWithANoticeNamingTheFi
   EXPECT_EQ(hp.ui.Boxes()[0].box.text,
             FieldNotice("the ticker speed (field 2, \"1E+300\" is too large); the starting money "
                         "(field 4, \"99999999999\" is too large)"));
+}
+
+// The file cannot be read at all: the standard settings, as without it, and
+// the player is told; nothing goes to the error reporter.
+TEST_F(Settings, AnUnreadableFileGivesTheDefaultsWithANotice) {
+  std::filesystem::create_directory(dir.path() + "cfig.klv");
+  hp.ui.AnswerBox("cfig.klv", platform::Answer::kOk);
+  LoadConfig(*g);
+  ExpectDefaults(*g);
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(hp.ui.Boxes().size(), 1u);
+  EXPECT_EQ(hp.ui.Boxes()[0].box.text,
+            "The settings file cfig.klv cannot be read, so the game starts with its standard "
+            "settings.");
+  EXPECT_EQ(hp.ui.Boxes()[0].box.caption, kTitle);
+}
+
+// The currency code and the player names are read as the game writes them:
+// a code of two or three capital letters, names no longer than the set-up
+// dialog takes. Anything else gives that field its standard value and a
+// notice naming it; the rest of the file is read.
+TEST_F(Settings, DamagedCurrencyCodesAndNamesGiveTheirDefaultsWithANotice) {
+  const std::string numbers = "| 75| 4| 250000| 5| 3| 1| 1| 1| 0| 1| 0| 0| 1| 1| 0";
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string long_name(5000, 'N');
+  const struct {
+    const char* what;
+    std::string code, names;
+    std::string currency;  // CurrencyCode after the load
+    int slot;              // the name slot left empty, 0 for none
+    std::string fault;
+  } cases[] = {
+      {"a NUL byte", std::string("US\0", 3), kNames, "USA", 0,
+       "the currency code (field 1, \"US?\" is not two or three capital letters)"},
+      {"a byte-order mark", bom + "EUR", kNames, "USA", 0,
+       "the currency code (field 1, \"???EUR\" is not two or three capital letters)"},
+      {"300 characters", std::string(300, 'E'), kNames, "USA", 0,
+       "the currency code (field 1, \"" + std::string(24, 'E') +
+           "\" is not two or three capital letters)"},
+      {"nothing", "", kNames, "USA", 0,
+       "the currency code (field 1, \"\" is not two or three capital letters)"},
+      {"small letters", "eur", kNames, "USA", 0,
+       "the currency code (field 1, \"eur\" is not two or three capital letters)"},
+      {"two letters", "UK", kNames, "UK", 0, ""},
+      {"a 5,000-character name", "EUR", "Ann|Bob|" + long_name + "|Di|Ed|Flo|Gus|Hal|Ivy|Jo",
+       "EUR", 3,
+       "the name of player 3 (line 2, \"" + std::string(24, 'N') +
+           "\" is longer than 20 characters)"},
+      {"a name of 21 characters", "EUR", "Ann|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|" + std::string(21, 'J'),
+       "EUR", 10,
+       "the name of player 10 (line 2, \"" + std::string(21, 'J') +
+           "\" is longer than 20 characters)"},
+      {"a name of 20 characters", "EUR", "Ann|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|" + std::string(20, 'J'),
+       "EUR", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessPlatform each{dir.path()};
+    auto fresh = MakeGameState(each.platform);
+    fresh->PathSpec = dir.path();
+    fresh->ProgTitle = kTitle;
+    dir.Write("cfig.klv", c.code + numbers + "\r\n" + c.names + "\r\n");
+    if (!c.fault.empty()) each.ui.AnswerBox("cannot use", platform::Answer::kOk);
+    LoadConfig(*fresh);
+    EXPECT_EQ(fresh->CurrencyCode, c.currency);
+    EXPECT_EQ(fresh->NextCurrency, c.currency == "USA" ? "" : c.currency);
+    // The other fields are the file's.
+    EXPECT_EQ(fresh->TickerSpeed, 75);
+    EXPECT_EQ(fresh->GameYears, 5);
+    EXPECT_EQ(fresh->SetupName(1), "Ann");
+    if (c.slot != 0) {
+      EXPECT_EQ(fresh->SetupName(c.slot), "");
+    }
+    if (c.fault.empty()) {
+      EXPECT_TRUE(each.ui.Boxes().empty());
+      continue;
+    }
+    ASSERT_EQ(each.ui.Boxes().size(), 1u);
+    EXPECT_EQ(each.ui.Boxes()[0].box.text, FieldNotice(c.fault));
+    EXPECT_TRUE(each.ui.UnusedScript().empty());
+    // The next save writes sound values in their place.
+    SaveConfig(*fresh, fresh->NextCurrency);
+    const auto lines = each.platform.files.ReadLines("cfig.klv");
+    EXPECT_EQ(text::ParseField(lines.at(0), "|", 1), c.currency);
+    if (c.slot != 0) {
+      EXPECT_EQ(text::ParseField(lines.at(1), "|", c.slot), DefaultSetupName(c.slot));
+    }
+  }
 }
 
 TEST_F(Settings, CurrencyOfTheSave) {

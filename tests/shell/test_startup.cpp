@@ -156,7 +156,7 @@ TEST(Startup, DamagedSettingsFileIsToldAndTheGameStartsWithTheStandardSettings) 
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0],
             "The settings file cfig.klv holds settings the game cannot use: the number of players "
-            "(field 3, \"-3\" is not between 0 and 10); the game length (field 5, \"99999\" is "
+            "(field 3, \"-3\" is neither 0 nor between 2 and 10); the game length (field 5, \"99999\" is "
             "not between 0 and 30); the difficulty (field 6, \"9\" is not between 0 and 3); the "
             "chart size (field 11, \"99\" is not between 0 and 2). The game uses its standard "
             "settings for these instead.");
