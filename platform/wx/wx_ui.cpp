@@ -266,7 +266,8 @@ void WxUi::BindFrame(Form& form) {
     FromToolkit(h, Event{EventKind::kMenu, e.GetId()});
   });
   frame->Bind(wxEVT_CHAR_HOOK, [this, h](wxKeyEvent& e) { OnKey(h, e); });
-  // Once the toolkit has done its own part of the activation.
+  // Once the toolkit has done its own part of the activation, and the modal
+  // run that hid the window over it has enabled it again.
   frame->Bind(wxEVT_ACTIVATE, [this, h, frame, alive = alive_](wxActivateEvent& e) {
     e.Skip();
     if (e.GetActive()) frame->CallAfter([this, h, alive] {
@@ -509,8 +510,6 @@ std::vector<FormHandle> WxUi::DisableOthers(FormHandle keep) {
 void WxUi::Reenable(const std::vector<FormHandle>& forms) {
   for (FormHandle handle : forms)
     if (const Form* f = Live(handle); f && f->frame) f->frame->Enable();
-  // The manager may have activated one of them while it was still disabled.
-  for (FormHandle handle : forms) TakeKeys(handle);
 }
 
 // An active form takes the keys. A form disabled under a modal one loses
