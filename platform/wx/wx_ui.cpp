@@ -270,9 +270,10 @@ void WxUi::BindFrame(Form& form) {
   // run that hid the window over it has enabled it again.
   frame->Bind(wxEVT_ACTIVATE, [this, h, frame, alive = alive_](wxActivateEvent& e) {
     e.Skip();
-    if (e.GetActive()) frame->CallAfter([this, h, alive] {
-        if (*alive) TakeKeys(h);
-      });
+    if (!e.GetActive()) return;
+    frame->CallAfter([this, h, alive] {
+      if (*alive) TakeKeys(h);
+    });
   });
   // Windows go when the toolkit is idle, which may be after this object.
   frame->Bind(wxEVT_DESTROY, [this, h, frame, alive = alive_](wxWindowDestroyEvent& e) {
