@@ -328,20 +328,27 @@ constexpr const char* kRestartQuestion = "Are you sure you want to end this game
 // that is over has nothing left to lose and restarts at once.
 TEST_F(FileMenuTest, RestartGameAsksDuringAGameAndRestartsTheProgramOnYes) {
   const struct {
+    int32_t single_screen;
     const char* no_game;
     Answer answer;
     bool asks, restarts;
+    const char* program;
   } cases[] = {
-      {"N", Answer::kYes, true, true},
-      {"N", Answer::kNo, true, false},
-      {"Y", Answer::kNo, false, true},
+      {0, "N", Answer::kYes, true, true, "Orvo"},
+      {1, "N", Answer::kYes, true, true, "trader"},
+      {0, "N", Answer::kNo, true, false, ""},
+      {1, "N", Answer::kNo, true, false, ""},
+      {0, "Y", Answer::kNo, false, true, "Orvo"},
   };
-  hp.processes.Register("Orvo", [](const std::vector<std::string>&) { return 0; });
+  for (const char* program : {"Orvo", "trader"})
+    hp.processes.Register(program, [](const std::vector<std::string>&) { return 0; });
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.no_game) + (c.answer == Answer::kYes ? " yes" : " no"));
+    SCOPED_TRACE(std::string(c.no_game) + (c.answer == Answer::kYes ? " yes" : " no") +
+                 (c.single_screen == 1 ? " desk" : ""));
     auto fresh = Fresh();
     GameState& s = *fresh;
     MainWindow(s);
+    s.SingleScreen = c.single_screen;
     s.GameLoaded = 1;
     s.NoGame = c.no_game;
     const size_t started = hp.processes.Started().size();
@@ -360,7 +367,7 @@ TEST_F(FileMenuTest, RestartGameAsksDuringAGameAndRestartsTheProgramOnYes) {
     if (!c.restarts) continue;
     const auto& run = hp.processes.Started().back();
     EXPECT_EQ(s.files().ReadAll("RESTART.DAT"), "\"xxx\"\r\n");
-    EXPECT_EQ(run.name, "Orvo");
+    EXPECT_EQ(run.name, c.program);
     EXPECT_EQ(run.args, std::vector<std::string>{"1"});
     EXPECT_FALSE(run.wait);
     s.files().Delete("RESTART.DAT");
