@@ -477,9 +477,18 @@ void WriteGame(GameState& g, int32_t mode) {
   PauseTicker(g, 2.0);
 }
 
+// Restarting ends the game in play, and with it all play since the last
+// save: the player says so first. A game already over loses nothing.
+bool RestartConfirmed(GameState& g) {
+  if (g.GameLoaded != 1 || g.NoGame == "Y") return true;
+  return Ask(g, "Are you sure you want to end this game and start a new one?", Buttons::kYesNo) ==
+         Answer::kYes;
+}
+
 }  // namespace
 
 void NewGame(GameState& g) {
+  if (!RestartConfirmed(g)) return;
   Trap(g, "NewGame", [&] {
     if (g.OSWord == "XP") g.files().DeleteIfExists(g.PathSpec + kStampFile);
     if (g.GameLoaded == 1) {

@@ -6,7 +6,6 @@
 
 #include "core/entity_ranges.h"
 #include "market/holdings.h"
-#include "market/valuation.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/clock.h"
@@ -50,7 +49,9 @@ bool BackgroundCheckPending(GameState& g) {
   return true;
 }
 
-// The caption with the company's bond price as it stands.
+// The caption with the company's bond price as it stands. It only reads:
+// valuing the company here would re-rate it and draw from the game's random
+// sequence, so that merely opening the desk would change the game.
 std::string PriceCaption(GameState& g) {
   const int32_t s = g.Selected;
   if (s > 10 && g.JBOS(s) > 0 && static_cast<double>(g.BondPrice(s)) > 0) {
@@ -60,14 +61,6 @@ std::string PriceCaption(GameState& g) {
   }
   const std::string sym = s >= 1 && s <= kMaxEntity ? g.Sym(s) : "";
   return "Bond Trading Desk - " + sym + " has no bonds issued.";
-}
-
-// The caption's price is the market's, as the desk's quote values it, rather
-// than the price the company's last turn left.
-std::string DeskCaption(GameState& g) {
-  const int32_t s = g.Selected;
-  if (s > 10 && s <= kMaxEntity && g.ST(s) == 1 && g.JBOS(s) > 0) CorpInfoItems(g, s);
-  return PriceCaption(g);
 }
 
 std::string CorporateLabel(GameState& g) {
@@ -187,7 +180,7 @@ bool Form13Proc(GameState& g, FormHandle f, const Event& e) {
 }
 
 void ShowDesk(GameState& g) {
-  platform::FormSpec spec{"FORM13", DeskCaption(g), 0, 0, 261, 164};
+  platform::FormSpec spec{"FORM13", PriceCaption(g), 0, 0, 261, 164};
   spec.style.centred = true;
   spec.bg_colour = 2;
   platform::Ui& ui = g.ui();

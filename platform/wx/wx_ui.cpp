@@ -266,6 +266,15 @@ void WxUi::BindFrame(Form& form) {
     FromToolkit(h, Event{EventKind::kMenu, e.GetId()});
   });
   frame->Bind(wxEVT_CHAR_HOOK, [this, h](wxKeyEvent& e) { OnKey(h, e); });
+  // Once the toolkit has done its own part of the activation, and the modal
+  // run that hid the window over it has enabled it again.
+  frame->Bind(wxEVT_ACTIVATE, [this, h, frame, alive = alive_](wxActivateEvent& e) {
+    e.Skip();
+    if (!e.GetActive()) return;
+    frame->CallAfter([this, h, alive] {
+      if (*alive) TakeKeys(h);
+    });
+  });
   // Windows go when the toolkit is idle, which may be after this object.
   frame->Bind(wxEVT_DESTROY, [this, h, frame, alive = alive_](wxWindowDestroyEvent& e) {
     e.Skip();
@@ -502,6 +511,18 @@ std::vector<FormHandle> WxUi::DisableOthers(FormHandle keep) {
 void WxUi::Reenable(const std::vector<FormHandle>& forms) {
   for (FormHandle handle : forms)
     if (const Form* f = Live(handle); f && f->frame) f->frame->Enable();
+}
+
+// An active form takes the keys. A form disabled under a modal one loses
+// its focused control, and the toolkit gives none back when it is enabled
+// and activated again: keys such as F1 would go nowhere until a click. The
+// panel hands the focus to the control that had it last.
+void WxUi::TakeKeys(FormHandle form) {
+  const Form* f = Live(form);
+  if (!f || f->ended || !f->frame || !f->panel || !f->frame->IsActive() || !f->frame->IsEnabled()) return;
+  wxWindow* focus = wxWindow::FindFocus();
+  if (focus && wxGetTopLevelParent(focus) == f->frame) return;
+  f->panel->SetFocus();
 }
 
 // ---- Keys -------------------------------------------------------------------

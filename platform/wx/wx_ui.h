@@ -183,6 +183,7 @@ class WxUi : public Ui {
   int Finish(FormHandle form);
   std::vector<FormHandle> DisableOthers(FormHandle keep);
   void Reenable(const std::vector<FormHandle>& forms);
+  void TakeKeys(FormHandle form);
   wxMenu* BuildMenu(MenuHandle menu) const;
   MenuEntry* FindMenuEntry(MenuHandle menu, int id) const;
 

@@ -116,17 +116,19 @@ std::vector<std::string> MainStartLines(GameState& g) {
 // The start text of the single-screen desk's seven-line news list, which
 // also points at the desk's clickable market figures.
 std::vector<std::string> DeskStartLines(GameState& g) {
+  // The currency item reads "Reset National Currency" before a game and
+  // "Currency (This game)" during one: the text names it by its subject.
   std::vector<std::string> lines = {
       " Click on File / New Game or File / Open Saved Game to start/resume game....",
-      " BEFORE you start a new game, click on Settings / Reset Currency to change",
-      " the selected currency (XXX). (Saved games use the currency that was selected",
-      " for that game.) Once a game runs, click on the stock index, a rate or a",
-      " commodity price below to see its chart history, and on START TICKER to let",
-      " time move on. Click on Game Options / Multi-Screen Version to trade from",
-      " separate windows instead of this single large screen."};
+      " BEFORE you start a new game, click on the currency item of the Settings menu",
+      " to change the selected currency (XXX). (Saved games use the currency that",
+      " was selected for that game.) Once a game runs, click on the stock index, a",
+      " rate or a commodity price below to see its chart history, and on START TICKER",
+      " to let time move on. Click on Game Options / Multi-Screen Version to trade",
+      " from separate windows instead of this single large screen."};
   if (!g.plat->ProgramExists("ORVO.EXE")) {
     lines.pop_back();
-    lines.back() = " time move on.";
+    lines.back() = " to let time move on.";
     lines.insert(lines.begin(), "");
   }
   return lines;

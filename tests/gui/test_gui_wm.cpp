@@ -221,5 +221,60 @@ TEST(WxOwners, WhileAWindowIsModalNoticesAndBoxesComeUpInFrontOfIt) {
   });
 }
 
+// Whether the desk's callback has seen the help key since `from` events.
+bool HelpAsked(const SmokeForm& desk, std::size_t from) {
+  for (std::size_t i = from; i < desk.events.size(); ++i)
+    if (desk.events[i].kind == EventKind::kHelp) return true;
+  return false;
+}
+
+// When a window over the desk goes (a box, a form in its modal run, another
+// program's window), the manager hands the desk the focus again, and the
+// keys come to it at once: F1 opens the help without a click on the desk
+// first.
+TEST(WxOwners, TheDeskTakesTheKeysAgainOnceAWindowOverItHasGone) {
+  struct Row {
+    const char* what;
+    std::function<void()> open_and_close;
+  };
+  const std::vector<Row> rows = {
+      {"message box",
+       [] {
+         wxString text;
+         AnswerNextBox(text);
+         Ui().MessageBox({"Your background check is complete.", "Tessarine"});
+       }},
+      {"form",
+       [] {
+         const FormHandle f = Ui().NewForm(0, FormSpec{"FORM33", "A desk of its own", 20, 20, 120, 60});
+         Later([&] {
+           OnScreen(Ui().FormWindow(f));
+           Ui().EndForm(f, 0);
+         });
+         Ui().ShowModal(f);
+       }},
+      {"program", [] { EXPECT_EQ(std::system("timeout 20 xmessage -timeout 1 'Another program' >/dev/null 2>&1"), 0); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    SmokeForm desk(Ui());
+    Later([&] {
+      wxTopLevelWindow* frame = Ui().FormWindow(desk.handle);
+      OnScreen(frame);
+      Ui().SetFocus(desk.handle, SmokeForm::kList);
+      row.open_and_close();
+      Settle();
+      const std::size_t before = desk.events.size();
+      // The key goes to whatever window the manager left focused.
+      EXPECT_EQ(std::system("xdotool sleep 0.3 key F1"), 0);
+      PumpFor(std::chrono::milliseconds(300));
+      EXPECT_TRUE(HelpAsked(desk, before));
+      Ui().EndForm(desk.handle, 0);
+    });
+    Ui().ShowModal(desk.handle);
+    Settle();
+  }
+}
+
 }  // namespace
 }  // namespace tess::testing

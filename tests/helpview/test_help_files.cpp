@@ -121,6 +121,48 @@ TEST(ShippedHelpFiles, ATopicOfSeveralItemsNamesEachItem) {
   }
 }
 
+// The help says what the game does: who sits where after the set-up's
+// questions, that Restart Game asks first, what the tax basis lists, the
+// search's button and how long its settings last, that a click on a
+// market figure charts it; and each parent topic of the desk names its
+// items in its own opening paragraph, as the desk labels them.
+TEST(ShippedHelpFiles, TopicsSayWhatTheGameDoes) {
+  const platform::Files folder(TESS_PROGRAM_DIR);
+  const std::vector<Viewer> both = {Viewer::kOrvohelp, Viewer::kKlvhelp};
+  const std::vector<Viewer> desk = {Viewer::kKlvhelp};
+  const std::vector<Viewer> windows = {Viewer::kOrvohelp};
+  const struct {
+    std::vector<Viewer> viewers;
+    int section;
+    std::vector<std::string> phrases;
+  } cases[] = {
+      {both, 2, {"how many of them are people", "Player 1 is always a computer player and Player 2 a person"}},
+      {both, 25, {"how many of the players are people", "the computer always plays Player 1 and a person Player 2"}},
+      {both, 250, {"Enter the number of HUMAN players", "Player 1 is always a computer player", "asks whether you are sure"}},
+      {both, 557, {"the tax basis of each holding", "offers your own portfolio instead"}},
+      {both, 660, {"Press Display Results", "kept while the program runs", "not saved with the game"}},
+      {windows, 680, {"not with the saved game"}},
+      {windows, 970, {"the stock index", "Click on a figure to see its chart history"}},
+      {desk, 440, {"the stock index", "Click on one of them to see its chart history"}},
+      {desk, 400, {"your balance sheet", "the industry group list", "the stock ticker", "the news ticker"}},
+      {desk, 500, {"Stock Chart", "Select Corp.", "Select Last", "Recall Search", "Company Info", "General"}},
+      {desk, 800, {"Borrow", "Repay Loan"}},
+      {desk, 820, {"My Net Worth Chart", "My Annual Cash Flow", "My Trading Status", "My Stock Portfolio",
+                   "My Options Positions", "My Account Summary", "My Futures Positions", "My Bond Portfolio",
+                   "My Company Earnings"}},
+      {desk, 900, {"Add/Del.", "Select", "Fill", "Clear"}},
+  };
+  for (const auto& c : cases) {
+    for (Viewer viewer : c.viewers) {
+      const std::string file = HelpFileName(viewer);
+      const std::string text =
+          CollectTopic(folder.ReadLines(file), TopicCode(c.section, c.section), LoneHeading::kLeftOut);
+      for (const std::string& phrase : c.phrases)
+        EXPECT_NE(text.find(phrase), std::string::npos) << file << " " << c.section << " lacks: " << phrase;
+    }
+  }
+}
+
 TEST(ShippedHelpFiles, GlossaryHasTextAndLinesEndInCrLf) {
   const platform::Files folder(TESS_PROGRAM_DIR);
   EXPECT_FALSE(text::Trim(CollectGlossary(folder.ReadLines("GLOSSARY.TXT"))).empty());

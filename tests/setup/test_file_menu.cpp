@@ -322,19 +322,79 @@ TEST_F(FileMenuTest, FailedWriteKeepsTheSlotAndSaysNothingOfASave) {
   EXPECT_EQ(errors[0].routine, "WriteAll");
 }
 
-TEST_F(FileMenuTest, NewGameDuringAGameRestartsTheProgram) {
-  hp.processes.Register("Orvo", [](const std::vector<std::string>&) { return 0; });
+constexpr const char* kRestartQuestion = "Are you sure you want to end this game and start a new one?";
+
+// During a game the player is asked first and only Yes restarts; a game
+// that is over has nothing left to lose and restarts at once.
+TEST_F(FileMenuTest, RestartGameAsksDuringAGameAndRestartsTheProgramOnYes) {
+  const struct {
+    int32_t single_screen;
+    const char* no_game;
+    Answer answer;
+    bool asks, restarts;
+    const char* program;
+  } cases[] = {
+      {0, "N", Answer::kYes, true, true, "Orvo"},
+      {1, "N", Answer::kYes, true, true, "trader"},
+      {0, "N", Answer::kNo, true, false, ""},
+      {1, "N", Answer::kNo, true, false, ""},
+      {0, "Y", Answer::kNo, false, true, "Orvo"},
+  };
+  for (const char* program : {"Orvo", "trader"})
+    hp.processes.Register(program, [](const std::vector<std::string>&) { return 0; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.no_game) + (c.answer == Answer::kYes ? " yes" : " no") +
+                 (c.single_screen == 1 ? " desk" : ""));
+    auto fresh = Fresh();
+    GameState& s = *fresh;
+    MainWindow(s);
+    s.SingleScreen = c.single_screen;
+    s.GameLoaded = 1;
+    s.NoGame = c.no_game;
+    const size_t started = hp.processes.Started().size();
+    const auto asked = [&] {
+      const auto texts = hp.ui.BoxTexts();
+      return std::count(texts.begin(), texts.end(), kRestartQuestion);
+    };
+    const auto asked_before = asked();
+    if (c.asks) hp.ui.AnswerBox(kRestartQuestion, c.answer);
+    NewGame(s);
+    EXPECT_EQ(asked() - asked_before, c.asks ? 1 : 0);
+    EXPECT_EQ(hp.processes.Started().size() - started, c.restarts ? 1u : 0u);
+    EXPECT_EQ(s.files().Exists("RESTART.DAT"), c.restarts);
+    EXPECT_EQ(hp.ui.IsOpen(s.hForm1), !c.restarts);
+    EXPECT_EQ(s.NoGame, c.restarts ? "Y" : c.no_game);
+    if (!c.restarts) continue;
+    const auto& run = hp.processes.Started().back();
+    EXPECT_EQ(s.files().ReadAll("RESTART.DAT"), "\"xxx\"\r\n");
+    EXPECT_EQ(run.name, c.program);
+    EXPECT_EQ(run.args, std::vector<std::string>{"1"});
+    EXPECT_FALSE(run.wait);
+    s.files().Delete("RESTART.DAT");
+  }
+}
+
+// No leaves the game exactly as it was: it saves to the same bytes, and the
+// random sequence goes on where it stood.
+TEST_F(FileMenuTest, RestartAnsweredNoLeavesTheGameAsItWas) {
+  Generate();
   MainWindow(g);
-  g.GameLoaded = 1;
+  const auto saved = [&] {
+    g.SaveToggle = 0;
+    EXPECT_TRUE(WriteAll(g, kWorkFile));
+    return g.files().ReadAll(kWorkFile);
+  };
+  const std::string before = saved();
+  Rng draws = g.rng;
+  hp.ui.AnswerBox(kRestartQuestion, Answer::kNo);
   NewGame(g);
-  EXPECT_EQ(g.files().ReadAll("RESTART.DAT"), "\"xxx\"\r\n");
-  ASSERT_FALSE(hp.processes.Started().empty());
-  const auto& started = hp.processes.Started().back();
-  EXPECT_EQ(started.name, "Orvo");
-  EXPECT_EQ(started.args, std::vector<std::string>{"1"});
-  EXPECT_FALSE(started.wait);
-  EXPECT_EQ(g.NoGame, "Y");
-  EXPECT_FALSE(hp.ui.IsOpen(g.hForm1));
+  EXPECT_TRUE(BoxShown(kRestartQuestion));
+  EXPECT_EQ(saved(), before);
+  EXPECT_EQ(g.rng.Rnd(), draws.Rnd());
+  EXPECT_TRUE(hp.processes.Started().empty());
+  EXPECT_TRUE(hp.ui.IsOpen(g.hForm1));
+  EXPECT_EQ(g.NoGame, "N");
+  errors.Check();
 }
 
 TEST_F(FileMenuTest, RestartedRunGreetsWithTheBrokerNotice) {

@@ -643,9 +643,20 @@ TEST_F(DeskWindow, StartTextFillsTheSevenLinesOfTheNewsList) {
     const char* first;
     const char* last;
   } cases[] = {
-      {false, "", " time move on."},
+      {false, "", " to let time move on."},
       {true, " Click on File / New Game or File / Open Saved Game to start/resume game....",
-       " separate windows instead of this single large screen."},
+       " from separate windows instead of this single large screen."},
+  };
+  // The entries the text sends the player to, as the desk's menus name them.
+  const struct {
+    const char* named;
+    int id;
+    const char* item;
+  } entries[] = {
+      {"File / New Game", kMenuNewGame, "&New Game"},
+      {"File / Open Saved Game", kMenuOpenGame, "&Open Saved Game"},
+      {"Game Options / Multi-Screen Version", kMenuMultiScreen, "&Multi-Screen Version"},
+      {"currency item of the Settings menu", kMenuCurrency, "Reset Regional Currenc&y: (EUR)"},
   };
   for (const auto& c : cases) {
     if (c.orvo) pf.dir.Write("Orvo");
@@ -661,6 +672,14 @@ TEST_F(DeskWindow, StartTextFillsTheSevenLinesOfTheNewsList) {
       });
       EXPECT_TRUE(names_currency);
       for (const std::string& line : items) EXPECT_EQ(line.find("XXX"), std::string::npos) << line;
+      std::string text;
+      for (const std::string& line : items) text += line;
+      for (const auto& e : entries) {
+        const bool offered = c.orvo || e.id != kMenuMultiScreen;
+        EXPECT_EQ(text.find(e.named) != std::string::npos, offered) << e.named;
+        if (!offered) continue;
+        EXPECT_EQ(f.MenuItem(e.id).text, e.item) << e.named;
+      }
     });
   }
 }

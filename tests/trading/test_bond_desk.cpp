@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "setup/save_file.h"
 #include "tests/trading/desk_fixture.h"
 
 namespace tess::testing::bond_desk_test {
@@ -14,8 +15,7 @@ using platform::headless::FormDriver;
 constexpr int kGo = 1, kClose = 2, kListBonds = 488;
 constexpr int kLongBuy = 482, kCorpBuy = 486, kCorpSell = 487;
 
-// ACME's 7.50 % bonds of 2035 stand at 96.05 as stored; valued, as the desk
-// values them for its caption and its quote, they trade at 96.19.
+// ACME's 7.50 % bonds of 2035 stand at 96.05 (see the bond orders' tests).
 struct DeskWorld : TradingWorld {
   DeskWorld() {
     g.JBOS(C) = 100;
@@ -48,7 +48,7 @@ TEST_F(BondDeskTest, TheDeskOffersSixTransactions) {
     d.Click(kClose);
   });
   BondDesk(g, 0);
-  EXPECT_EQ(caption, "Bond Trading Desk - Acme Widgets bond price: 96.19");
+  EXPECT_EQ(caption, "Bond Trading Desk - Acme Widgets bond price: 96.05");
   EXPECT_EQ(texts, (std::vector<std::string>{"SELECT BOND TRANSACTION", "Buy the Long Government Bond of 2050",
                                              "Sell the Long Government Bond of 2050",
                                              "Buy the Short Government Bond of 2035",
@@ -57,11 +57,9 @@ TEST_F(BondDeskTest, TheDeskOffersSixTransactions) {
   EXPECT_EQ(g.Form13Open, 0);
 }
 
-// The caption gives the market's price, as the quote values the bonds, not
-// the one the company's last turn left behind (108.54); each valuation moves
-// the price by a few cents, and after an order the caption gives the price
-// the order's quote gave.
-TEST_F(BondDeskTest, TheCaptionPriceIsTheQuotesLastPrice) {
+// The caption gives the price as it stands (108.54, left by the company's
+// last turn); after an order it gives the price the order's quote gave.
+TEST_F(BondDeskTest, TheCaptionGivesThePriceAsItStandsAndThenTheQuotes) {
   g.BondPrice(C) = 108.54;
   std::string opened, after;
   hp.ui.AnswerBox("ACME Bond Quotation", Answer::kOk);
@@ -74,9 +72,34 @@ TEST_F(BondDeskTest, TheCaptionPriceIsTheQuotesLastPrice) {
     if (d.IsOpen()) d.Click(kClose);
   });
   BondDesk(g, 0);
-  EXPECT_EQ(opened, "Bond Trading Desk - Acme Widgets bond price: 96.19");
-  EXPECT_TRUE(Has(Box("ACME Bond Quotation").text, "Last Price: 96.17"));
-  EXPECT_EQ(after, "Bond Trading Desk - Acme Widgets bond price: 96.17");
+  EXPECT_EQ(opened, "Bond Trading Desk - Acme Widgets bond price: 108.54");
+  EXPECT_TRUE(Has(Box("ACME Bond Quotation").text, "Last Price: 96.05"));
+  EXPECT_EQ(after, "Bond Trading Desk - Acme Widgets bond price: 96.05");
+}
+
+// The game as a save writes it (the toggle every save flips held still).
+std::string SavedBytes(GameState& s) {
+  s.SaveToggle = 0;
+  EXPECT_TRUE(WriteAll(s, "STATE.DAT"));
+  return s.files().ReadAll("STATE.DAT");
+}
+
+// Opening and closing the desk only looks: ACME keeps a rating its figures
+// would not give it and stays far enough below its book value for the
+// bargain draw, yet neither moves, nor does the random sequence, and the
+// game saves to the same bytes.
+TEST_F(BondDeskTest, OpeningTheDeskLeavesTheGameAsItWas) {
+  g.CredRating(C) = 1;
+  g.MktValue(C) = 1;
+  const std::string before = SavedBytes(g);
+  Rng draws = g.rng;
+  hp.ui.OnForm("FORM13", [](FormDriver& d) { d.Click(kClose); });
+  BondDesk(g, 0);
+  ExpectNoErrors();
+  EXPECT_EQ(g.CredRating(C), 1);
+  EXPECT_EQ(g.BargainCorp, 0);
+  EXPECT_EQ(g.rng.Rnd(), draws.Rnd());
+  EXPECT_EQ(SavedBytes(g), before);
 }
 
 TEST_F(BondDeskTest, CaptionNamesShortNamesAndIssuesWithoutBonds) {
@@ -86,8 +109,8 @@ TEST_F(BondDeskTest, CaptionNamesShortNamesAndIssuesWithoutBonds) {
     const char* caption;
     const char* sell;
   } cases[] = {
-      {"Acme Widgets", 100, "Bond Trading Desk - Acme Widgets bond price: 96.19", "Sell ACME Corporate Bonds of 2035"},
-      {"Acme Widgetry", 100, "Bond Trading Desk - ACME bond price: 96.19", "Sell ACME Corporate Bonds of 2035"},
+      {"Acme Widgets", 100, "Bond Trading Desk - Acme Widgets bond price: 96.05", "Sell ACME Corporate Bonds of 2035"},
+      {"Acme Widgetry", 100, "Bond Trading Desk - ACME bond price: 96.05", "Sell ACME Corporate Bonds of 2035"},
       {"Acme Widgets", 0, "Bond Trading Desk - ACME has no bonds issued.", "Sell ACME Corporate Bonds? (N/A)"},
   };
   for (const auto& c : cases) {
