@@ -136,7 +136,8 @@ Subject SeriesSubject(GameState& g, int32_t n) {
 }
 
 // The small window's titles: every word's first letter a capital, the
-// rest small.
+// rest small. The letters of an abbreviation ("U.S.") stand for words of
+// their own and keep their capitals.
 std::string WordCapitals(const std::string& title) {
   std::string out = text::LCase(title);
   bool word_start = true;
@@ -146,7 +147,7 @@ std::string WordCapitals(const std::string& title) {
       c = text::UCase(std::string(1, c))[0];
       word_start = false;
     }
-    if (c == ' ') word_start = true;
+    if (c == ' ' || c == '.') word_start = true;
   }
   return out;
 }

@@ -40,6 +40,16 @@ std::string RightIn(const std::string& s, size_t width) {
   return s.size() >= width ? s.substr(0, width) : std::string(width - s.size(), ' ') + s;
 }
 
+// A name in its column of `width`, then the `next` field. A longer name runs
+// on into the blanks that `next` begins with, as long as one blank still
+// parts the two: it is cut only where the line has no room for it.
+std::string NameBefore(const std::string& name, size_t width, const std::string& next) {
+  const size_t blanks = std::min(next.find_first_not_of(' '), next.size());
+  const size_t room = blanks > 0 ? blanks - 1 : 0;
+  const size_t extra = name.size() > width ? std::min(name.size() - width, room) : 0;
+  return Fit(name, static_cast<long>(width + extra)) + next.substr(extra);
+}
+
 // Sorts the lines from `first` (0-based) on, then shows them all.
 void ShowListing(GameState& g, std::vector<std::string> lines, size_t first, const std::vector<std::string>& tail,
                  const std::string& caption, const std::string& pick_mode) {
@@ -88,7 +98,7 @@ std::string CommodityLine(GameState& g, int32_t mode, const std::string& record,
   if (commodity == "STOCKS") commodity = "STOCK INDEX";
   const double contracts = text::RecordNumber(record, 3);
   const double quantity = std::abs(text::RoundHalfEven(contracts));
-  std::string line = Fit(g.CorpName(holder), 27) + RightIn(commodity, 11) + text::Space(6);
+  std::string line = NameBefore(g.CorpName(holder), 27, RightIn(commodity, 11)) + text::Space(6);
   line += RightIn(text::Trim(text::Using("* ###,", quantity)), 10);
   if (mode == 1) line += contracts >= 0 ? "    Long  " : "    Short ";
   if (mode == 2) line += "  ";
@@ -174,8 +184,8 @@ int32_t PublicShare(GameState& g, std::vector<int32_t>& cache, int32_t held, dou
 
 std::string HoldingLine(GameState& g, std::vector<int32_t>& cache, int32_t parent, int32_t held, double percent) {
   const auto whole = static_cast<int64_t>(text::RoundHalfEven(percent));
-  std::string line = Fit(g.CorpName(parent), 27) + Fit(g.CorpName(held), 27);
-  line += text::Right("   " + text::Str(whole) + "%  ", 7);
+  std::string line = Fit(g.CorpName(parent), 27) +
+                     NameBefore(g.CorpName(held), 27, text::Right("   " + text::Str(whole) + "%  ", 7));
   line += RatingColumn(g, held, PublicShare(g, cache, held, percent));
   return WithLinkTag(line, "@C", parent);
 }
@@ -190,7 +200,8 @@ std::string AdviserLine(GameState& g, int32_t fund) {
   if (g.FundFee(fund) < 0.2f || g.FundFee(fund) > 1.0f || g.FundAdviser(fund) == 0) ReplaceFundAdviser(g, fund, 0, 0);
   const int32_t adviser = g.FundAdviser(fund);
   const std::string name = adviser >= 1 && adviser <= kMaxEntity ? g.CorpName(adviser) : std::string();
-  const std::string line = Fit(name, 27) + Fit(g.CorpName(fund), 27) + "     " + FundFeeText(g.FundFee(fund)) + "%    ";
+  const std::string line =
+      Fit(name, 27) + NameBefore(g.CorpName(fund), 27, "     " + FundFeeText(g.FundFee(fund)) + "%    ");
   return WithLinkTag(line, "@C", adviser);
 }
 

@@ -12,6 +12,7 @@
 #include "reports/search.h"
 #include "shell/calendar.h"
 #include "shell/messages.h"
+#include "shell/play/desk_figures.h"
 #include "shell/play/info_menu.h"
 #include "shell/play/shared_buttons.h"
 #include "shell/play/main_refresh.h"
@@ -76,7 +77,9 @@ void GeneralBtn(GameState& g) {
 
 // ---- trading ----
 
+// The figures the trade changed are written at once (see TwoTicksThenPause).
 void AfterStockOrFutures(GameState& g) {
+  ShowAccountFigures(g);
   CloseAllPopups(g, 1);
   TickBurst(g, 1);
 }

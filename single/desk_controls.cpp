@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/messages.h"
+#include "shell/play/desk_figures.h"
 #include "shell/play/menu_state.h"
 #include "shell/play/selection.h"
 #include "shell/play/ticker.h"
@@ -106,8 +107,11 @@ void DeskHiddenWhile(GameState& g, Desk desk) {
 
 // The order's two ticks, then a second's pause of the running ticker. The
 // ticks come first: a burst does nothing while a pause holds the clock, and
-// the desk's notices leave one behind.
+// the desk's notices leave one behind. The desks refresh the window before
+// they count the trade, and the running ticker refreshes it only now and
+// then: the money figures and the transactions remaining are written now.
 void TwoTicksThenPause(GameState& g) {
+  ShowAccountFigures(g);
   g.TickDeadline = 0;
   TickBurst(g, 2);
   std::string pause;

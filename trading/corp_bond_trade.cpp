@@ -98,9 +98,12 @@ std::string PurchaseNotice(GameState& g, const CorpOrder& o) {
   const std::string interest =
       InDefault(g, o) ? ". (These bonds are currently in default, and trade without accrued interest.)"
                       : ", plus payment for accrued (purchased) bond interest of " + Money(g, o.accrued) + ".";
+  // The ask is quoted in percent of par; one bond of 1,000 face costs ten
+  // times as much, which the letter says too.
   return "CONFIRMATION NOTICE:  " + kCR + kCR + "You have bought " + FaceOf(g, o.units) + " " + "(face value) of " +
-         g.CorpName(o.c) + " " + o.rate + " corporate bonds of " + o.due + " at " + o.ask.text +
-         " per bond, for a total purchase price of " + Money(g, o.total) + ", which " + "includes a " +
+         g.CorpName(o.c) + " " + o.rate + " corporate bonds of " + o.due + " at " + o.ask.text + "% of par (" +
+         Money(g, 10 * o.ask.value) + " per bond), for a total purchase price of " + Money(g, o.total) + ", which " +
+         "includes a " +
          CommissionText(g) + " commission" + interest;
 }
 

@@ -5,6 +5,7 @@
 #include "market/stock_price.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
+#include "shell/play/desk_figures.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/desk_text.h"
@@ -30,6 +31,7 @@ void QuotePrices(GameState& g, desk::StockOrder& o) {
 
 std::string QuoteHead(GameState& g, const desk::StockOrder& o) {
   g.ResearchRating = StockRatingLine(g, o.c);
+  ShowQuotedRating(g, o.c);
   return "STOCK QUOTE:  " + g.CorpName(o.c) + " (" + g.Sym(o.c) + ")" + kCR + kCR + "Credit Rating:  " +
          g.RatingText + kCR + "Analyst's Rating:  " + text::UCase(g.RatingWord) + kCR + "Dividend Yield:  " +
          Num("* ###.0", DivYield(g, o.c)) + "%" + kCR;

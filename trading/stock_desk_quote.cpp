@@ -7,6 +7,7 @@
 #include "market/model_utils.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
+#include "shell/play/desk_figures.h"
 #include "reports/history_stats.h"
 #include "shell/calendar.h"
 #include "text/numbers.h"
@@ -71,6 +72,7 @@ bool Quote(GameState& g, StockOrder& o) {
   o.impact = 0;
   CorpInfoItems(g, o.c);
   g.ResearchRating = StockRatingLine(g, o.c);
+  ShowQuotedRating(g, o.c);
   const double yield = DivYield(g, o.c);
   BidAndAsk(o);
   const auto a = AskBox(g, QuoteText(g, o, yield), g.Sym(o.c) + " Stock Quotation", platform::Buttons::kYesNo,

@@ -12,6 +12,10 @@ void ShowTransactionsLeft(GameState& g);
 // and the transactions remaining: what a trade changes, without the market
 // moves of a whole refresh.
 void ShowAccountFigures(GameState& g);
+// After `rated` was rated for a quote: when it is the selected company, the
+// main window's stock line shows the same rating line, so that the quote and
+// the window never disagree. The desk window shows no rating line.
+void ShowQuotedRating(GameState& g, int32_t rated);
 // Writes the Global Stock Index where the market figures stand: the market
 // prices window, or the desk window in the single-screen edition.
 void ShowIndexFigure(GameState& g);

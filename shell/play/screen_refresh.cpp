@@ -348,6 +348,11 @@ void ShowAccountFigures(GameState& g) {
   ShowTransactionsLeft(g);
 }
 
+void ShowQuotedRating(GameState& g, int32_t rated) {
+  if (rated != g.Selected || rated < kFirstCorp || g.desk.DeskFigures != nullptr) return;
+  SetMain(g, kPriceLabel, g.RatingLine);
+}
+
 void ShowIndexFigure(GameState& g) {
   const platform::FormHandle f = MarketFiguresForm(g);
   const std::string index = MarketFigureText(114, g.StockIndex);

@@ -192,6 +192,9 @@ bool TickerStep(GameState& g, bool& restart) {
 }
 
 // Runs the loop in a fresh ticker window; true when it is to start again.
+// The return to the main window restarts only a clock that still runs: the
+// click that brings the player back is often the one on the ticker button,
+// and a clock the player has just stopped stays stopped.
 bool TickerLoop(GameState& g, platform::FormHandle parent) {
   CloseTickerWindow(g);
   OpenTickerWindow(g, parent);
@@ -200,10 +203,11 @@ bool TickerLoop(GameState& g, platform::FormHandle parent) {
   bool restart = false;
   while (TickerStep(g, restart)) {
   }
+  const bool again = restart && g.TickerState == "RUN";
   if (g.NothingPosted.empty()) RefreshNewsList(g);
   g.TickerState.clear();
   CloseTickerWindow(g);
-  return restart;
+  return again;
 }
 
 }  // namespace

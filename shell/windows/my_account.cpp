@@ -57,13 +57,15 @@ void MyAccountSummaryBtn(GameState& g) {
   if (!GameOver(g)) QuietTickStep(g, 1, kAccountSilentLimit);
 }
 
-// The stock (listing 1) or bond (listing 2) portfolio.
+// The stock (listing 1) or bond (listing 2) portfolio. The window steps
+// aside while the listing shows, as for the summary, so that the reports of
+// its row all stand in one place.
 void PortfolioEntry(GameState& g, int listing) {
   CloseAllPopups(g, 1);
   if (listing == 1) CorpInfoItems(g, g.PLAYER);
   g.PassVal1 = listing;
   g.PickWhat = "ChangeCorp";
-  ClosesOnSelectionChange(g, [&] { MyPortfolio(g, 0, listing == 1 ? 1 : 0); });
+  ClosesOnSelectionChange(g, [&] { HiddenWhile(g, "FORM29", [&] { MyPortfolio(g, 0, listing == 1 ? 1 : 0); }); });
   if (!GameOver(g)) QuietTickStep(g, 1, kAccountSilentLimit);
 }
 

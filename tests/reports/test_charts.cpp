@@ -419,6 +419,7 @@ TEST_F(ChartTest, TitlesNameTheSubjectAndALongHistoryIsFiveYears) {
            Case{C, 1, true, "FIVE-YEAR MONTHLY STOCK CHART FOR Acme Widgets (ACME)"},
            Case{C, 2, false, "Acme Widgets (ACME) Stock Chart"},
            Case{kOil, 1, false, "MONTHLY SPOT PRICE CHART FOR CRUDE OIL (In U.S. Dollars)"},
+           Case{kOil, 2, false, "Monthly Spot Price Chart For Crude Oil (In U.S. Dollars)"},
            Case{kGdp, 1, false, "MONTHLY CHART FOR GROSS DOMESTIC PRODUCT (ANNUAL GROWTH RATE)"},
            Case{kGdp, 2, false, "Monthly Chart For Gross Domestic Product (Annual Growth Rate)"},
        }) {

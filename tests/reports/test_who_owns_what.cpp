@@ -125,6 +125,49 @@ TEST_F(WhoOwnsWhatTest, AFundsFeeReadsWithOneLeadingZero) {
   EXPECT_EQ(lines[0], "ACME INC" + std::string(19, ' ') + "HIGH FUND" + std::string(18, ' ') + "     0.5%");
 }
 
+// A name longer than its column of 27 runs on into the blanks of the field
+// after it, one blank always left between them; only a name that still does
+// not fit is cut.
+TEST_F(WhoOwnsWhatTest, ALongNameUsesTheBlanksOfTheFieldAfterIt) {
+  const std::string name28 = "Rexilon Health Systems Group";  // 28 characters
+  const std::string name31 = "Rexilon Health Systems Group II";
+  const struct {
+    std::string held;
+    int64_t percent;
+    std::string shown;
+  } cases[] = {
+      {name28, 86, "Rexilon Health Systems Group 86%"},
+      {name31, 86, "Rexilon Health Systems Group 86%"},
+      {name28, 100, "Rexilon Health Systems Grou 100%"},
+      {"BETA CORP", 86, "BETA CORP" + std::string(20, ' ') + "86%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    g.CorpName(600) = c.held;
+    g.HoldCorp(1, 500) = 600;
+    g.HoldShares(1, 500) = c.percent;
+    g.HoldCorp(0, 500) = 1;
+    Capture();
+    ListCorpHoldings(g);
+    const std::vector<std::string> lines = DataLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(27, c.shown.size()), c.shown);
+  }
+  g.CorpName(500) = name28;
+  Ledger(g.FuturesLedger, {"GOLD|500|2|6|2031|1000|1900"});
+  Capture();
+  ListFuturesHolders(g, 1);
+  ASSERT_EQ(DataLines().size(), 1u);
+  EXPECT_EQ(DataLines()[0].substr(0, 38), "Rexilon Health Systems Group      GOLD");
+  Company(1590, 71, "Rexilon Health Systems Growth Fund", 0, 100, 100);
+  g.FundAdviser(1590) = 600;
+  g.FundFee(1590) = 0.5f;
+  Capture();
+  ListFundAdvisers(g);
+  ASSERT_FALSE(DataLines().empty());
+  EXPECT_EQ(DataLines()[0].substr(27), "Rexilon Health Systems Growth F 0.5%");
+}
+
 TEST_F(WhoOwnsWhatTest, EmptyLedgersGiveTheirNotices) {
   const struct {
     void (*list)(GameState&);

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/clock.h"
+#include "shell/play/shared_buttons.h"
 #include "shell/play/ticker.h"
 #include "tests/market/report_capture.h"
 
@@ -378,6 +379,36 @@ TEST(RunTickerTest, LoneHumanLeavingTheMainWindowRestartsTheLoop) {
   for (auto h : w.hp.ui.Forms()) windows += w.hp.ui.State(h)->spec.name == "TICKER";
   EXPECT_EQ(windows, 2);  // a fresh ticker window after the restart
   EXPECT_EQ(w.g.TickerOn, 0);
+}
+
+// A lone human whose notice has just closed clicks TICKER ON/OFF: that click
+// brings the main window back to the front and must stop the clock, not
+// restart it.
+TEST(RunTickerTest, TheClickThatBringsALoneHumanBackStopsTheClock) {
+  Ticker w;
+  w.hp.ui.AddControl(w.g.hForm1, {platform::ControlKind::kButton, kTickerButton, "TICKER ON/OFF", 0, 0, 40, 20});
+  platform::FormHandle notice = 0;
+  int ticks_at_click = -1;
+  bool ran_on = false;
+  w.hp.ui.Post([&] {
+    notice = w.hp.ui.NewForm(0, {"NOTICE", "Notice", 0, 0, 100, 100});
+    w.hp.ui.ShowModeless(notice, true);
+  });
+  w.hp.ui.Post([&] {
+    w.hp.ui.EndForm(notice, 0);
+    ticks_at_click = w.Ticks();
+    TickerBtn(w.g);
+  });
+  w.hp.ui.Post([&] {  // reached only when the clock ran on after the click
+    ran_on = true;
+    w.g.TickerState = "STOP";
+  });
+  RunTicker(w.g, 0);
+  EXPECT_FALSE(ran_on);
+  EXPECT_EQ(w.Ticks(), ticks_at_click);
+  EXPECT_EQ(w.g.TickerOn, 0);
+  EXPECT_EQ(w.g.TickerState, "");
+  EXPECT_EQ(w.hp.ui.GetText(w.g.hForm1, kTickerButton), "START TICKER");
 }
 
 }  // namespace

@@ -279,6 +279,33 @@ TEST(AccountWindowTest, EntriesTakeTicksOnlyWhileTheGameRuns) {
   }
 }
 
+// The account window's reports all stand where the summary's stands: the
+// window steps aside while each is shown (a report counts its place from
+// the window it was asked from) and comes back after it.
+TEST(AccountWindowTest, ItsReportsShowWithTheWindowAside) {
+  for (const int entry : {129, 128, 126}) {
+    WindowsWorld w;
+    w.Priced(402, "Bolt Works", "BOLT");
+    w.Holds(402, 100);
+    int reports = 0;
+    bool window_shown = true;
+    w.hp.ui.OnEveryForm("FORM4", [&](FormDriver& f) {
+      ++reports;
+      window_shown = w.hp.ui.IsFormVisible(w.hp.ui.FindForm("FORM29"));
+      f.Click(1);
+    });
+    bool back = false;
+    w.InWindow("FORM29", [&](FormDriver& f) {
+      f.Click(entry);
+      back = f.state().visible;
+    });
+    w.Desk().Click(kMyFinInfoButton);
+    EXPECT_EQ(reports, 1) << entry;
+    EXPECT_FALSE(window_shown) << entry;
+    EXPECT_TRUE(back) << entry;
+  }
+}
+
 TEST(AccountWindowTest, PickingAStockFromThePortfolioClosesTheWindow) {
   WindowsWorld w;
   w.Priced(402, "Bolt Works", "BOLT");

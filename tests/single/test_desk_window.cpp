@@ -410,6 +410,42 @@ TEST_F(DeskInGame, BuyStockHidesTheDeskForTheOrderThenRunsTwoTicks) {
   EXPECT_FALSE(desk_visible.front());
 }
 
+// With the ticker running, the window is refreshed only every fortieth
+// burst: a trade from the desk still shows its cash and the transactions
+// left at once.
+TEST_F(DeskInGame, ATradeWithTheTickerRunningShowsItsFiguresAtOnce) {
+  Select(kAcme);
+  g.TickerState = "RUN";
+  g.TickerOn = 1;
+  const struct {
+    int label;
+    const char* quantity_box;
+    const char* review;
+    const char* cash;
+    const char* left;
+  } cases[] = {
+      {kBuyStockLabel, "Enter Number of Shares To Buy", "Review Terms of Proposed Purchase", "99,489.50",
+       "Transactions Remaining:  4"},
+      {kSellStockLabel, "Enter Number of Shares To Sell", "Review Terms of Proposed Sale", "99,979.00",
+       "Transactions Remaining:  3"},
+  };
+  Show([&](FormDriver& f) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.review);
+      g.UpdateCounter = 0;
+      g.TickDeadline = 0;
+      pf.hp.ui.AnswerBox("Stock Quotation", platform::Answer::kYes);
+      pf.hp.ui.AnswerInput(c.quantity_box, "10");
+      pf.hp.ui.AnswerBox(c.review, platform::Answer::kYes);
+      pf.hp.ui.AnswerBox("STOCK TRADE CONFIRMATION", platform::Answer::kOk);
+      f.Click(c.label);
+      EXPECT_EQ(f.Text(kCashValue), c.cash);
+      EXPECT_EQ(f.Text(kTransactionsLabel), c.left);
+      EXPECT_LT(g.UpdateCounter, 40);
+    }
+  });
+}
+
 TEST_F(DeskInGame, ClosingEndsTheOpenDialogsAndTheGame) {
   g.ChartEntity = 7;
   g.TickerHeld = "N";

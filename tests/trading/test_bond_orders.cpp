@@ -70,7 +70,8 @@ TEST_F(CorpBondTest, PurchaseQuotesPaysAccruedInterestAndBooksTheSlot) {
   EXPECT_TRUE(Has(Box("BOND TRADE CONFIRMATION").text,
                   "Customer Name:  Ann\r\r" + TradeDateText(g) +
                       "\r\rCONFIRMATION NOTICE:  \r\rYou have bought $10,000 (face value) of Acme Widgets 7.50% "
-                      "corporate bonds of 2035 at 96.29 per bond, for a total purchase price of $9,679.00, which "
+                      "corporate bonds of 2035 at 96.29% of par ($962.90 per bond), for a total purchase price of "
+                      "$9,679.00, which "
                       "includes a $50.00 commission, plus payment for accrued (purchased) bond interest of $174.88."));
   EXPECT_TRUE(Headline("Ann buys $10,000 (face amount) of ACME 7.50% junk bonds."));
   EXPECT_EQ(g.TurnTrades, 1);

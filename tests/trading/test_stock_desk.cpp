@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "shell/main_ids.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/strings.h"
 
@@ -56,6 +57,30 @@ TEST_F(StockDeskTest, CashPurchaseBooksSharesCostAndCountsATrade) {
   EXPECT_TRUE(Headline("Ann buys 100 shares of ACME at $50.05 a share."));
   EXPECT_EQ(g.TurnTrades, 1);
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
+}
+
+// A quote rates the selected company afresh: the main window's stock line,
+// written at the last refresh, takes the quote's rating at once. The desk
+// window of the single-screen edition shows the share price in that place,
+// and keeps it.
+TEST_F(StockDeskTest, AQuoteRewritesTheMainWindowsRatingLine) {
+  const std::string stale = "Stock Price:  50.00  Rated:  Buy";
+  for (const bool desk : {false, true}) {
+    SCOPED_TRACE(desk);
+    g.desk.DeskFigures = desk ? +[](GameState&) {} : nullptr;
+    g.hForm1 = hp.ui.NewForm(0, {"FORM1", "Tessarine", 0, 0, 360, 232});
+    hp.ui.AddControl(g.hForm1, {platform::ControlKind::kLabel, kPriceLabel, stale, 0, 0, 170, 14});
+    hp.ui.AnswerBox("Stock Quotation", Answer::kNo);
+    FrontTradeStock(g, 1, 0);
+    const std::string word = g.RatingWord;
+    ASSERT_NE(word, "Buy");
+    EXPECT_TRUE(Has(hp.ui.Boxes().back().box.text, "Analyst's Stock Rating:  " + text::UCase(word)));
+    const std::string line = hp.ui.GetText(g.hForm1, kPriceLabel);
+    if (desk)
+      EXPECT_EQ(line, stale);
+    else
+      EXPECT_EQ(line, "Price:  50.00  Rated:  " + word);
+  }
 }
 
 TEST_F(StockDeskTest, OneSharePurchaseSaysShareAndAddsToTheHeldPosition) {

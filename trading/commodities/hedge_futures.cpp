@@ -156,8 +156,8 @@ void TradeHeadline(GameState& g, const Decision& d) {
 
 // The initial margin comes out of cash; what the cash lacks is borrowed.
 void PayMargin(GameState& g, int32_t E, double T) {
-  g.Cash(E) -= 0.05 * T;
-  g.CommodMargin(E) += 0.05 * T;
+  g.Cash(E) -= kFuturesDeposit * T;
+  g.CommodMargin(E) += kFuturesDeposit * T;
   if (g.Cash(E) >= 0) return;
   const long double borrowed = -g.Cash(E);
   g.Loan(E) += borrowed;
