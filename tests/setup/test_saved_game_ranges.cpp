@@ -152,6 +152,8 @@ TEST_F(SavedGameRangeTest, EveryFormTheWritersUseLoads) {
       {futures, Quoted("STOCKS|300|-3|1|2029|0.12|5200.00")},
       {physical, Quoted("BITCOIN | 1579 | 3 | 0.0875")},
       {offer, Quoted("301|CA|12.5|S|1|2029")},
+      // The asbestos storyline's company, negative when a scenario began it.
+      {Record(8), "-202"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
