@@ -142,12 +142,17 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
 
 namespace save {
 
-FieldSurvey SurveyFields(GameState& g) {
+FieldSurvey SurveyWalk(const std::function<void(RecordIo&, text::RecordWriter&)>& walk) {
   FieldSurvey survey;
   text::RecordWriter w;
   RecordIo io(w, &survey);
+  walk(io, w);
+  return survey;
+}
+
+FieldSurvey SurveyFields(GameState& g) {
   const int32_t toggle = g.SaveToggle;
-  (void)WriteBody(g, io, w);
+  FieldSurvey survey = SurveyWalk([&](RecordIo& io, text::RecordWriter& w) { (void)WriteBody(g, io, w); });
   g.SaveToggle = toggle;
   return survey;
 }

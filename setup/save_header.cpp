@@ -27,7 +27,7 @@ void FixCurrencySym(GameState& g) {
 }
 
 void Records8To40(GameState& g, RecordIo& io) {
-  io.One(g.AsbestosCorp, k32, kEntityOrNone);
+  io.One(g.AsbestosCorp, k32, kSignedEntity);  // negative: begun by a scenario
   io.OneText(g.AssetSaleText);
   io.One(g.Defendant, k32, kEntityOrNone);
   io.One(g.SuitStrength, k32, kAnyInt32);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -169,6 +170,10 @@ class RecordIo {
   }
 
  private:
+  // A test feeds a field through Field without a range, to hold the two
+  // guards that meet such a field: the reader's refusal and the survey's list.
+  friend struct UnrangedField;
+
   // Every number field passes here, with the range its entry point set.
   template <typename T>
   void Field(T& cell, Kind kind) {
@@ -261,9 +266,11 @@ void CommodityLines(GameState& g, RecordIo& io);
 void SpareTable(GameState& g, RecordIo& io);
 void Sections(GameState& g, RecordIo& io);     // sections 1 to 50
 void NamesTable(GameState& g, RecordIo& io);   // section 51
-// Walks the writer over the game as it stands, writing nothing, and tells
-// which number fields came without a range and which lay outside theirs.
-// The game is left as it was (the spare entries hold the cells they carry).
+// Walks `walk` as a writer, writing nothing, and tells which number fields
+// came without a range and which lay outside theirs.
+FieldSurvey SurveyWalk(const std::function<void(RecordIo&, text::RecordWriter&)>& walk);
+// SurveyWalk over the game's writer as the game stands. The game is left as
+// it was (the spare entries hold the cells they carry).
 FieldSurvey SurveyFields(GameState& g);
 // Refuses, as an "Out of range" read error, a game read whole whose cells
 // disagree among themselves (setup/save_file.cpp).

@@ -62,7 +62,8 @@ inline constexpr Range kIndustryOrNone{0, kFundIndustry};
 inline constexpr Range kIndustry{1, kFundIndustry};
 inline constexpr Range kSlotCount{0, kHoldSlots};
 inline constexpr Range kMonthSlot{0, 60};
-// A signed entity number: negative for a repurchase or a tip of bad news.
+// A signed entity number: negative for a repurchase, a tip of bad news or
+// the company of an asbestos storyline a new-year scenario began.
 inline constexpr Range kSignedEntity{-kMaxEntity, kMaxEntity};
 // COCNT runs to 1601 after the auto-save.
 inline constexpr Range kEntityCounter{0, kMaxEntity + 1};

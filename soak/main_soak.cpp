@@ -7,8 +7,9 @@
 // each game's line adds a digest of the game as saved at its end, so that
 // two builds can be shown to play the same games. With --reload each quarter
 // also saves the game, opens the save in a program started afresh, saves it
-// again and compares the two files (see reload_check.h); the game goes on
-// from its state before the save, so it plays as without.
+// again and compares the two files, and opens that second save too (see
+// reload_check.h), at the quarter's end and once inside the quarter; the game
+// goes on from its state before the save, so it plays as without.
 //
 //   soak [--games N] [--years Y] [--seed S] [--pe] [--digest] [--reload]
 //
@@ -111,9 +112,15 @@ class GameRun {
     game_.AllComputer();
     Check();
     int quarter = g.Quarter, year = g.Year;
+    int bursts = 0;  // of this quarter
     while (g.Year < g.EndYear && g.NoGame != "Y") {
       Burst();
-      if (g.Quarter == quarter && g.Year == year) continue;
+      bursts += 1;
+      if (g.Quarter == quarter && g.Year == year) {
+        if (bursts == MidQuarterBurst()) Reload();
+        continue;
+      }
+      bursts = 0;
       quarter = g.Quarter;
       year = g.Year;
       tally_.quarters += 1;
@@ -147,14 +154,22 @@ class GameRun {
     tally_.ticks += kBurst;
   }
 
+  // With --reload the game is also saved and reopened inside each quarter,
+  // after its first, second or third burst in turn, so that the saves are
+  // made at other ticks than the quarter's end as well.
+  int MidQuarterBurst() const { return static_cast<int>(quarters_ % 3) + 1; }
+
+  void Reload() {
+    if (!reload_) return;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Fault& f : tess::soak::CheckReload(game_, ProgramFolder())) Report(f);
+    const auto spent = std::chrono::steady_clock::now() - start;
+    tally_.reload_seconds += std::chrono::duration<double>(spent).count();
+    tally_.reloads += 1;
+  }
+
   void Check() {
-    if (reload_) {
-      const auto start = std::chrono::steady_clock::now();
-      for (const Fault& f : tess::soak::CheckReload(game_, ProgramFolder())) Report(f);
-      const auto spent = std::chrono::steady_clock::now() - start;
-      tally_.reload_seconds += std::chrono::duration<double>(spent).count();
-      tally_.reloads += 1;
-    }
+    Reload();
     for (const Fault& f : tess::soak::CheckState(*game_.g)) Report(f);
     if (!tess::HolderListsMatch(*game_.g))
       Report({"holder lists stale", 0, "the kept holders differ from a survey of the holdings; rebuilt"});

@@ -1,11 +1,13 @@
 #include "soak/reload_check.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "setup/file_menu.h"
 #include "setup/new_game.h"
 #include "setup/save_file.h"
 #include "setup/slot_files.h"
+#include "trading/market_setup.h"
 
 namespace tess::soak {
 namespace {
@@ -62,12 +64,18 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
+std::string Joined(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + fields[i];
+  return line;
+}
+
 // Whether two texts of work-file line `line` are the same apart from the
-// recomputed fields on it. `crypto` is the line of the cryptocurrency record.
-bool SameSaveTheRecomputed(const std::string& a, const std::string& b, int32_t line, int32_t crypto) {
+// recomputed fields on it.
+bool SameSaveTheRecomputed(const std::string& a, const std::string& b, int32_t line) {
   std::vector<int32_t> skipped;
   for (const Recomputed& r : RecomputedOnLoad())
-    if ((r.line == 0 ? crypto : r.line) == line) skipped.push_back(r.field);
+    if (r.line == line) skipped.push_back(r.field);
   if (skipped.empty()) return false;
   const auto fa = Fields(a), fb = Fields(b);
   if (fa.size() != fb.size()) return false;
@@ -78,11 +86,50 @@ bool SameSaveTheRecomputed(const std::string& a, const std::string& b, int32_t l
   return true;
 }
 
+// The line of Bitcoin's target: the spare table's amount 7.
+constexpr int32_t kBitcoinTargetLine = SpareAmountLine(7);
+
+// The text coin line `line` (Bitcoin's target or the cryptocurrency record)
+// of a save must have after the load's step: the saved text with the coin
+// cells as the step left them.
+std::string SteppedCoinLine(const std::string& saved, int32_t line, const CoinCells& c) {
+  if (line == kBitcoinTargetLine) return std::to_string(c.bitcoin_target);
+  std::vector<std::string> fields = Fields(saved);
+  if (fields.size() < 3) return saved;
+  fields[0] = std::to_string(c.bitcoin_price);
+  fields[1] = std::to_string(c.ethereum_price);
+  fields[2] = std::to_string(c.ethereum_target);
+  return Joined(fields);
+}
+
 // A slot line as the work file has it, for the fault's text.
 std::string Plain(GameState& g, const std::string& line) {
   bool failed = false;
   const auto plain = MailGameUnscramble(g, line, failed);
   return plain && !failed ? *plain : "(unreadable) " + line;
+}
+
+// The line of the cryptocurrency record in the slot file `lines` of a game
+// with or without the names table.
+int32_t CryptoLine(const GameState& g, const std::vector<std::string>& lines) {
+  return static_cast<int32_t>(lines.size()) - 1 - (g.NamesChanged == 1 ? kNamesTableLines : 0);
+}
+
+int64_t Whole(const std::string& field) { return static_cast<int64_t>(std::strtoll(field.c_str(), nullptr, 10)); }
+
+// The coin cells the slot file `lines` holds.
+CoinCells CoinsOf(GameState& g, const std::vector<std::string>& lines) {
+  CoinCells c;
+  const int32_t crypto = CryptoLine(g, lines);
+  if (crypto <= kBitcoinTargetLine || crypto >= static_cast<int32_t>(lines.size())) return c;
+  const auto fields = Fields(Plain(g, lines[static_cast<std::size_t>(crypto)]));
+  if (fields.size() >= 3) {
+    c.bitcoin_price = Whole(fields[0]);
+    c.ethereum_price = Whole(fields[1]);
+    c.ethereum_target = Whole(fields[2]);
+  }
+  c.bitcoin_target = Whole(Plain(g, lines[kBitcoinTargetLine]));
+  return c;
 }
 
 // The errors the reloading program reported.
@@ -102,18 +149,23 @@ const std::vector<Recomputed>& RecomputedOnLoad() {
        "the load works it out afresh from the year and the quarter (GoldBasePrice); play does so "
        "only when it next prices gold, so a save made early in a quarter holds the last quarter's",
        SpareAmountLine(5), 1},
-      {"BitcoinTarget", "Open moves the coin prices one step (UpdateCrypto), which may draw a new target",
-       SpareAmountLine(7), 1},
-      {"BitcoinPrice", "Open moves the coin prices one step (UpdateCrypto)", 0, 1},
-      {"EthereumPrice", "Open moves the coin prices one step (UpdateCrypto)", 0, 2},
-      {"EthereumTarget", "Open moves the coin prices one step (UpdateCrypto), which may draw a new target",
-       0, 3},
   };
   return cells;
 }
 
+CoinCells StepCoins(GameState& g, const CoinCells& saved, const Rng& draws) {
+  g.BitcoinPrice = static_cast<int32_t>(saved.bitcoin_price);
+  g.EthereumPrice = static_cast<int32_t>(saved.ethereum_price);
+  g.EthereumTarget = static_cast<int32_t>(saved.ethereum_target);
+  g.BitcoinTarget = static_cast<int32_t>(saved.bitcoin_target);
+  g.BitcoinTargetAge = g.EthereumTargetAge = 0;
+  g.rng = draws;
+  UpdateCrypto(g);
+  return {g.BitcoinPrice, g.EthereumPrice, g.EthereumTarget, g.BitcoinTarget};
+}
+
 std::vector<Fault> CompareSaves(GameState& g, const std::vector<std::string>& saved,
-                                const std::vector<std::string>& again) {
+                                const std::vector<std::string>& again, const CoinCells& stepped) {
   std::vector<Fault> faults;
   if (saved.size() < 2 || again.size() < 2) {
     faults.push_back({"reload differs", 0, "a save left no saved game"});
@@ -121,19 +173,26 @@ std::vector<Fault> CompareSaves(GameState& g, const std::vector<std::string>& sa
   }
   // The slot's "@EC" line is not a line of the saved game.
   const std::size_t common = std::min(saved.size(), again.size());
-  const auto crypto = static_cast<int32_t>(again.size()) - 1 - (g.NamesChanged == 1 ? kNamesTableLines : 0);
+  const int32_t crypto = CryptoLine(g, again);
   long differing = 0;
   std::size_t first = 0;
+  std::string rule;  // what the coins' step gives on the first differing line
   for (std::size_t i = 1; i < common; ++i) {
-    if (saved[i] == again[i]) continue;
     const auto line = static_cast<int32_t>(i);
-    if (SameSaveTheRecomputed(Plain(g, saved[i]), Plain(g, again[i]), line, crypto)) continue;
-    if (differing++ == 0) first = i;
+    const bool coin_line = line == kBitcoinTargetLine || line == crypto;
+    if (!coin_line && saved[i] == again[i]) continue;
+    const std::string coins = coin_line ? SteppedCoinLine(Plain(g, saved[i]), line, stepped) : "";
+    if (coin_line ? Plain(g, again[i]) == coins : SameSaveTheRecomputed(Plain(g, saved[i]), Plain(g, again[i]), line))
+      continue;
+    if (differing++ == 0) {
+      first = i;
+      if (!coins.empty()) rule = ", the coins' step from the save gives \"" + coins + "\"";
+    }
   }
   if (differing > 0)
     faults.push_back({"reload differs", 0,
                       LineName(static_cast<int32_t>(first), crypto) + ": saved \"" + Plain(g, saved[first]) +
-                          "\", reloaded and saved again \"" + Plain(g, again[first]) + "\"" +
+                          "\", reloaded and saved again \"" + Plain(g, again[first]) + "\"" + rule +
                           (differing > 1 ? " and " + std::to_string(differing - 1) + " more lines" : "")});
   if (saved.size() != again.size())
     faults.push_back({"reload differs", 0,
@@ -142,32 +201,45 @@ std::vector<Fault> CompareSaves(GameState& g, const std::vector<std::string>& sa
   return faults;
 }
 
+std::string ReopenSave(const std::string& bytes, int32_t slot, const std::string& data_dir,
+                       std::vector<Fault>& faults, std::optional<uint32_t> seed) {
+  ShippedGame fresh(data_dir);
+  fresh.hp.ui.AcceptAllBoxes();
+  GameState& h = *fresh.g;
+  if (seed) h.rng.Fix(*seed);
+  fresh.dir.Write(SlotFileName(slot), bytes);
+  const std::vector<std::string> saved = SlotLines(h, slot);
+  const Rng draws = h.rng;
+  if (!OpenSlot(h, slot)) {
+    ReloadErrors(fresh, faults);
+    faults.push_back({"reload failed", 0, "the save did not load in a fresh program"});
+    return "";
+  }
+  WriteSlot(h);
+  ReloadErrors(fresh, faults);
+  const std::vector<std::string> again = SlotLines(h, slot);
+  // The game is saved: its coins may go back to the save's for the step.
+  const CoinCells stepped = StepCoins(h, CoinsOf(h, saved), draws);
+  for (Fault& f : CompareSaves(h, saved, again, stepped)) faults.push_back(std::move(f));
+  const std::string path = h.PathSpec + SlotFileName(slot);
+  return h.files().Exists(path) ? h.files().ReadAll(path) : std::string();
+}
+
 std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir) {
   GameState& g = *game.g;
   const GameCopy before(g);
   SaveGame(g, 0);
   const std::string slot = g.PathSpec + SlotFileName(g.GameNum);
   const std::string bytes = g.files().Exists(slot) ? g.files().ReadAll(slot) : std::string();
-  const std::vector<std::string> saved = SlotLines(g, g.GameNum);
   before.PutBack(g);
   std::vector<Fault> faults;
-  if (saved.empty()) {
+  if (bytes.empty()) {
     faults.push_back({"reload failed", 0, "the game was not saved"});
     return faults;
   }
-
-  ShippedGame fresh(data_dir);
-  fresh.hp.ui.AcceptAllBoxes();
-  GameState& h = *fresh.g;
-  fresh.dir.Write(SlotFileName(g.GameNum), bytes);
-  if (!OpenSlot(h, g.GameNum)) {
-    ReloadErrors(fresh, faults);
-    faults.push_back({"reload failed", 0, "the save did not load in a fresh program"});
-    return faults;
-  }
-  WriteSlot(h);
-  ReloadErrors(fresh, faults);
-  for (Fault& f : CompareSaves(h, saved, SlotLines(h, h.GameNum))) faults.push_back(std::move(f));
+  // The save of the reload is a save like any other: it opens again.
+  const std::string again = ReopenSave(bytes, g.GameNum, data_dir, faults);
+  if (!again.empty()) ReopenSave(again, g.GameNum, data_dir, faults);
   return faults;
 }
 

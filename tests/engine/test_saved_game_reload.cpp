@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "setup/file_menu.h"
 #include "setup/save_file.h"
 #include "setup/slot_files.h"
 #include "soak/reload_check.h"
@@ -106,29 +107,44 @@ class HumanPositions : public ::testing::Test {
     BuyPhysCommod(g, p, 2);
   }
 
+  // A quarter played, then the human's positions bought, without an error:
+  // the human player in `p`.
+  void PlayAndBuy(int32_t& p) {
+    ASSERT_TRUE(game.generated());
+    game.hp.ui.AcceptAllBoxes();
+    game.FastForward(kQuarterTicks);
+    p = Human();
+    const int32_t c = Company();
+    ASSERT_GT(p, 0);
+    ASSERT_GT(c, 0);
+    TakeTurn(p);
+    BuyCalls(c);
+    BuyFutures(p, "GOLD");
+    Store(p, "SILVER");
+    ASSERT_TRUE(HoldsThePositions(*game.g, p));
+    ASSERT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
+  }
+
+  // Whether `g` holds the human's option, futures and stored goods, and the
+  // companies' swaps.
+  static ::testing::AssertionResult HoldsThePositions(const GameState& g, int32_t p) {
+    const int options = Records(g.OptionLedger, 3, p), futures = Records(g.FuturesLedger, 2, p),
+              stored = Records(g.PhysLedger, 2, p);
+    if (options == 1 && futures == 1 && stored == 1 && text::Val(g.SwapLedger(0)) > 0)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << options << " options, " << futures << " futures, " << stored
+                                         << " stored goods, " << g.SwapLedger(0) << " swaps";
+  }
+
   soak::ShippedGame game;
   std::vector<std::string> months;  // the option months offered
   std::vector<std::string> quotes;  // the futures months offered
 };
 
 TEST_F(HumanPositions, OptionsFuturesSwapsAndStoredGoodsReloadToTheSameFile) {
-  ASSERT_TRUE(game.generated());
   GameState& g = *game.g;
-  game.hp.ui.AcceptAllBoxes();
-  game.FastForward(kQuarterTicks);
-  const int32_t p = Human();
-  const int32_t c = Company();
-  ASSERT_GT(p, 0);
-  ASSERT_GT(c, 0);
-  TakeTurn(p);
-  BuyCalls(c);
-  BuyFutures(p, "GOLD");
-  Store(p, "SILVER");
-  ASSERT_EQ(Records(g.OptionLedger, 3, p), 1) << g.OptionLedger(1);
-  ASSERT_EQ(Records(g.FuturesLedger, 2, p), 1);
-  ASSERT_EQ(Records(g.PhysLedger, 2, p), 1);
-  ASSERT_GT(text::Val(g.SwapLedger(0)), 0) << "the companies booked no swap";
-  ASSERT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
+  int32_t p = 0;
+  ASSERT_NO_FATAL_FAILURE(PlayAndBuy(p));
 
   EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
   // The positions held through a further quarter: marked, charged for
@@ -139,6 +155,39 @@ TEST_F(HumanPositions, OptionsFuturesSwapsAndStoredGoodsReloadToTheSameFile) {
   EXPECT_EQ(Records(g.PhysLedger, 2, p), 1);
   EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
   EXPECT_TRUE(game.errors.empty());
+}
+
+// Opening a game moves the coin prices one step, and one step in five goes
+// away from the target. With both prices at a hundredth of their targets (as
+// when a ban is lifted) such a step would take a price below 0. Thirty Open
+// and Save cycles without play, each Open drawing from a seed of its own (the
+// first of which steps Bitcoin away): every save opens again, its coins moved
+// by one step each time, and the last still holds the positions with no
+// price below 0.
+TEST_F(HumanPositions, ThirtyOpenAndSaveCyclesWithoutPlayEachOpenAgain) {
+  GameState& g = *game.g;
+  int32_t p = 0;
+  ASSERT_NO_FATAL_FAILURE(PlayAndBuy(p));
+  g.BitcoinPrice = g.BitcoinTarget / 100;
+  g.EthereumPrice = g.EthereumTarget / 100;
+  g.Seed = 2;  // the Bitcoin target stands
+  SaveGame(g, 0);
+  std::string bytes = g.files().ReadAll(g.PathSpec + SlotFileName(g.GameNum));
+  constexpr uint32_t kFirstOpenSeed = 20268;
+  for (uint32_t cycle = 1; cycle <= 30; ++cycle) {
+    std::vector<soak::Fault> faults;
+    bytes = soak::ReopenSave(bytes, g.GameNum, DataDir(), faults, kFirstOpenSeed + cycle - 1);
+    ASSERT_EQ(Describe(faults), "") << "cycle " << cycle;
+    ASSERT_FALSE(bytes.empty()) << "cycle " << cycle;
+  }
+  soak::ShippedGame last(DataDir());
+  last.hp.ui.AcceptAllBoxes();
+  last.dir.Write(SlotFileName(g.GameNum), bytes);
+  ASSERT_TRUE(OpenSlot(*last.g, g.GameNum));
+  EXPECT_TRUE(HoldsThePositions(*last.g, p));
+  EXPECT_GE(last.g->BitcoinPrice, 0);
+  EXPECT_GE(last.g->EthereumPrice, 0);
+  EXPECT_TRUE(last.errors.empty());
 }
 
 // The check saves the game it is given and puts it back as it was, so the
@@ -190,32 +239,49 @@ class CompareSaves : public ::testing::Test {
   GameState& g = *program.g;
 };
 
+// The coins of the made-up save: prices 40,000 and 3,000, Ethereum's target
+// 3,100 and Bitcoin's target (line 128) 0.
+constexpr soak::CoinCells kSavedCoins{40000, 3000, 3100, 0};
+
 TEST_F(CompareSaves, OnlyTheCellsTheOpenCommandSetsAnewMayDiffer) {
   const struct {
     const char* name;
     bool names;
     int line;  // 0: none changed
     std::string again;
-    std::string fault;  // "" for none
+    soak::CoinCells stepped;  // the coins after the load's step
+    std::string fault;        // "" for none
   } cases[] = {
-      {"the same file", false, 0, "", ""},
-      {"SaveToggle flipped", false, 2, "1", ""},
-      {"GoldDrift of the new quarter", false, 124, "152", ""},
-      {"a new Bitcoin target", false, 128, "66380", ""},
-      {"the coins moved and Ethereum's target redrawn", false, kCryptoLine, "41000,2990,2800,0,15", ""},
-      {"the coins moved, with the names table", true, kCryptoLine, "41000,2990,3100,0,15", ""},
-      {"the coin ban", false, kCryptoLine, "40000,3000,3100,1,15",
+      {"the same file", false, 0, "", kSavedCoins, ""},
+      {"SaveToggle flipped", false, 2, "1", kSavedCoins, ""},
+      {"GoldDrift of the new quarter", false, 124, "152", kSavedCoins, ""},
+      {"Bitcoin's target as the step drew it", false, 128, "66380", {40000, 3000, 3100, 66380}, ""},
+      {"the coins moved and Ethereum's target redrawn by the step", false, kCryptoLine, "41000,2990,2800,0,15",
+       {41000, 2990, 2800, 0}, ""},
+      {"the coins moved by the step, with the names table", true, kCryptoLine, "41000,2990,3100,0,15",
+       {41000, 2990, 3100, 0}, ""},
+      {"Bitcoin's target the step did not draw", false, 128, "66380", kSavedCoins,
+       "line 128 (spare table entry 7): saved \"0\", reloaded and saved again \"66380\", the coins' step "
+       "from the save gives \"0\""},
+      {"the coins moved otherwise than the step", false, kCryptoLine, "41000,2990,3100,0,15",
+       {39000, 3010, 3100, 0},
        "line 142 (the cryptocurrency record): saved \"40000,3000,3100,0,15\", reloaded and saved again "
-       "\"40000,3000,3100,1,15\""},
-      {"a header record", false, 15, "15941.7602315611",
+       "\"41000,2990,3100,0,15\", the coins' step from the save gives \"39000,3010,3100,0,15\""},
+      {"the coins kept where the step moved them", false, 0, "", {41000, 2990, 3100, 0},
+       "line 142 (the cryptocurrency record): saved \"40000,3000,3100,0,15\", reloaded and saved again "
+       "\"40000,3000,3100,0,15\", the coins' step from the save gives \"41000,2990,3100,0,15\""},
+      {"the coin ban", false, kCryptoLine, "40000,3000,3100,1,15", kSavedCoins,
+       "line 142 (the cryptocurrency record): saved \"40000,3000,3100,0,15\", reloaded and saved again "
+       "\"40000,3000,3100,1,15\", the coins' step from the save gives \"40000,3000,3100,0,15\""},
+      {"a header record", false, 15, "15941.7602315611", kSavedCoins,
        "line 15 (header record 15): saved \"0\", reloaded and saved again \"15941.7602315611\""},
-      {"a commodity line", false, 112, "1500,1400,700,3000",
+      {"a commodity line", false, 112, "1500,1400,700,3000", kSavedCoins,
        "line 112 (commodity line 2): saved \"0\", reloaded and saved again \"1500,1400,700,3000\""},
-      {"the name beside GoldDrift", false, 123, "five",
+      {"the name beside GoldDrift", false, 123, "five", kSavedCoins,
        "line 123 (spare table entry 5): saved \"0\", reloaded and saved again \"five\""},
-      {"a ledger record", false, 135, "GOLD|2|10|1850",
+      {"a ledger record", false, 135, "GOLD|2|10|1850", kSavedCoins,
        "line 135: saved \"0\", reloaded and saved again \"GOLD|2|10|1850\""},
-      {"a names table line", true, 143, "0011|05|ABD  |  ACME |",
+      {"a names table line", true, 143, "0011|05|ABD  |  ACME |", kSavedCoins,
        "line 143 (names table entity 11): saved \"0011|05|ABC  |  ACME |\", reloaded and saved again "
        "\"0011|05|ABD  |  ACME |\""},
   };
@@ -225,7 +291,7 @@ TEST_F(CompareSaves, OnlyTheCellsTheOpenCommandSetsAnewMayDiffer) {
     const std::vector<std::string> saved = Plain(c.names);
     std::vector<std::string> again = saved;
     if (c.line > 0) again[c.line - 1] = c.again;
-    const auto faults = soak::CompareSaves(g, Slot(saved), Slot(again));
+    const auto faults = soak::CompareSaves(g, Slot(saved), Slot(again), c.stepped);
     if (c.fault.empty()) {
       EXPECT_EQ(Describe(faults), "");
     } else {
@@ -243,7 +309,7 @@ TEST_F(CompareSaves, TheFirstDifferenceIsNamedWithTheCountOfTheOthersAndTheLengt
   again[29] = "8";
   again[39] = "9";
   again.push_back("extra");
-  EXPECT_EQ(Describe(soak::CompareSaves(g, Slot(saved), Slot(again))),
+  EXPECT_EQ(Describe(soak::CompareSaves(g, Slot(saved), Slot(again), kSavedCoins)),
             "reload differs: line 20 (header record 20): saved \"0\", reloaded and saved again \"7\" "
             "and 2 more lines\n"
             "reload differs: the save has 142 lines, its reload saved again 143\n");

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "core/errors.h"
 #include "platform/ui.h"
 #include "saved_game_fixture.h"
 #include "setup/save_io.h"
@@ -10,6 +13,16 @@
 #include "text/numbers.h"
 #include "trading/gold.h"
 #include "trading/short_positions.h"
+
+namespace tess::save {
+
+// Feeds one number field to the walk without a range, as a cell added to the
+// walk without one would come.
+struct UnrangedField {
+  static void Feed(RecordIo& io, int32_t& cell) { io.Field(cell, k32); }
+};
+
+}  // namespace tess::save
 
 namespace tess::save_file_test {
 namespace {
@@ -579,6 +592,37 @@ TEST_F(SaveFileTest, EveryNumberWrittenComesWithItsRangeAndLiesWithinIt) {
   EXPECT_TRUE(survey.outside.empty()) << Listed(survey.outside);
   // The survey saw every number field of the file.
   EXPECT_EQ(survey.fields, NumberFields(lines));
+}
+
+// The walk's own guards. Every cell of the walk comes with a range, so a
+// game's save never meets them: a number field fed without one is refused
+// by the reader, whatever it holds, before it reaches its cell, and listed
+// by the survey of the writer, with where the walk was.
+TEST(RecordIoGuards, AFieldWithoutARangeIsRefusedAndListed) {
+  text::RecordReader reader("5\r\n");
+  reader.SetStrict(true);
+  save::RecordIo in(reader);
+  in.label = "Probe%";
+  in.section = "the probe";
+  int32_t cell = 7;
+  try {
+    save::UnrangedField::Feed(in, cell);
+    ADD_FAILURE() << "the reader took a field without a range";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), kErrOutOfRange);
+    EXPECT_EQ(std::string(e.what()), "a field in Probe% without a range");
+  }
+  EXPECT_EQ(cell, 7);
+
+  int32_t written = 5;
+  const save::FieldSurvey survey = save::SurveyWalk([&](save::RecordIo& out, text::RecordWriter&) {
+    out.label = "Probe%";
+    out.section = "the probe";
+    save::UnrangedField::Feed(out, written);
+  });
+  EXPECT_EQ(survey.unranged, std::vector<std::string>{"the probe Probe% #0 field 1"});
+  EXPECT_TRUE(survey.outside.empty());
+  EXPECT_EQ(survey.fields, 1);
 }
 
 }  // namespace

@@ -152,6 +152,8 @@ TEST_F(SavedGameRangeTest, EveryFormTheWritersUseLoads) {
       {futures, Quoted("STOCKS|300|-3|1|2029|0.12|5200.00")},
       {physical, Quoted("BITCOIN | 1579 | 3 | 0.0875")},
       {offer, Quoted("301|CA|12.5|S|1|2029")},
+      // The asbestos storyline's company, negative when a scenario began it.
+      {Record(8), "-202"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -246,7 +248,13 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
   const std::string holdings = "Step 3: the holdings";
   const std::string late = "Step 6: the players' late records";
   const std::string alerts = "Step 6: the alert list, record 1";
+  const size_t rating11 = cash11 + 5;  // after the cash, loan, dividend, earnings and XORD records
   const Damage cases[] = {
+      // Cells whose range no other row reaches.
+      {"credit rating 11", set(rating11, "11"), accounts, 11},
+      {"credit rating -1", set(rating11, "-1"), accounts, 11},
+      {"company 300 holding its own stock", set(stake, "300,85"), "the holdings", 300},
+      // The rest.
       {"player cash 1E+300", set(cash1, "1E+300,1"), accounts, 1},
       {"company cash 1E+300", set(cash11, "1E+300,11"), accounts, 11},
       {"owner player 7 of 3", set(cash1, "100000,7"), "the accounts", 1},

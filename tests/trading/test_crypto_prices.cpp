@@ -157,6 +157,27 @@ TEST_F(CryptoTest, PricesWalkTowardTheirTargets) {
   EXPECT_GT(away, 5);
 }
 
+// Far below its target (as when a ban is lifted) a price that steps away
+// from it would pass 0: it is left as far above 0 instead, never below.
+TEST_F(CryptoTest, AStepAwayFromAFarTargetLeavesNoPriceBelowZero) {
+  for (int32_t run = 0; run < 100; ++run) {
+    Coins();
+    g.rng.Seed(run);
+    g.Seed = 2;
+    g.BitcoinPrice = 500;
+    g.BitcoinTarget = 60000;
+    g.EthereumPrice = 20;
+    g.EthereumTarget = 3000;
+    g.BitcoinTargetAge = g.EthereumTargetAge = 18;
+    UpdateCrypto(g);
+    ASSERT_GE(g.BitcoinPrice, 0) << run;
+    ASSERT_GE(g.EthereumPrice, 0) << run;
+    // A step is 0.19 to 0.31 of the gap of 59,500, either way.
+    EXPECT_GE(g.BitcoinPrice, 11305 - 500) << run;
+    EXPECT_LE(g.BitcoinPrice, 18445 + 500) << run;
+  }
+}
+
 TEST_F(CryptoTest, APriceAtItsTargetStaysPut) {
   g.Seed = 2;
   g.EthereumTargetAge = 19;  // would redraw at 20: not before this update

@@ -347,6 +347,14 @@ TEST_F(FuturesLedgerTest, AnOrderPushesItsMarket) {
   FuturesMarketImpact(g, "BITCOIN", -1, 400);
   EXPECT_EQ(g.BitcoinPrice, 48500);
   EXPECT_EQ(g.BitcoinTarget, 61500);
+  // A large purchase against a target far below the price: the push of 900
+  // would take the target below 0; it stops at 0, no target, which the
+  // next walk replaces with the price.
+  g.EthereumPrice = 3000;
+  g.EthereumTarget = 500;
+  FuturesMarketImpact(g, "ETHEREUM", 1, 10000);
+  EXPECT_EQ(g.EthereumPrice, 3900);
+  EXPECT_EQ(g.EthereumTarget, 0);
   // Index futures change nothing, not even the bands.
   g.rng.Seed(9);
   const float gold = g.GoldPrice, floor = g.GoldFloor;

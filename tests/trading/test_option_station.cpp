@@ -358,6 +358,40 @@ TEST_F(StationTest, HelpWithoutTheViewerSaysWhichProgramCouldNotStart) {
   EXPECT_EQ(Notices()[0], "The help viewer Orvohelp could not be started from the program folder " + g.PathSpec + ".");
 }
 
+// The number cell takes digits only, but a count can still get past that
+// filter (pasted, say): a leg's contracts are whole all the same, rounded as
+// the stock desk rounds a count of shares, and the leg costs that many.
+TEST(StationCount, AFractionalCountIsRoundedToWholeContracts) {
+  const struct {
+    const char* pasted;
+    int64_t contracts;  // 0: refused
+  } cases[] = {{"2.5", 2}, {"3.5", 4}, {"2.6", 3}, {"1.4", 1}, {"0.4", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    StationWorld w;
+    w.hp.ui.AnswerBox(kExecute, Answer::kYes);
+    std::string shown;
+    ASSERT_TRUE(w.Station([&](FormDriver& f) {
+      StationWorld::Row(f, 5, "B", "40", "12/2030", "1");
+      w.hp.ui.SetText(f.handle(), StationWorld::Count(5), c.pasted);
+      f.Click(StationWorld::kCalc);
+      shown = f.Text(StationWorld::PriceCell(5));
+      if (c.contracts > 0) f.Click(StationWorld::kSubmit);
+    }));
+    w.ExpectNoErrors();
+    if (c.contracts == 0) {
+      EXPECT_TRUE(w.Noticed("Error on Line 5 (number of options): Must be in range of 1 to"));
+      EXPECT_EQ(LedgerStatedCount(w.g.OptionLedger), 0);
+      continue;
+    }
+    ASSERT_EQ(LedgerStatedCount(w.g.OptionLedger), 1);
+    const OptionRecord r = w.Record(1);
+    EXPECT_EQ(r.contracts, c.contracts);
+    const double n = static_cast<double>(c.contracts);
+    EXPECT_NEAR(static_cast<double>(r.money), 100 * text::Val(shown) * n + 5 + n, 1e-6);
+  }
+}
+
 // ---- the stock leg ----
 
 TEST_F(StationTest, AStockLegIsBookedBesideTheOptions) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "text/numbers.h"
 #include "trading/commodities/draws.h"
@@ -62,12 +63,14 @@ int32_t WithBonusAndBan(GameState& g, double target, double bonus) {
 void AgeTarget(int16_t& age) { age = static_cast<int16_t>(std::min(age + 1, 20)); }
 
 // The price closes part of its gap to the target, the more the older the
-// target; one step in five goes the other way.
+// target; one step in five goes the other way. A step away from a target far
+// above the price could carry it below nothing: it stays as far above 0, as
+// the market's step would leave it anyway, so no save holds a price below 0.
 void WalkPrice(GameState& g, int32_t& price, int32_t target, int16_t age) {
   const double d = static_cast<double>(target) - price;
   int32_t step = Round(d * 0.12 * Fraction(g) + age * 0.01 * d);
   if (5 * Fraction(g) > 4) step = -step;
-  price = Round(static_cast<double>(price) + step);
+  price = std::abs(Round(static_cast<double>(price) + step));
 }
 
 void Bitcoin(GameState& g, int32_t growth, int32_t bonus) {

@@ -40,11 +40,14 @@ Depth DepthOf(const std::string& commodity) {
 }
 
 // A coin's price jumps by the push and its target moves the other way, so
-// that the walk toward the target pulls the price back.
+// that the walk toward the target pulls the price back. A large purchase
+// against a target well below the price would take the target below 0, which
+// no price can follow: it stops at 0, which the next walk reads as no target
+// (the price becomes it), as a game opened without one does.
 void PushCoin(int32_t& price, int32_t& target, double steps) {
   const double d = 0.03 * price * steps;
   const double moved = price + d;
-  target = ToInt32(target - d);
+  target = std::max(ToInt32(target - d), 0);
   price = ToInt32(moved);
 }
 

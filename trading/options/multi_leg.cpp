@@ -112,7 +112,9 @@ bool ReadRow(GameState& g, Package& k, int r) {
                     LineText(r) + ": Expiration month/year not in proper format, such as 11/2032");
   if (read == Expiry::kRange)
     return RowError(g, kExpiry + r, LineText(r) + ": Expiration month/year is out of allowable range");
-  const double n = text::Val(Cell(g, kCount + r));
+  // Contracts are whole, as the ledger keeps them: a count pasted past the
+  // cell's digit filter ("2.5") is rounded as the stock desk rounds shares.
+  const double n = text::RoundHalfEven(text::Val(Cell(g, kCount + r)));
   if (n < 1 || n > g.StationLimit)
     return RowError(g, kCount + r, LineText(r) + " (number of options): Must be in range of 1 to" +
                                        text::Str(g.StationLimit));
