@@ -73,6 +73,12 @@ struct ClickWorld : DeskWindowWorld {
         f.Focus(kSymbolBox);
         f.Type(kSymbolBox, typed);
       }
+      if (id == kTickerButton) {  // once the clock runs, the player stops it
+        pf.hp.ui.Post([this] {
+          shown.push_back("ticker: " + g.ui().GetText(g.hForm1, kTickerButton) + " " + g.TickerState);
+          pf.hp.ui.Driver(g.hForm1).Click(kTickerButton);
+        });
+      }
       const int32_t before = g.COCNT;
       f.Click(id);
       ticks = g.COCNT - before;
@@ -107,7 +113,7 @@ TEST(DeskClicks, EachControlRunsItsOwnRoutine) {
     int id;
     const char* typed;     // into the symbol box first
     const char* shows;     // the start of a window's, box's or notice's text
-    int32_t ticks;
+    int32_t ticks;         // -1: as many as the running clock makes
     int32_t selected;      // afterwards
     const char* watched;   // Bea's watch list afterwards
   } cases[] = {
@@ -126,6 +132,7 @@ TEST(DeskClicks, EachControlRunsItsOwnRoutine) {
       {kOptionsLabel, "", "box: You do not yet have options trading privileges.", 2, 401, "SMCO"},
       {kFuturesLabel, "", "box: You do not yet have commodity futures", 3, 401, "SMCO"},
       {kEndTurnButton, "", "box: Bea's turn begins now...", 20, 401, "SMCO"},
+      {kTickerButton, "", "ticker: TICKER ON/OFF RUN", -1, 401, "SMCO"},
       {kBorrowLabel, "", "box: LOAN APPLICATION IS REJECTED.", 2, 401, "SMCO"},
       {kRepayLabel, "", "notice: You don't owe on any margin debt", 0, 401, "SMCO"},
       // my account
@@ -135,7 +142,7 @@ TEST(DeskClicks, EachControlRunsItsOwnRoutine) {
       {kTradingStatusLabel, "", "FORM23: Your Status Update", 4, 401, "SMCO"},
       {kMyStocksLabel, "", "FORM4: ===  STOCK PORTFOLIO LISTING FOR BEA ===", 1, 401, "SMCO"},
       {kMyBondsLabel, "", "FORM4: ===  BOND PORTFOLIO LISTING FOR BEA ===", 1, 401, "SMCO"},
-      {kMyOptionsLabel, "", "notice: Nothing to display...", 2, 401, "SMCO"},
+      {kMyOptionsLabel, "", "notice: Nothing to display...\r\n\r\nYou do not have any", 2, 401, "SMCO"},
       {kAccountSummaryLabel, "", "FORM4:            === PERSONAL ACCOUNT INFORMATION FOR Bea ===", 1, 401, "SMCO"},
       {kMyFuturesLabel, "", "notice: Bea has no long or short commodity futures", 0, 401, "SMCO"},
       {kCompanyEarningsLabel, "", "FORM4:            === LIST OF STOCKS OWNED OR SHORTED BY BEA ===", 4, 401, "SMCO"},
@@ -163,7 +170,10 @@ TEST(DeskClicks, EachControlRunsItsOwnRoutine) {
     if (*c.shows != '\0') {
       EXPECT_TRUE(w.Shown(c.shows)) << c.shows;
     }
-    EXPECT_EQ(w.ticks, c.ticks);
+    if (c.ticks >= 0) {
+      EXPECT_EQ(w.ticks, c.ticks);
+    }
+    EXPECT_NE(w.g.TickerState, "RUN");
     EXPECT_EQ(w.g.Selected, c.selected);
     EXPECT_EQ(w.Watched(2), c.watched);
     EXPECT_EQ(w.Watched(1), "");
