@@ -508,6 +508,7 @@ TEST_F(FileMenuTest, OpenTakesTheSlotsFromOneToFifty) {
       {nullptr, Answer::kOk, {"50"}, 50},
       {nullptr, Answer::kOk, {"51", "50"}, 50},
       {nullptr, Answer::kOk, {"-1", "0"}, 0},
+      {"1", Answer::kYes, {}, 1},
       {"49", Answer::kYes, {}, 49},
       {"50", Answer::kYes, {}, 50},
       {"50", Answer::kNo, {"1"}, 1},
