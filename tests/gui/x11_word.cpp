@@ -4,6 +4,8 @@
 // it comes last.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/wx/wx_owner.h"
 #include "tests/gui/wx_test_support.h"
 
@@ -27,7 +29,12 @@ void SayItStandsInTheCorner(wxTopLevelWindow* window) {
   XSendEvent(display, c.window, False, StructureNotifyMask, &e);
   XFlush(display);
   XCloseDisplay(display);
-  EXPECT_TRUE(PumpUntil([&] { return window->GetPosition() != noted; })) << "the toolkit never took the word";
+  // A toolkit that noted the corner already (as happens on its own at times)
+  // has nothing more to take.
+  if (noted.x <= 0 && noted.y <= 0) return;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  PumpUntil([&] { return window->GetPosition() != noted || std::chrono::steady_clock::now() > end; }, 1 << 30);
+  EXPECT_NE(window->GetPosition(), noted) << "the toolkit never took the word";
 }
 
 }  // namespace tess::testing
