@@ -54,6 +54,13 @@ bool SendKeys(wxTopLevelWindow* window, const std::vector<std::vector<std::strin
 // What a command run through the shell printed (a display tool's answer).
 std::string CommandOutput(const std::string& command);
 
+// Tells the toolkit, as a window manager does in a message of its own, that
+// a shown `window` stands at the screen's corner, while the display leaves
+// it where it is: the late and wrong word a manager may give about a window
+// it has just framed, which the toolkit then keeps as the window's place.
+// Returns once the toolkit has taken it.
+void SayItStandsInTheCorner(wxTopLevelWindow* window);
+
 // Whether a one-line edit box is wide enough to show `text` whole at its
 // font, by the toolkit's own measure of what the box needs around a text.
 bool ShowsWhole(wxWindow* edit_box, const wxString& text);

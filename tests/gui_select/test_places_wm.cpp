@@ -88,7 +88,10 @@ class PlacesOnScreen : public DeskOnScreen {
 
 // The trading menu goes while the commodity desk runs its orders, and
 // comes back where it was when the desk closes, after a sale of part of a
-// position as after anything else.
+// position as after anything else. It comes back where the display had it,
+// whatever the toolkit noted: a manager's late word about a window it has
+// just framed can leave the screen's corner noted (one time in several),
+// and here the manager's word says so every time.
 TEST_F(PlacesOnScreen, TheTradingMenuComesBackWhereItWasAfterACommodityDeskSale) {
   constexpr int kFuturesLabel = 1150, kGold = 544, kSell = 544, kCloseDesk = 556;
   OnDesk([&] {
@@ -105,6 +108,7 @@ TEST_F(PlacesOnScreen, TheTradingMenuComesBackWhereItWasAfterACommodityDeskSale)
       OnScreen(window);
       Settle();
       before = OnDisplay(window);
+      SayItStandsInTheCorner(window);
       Later([&] {
         const FormHandle d = Ui().FindForm("FORM18");
         ASSERT_NE(d, 0);
@@ -134,6 +138,48 @@ TEST_F(PlacesOnScreen, TheTradingMenuComesBackWhereItWasAfterACommodityDeskSale)
     EXPECT_NE(before.GetPosition(), Screen().GetPosition()) << "the menu stands in the middle of the screen";
   });
   errors_.Check();
+}
+
+// A form hidden and shown again, by either of the two ways the game does it,
+// stands where the display had it, with a title bar or without one as the
+// menu windows are, even when the toolkit's note of its place is the screen's
+// corner.
+TEST(PlacesOfForms, AHiddenFormComesBackWhereTheDisplayHadIt) {
+  const struct {
+    const char* what;
+    bool caption;
+    bool modeless;  // hidden and shown as a modeless form; else as any form
+  } cases[] = {
+      {"a form without a title bar", false, false},
+      {"a modeless form without a title bar", false, true},
+      {"a form with a title bar", true, false},
+      {"a modeless form with a title bar", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::FormSpec spec{"MENU", "Menu", 40, 30, 160, 120};
+    spec.style.caption = c.caption;
+    spec.style.system_menu = c.caption;
+    const FormHandle form = Ui().NewForm(0, spec);
+    const auto show = [&](bool visible) {
+      if (c.modeless)
+        Ui().ShowModeless(form, visible);
+      else
+        Ui().ShowForm(form, visible);
+    };
+    Ui().ShowModeless(form, true);
+    wxFrame* window = Ui().FormWindow(form);
+    OnScreen(window);
+    const wxRect before = OnDisplay(window);
+    SayItStandsInTheCorner(window);
+    show(false);
+    Settle();
+    show(true);
+    OnScreen(window);
+    EXPECT_EQ(OnDisplay(window), before);
+    Ui().EndForm(form, 0);
+    Settle();
+  }
 }
 
 bool Inside(const wxRect& inner, const wxRect& outer) { return outer.Contains(inner); }

@@ -54,7 +54,9 @@ TEST(LawsuitDecision, TheClaimIsMostOfTheDefendantsWorthWithAFloorAndACeiling) {
   const struct {
     double net_worth, exch_rate, claim;
   } cases[] = {{20000, 1, 19000},      {0, 1, 100},         {-5000, 1, 100}, {50, 1, 100},
-               {1e6, 1, 400000},       {300000, 1, 250000}, {300000, 2, 285000}};
+               {1e6, 1, 400000},       {300000, 1, 250000}, {300000, 2, 285000},
+               // the ceiling and its floor count in the game's currency
+               {1e6, 2, 500000},       {2e6, 2, 800000}};
   for (const auto& k : cases) {
     Case c = Fixture();
     c.defendant_net_worth = k.net_worth;

@@ -226,6 +226,13 @@ TEST(LawsuitOutcome, CountersuitDamagesShrinkWithTheStrength) {
   EXPECT_GT(compared, 3);
 }
 
+// The even percentages from `least` to `most`: the shares of doubled awards.
+std::set<int> Doubled(int least, int most) {
+  std::set<int> s;
+  for (int p = least; p <= most; p += 2) s.insert(p);
+  return s;
+}
+
 // The settlement percentage is drawn from 1 to the range the luck draws
 // give; above a strength of 50 it grows by 0.3 x (strength - 40), and above
 // 64 an award under 0.4 of the claim is doubled.
@@ -246,6 +253,10 @@ TEST(LawsuitOutcome, TheSettlementAwardIsAShareOfTheClaimByStrengthAndLuck) {
       {64, 1, 2, {8, 9, 10, 11, 12}},  // + 7.2
       {65, 1, 2, {18, 20, 22, 24, 26}},  // + 7.5 (a shade over, in single precision), doubled
       {75, 1, 2, {24, 26, 28, 30, 32}},  // the strongest suit that may still settle
+      // The widest range at that strength: 12 to 39 %, every one of them
+      // under 40 % and so doubled, up to 78 % of the claim.
+      {75, 3, 1, Doubled(24, 78)},
+      {65, 3, 1, Doubled(18, 72)},  // + 7.5: 9 to 36 %
   };
   for (const auto& k : cases) {
     std::set<int> seen;

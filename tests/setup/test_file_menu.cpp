@@ -427,5 +427,121 @@ TEST_F(FileMenuTest, NewGameAsksBeforeTakingAUsedSlotFifty) {
   EXPECT_EQ(g.GameNum, 0);
 }
 
+// The slot a new game takes near either end of the range: the first free
+// one, a placeholder counting as free (and going on an XP run); with 1 to 49
+// in use the game goes into 50, asking first only when 50 holds a game.
+TEST_F(FileMenuTest, ANewGameTakesTheFirstFreeSlotUpToFifty) {
+  enum Holds { kNothing, kGame, kPlaceholder };
+  const struct {
+    const char* what;
+    int32_t games;  // slots 1 to `games` hold games
+    Holds slot49, slot50;
+    const char* os;
+    bool asked;     // whether the player is asked before 50 is replaced
+    Answer answer;  // and what the player answers
+    int32_t slot;   // 0: no new game
+  } cases[] = {
+      {"all free", 0, kNothing, kNothing, "", false, Answer::kOk, 1},
+      {"49 free", 48, kNothing, kGame, "", false, Answer::kOk, 49},
+      {"49 a placeholder", 48, kPlaceholder, kGame, "", false, Answer::kOk, 49},
+      {"49 a placeholder on XP", 48, kPlaceholder, kGame, "XP", false, Answer::kOk, 49},
+      {"50 free", 49, kGame, kNothing, "", false, Answer::kOk, 50},
+      {"50 a placeholder", 49, kGame, kPlaceholder, "", false, Answer::kOk, 50},
+      {"all in use, replace 50", 49, kGame, kGame, "", true, Answer::kYes, 50},
+      {"all in use, keep 50", 49, kGame, kGame, "", true, Answer::kNo, 0},
+  };
+  CopyShipped("CORPNAME.DAT");  // without it the set-up never asks
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int32_t n = 1; n <= 51; ++n) g.files().DeleteIfExists(SlotFileName(n));
+    for (int32_t n = 1; n <= c.games; ++n) g.files().WriteLines(SlotFileName(n), {"@EC4.11"});
+    const auto lay = [&](int32_t n, Holds h) {
+      if (h != kNothing) g.files().WriteLines(SlotFileName(n), {h == kGame ? "@EC4.11" : "@DUMMY"});
+    };
+    lay(49, c.slot49);
+    lay(50, c.slot50);
+    g.OSWord = c.os;
+    g.GameNum = 0;
+    const std::size_t boxes = hp.ui.BoxTexts().size();
+    if (c.asked) hp.ui.AnswerBox("replacing the game saved there", c.answer);
+    if (c.slot != 0) hp.ui.AnswerBox("Number of Players?", Answer::kCancel);  // the set-up stops at once
+    try {
+      NewGame(g);
+    } catch (const platform::headless::ScriptFailure& f) {
+      FAIL() << f.message;
+    }
+    EXPECT_EQ(g.GameNum, c.slot);
+    const auto texts = hp.ui.BoxTexts();
+    const bool asked = std::any_of(texts.begin() + static_cast<long>(boxes), texts.end(),
+                                   [](const std::string& t) { return t.starts_with("Games 1 to 50 are all in use."); });
+    EXPECT_EQ(asked, c.asked);
+    // Nothing is written before the first save; only XP's placeholder goes.
+    const bool placeholder_gone = c.slot49 == kPlaceholder && std::string(c.os) == "XP";
+    EXPECT_EQ(g.files().Exists(SlotFileName(49)), c.slot49 != kNothing && !placeholder_gone);
+    EXPECT_EQ(g.files().Exists(SlotFileName(50)), c.slot50 != kNothing);
+    EXPECT_FALSE(g.files().Exists(SlotFileName(51)));
+  }
+  EXPECT_TRUE(hp.ui.UnusedScript().empty());
+}
+
+// Open near either end of the slots: the last game is offered when
+// LASTGAME.DAT names a slot from 1 to 50; a number typed from 1 to 50 opens
+// that slot, 0 ends the command and a number beyond 50 is asked again. The
+// slots hold games told apart by the transactions of the turn.
+TEST_F(FileMenuTest, OpenTakesTheSlotsFromOneToFifty) {
+  Generate();
+  const struct {
+    int32_t slot, trades;
+  } saved[] = {{1, 1}, {49, 2}, {50, 3}};
+  for (const auto& s : saved) {
+    g.TurnTrades = s.trades;
+    SaveInto(s.slot);
+  }
+  const struct {
+    const char* last;  // LASTGAME.DAT's number; nullptr: no such file
+    Answer answer;     // to the question whether to continue it, when asked
+    std::vector<std::string> typed;
+    int32_t opened;  // 0: nothing
+  } cases[] = {
+      {nullptr, Answer::kOk, {"1"}, 1},
+      {nullptr, Answer::kOk, {"49"}, 49},
+      {nullptr, Answer::kOk, {"50"}, 50},
+      {nullptr, Answer::kOk, {"51", "50"}, 50},
+      {nullptr, Answer::kOk, {"-1", "0"}, 0},
+      {"1", Answer::kYes, {}, 1},
+      {"49", Answer::kYes, {}, 49},
+      {"50", Answer::kYes, {}, 50},
+      {"50", Answer::kNo, {"1"}, 1},
+      {"51", Answer::kOk, {"49"}, 49},
+      {"0", Answer::kOk, {"0"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.last ? c.last : "no last game") << ", typed "
+                                      << ::testing::PrintToString(c.typed));
+    g.files().DeleteIfExists(kLastGameFile);
+    if (c.last != nullptr) g.files().WriteLines(kLastGameFile, {c.last});
+    const bool offered = c.last != nullptr && std::string(c.last) != "0" && std::string(c.last) != "51";
+    auto fresh = Fresh();
+    GameState& h = *fresh;
+    MainWindow(h);
+    const std::size_t boxes = hp.ui.BoxTexts().size(), inputs = hp.ui.Inputs().size();
+    if (offered) hp.ui.AnswerBox("continue the last game", c.answer);
+    for (const std::string& t : c.typed) hp.ui.AnswerInput("Enter number of game to be retrieved, 1 to 50", t);
+    OpenFile_Select(h);
+    const auto texts = hp.ui.BoxTexts();
+    const std::string question =
+        offered ? "Do you want to continue the last game you were playing?\r\r(Game # " + std::string(c.last) + ")" : "";
+    EXPECT_EQ(std::count(texts.begin() + static_cast<long>(boxes), texts.end(), question), offered ? 1 : 0);
+    EXPECT_EQ(hp.ui.Inputs().size() - inputs, c.typed.size());
+    EXPECT_EQ(h.GameLoaded, c.opened != 0 ? 1 : 0);
+    if (c.opened == 0) continue;
+    EXPECT_EQ(h.GameNum, c.opened);
+    EXPECT_EQ(h.TurnTrades, c.opened == 1 ? 1 : c.opened == 49 ? 2 : 3);
+    EXPECT_EQ(h.files().ReadLines(kLastGameFile), std::vector<std::string>{std::to_string(c.opened)});
+  }
+  EXPECT_TRUE(hp.ui.UnusedScript().empty());
+  EXPECT_FALSE(g.files().Exists(SlotFileName(51)));
+}
+
 }  // namespace
 }  // namespace tess::file_menu_test
