@@ -1,19 +1,26 @@
 #include "setup/save_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/trading_levels.h"
+#include "engine/deals/offers_board.h"
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "setup/corp_names.h"
+#include "setup/currency.h"
 #include "setup/save_io.h"
 #include "shell/clock.h"
 #include "shell/main_ids.h"
 #include "shell/file_problem.h"
 #include "text/numbers.h"
 #include "trading/alert_list.h"
+#include "trading/commodities/physical_common.h"
 #include "trading/futures.h"
+#include "trading/futures/futures_record.h"
+#include "trading/options/option_record.h"
+#include "trading/swaps/swap_record.h"
 #include "trading/short_positions.h"
 
 namespace tess {
@@ -218,6 +225,12 @@ bool ReachableLevel(int32_t level) {
          std::end(kReachableLevels);
 }
 
+// The game is played in a currency of the currency table: its rate, sign
+// and names come from the table's row.
+void CheckCurrency(const GameState& g, RecordIo& io) {
+  if (!KnownCurrency(g.CurrencyCode)) Disagree(io, "the header", 0, "currency code \"" + g.CurrencyCode + "\"");
+}
+
 void CheckCalendar(const GameState& g, RecordIo& io) {
   if (g.StartYear > g.Year || g.Year > g.EndYear)
     Disagree(io, "the header", 0,
@@ -238,22 +251,101 @@ void CheckPlayers(const GameState& g, RecordIo& io) {
   }
 }
 
-// Owners, holdings and advisers name entities that can take that part.
+// An active corporation: what a lending bank, a bond issuer, a held company
+// or a ledger record's company must be.
+bool ActiveCorp(const GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
+
+// A player of this game or an active corporation: what an owner, a bidder
+// or a ledger record's holder may be.
+bool PlayerOrActiveCorp(const GameState& g, int32_t n) {
+  return (n >= 1 && n <= g.NumPlayers) || ActiveCorp(g, n);
+}
+
+// The shares a player's holding slot may hold, long or short: no more than
+// the company has outstanding (Shares counts hundreds of millions).
+constexpr long double kSharesPerUnit = 100'000'000.0L;
+
+void CheckHoldings(const GameState& g, RecordIo& io, int32_t n) {
+  for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
+    const int32_t held = g.HoldCorp(k, n);
+    // A free slot (0) names no entity; any other names an active
+    // corporation other than the holder.
+    if (held == 0) continue;
+    if (!ActiveCorp(g, held) || held == n)
+      Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
+    if (IsPlayer(n) && std::fabs(static_cast<long double>(g.HoldShares(k, n))) > g.Shares(held) * kSharesPerUnit)
+      Disagree(io, "the holdings", n,
+               "holding of " + std::to_string(g.HoldShares(k, n)) + " shares of entity " + std::to_string(held));
+  }
+  for (int32_t k = 1; n <= kLastInsurer && k <= g.BondHoldIssuer(0, n); ++k) {
+    const int32_t issuer = g.BondHoldIssuer(k, n);
+    if (issuer != 0 && !ActiveCorp(g, issuer))
+      Disagree(io, "the holdings", n, "bond of entity " + std::to_string(issuer));
+  }
+}
+
+// Owners, lenders, industries, holdings and advisers name entities that can
+// take that part.
 void CheckEntities(const GameState& g, RecordIo& io) {
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1) continue;
+    // An owner may be a corporation that has gone since: play leaves it
+    // until the next control pass.
     if (!PlayerInGame(g, g.Owner(n)))
       Disagree(io, "the accounts", n, "owner " + std::to_string(g.Owner(n)));
-    for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
-      const int32_t held = g.HoldCorp(k, n);
-      // A free slot (0) names no entity; any other names an active
-      // corporation other than the holder.
-      if (held != 0 && (!IsCorp(held) || g.ST(held) != 1 || held == n))
-        Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
-    }
+    if (IsCorp(n) && !InCurrency(kSharePrice, g.ExchRate).Holds(g.MktValue(n) / g.Shares(n)))
+      Disagree(io, "the companies", n, "share price " + std::to_string(g.MktValue(n) / g.Shares(n)));
+    CheckHoldings(g, io, n);
     if (IsFund(n) && !PlayerInGame(g, g.FundAdviser(n)))
       Disagree(io, "the fund advisers", n, "adviser " + std::to_string(g.FundAdviser(n)));
   }
+}
+
+// The pending merger and the takeover target name a company still there.
+void CheckDeals(const GameState& g, RecordIo& io) {
+  if (g.MergerTarget != 0 && !ActiveCorp(g, g.MergerTarget))
+    Disagree(io, "the header", 0, "merger target " + std::to_string(g.MergerTarget));
+  if (g.MergerBidder != 0 && !PlayerOrActiveCorp(g, g.MergerBidder))
+    Disagree(io, "the header", 0, "merger bidder " + std::to_string(g.MergerBidder));
+  if (g.TakeoverTarget != 0 && !ActiveCorp(g, g.TakeoverTarget))
+    Disagree(io, "the header", 0, "takeover target " + std::to_string(g.TakeoverTarget));
+}
+
+// Whether a ledger field names an entity that must still be in the game:
+// a corporation, or a holder where `holders` says so.
+bool NamesEntity(const FieldRule& rule, bool holders) {
+  return (holders && rule.kind == FieldKind::kHolder) ||
+         (rule.kind == FieldKind::kWhole && rule.range.lo == fields::kCompany.lo &&
+          rule.range.hi == fields::kCompany.hi);
+}
+
+// Each record of a contract ledger names companies still in the game, and
+// with `holders` holders still in it: a position in a company that is gone
+// has no price to be valued at, one of a holder that is gone no account to
+// be settled against.
+void CheckLedger(const GameState& g, RecordIo& io, const Ledger& ledger, const LedgerShape& shape,
+                 bool holders = true) {
+  const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
+  for (int32_t i = 1; i <= last; ++i) {
+    if (ledger(i).empty()) continue;
+    for (size_t f = 0; f < shape.fields.size(); ++f) {
+      if (!NamesEntity(shape.fields[f], holders)) continue;
+      const double v = text::Val(text::ParseField(ledger(i), "|", static_cast<long>(f + 1)));
+      // A word in the field (a business offered) names no entity.
+      if (v != 0 && !PlayerOrActiveCorp(g, static_cast<int32_t>(v)))
+        Disagree(io, shape.name + ", record " + std::to_string(i), 0,
+                 "entity " + text::Str(v) + " in \"" + ledger(i) + "\"");
+    }
+  }
+}
+
+void CheckLedgers(const GameState& g, RecordIo& io) {
+  CheckLedger(g, io, g.OptionLedger, OptionShape());
+  CheckLedger(g, io, g.FuturesLedger, futures::Shape());
+  CheckLedger(g, io, g.SwapLedger, swaps::Shape());
+  CheckLedger(g, io, g.PhysLedger, phys::Shape());
+  // An offer outlives its seller until the board is next swept.
+  CheckLedger(g, io, g.Offers, OffersShape(), false);
 }
 
 // An alert watches a company or one of the markets, for a player of the game.
@@ -273,8 +365,11 @@ void CheckAlerts(const GameState& g, RecordIo& io) {
 
 void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckCalendar(g, io);
+  CheckCurrency(g, io);
   CheckPlayers(g, io);
   CheckEntities(g, io);
+  CheckDeals(g, io);
+  CheckLedgers(g, io);
   CheckAlerts(g, io);
 }
 

@@ -123,7 +123,7 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.One(g.SelectedInd, k32, kIndustryOrNone);
   io.One(g.SuitFlag, k32, kAnyInt32);
   io.One(g.PrimeRate, kSgl, kRate);
-  io.One(g.StockIndex, kDbl, kNonNegative);
+  io.One(g.StockIndex, kDbl, kStockIndex);
   io.One(g.MarketLevel, kSgl, kMoney);
   io.Ignored(0, kAnyInt32);  // 89
   io.End();
