@@ -263,7 +263,7 @@ void WorldTables(GameState& g, RecordIo& io) {
     io.Num(g.BadDebtReserve(n), kDbl, kMoney);
     io.Rec(k64, kMoney, g.ConsumerLoans(n), g.MortgageLoans(n));
     io.Rec(kDbl, kMoney, g.CDs(n), g.CDsExtra(n));
-    io.One(g.BankFlag(n), k32, kAnyInt32);
+    io.One(g.BankFlag(n), k32, kEntityOrNone);  // the borrower over the bank's limit
   });
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
     std::string summary = g.CorpSummary(n);
@@ -271,7 +271,7 @@ void WorldTables(GameState& g, RecordIo& io) {
     if (io.reading()) g.CorpSummary.Set(n, std::move(summary));
     io.Num(g.ST(n), k16, kStatus);
     io.End();
-    io.One(g.CreditLine(n), k32, kAnyInt32);
+    io.One(g.CreditLine(n), k32, kFlag);  // the lending freeze
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
   ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
@@ -325,7 +325,7 @@ void Corporations(GameState& g, RecordIo& io) {
     io.Num(g.DV(n), kDbl, kMoney);
     io.Num(g.MktValue(n), kDbl, InCurrency(kCorpHolding, g.ExchRate));
     io.Num(g.MgmtQuality(n), k16, kMgmtQuality);
-    io.Num(g.JBOS(n), k32, kAnyInt32);
+    io.Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));  // bonds outstanding
     io.Text(g.BCOUP(n));
     io.End();
     io.Money(g.BondPrice(n), kNonNegative);

@@ -344,6 +344,8 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
       {"subprime holdings -1E+15", set(insider + 4, "-1E+15"), late, 11},
       {"management quality 500", set(company300, "0.73,6.19137,500,1202,\"2038@08.80\""), companies, 300},
       {"spending rate -500", set(shares300, "-119.508408913547,-500,1"), companies, 300},
+      {"bonds outstanding -5", set(company300, "0.73,6.19137,0,-5,\"2038@08.80\""), companies, 300},
+      {"lending freeze 5", set(status302 - 3, "5"), "Step 3: the world tables", 300},
       {"SEC case stage 7", set(insider + 1, "7"), "Step 5: the players' late records", 1},
       {"country 54", set(At("45,604.536423316523"), "54,604.536423316523"), "Step 2: the world tables", 11},
       {"takeover target that is gone", [&](WorkLines& l) {
