@@ -144,10 +144,12 @@ TEST_F(SavedGameRangeTest, EveryFormTheWritersUseLoads) {
   const size_t futures = At(Quoted("OIL|2|-3|12|2028|273000.00|91.00"));
   const size_t physical = At(Quoted("GOLD|1|10|1850"));
   const size_t offer = At(Quoted("301|300|25|S|4|2028"));
+  const size_t fund = At("0,4.92485193449127,0,0,\"\"") - 1;  // the first fund's industry
   const struct {
     size_t line;
     std::string text;
   } cases[] = {
+      {fund, "70"},  // a fund that has become a holding company
       {option, Quoted(" 300| 2| 1|-2| 140| 12| 2028|0.01")},
       {futures, Quoted("STOCKS|300|-3|1|2029|0.12|5200.00")},
       {physical, Quoted("BITCOIN | 1579 | 3 | 0.0875")},
