@@ -5,7 +5,6 @@
 #include <set>
 
 #include "core/trading_levels.h"
-#include "engine/deals/offers_board.h"
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "setup/corp_names.h"
@@ -16,11 +15,8 @@
 #include "shell/file_problem.h"
 #include "text/numbers.h"
 #include "trading/alert_list.h"
-#include "trading/commodities/physical_common.h"
 #include "trading/futures.h"
-#include "trading/futures/futures_record.h"
 #include "trading/options/option_record.h"
-#include "trading/swaps/swap_record.h"
 #include "trading/short_positions.h"
 
 namespace tess {
@@ -311,41 +307,20 @@ void CheckDeals(const GameState& g, RecordIo& io) {
     Disagree(io, "the header", 0, "takeover target " + std::to_string(g.TakeoverTarget));
 }
 
-// Whether a ledger field names an entity that must still be in the game:
-// a corporation, or a holder where `holders` says so.
-bool NamesEntity(const FieldRule& rule, bool holders) {
-  return (holders && rule.kind == FieldKind::kHolder) ||
-         (rule.kind == FieldKind::kWhole && rule.range.lo == fields::kCompany.lo &&
-          rule.range.hi == fields::kCompany.hi);
-}
-
-// Each record of a contract ledger names companies still in the game, and
-// with `holders` holders still in it: a position in a company that is gone
-// has no price to be valued at, one of a holder that is gone no account to
-// be settled against.
-void CheckLedger(const GameState& g, RecordIo& io, const Ledger& ledger, const LedgerShape& shape,
-                 bool holders = true) {
+// An option names its company and its holder among those still in the game:
+// an option on a company that is gone has no price to be valued at (the
+// load would divide by its shares), and a corporation's options go with it.
+// The other ledgers may name a holder or a party that has gone: their
+// settlements and sweeps clear such records.
+void CheckOptions(const GameState& g, RecordIo& io) {
+  const Ledger& ledger = g.OptionLedger;
   const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
   for (int32_t i = 1; i <= last; ++i) {
     if (ledger(i).empty()) continue;
-    for (size_t f = 0; f < shape.fields.size(); ++f) {
-      if (!NamesEntity(shape.fields[f], holders)) continue;
-      const double v = text::Val(text::ParseField(ledger(i), "|", static_cast<long>(f + 1)));
-      // A word in the field (a business offered) names no entity.
-      if (v != 0 && !PlayerOrActiveCorp(g, static_cast<int32_t>(v)))
-        Disagree(io, shape.name + ", record " + std::to_string(i), 0,
-                 "entity " + text::Str(v) + " in \"" + ledger(i) + "\"");
-    }
+    const OptionRecord r = ParseOptionRecord(ledger(i));
+    if (!ActiveCorp(g, static_cast<int32_t>(r.company)) || !PlayerOrActiveCorp(g, static_cast<int32_t>(r.holder)))
+      Disagree(io, OptionShape().name + ", record " + std::to_string(i), 0, "option \"" + ledger(i) + "\"");
   }
-}
-
-void CheckLedgers(const GameState& g, RecordIo& io) {
-  CheckLedger(g, io, g.OptionLedger, OptionShape());
-  CheckLedger(g, io, g.FuturesLedger, futures::Shape());
-  CheckLedger(g, io, g.SwapLedger, swaps::Shape());
-  CheckLedger(g, io, g.PhysLedger, phys::Shape());
-  // An offer outlives its seller until the board is next swept.
-  CheckLedger(g, io, g.Offers, OffersShape(), false);
 }
 
 // An alert watches a company or one of the markets, for a player of the game.
@@ -369,7 +344,7 @@ void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckPlayers(g, io);
   CheckEntities(g, io);
   CheckDeals(g, io);
-  CheckLedgers(g, io);
+  CheckOptions(g, io);
   CheckAlerts(g, io);
 }
 

@@ -145,11 +145,17 @@ TEST_F(SavedGameRangeTest, EveryFormTheWritersUseLoads) {
   const size_t physical = At(Quoted("GOLD|1|10|1850"));
   const size_t offer = At(Quoted("301|300|25|S|4|2028"));
   const size_t fund = At("0,4.92485193449127,0,0,\"\"") - 1;  // the first fund's industry
+  const size_t swap = At(Quoted("300|301|5.50|P|2028.2|2030.2|100"));
   const struct {
     size_t line;
     std::string text;
   } cases[] = {
       {fund, "70"},  // a fund that has become a holding company
+      // Positions of a holder or a party no longer in the game, which their
+      // settlements clear.
+      {futures, Quoted("GOLD|302|5|12|2028|670000.00|1340.00")},
+      {swap, Quoted("300|302|5.50|P|2028.2|2030.2|100")},
+      {physical, Quoted("GOLD|302|10|1850")},
       {option, Quoted(" 300| 2| 1|-2| 140| 12| 2028|0.01")},
       {futures, Quoted("STOCKS|300|-3|1|2029|0.12|5200.00")},
       {physical, Quoted("BITCOIN | 1579 | 3 | 0.0875")},
@@ -235,7 +241,6 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
   ASSERT_EQ(good[status302], "\"\",0");
   const size_t industry = At("10,7,7,12,12");  // growth codes and volatility
   const size_t option = At(Quoted("300|1|1|2|140|12|2028|1500"));
-  const size_t futures = At(Quoted("GOLD|1|5|12|2028|670000.00|1340.00"));
   const size_t swap = At(Quoted("300|301|5.50|P|2028.2|2030.2|100"));
   const size_t insider = At("1234.5,2,301,1,0,900,0,0");  // the SEC stages and subprime follow
   const auto gone302 = [&](size_t at, std::string text) {
@@ -331,10 +336,8 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
       {"company's industry on a bank", set(At("0.95,23.2463369057772,0,0,\"\"") - 1, "3"), companies, 11},
       {"option on a company that is gone", gone302(option, Quoted("302|1|1|2|140|12|2028|1500")),
        "the option ledger, record 1", 0},
-      {"futures of a company that is gone", gone302(futures, Quoted("GOLD|302|5|12|2028|670000.00|1340.00")),
-       "the futures ledger, record 1", 0},
-      {"swap with a company that is gone", gone302(swap, Quoted("302|301|5.50|P|2028.2|2030.2|100")),
-       "the swap ledger, record 1", 0},
+      {"option held by a company that is gone", gone302(option, Quoted("300|1|302|2|140|12|2028|1500")),
+       "the option ledger, record 1", 0},
       {"share price 1E+15", set(company300, "0.73,1E+15,0,1202,\"2038@08.80\""), companies, 300},
       {"share price of six million", set(shares300, "-119.508408913547,8,0.000002"), "the companies", 300},
       {"company cash 1E+15", set(cash11, "1E+15,11"), accounts, 11},
