@@ -1,5 +1,7 @@
 #include "setup/currency.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/ui.h"
@@ -164,6 +166,11 @@ bool UsableCode(const std::string& code) {
 }
 
 }  // namespace
+
+bool KnownCurrency(const std::string& code) {
+  return std::any_of(std::begin(kCurrencies), std::end(kCurrencies),
+                     [&](const CurrencyRow& row) { return code == row.code; });
+}
 
 bool ApplyCurrencyRow(GameState& g, const std::string& code) {
   g.ExchRate = 1.0f;

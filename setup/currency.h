@@ -18,6 +18,9 @@ inline constexpr char kCurrencyExchangeFile[] = "TMPDAT.ZEP";
 // defaults. Returns whether the code has a row.
 bool ApplyCurrencyRow(GameState& g, const std::string& code);
 
+// Whether the currency table has a row for `code`.
+bool KnownCurrency(const std::string& code);
+
 // The new game's currency step: applies the row of CurrencyCode ("USA" when
 // empty), offers to change the exchange rate of any other currency, posts
 // the currency headlines and, for a currency other than "USA", shows them as

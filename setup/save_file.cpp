@@ -1,12 +1,14 @@
 #include "setup/save_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "core/trading_levels.h"
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "setup/corp_names.h"
+#include "setup/currency.h"
 #include "setup/save_io.h"
 #include "shell/clock.h"
 #include "shell/main_ids.h"
@@ -14,6 +16,7 @@
 #include "text/numbers.h"
 #include "trading/alert_list.h"
 #include "trading/futures.h"
+#include "trading/options/option_record.h"
 #include "trading/short_positions.h"
 
 namespace tess {
@@ -223,6 +226,12 @@ bool ReachableLevel(int32_t level) {
          std::end(kReachableLevels);
 }
 
+// The game is played in a currency of the currency table: its rate, sign
+// and names come from the table's row.
+void CheckCurrency(const GameState& g, RecordIo& io) {
+  if (!KnownCurrency(g.CurrencyCode)) Disagree(io, "the header", 0, "currency code \"" + g.CurrencyCode + "\"");
+}
+
 void CheckCalendar(const GameState& g, RecordIo& io) {
   if (g.StartYear > g.Year || g.Year > g.EndYear)
     Disagree(io, "the header", 0,
@@ -243,21 +252,79 @@ void CheckPlayers(const GameState& g, RecordIo& io) {
   }
 }
 
-// Owners, holdings and advisers name entities that can take that part.
+// An active corporation: what a lending bank, a bond issuer, a held company
+// or a ledger record's company must be.
+bool ActiveCorp(const GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
+
+// A player of this game or an active corporation: what an owner, a bidder
+// or a ledger record's holder may be.
+bool PlayerOrActiveCorp(const GameState& g, int32_t n) {
+  return (n >= 1 && n <= g.NumPlayers) || ActiveCorp(g, n);
+}
+
+// The shares a player's holding slot may hold, long or short: no more than
+// the company has outstanding (Shares counts hundreds of millions).
+constexpr long double kSharesPerUnit = 100'000'000.0L;
+
+void CheckHoldings(const GameState& g, RecordIo& io, int32_t n) {
+  for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
+    const int32_t held = g.HoldCorp(k, n);
+    // A free slot (0) names no entity; any other names an active
+    // corporation other than the holder.
+    if (held == 0) continue;
+    if (!ActiveCorp(g, held) || held == n)
+      Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
+    if (IsPlayer(n) && std::fabs(static_cast<long double>(g.HoldShares(k, n))) > g.Shares(held) * kSharesPerUnit)
+      Disagree(io, "the holdings", n,
+               "holding of " + std::to_string(g.HoldShares(k, n)) + " shares of entity " + std::to_string(held));
+  }
+  for (int32_t k = 1; n <= kLastInsurer && k <= g.BondHoldIssuer(0, n); ++k) {
+    const int32_t issuer = g.BondHoldIssuer(k, n);
+    if (issuer != 0 && !ActiveCorp(g, issuer))
+      Disagree(io, "the holdings", n, "bond of entity " + std::to_string(issuer));
+  }
+}
+
+// Owners, lenders, industries, holdings and advisers name entities that can
+// take that part.
 void CheckEntities(const GameState& g, RecordIo& io) {
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1) continue;
+    // An owner may be a corporation that has gone since: play leaves it
+    // until the next control pass.
     if (!PlayerInGame(g, g.Owner(n)))
       Disagree(io, "the accounts", n, "owner " + std::to_string(g.Owner(n)));
-    for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
-      const int32_t held = g.HoldCorp(k, n);
-      // A free slot (0) names no entity; any other names an active
-      // corporation other than the holder.
-      if (held != 0 && (!IsCorp(held) || g.ST(held) != 1 || held == n))
-        Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
-    }
+    if (IsCorp(n) && !InCurrency(kSharePrice, g.ExchRate).Holds(g.MktValue(n) / g.Shares(n)))
+      Disagree(io, "the companies", n, "share price " + std::to_string(g.MktValue(n) / g.Shares(n)));
+    CheckHoldings(g, io, n);
     if (IsFund(n) && !PlayerInGame(g, g.FundAdviser(n)))
       Disagree(io, "the fund advisers", n, "adviser " + std::to_string(g.FundAdviser(n)));
+  }
+}
+
+// The pending merger and the takeover target name a company still there.
+void CheckDeals(const GameState& g, RecordIo& io) {
+  if (g.MergerTarget != 0 && !ActiveCorp(g, g.MergerTarget))
+    Disagree(io, "the header", 0, "merger target " + std::to_string(g.MergerTarget));
+  if (g.MergerBidder != 0 && !PlayerOrActiveCorp(g, g.MergerBidder))
+    Disagree(io, "the header", 0, "merger bidder " + std::to_string(g.MergerBidder));
+  if (g.TakeoverTarget != 0 && !ActiveCorp(g, g.TakeoverTarget))
+    Disagree(io, "the header", 0, "takeover target " + std::to_string(g.TakeoverTarget));
+}
+
+// An option names its company and its holder among those still in the game:
+// an option on a company that is gone has no price to be valued at (the
+// load would divide by its shares), and a corporation's options go with it.
+// The other ledgers may name a holder or a party that has gone: their
+// settlements and sweeps clear such records.
+void CheckOptions(const GameState& g, RecordIo& io) {
+  const Ledger& ledger = g.OptionLedger;
+  const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
+  for (int32_t i = 1; i <= last; ++i) {
+    if (ledger(i).empty()) continue;
+    const OptionRecord r = ParseOptionRecord(ledger(i));
+    if (!ActiveCorp(g, static_cast<int32_t>(r.company)) || !PlayerOrActiveCorp(g, static_cast<int32_t>(r.holder)))
+      Disagree(io, OptionShape().name + ", record " + std::to_string(i), 0, "option \"" + ledger(i) + "\"");
   }
 }
 
@@ -278,8 +345,11 @@ void CheckAlerts(const GameState& g, RecordIo& io) {
 
 void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckCalendar(g, io);
+  CheckCurrency(g, io);
   CheckPlayers(g, io);
   CheckEntities(g, io);
+  CheckDeals(g, io);
+  CheckOptions(g, io);
   CheckAlerts(g, io);
 }
 

@@ -80,7 +80,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.ScenYears, k16, kAnyInt16);
   io.One(g.MonetaryState, k16, kMonetaryState);
   io.One(g.CurrencyLocked, k32, kAnyInt32);
-  io.One(g.NamesChanged, k16, kAnyInt16);
+  io.One(g.NamesChanged, k16, kFlag);  // 1: the names table ends the file
   io.One(g.EventCount, k16, kAnyInt16);
   io.OneText(g.ReservedText57);
   io.One(g.Reserved58, k16, kAnyInt16);
@@ -123,7 +123,7 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.One(g.SelectedInd, k32, kIndustryOrNone);
   io.One(g.SuitFlag, k32, kAnyInt32);
   io.One(g.PrimeRate, kSgl, kRate);
-  io.One(g.StockIndex, kDbl, kNonNegative);
+  io.One(g.StockIndex, kDbl, kStockIndex);
   io.One(g.MarketLevel, kSgl, kMoney);
   io.Ignored(0, kAnyInt32);  // 89
   io.End();

@@ -154,7 +154,7 @@ void BondHoldings(GameState& g, RecordIo& io, int32_t n) {
   io.One(g.BondHoldIssuer(0, n), k32, kSlotCount);
   for (int32_t k = 1; k <= g.BondHoldIssuer(0, n); ++k) {
     io.Num(g.BondHoldIssuer(k, n), k32, kCorpNo);
-    io.Num(g.BondHoldFace(k, n), k64, kNonNegative);
+    io.Num(g.BondHoldFace(k, n), k64, InCurrency(kCorpHolding, g.ExchRate));
     io.Num(g.BondHoldCost(k, n), kExt, kMoney);
     io.End();
   }
@@ -208,7 +208,7 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
   Section(io, "the players' records");
   ForPlayers(g, io, [&](int32_t p) {
     io.Num(g.CapGains(p), kExt, kMoney);
-    io.Num(g.InsiderTrades(p), k16, kAnyInt16);
+    io.Num(g.InsiderTrades(p), k16, kInsiderTrades);
     io.Text(g.PlayerStatus(p));
     io.Num(g.TurnOrder(p), k32, kPlayerOrNone);
     io.End();
@@ -250,7 +250,12 @@ void WorldTables(GameState& g, RecordIo& io) {
   });
   Mark(io, nullptr, "Step 3");
   ForRange(io, 1, 70, [&](int32_t i) {
-    io.Rec(k16, kAnyInt16, g.IndGrowth(i), g.BaseGrowth(i), g.IDGRO(i), g.IDVOL(i), g.TARG(i));
+    io.Num(g.IndGrowth(i), k16, kGrowthCode);
+    io.Num(g.BaseGrowth(i), k16, kGrowthCode);
+    io.Num(g.IDGRO(i), k16, kGrowthCode);
+    io.Num(g.IDVOL(i), k16, kVolatility);
+    io.Num(g.TARG(i), k16, kGrowthCode);
+    io.End();
   });
   ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kAnyInt32); });
   ForEntities(io, kFirstBank, kLastBank, [&](int32_t n) {
@@ -258,7 +263,7 @@ void WorldTables(GameState& g, RecordIo& io) {
     io.Num(g.BadDebtReserve(n), kDbl, kMoney);
     io.Rec(k64, kMoney, g.ConsumerLoans(n), g.MortgageLoans(n));
     io.Rec(kDbl, kMoney, g.CDs(n), g.CDsExtra(n));
-    io.One(g.BankFlag(n), k32, kAnyInt32);
+    io.One(g.BankFlag(n), k32, kEntityOrNone);  // the borrower over the bank's limit
   });
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
     std::string summary = g.CorpSummary(n);
@@ -266,7 +271,7 @@ void WorldTables(GameState& g, RecordIo& io) {
     if (io.reading()) g.CorpSummary.Set(n, std::move(summary));
     io.Num(g.ST(n), k16, kStatus);
     io.End();
-    io.One(g.CreditLine(n), k32, kAnyInt32);
+    io.One(g.CreditLine(n), k32, kFlag);  // the lending freeze
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
   ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
@@ -284,7 +289,7 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
     g.Cash(n) = static_cast<double>(g.Cash(n) + margin);
     g.ShortMargin(n) = 0;
   }
-  io.Num(g.Cash(n), kExt, kMoney);
+  io.Num(g.Cash(n), kExt, InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, g.ExchRate));
   io.Num(g.Owner(n), k32, kEntityOrNone);
   io.End();
   if (player) {
@@ -296,10 +301,14 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
 // Section 17.
 void Accounts(GameState& g, RecordIo& io) {
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
-    io.One(g.BA(n), k16, kEntityOrNone);
+    io.One(g.BA(n), k16, kLendingBank);
     if (g.ST(n) != 1) return;
     CashRecord(g, io, n);
-    io.Rec(kExt, kMoney, g.PL(n), g.Loan(n));
+    io.Num(g.PL(n), kExt, kMoney);
+    // A corporation's loan may stand below 0 until its next valuation
+    // clears it; a player's never does.
+    io.Num(g.Loan(n), kExt, InCurrency(IsPlayer(n) ? kPlayerLoan : kCorpAmount, g.ExchRate));
+    io.End();
     io.Rec(kDbl, kMoney, g.DV1(n), g.DV2(n));
     io.One(g.EarnYTD(n), kDbl, kMoney);
     io.One(g.XORD(n), k64, kMoney);
@@ -311,12 +320,12 @@ void Accounts(GameState& g, RecordIo& io) {
 void Corporations(GameState& g, RecordIo& io) {
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     // An active corporation is of an industry.
-    io.One(g.IndNum(n), k16, g.ST(n) == 1 ? kIndustry : kIndustryOrNone);
+    io.One(g.IndNum(n), k16, g.ST(n) == 1 ? IndustryOfKind(n) : kIndustryOrNone);
     if (g.ST(n) != 1) return;
     io.Num(g.DV(n), kDbl, kMoney);
-    io.Num(g.MktValue(n), kDbl, kNonNegative);
-    io.Num(g.MgmtQuality(n), k16, kAnyInt16);
-    io.Num(g.JBOS(n), k32, kAnyInt32);
+    io.Num(g.MktValue(n), kDbl, InCurrency(kCorpHolding, g.ExchRate));
+    io.Num(g.MgmtQuality(n), k16, kMgmtQuality);
+    io.Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));  // bonds outstanding
     io.Text(g.BCOUP(n));
     io.End();
     io.Money(g.BondPrice(n), kNonNegative);
@@ -324,7 +333,7 @@ void Corporations(GameState& g, RecordIo& io) {
     io.Num(g.EQN(n), kDbl, kMoney);
     io.End();
     io.Num(g.PL1(n), kDbl, kMoney);
-    io.Num(g.SpendRate(n), k16, kAnyInt16);
+    io.Num(g.SpendRate(n), k16, kSpendRate);
     io.Num(g.Shares(n), kDbl, kSharesOutstanding);
     io.End();
     io.Rec(kDbl, kMoney, g.PL2(n), g.PL3(n), g.PL4(n));
@@ -336,7 +345,7 @@ void Corporations(GameState& g, RecordIo& io) {
 
 // Sections 19 to 28.
 void HoldingsAndHistories(GameState& g, RecordIo& io) {
-  ForActive(g, io, kFirstInsurer, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16, kAnyInt16); });
+  ForActive(g, io, kFirstInsurer, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16, kGrowthCode); });
   ForActive(g, io, kFirstCompany, kMaxEntity, [&](int32_t n) {
     io.Rec(kDbl, kMoney, g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
   });
@@ -396,7 +405,7 @@ void Markets(GameState& g, RecordIo& io) {
   Mark(io, nullptr, "Step 5");
   Section(io, "the commodity desk and the starting money");
   io.Text(g.CommodDeskMode);
-  io.Num(g.GameStartMoney, kDbl, kNonNegative);
+  io.Num(g.GameStartMoney, kDbl, kStartMoney);
   io.End();
   LedgerSection(g, io, g.PhysLedger, phys::Shape());
   LedgerSection(g, io, g.Offers, OffersShape());
@@ -423,9 +432,11 @@ void PlayersLate(GameState& g, RecordIo& io) {
   io.Num(g.TipExpiry, k16, kAnyInt16);
   io.Num(g.TipIndustry, k16, kIndustryOrNone);
   io.End();
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16, kAnyInt16); });
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16, kSecCaseStage); });
   Mark(io, nullptr, "Step 6");
-  ForEntities(io, kFirstBank, kLastInsurer, [&](int32_t n) { io.One(g.Subprime(n), k64, kMoney); });
+  ForEntities(io, kFirstBank, kLastInsurer, [&](int32_t n) {
+    io.One(g.Subprime(n), k64, InCurrency(kCorpHolding, g.ExchRate));
+  });
   Mark(io, "Step 5", nullptr);
   ForEntities(io, kFirstCompany, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl, kMoney); });
   ForPlayers(g, io, [&](int32_t p) {

@@ -78,8 +78,10 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
       {"record file of an old version", set(Record(7), "\"0.9\""), false, 0},
       {"no version line", [&] { return AsSlot(good).substr(9); }, false, 0},
       {"header missing", lines([](WorkLines& l) { l.erase(l.begin(), l.begin() + 110); }), false, 13},
+      // The records that move up put a share count into a lending bank's
+      // cell, which holds no more than a bank's number.
       {"100 records gone from the middle",
-       lines([&](WorkLines& l) { l.erase(l.begin() + middle, l.begin() + middle + 100); }), false, 13},
+       lines([&](WorkLines& l) { l.erase(l.begin() + middle, l.begin() + middle + 100); }), false, 9},
       {"a record twice", lines([&](WorkLines& l) { l.insert(l.begin() + middle, l[middle]); }),
        false, 13},
       {"an early record twice", lines([](WorkLines& l) { l.insert(l.begin() + 200, l[200]); }),

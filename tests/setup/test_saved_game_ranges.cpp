@@ -144,10 +144,18 @@ TEST_F(SavedGameRangeTest, EveryFormTheWritersUseLoads) {
   const size_t futures = At(Quoted("OIL|2|-3|12|2028|273000.00|91.00"));
   const size_t physical = At(Quoted("GOLD|1|10|1850"));
   const size_t offer = At(Quoted("301|300|25|S|4|2028"));
+  const size_t fund = At("0,4.92485193449127,0,0,\"\"") - 1;  // the first fund's industry
+  const size_t swap = At(Quoted("300|301|5.50|P|2028.2|2030.2|100"));
   const struct {
     size_t line;
     std::string text;
   } cases[] = {
+      {fund, "70"},  // a fund that has become a holding company
+      // Positions of a holder or a party no longer in the game, which their
+      // settlements clear.
+      {futures, Quoted("GOLD|302|5|12|2028|670000.00|1340.00")},
+      {swap, Quoted("300|302|5.50|P|2028.2|2030.2|100")},
+      {physical, Quoted("GOLD|302|10|1850")},
       {option, Quoted(" 300| 2| 1|-2| 140| 12| 2028|0.01")},
       {futures, Quoted("STOCKS|300|-3|1|2029|0.12|5200.00")},
       {physical, Quoted("BITCOIN | 1579 | 3 | 0.0875")},
@@ -233,6 +241,16 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
   const size_t alert = At(Quoted("300|1|UP|15.5|2|2028|300"));
   const size_t status302 = 3321;  // section 14: entity n at 2719 + 2 (n - 1)
   ASSERT_EQ(good[status302], "\"\",0");
+  const size_t industry = At("10,7,7,12,12");  // growth codes and volatility
+  const size_t option = At(Quoted("300|1|1|2|140|12|2028|1500"));
+  const size_t swap = At(Quoted("300|301|5.50|P|2028.2|2030.2|100"));
+  const size_t insider = At("1234.5,2,301,1,0,900,0,0");  // the SEC stages and subprime follow
+  const auto gone302 = [&](size_t at, std::string text) {
+    return [=](WorkLines& l) {
+      l[status302] = "\"\",2";
+      l[at] = text;
+    };
+  };
   const auto set = [](size_t at, std::string text) {
     return [at, text](WorkLines& l) { l[at] = text; };
   };
@@ -310,6 +328,46 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
        "the alert list, record 1", 0},
       {"Bitcoin price -5", set(good.size() - 1, "-5,0,3100,0,17"), "Step 6: the cryptocurrencies",
        0},
+      // Values that got in and damaged play: cells bounded by what they
+      // mean, and entities that must still be in the game.
+      {"industry volatility -32768", set(industry, "10,7,7,-32768,12"), "Step 3: the world tables", 0},
+      {"industry growth target 5000", set(industry, "10,7,7,12,5000"), "Step 3: the world tables", 0},
+      {"bond face 1E+15", with_bond("300,1E+15,950"), holdings, 1},
+      {"bond of a company that is gone",
+       [&](WorkLines& l) {
+         l[status302] = "\"\",2";
+         with_bond("302,1000,950")(l);
+       },
+       "the holdings", 1},
+      {"lending bank that is a company", set(cash1 - 1, "300"), accounts, 1},
+      {"bank's industry on a company", set(company300 - 1, "1"), companies, 300},
+      {"company's industry on a bank", set(At("0.95,23.2463369057772,0,0,\"\"") - 1, "3"), companies, 11},
+      {"option on a company that is gone", gone302(option, Quoted("302|1|1|2|140|12|2028|1500")),
+       "the option ledger, record 1", 0},
+      {"option held by a company that is gone", gone302(option, Quoted("300|1|302|2|140|12|2028|1500")),
+       "the option ledger, record 1", 0},
+      {"share price 1E+15", set(company300, "0.73,1E+15,0,1202,\"2038@08.80\""), companies, 300},
+      {"share price of six million", set(shares300, "-119.508408913547,8,0.000002"), "the companies", 300},
+      {"company cash 1E+15", set(cash11, "1E+15,11"), accounts, 11},
+      {"stock index 1E+15", set(Record(87), "1E+15"), header, 0},
+      {"swap fixed rate -1E+15", set(swap, Quoted("300|301|-1E+15|P|2028.2|2030.2|100")),
+       "Step 3: the swap ledger, record 1", 0},
+      {"player short of more shares than there are", set(holding, "300,-200000000"), "the holdings", 1},
+      {"player loan -100,000", set(cash1 + 1, "0,-100000"), accounts, 1},
+      {"subprime holdings -1E+15", set(insider + 4, "-1E+15"), late, 11},
+      {"management quality 500", set(company300, "0.73,6.19137,500,1202,\"2038@08.80\""), companies, 300},
+      {"spending rate -500", set(shares300, "-119.508408913547,-500,1"), companies, 300},
+      {"bonds outstanding -5", set(company300, "0.73,6.19137,0,-5,\"2038@08.80\""), companies, 300},
+      {"lending freeze 5", set(status302 - 3, "5"), "Step 3: the world tables", 300},
+      {"SEC case stage 7", set(insider + 1, "7"), "Step 5: the players' late records", 1},
+      {"country 54", set(At("45,604.536423316523"), "54,604.536423316523"), "Step 2: the world tables", 11},
+      {"takeover target that is gone", [&](WorkLines& l) {
+         l[status302] = "\"\",2";
+         l[Record(71)] = "302";
+       }, header, 0},
+      {"currency code XYZ", set(Record(74), Quoted("XYZ")), header, 0},
+      {"starting money 0", set(bubble + 16, "\"FUTURES\",0"),
+       "Step 5: the commodity desk and the starting money", 0},
   };
   auto loaded = Open(AsSlot(good));
   ASSERT_EQ(loaded->GameLoaded, 1);

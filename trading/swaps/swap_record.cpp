@@ -37,7 +37,7 @@ const LedgerShape& Shape() {
   static const LedgerShape shape{"the swap ledger",
                                  {fields::kCompanyNo,
                                   fields::kCompanyNo,
-                                  fields::kAmount,  // the fixed rate
+                                  {FieldKind::kNumber, save::kRate},  // the fixed rate, % a year
                                   {FieldKind::kWord, {}, {"P", "L", "S"}},
                                   {FieldKind::kQuarter, kQuarterDate},  // start
                                   {FieldKind::kQuarter, kQuarterDate},  // last quarter
