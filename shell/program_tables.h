@@ -47,6 +47,9 @@ struct ProgramTables : FormTables, SearchTables {
   int32_t ExerciseSetting = 0;
   int32_t ChartSize = 0;         // 1 large charts, 2 small
   int32_t AutoAddSetting = 0;
+  // 1 while a finished game holds automatic adding off over the player's
+  // choice of "On": the settings file keeps that choice for the next game.
+  int32_t AutoAddHeld = 0;
   int32_t AutoSweepSetting = 0;
   int32_t NewsSetting = 0;
   int32_t SuppressCashSetting = 0;

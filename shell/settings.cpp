@@ -237,9 +237,16 @@ void ReadConfigFile(GameState& g) {
   ReadConfigLines(g, lines);
 }
 
+// What the file keeps of a setting: a finished game's hold on automatic
+// adding is not the player's choice and is not stored.
+int32_t StoredValue(GameState& g, const int32_t* cell) {
+  if (cell == &g.AutoAddSetting && g.AutoAddHeld == 1) return 1;
+  return *cell;
+}
+
 std::string ConfigLine1(GameState& g, const std::string& currency) {
   std::string line = currency;
-  for (const int32_t* cell : NumberFields(g)) line += "|" + text::Str(*cell);
+  for (const int32_t* cell : NumberFields(g)) line += "|" + text::Str(StoredValue(g, cell));
   return line;
 }
 

@@ -52,6 +52,7 @@ void SetGameOverMenus(GameState& g) {
   ui.SetMenuText(f, kMenuNewGame, "&Restart Game");
   ui.EnableMenuItem(f, kMenuNewGame, true);
   for (int id : {kMenuSaveGame, kMenuSaveGameAs, kMenuAutoSave}) ui.EnableMenuItem(f, id, false);
+  if (g.AutoAddSetting != 0) g.AutoAddHeld = 1;
   g.AutoAddSetting = 0;
 }
 

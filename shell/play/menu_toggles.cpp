@@ -134,6 +134,9 @@ void ToggleSuppressCashFlow(GameState& g) { Flip(g, kSuppressCashFlow); }
 void ToggleAutoSave(GameState& g) { Flip(g, kAutoSave); }
 void ToggleExerciseOptions(GameState& g) { Flip(g, kExerciseOptions); }
 void ToggleAutoSweep(GameState& g) { Flip(g, kAutoSweep); }
-void ToggleAutoAdd(GameState& g) { Flip(g, kAutoAdd); }
+void ToggleAutoAdd(GameState& g) {
+  g.AutoAddHeld = 0;  // the player's own choice from now on
+  Flip(g, kAutoAdd);
+}
 
 }  // namespace tess

@@ -7,6 +7,8 @@
 #include "platform/ui.h"
 #include "shell/desk_fixture.h"
 #include "shell/play/menu_commands.h"
+#include "shell/play/menu_state.h"
+#include "text/strings.h"
 
 namespace tess::menu_commands_test {
 namespace {
@@ -177,6 +179,45 @@ TEST_F(MenuTest, TogglesFlipTheirSettingRewriteTheItemAndExplain) {
     EXPECT_EQ(w.MenuText(t.item), t.item_off);
     EXPECT_TRUE(EndsWith(off.text, t.message_off_end)) << t.item;
     EXPECT_EQ(off.text.find("overridden"), std::string::npos) << t.item;
+  }
+}
+
+// A finished game stops the automatic adding to the watch list, but that
+// pause is no choice of the player's: whatever command stores the settings
+// next (here the chart size) keeps the player's own AutoAdd choice for the
+// next game, and a change the player makes after the game is stored as made.
+TEST_F(MenuTest, AFinishedGameDoesNotStoreAutoAddAsOff) {
+  const struct {
+    const char* what;
+    int32_t chosen;  // the setting while the game ran
+    bool over;
+    int flips_after;  // AutoAdd menu clicks after the game
+    int32_t live;     // the setting after the game
+    const char* stored;
+  } cases[] = {
+      {"on, game over", 1, true, 0, 0, "1"},
+      {"on, game over, turned off", 1, true, 2, 0, "0"},
+      {"off, game over, turned on", 0, true, 1, 1, "1"},
+      {"off, game over", 0, true, 0, 0, "0"},
+      {"on, game running", 1, false, 0, 1, "1"},
+      {"turned off, game running", 1, false, 1, 0, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeskWorld w;
+    w.hp.ui.AcceptAllBoxes();
+    w.g.AutoAddSetting = c.chosen;
+    w.StartGame({{"A"}, {"B"}});
+    w.g.AutoAdd(1) = c.chosen;
+    if (c.over) {
+      w.g.NoGame = "Y";
+      SetGameOverMenus(w.g);
+    }
+    for (int i = 0; i < c.flips_after; ++i) ToggleAutoAdd(w.g);
+    EXPECT_EQ(w.g.AutoAddSetting, c.live);
+    ToggleChartSize(w.g);
+    const std::string settings = w.hp.platform.files.ReadLines("cfig.klv").at(0);
+    EXPECT_EQ(text::Trim(text::RecordField(settings, 12)), c.stored) << settings;
   }
 }
 
