@@ -157,6 +157,32 @@ TEST_F(HumanPositions, OptionsFuturesSwapsAndStoredGoodsReloadToTheSameFile) {
   EXPECT_TRUE(game.errors.empty());
 }
 
+// The save marks every holder's futures first, and the marking must leave
+// the margin account on exactly what the positions need: a balance that
+// missed it by a bit was moved again by the reopened game's own save
+// (margin -211.32451225496166392 saved, ...389 after a reopen). The balances
+// before the save are ones where adding the difference misses: their last
+// bit lies above the last bit of what the human's gold futures need.
+TEST_F(HumanPositions, AMarginMarkedAtTheSaveReopensAndSavesTheSame) {
+  GameState& g = *game.g;
+  int32_t p = 0;
+  ASSERT_NO_FATAL_FAILURE(PlayAndBuy(p));
+  const struct {
+    const char* balance;
+    long double margin;
+  } cases[] = {
+      {"forty million", 4e7L},
+      {"a third of a billion", 1e9L / 3},
+      {"minus a third of a trillion", -1e12L / 3},
+      {"minus two sevenths of a billion", -2e9L / 7},
+  };
+  for (const auto& c : cases) {
+    g.CommodMargin(p) = c.margin;
+    EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "") << c.balance;
+  }
+  EXPECT_TRUE(game.errors.empty());
+}
+
 // Opening a game moves the coin prices one step, and one step in five goes
 // away from the target. With both prices at a hundredth of their targets (as
 // when a ban is lifted) such a step would take a price below 0. Thirty Open

@@ -29,7 +29,10 @@ void SettleMargin(GameState& g, int32_t entity, long double needed) {
     return;
   const long double d = needed - g.CommodMargin(entity);
   g.Cash(entity) -= static_cast<double>(d);
-  g.CommodMargin(entity) += d;
+  // The account takes `needed` itself: adding the rounded difference can
+  // miss it by a bit, and the next marking (the one before every save, say)
+  // would then move it again, so a save and its reopened game's save differ.
+  g.CommodMargin(entity) = needed;
 }
 
 // The element under way (0 before the first), whose record the diagnostic
