@@ -55,8 +55,14 @@ TEST(LawsuitDecision, TheClaimIsMostOfTheDefendantsWorthWithAFloorAndACeiling) {
     double net_worth, exch_rate, claim;
   } cases[] = {{20000, 1, 19000},      {0, 1, 100},         {-5000, 1, 100}, {50, 1, 100},
                {1e6, 1, 400000},       {300000, 1, 250000}, {300000, 2, 285000},
+               // either side of the ceiling: 0.95 of the worth is 209,000 below
+               // 250,000 and stays; 256,500 above it falls back to 250,000
+               {220000, 1, 209000},    {270000, 1, 250000},
                // the ceiling and its floor count in the game's currency
-               {1e6, 2, 500000},       {2e6, 2, 800000}};
+               {1e6, 2, 500000},       {2e6, 2, 800000},
+               // the same two worths at a rate of 2: 418,000 under the
+               // ceiling of 500,000, and 513,000 over it
+               {440000, 2, 418000},    {540000, 2, 500000}};
   for (const auto& k : cases) {
     Case c = Fixture();
     c.defendant_net_worth = k.net_worth;
