@@ -68,7 +68,11 @@ void GuideForEconomy(GameState& g) {
   if (g.SelectedInd > 0) {
     s += "or to view current ";
     if (g.SelectedInd >= 3 && g.SelectedInd <= kUtilityIndustry) s += "and projected ";
-    s += "industry data for companies in the currently selected industry, " + g.IndName(g.SelectedInd) + ".";
+    // A shortened name ends in its own full stop ("... PROD."), which
+    // closes the sentence as well.
+    const std::string name = g.IndName(g.SelectedInd);
+    s += "industry data for companies in the currently selected industry, " + name;
+    if (!name.ends_with('.')) s += ".";
   } else {
     s += "or to view other general information, such as an overview of industries, or to see Who Owns What.";
   }

@@ -157,9 +157,11 @@ std::string SaleNotice(GameState& g, const CorpOrder& o) {
                             std::string("currently in default, and trade without accrued interest.)")
                       : " and you received accrued bond interest of " + text::Trim(g.CurrencySym) +
                             Num("* ####,.00", o.accrued) + ". ";
+  // The bid reads as the purchase letter reads the ask: in percent of par,
+  // with the price of one bond beside it.
   return "CONFIRMATION NOTICE:" + kCR + kCR + "You have sold " + FaceOf(g, o.units) + " (face amount) of the " +
          g.CorpName(o.c) + " " + o.rate + " corporate bonds of " + o.due + " at a price of " + o.bid.text +
-         ", for a net sales price " + "(net of a " + CommissionText(g) + " commission) of " + Money(g, o.total) +
+         "% of par (" + Money(g, 10 * o.bid.value) + " per bond), for a net sales price " + "(net of a " + CommissionText(g) + " commission) of " + Money(g, o.total) +
          "." + kCR + kCR + "A capital " + (o.gain < 0 ? "loss" : "gain") + " of " + Money(g, std::fabs(o.gain)) +
          " was realized " + "on the transaction" + interest;
 }

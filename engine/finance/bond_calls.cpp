@@ -30,7 +30,7 @@ void ForEachBondHolder(Visit visit) {
 
 struct Call {
   int32_t n = 0;
-  double p = 0;            // percent of the issue called
+  double p = 0;            // percent of the issue called (see PercentText)
   double f = 0;            // the same as a fraction
   int64_t face = 0;        // face called, millions
   int32_t price = 0;       // call price, percent of par
@@ -65,6 +65,10 @@ bool PaidWhole(const Call& c, int64_t face) {
   return face == 1 || (face == 2 && c.f > 0.5) || (face == 3 && c.f > 0.6667);
 }
 
+// The percentage as the headlines print it: a single-precision figure, so at
+// most seven significant digits (" 31.56614", not " 31.5661353910158").
+std::string PercentText(const Call& c) { return text::Str(static_cast<float>(c.p)); }
+
 void PayHolder(GameState& g, const Call& c, int32_t h, int32_t k) {
   const int64_t face = g.BondHoldFace(k, h);
   const double held = static_cast<double>(face);
@@ -89,7 +93,7 @@ void PayHolder(GameState& g, const Call& c, int32_t h, int32_t k) {
   }
   if (player && h <= g.NumPlayers) {
     g.CapGains(h) += gain;
-    g.Headline = g.Sym(c.n) + " calls" + text::Str(c.p) + "% of bonds held by " + g.CorpName(h) + " at" +
+    g.Headline = g.Sym(c.n) + " calls" + PercentText(c) + "% of bonds held by " + g.CorpName(h) + " at" +
                  text::Str(c.price) + ".";
     AddNews(g, 0, 0);
   } else {
@@ -105,7 +109,7 @@ void PayHolders(GameState& g, const Call& c) {
 }
 
 void AnnounceCall(GameState& g, const Call& c) {
-  const std::string part = c.p == 100 ? " all" : text::Str(c.p) + "%";
+  const std::string part = c.p == 100 ? " all" : PercentText(c) + "%";
   g.Headline = g.Sym(c.n) + " calls" + part + " of its " + CouponText(g.BCOUP(c.n)) + "% bonds due " +
                text::Trim(text::Str(c.due)) + ", at a price of" + text::Str(c.price) + ".";
   if (HeadlineListed(g, "at a price of 10") == 0) {

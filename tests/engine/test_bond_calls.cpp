@@ -78,6 +78,31 @@ TEST_F(BondCallTest, AWholeCallClearsTheIssueAndPaysEveryHolder) {
   EXPECT_FALSE(Shown("BOND REDEMPTION NOTICE"));  // Ann's slot is gone
 }
 
+// The share called is a single-precision figure: both headlines print it
+// with at most seven significant digits, as that cell holds it.
+TEST(BondCallHeadlineTest, ThePercentageReadsAsTheSingleItIsKeptIn) {
+  const struct {
+    double percent;
+    const char* shown;
+  } cases[] = {
+      {31.5661353910158, "31.56614"},  // the single 31.5661354064941...
+      {100.0 / 3, "33.33333"},
+      {20.000001, "20"},  // the single 20.0000019..., seven digits "20.00000"
+      {25.5, "25.5"},
+      {39.99999999, "40"},
+  };
+  for (const auto& c : cases) {
+    CallWorld w;
+    w.PlayerBonds(20);
+    w.hp.ui.AcceptAllBoxes();
+    w.Call(c.percent);
+    w.ExpectNoErrors();
+    const std::string shown = c.shown;
+    EXPECT_TRUE(w.Headline("ACME calls " + shown + "% of its 6.00% bonds due 2034, at a price of 103.")) << shown;
+    EXPECT_TRUE(w.Headline("ACME calls " + shown + "% of bonds held by Ann at 103.")) << shown;
+  }
+}
+
 TEST_F(BondCallTest, APlayerLeftHoldingCalledBondsIsNotified) {
   PlayerBonds(3);
   hp.ui.AnswerBox("BOND REDEMPTION NOTICE", Answer::kOk);

@@ -207,6 +207,9 @@ TEST_F(HelpViewerTest, ReadingErrorsAreReportedAndShowNothing) {
        std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0", 20)},
       {Viewer::kKlvhelp, "", "", "", "GLOSSARY.TXT file is not a text file at ", true,
        std::string("BID -- what a dealer pays.\r\nASK\0\x1b[0m -- noise\r\n", 47)},
+      // One escape byte, above the tab and below the blank, among plain text.
+      {Viewer::kOrvohelp, "", "", "", "GLOSSARY.TXT file is not a text file at ", true,
+       "BID -- what a dealer pays.\r\nASK -- what a dealer\x1b asks.\r\n"},
       // Text in two bytes a letter: a zero byte after each.
       {Viewer::kOrvohelp, "", "", "", "GLOSSARY.TXT file is not a text file at ", true,
        std::string("B\0I\0D\0 \0-\0-\0 \0a\0\r\0\n\0", 20)},

@@ -71,6 +71,15 @@ TEST_F(CommentaryTest, TheFirstYearWithACompanySelectedShowsTheGuide) {
     EXPECT_TRUE(StartsWith(g.Form2Text, guide + c.ending + "\r\n\r\n")) << g.Form2Text;
     EXPECT_FALSE(Has(g.Form2Text, "Report on the Financial")) << g.Form2Text;
   }
+  // A shortened name brings its own full stop, and the sentence ends on it.
+  g.SelectedInd = 32;
+  g.IndName(32) = "HOUSEHOLD & PERSONAL PROD.";
+  g.Form2Text.clear();
+  MarketCommentary(g);
+  EXPECT_TRUE(StartsWith(g.Form2Text, guide +
+                                          "or to view current and projected industry data for companies in the "
+                                          "currently selected industry, HOUSEHOLD AND PERSONAL PROD.\r\n\r\n"))
+      << g.Form2Text;
   g.SelectedInd = 9;
   EXPECT_TRUE(StartsWith(Commentary(), "HOW TO USE THIS MENU: Click on any of buttons shown on the right side of "
                                        "this menu" + guide + cases[3].ending + "\r\n\r\n"));

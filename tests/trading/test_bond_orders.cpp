@@ -149,7 +149,7 @@ TEST_F(CorpBondTest, PartOfAHoldingIsSoldAtTheBidWithItsShareOfTheCost) {
   EXPECT_NEAR(static_cast<double>(g.BondHoldCost(15, P)), 0.6 * 9691, 1e-6);
   EXPECT_TRUE(Has(Box("BOND TRADE CONFIRMATION").text,
                   "You have sold $4,000 (face amount) of the Acme Widgets 7.50% corporate bonds of 2035 at a price of "
-                  "95.81, for a net sales price (net of a $50.00 commission) of $3,782.40.\r\rA capital loss of "
+                  "95.81% of par ($958.10 per bond), for a net sales price (net of a $50.00 commission) of $3,782.40.\r\rA capital loss of "
                   "$94.00 was realized on the transaction and you received accrued bond interest of $69.95. "));
   EXPECT_TRUE(Headline("Ann sells $4,000 (face value) of ACME 7.50% junk bonds."));
   EXPECT_EQ(g.TurnTrades, 1);

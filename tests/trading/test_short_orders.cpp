@@ -4,10 +4,13 @@
 
 #include "market/valuation.h"
 #include "platform/ui.h"
+#include "shell/main_ids.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
+#include "text/strings.h"
 #include "trading/short_positions.h"
 #include "trading/stock_desk.h"
+#include "trading/stock_desk_steps.h"
 
 namespace tess::testing::short_orders_test {
 namespace {
@@ -88,6 +91,65 @@ TEST_F(ShortOrderTest, ShortSaleFromTheDeskPaysTheProceedsIntoTheMarginAccount) 
   EXPECT_EQ(g.ShortStep, 1);
   EXPECT_EQ(g.TurnTrades, 1);
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
+}
+
+// The main window's stock line belongs to the selected company. A quote
+// rates its company afresh: the quotes of the short desk rewrite the line
+// at once when they quote the selected company, and a quote of any other
+// company leaves the line to the selected one.
+TEST_F(ShortOrderTest, AQuoteRewritesTheStockLineOfTheSelectedCompanyOnly) {
+  const std::string stale = "Price:  12.00  Rated:  Hold";
+  struct Case {
+    const char* what;
+    std::function<void(ShortOrderWorld&)> run;
+    bool rewritten;
+  };
+  const Case cases[] = {
+      {"short sale of the selected company",
+       [](ShortOrderWorld& t) {
+         t.hp.ui.AnswerBox("Stock Quotation", Answer::kNo);
+         FrontSellShort(t.g);
+       },
+       true},
+      {"short cover of the selected company",
+       [](ShortOrderWorld& t) {
+         t.Short(P, 1, C, 100, 1000);
+         t.hp.ui.AnswerBox("Stock Quotation", Answer::kOk);
+         t.hp.ui.AnswerInput("Stock Short Cover Purchase", "");
+         FrontShortCover(t.g);
+       },
+       true},
+      {"a quote of another company",
+       [](ShortOrderWorld& t) {
+         t.g.MktValue(X) = 300;  // 30.00 a share
+         t.hp.ui.AnswerBox("Stock Quotation", Answer::kNo);
+         desk::StockOrder o;
+         o.p = P;
+         o.c = X;
+         o.verb = "buy";
+         o.price = 30;
+         desk::Quote(t.g, o);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    ShortOrderWorld t;
+    t.g.hForm1 = t.hp.ui.NewForm(0, {"FORM1", "Tessarine", 0, 0, 360, 232});
+    t.hp.ui.AddControl(t.g.hForm1, {platform::ControlKind::kLabel, kPriceLabel, stale, 0, 0, 170, 14});
+    c.run(t);
+    t.ExpectNoErrors();
+    const std::string quote = t.hp.ui.Boxes().back().box.text;
+    const std::string line = t.hp.ui.GetText(t.g.hForm1, kPriceLabel);
+    if (c.rewritten) {
+      EXPECT_TRUE(Has(quote, "(ACME)")) << c.what;
+      EXPECT_TRUE(Has(line, "Price:  10.00  Rated:  ")) << c.what << ": " << line;
+      EXPECT_TRUE(Has(quote, "Analyst's Rating:  " + text::UCase(t.g.RatingWord))) << c.what;
+      EXPECT_TRUE(line.ends_with("Rated:  " + t.g.RatingWord)) << c.what << ": " << line;
+    } else {
+      EXPECT_TRUE(Has(quote, "XENO")) << c.what;
+      EXPECT_EQ(line, stale) << c.what;
+    }
+  }
 }
 
 TEST_F(ShortOrderTest, LendableSharesAreAFifthOfTheFloatTrimmedWhenUntouched) {
