@@ -175,6 +175,8 @@ class HeadlessUi : public Ui {
   std::vector<FormHandle> Forms() const;
   // The newest form of that name, open or not; 0 when never created.
   FormHandle LastForm(const std::string& name) const;
+  // The items of a menu in order; a menu bar's items are its pop-ups.
+  std::vector<MenuState::Item> MenuItems(MenuHandle menu) const;
   FormDriver Driver(FormHandle form) { return FormDriver(*this, form); }
   FormDriver Driver(const std::string& name) { return FormDriver(*this, LastForm(name)); }
   // Script entries not used up, as text: a test may insist there are none.

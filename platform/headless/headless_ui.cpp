@@ -84,6 +84,11 @@ std::vector<FormHandle> HeadlessUi::Forms() const {
   return out;
 }
 
+std::vector<MenuState::Item> HeadlessUi::MenuItems(MenuHandle menu) const {
+  const auto it = menus_.find(menu);
+  return it == menus_.end() ? std::vector<MenuState::Item>{} : it->second.items;
+}
+
 FormHandle HeadlessUi::LastForm(const std::string& name) const {
   FormHandle last = 0;
   for (const auto& [h, f] : forms_)

@@ -5,6 +5,7 @@
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "shell/main_ids.h"
+#include "shell/play/menu_commands.h"
 #include "shell/messages.h"
 #include "text/strings.h"
 #include "trading/options.h"
@@ -113,14 +114,19 @@ std::vector<std::string> MainStartLines(GameState& g) {
   return lines;
 }
 
+// The currency item's name as the menu shows it for `code`, without its
+// access key and the code after the colon ("Reset National Currency").
+std::string CurrencyItemName(const GameState& g, const std::string& code) {
+  const std::string item = text::Replace(CurrencyItemText(g, code), "&", "");
+  return item.substr(0, item.find(':'));
+}
+
 // The start text of the single-screen desk's seven-line news list, which
 // also points at the desk's clickable market figures.
-std::vector<std::string> DeskStartLines(GameState& g) {
-  // The currency item reads "Reset National Currency" before a game and
-  // "Currency (This game)" during one: the text names it by its subject.
+std::vector<std::string> DeskStartLines(GameState& g, const std::string& code) {
   std::vector<std::string> lines = {
       " Click on File / New Game or File / Open Saved Game to start/resume game....",
-      " BEFORE you start a new game, click on the currency item of the Settings menu",
+      " BEFORE you start a new game, click on Settings / " + CurrencyItemName(g, code),
       " to change the selected currency (XXX). (Saved games use the currency that",
       " was selected for that game.) Once a game runs, click on the stock index, a",
       " rate or a commodity price below to see its chart history, and on START TICKER",
@@ -137,8 +143,8 @@ std::vector<std::string> DeskStartLines(GameState& g) {
 }  // namespace
 
 void InitNewsLines(GameState& g) {
-  const std::vector<std::string> lines = g.SingleScreen == 1 ? DeskStartLines(g) : MainStartLines(g);
   const std::string code = g.NextCurrency.empty() ? g.CurrencyCode : g.NextCurrency;
+  const std::vector<std::string> lines = g.SingleScreen == 1 ? DeskStartLines(g, code) : MainStartLines(g);
   // The start text ends in the newest entry, the list's last line.
   const int first = kNewest + 1 - static_cast<int>(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i)

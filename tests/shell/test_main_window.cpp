@@ -4,9 +4,12 @@
 
 #include "platform/ui.h"
 #include "shell/form_utils.h"
+#include "shell/main_ids.h"
+#include "shell/play/headlines.h"
 #include "shell/play/menu_state.h"
 #include "shell/program_folder.h"
 #include "shell/windows/main_window.h"
+#include "tests/support/shown_names.h"
 
 namespace tess::main_window_test {
 namespace {
@@ -64,6 +67,25 @@ TEST_F(MainWindow, LabelsButtonsAndColoursOfAFreshWindow) {
   EXPECT_EQ(form->icon, "PROGRAM");
   EXPECT_EQ(form->spec.bg_colour, 0);
   EXPECT_EQ(g->hFocus, g->hForm1);
+}
+
+// Every menu path the start text in the news list names ("File / New
+// Game", "Settings / Currency") is a pop-up of the menu bar with an item of
+// that name, with or without the other edition in the program folder.
+TEST_F(MainWindow, StartTextNamesOnlyMenuItemsTheWindowHas) {
+  for (const bool trader : {false, true}) {
+    if (trader) pf.dir.Write("trader");
+    InitNewsLines(*g);
+    Show([&](FormDriver& f) {
+      std::string text;
+      for (const std::string& line : f.Items(kNewsList)) text += line;
+      const std::vector<testing::MenuPath> paths = testing::MenuPathsIn(text);
+      EXPECT_GE(paths.size(), trader ? 4u : 3u) << text;
+      for (const testing::MenuPath& path : paths)
+        EXPECT_TRUE(testing::MenuHasPath(pf.hp.ui, f.state().menu_bar, path))
+            << (trader ? "with" : "without") << " trader: the menus have no " << path.menu << " / " << path.item;
+    });
+  }
 }
 
 TEST_F(MainWindow, LongTickerTextShowsItsFirstSixtyCharacters) {

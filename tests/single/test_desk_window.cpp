@@ -16,6 +16,7 @@
 #include "single/desk_controls.h"
 #include "single/desk_ids.h"
 #include "tests/single/desk_world.h"
+#include "tests/support/shown_names.h"
 #include "text/strings.h"
 #include "trading/watch_labels.h"
 #include "trading/watch_list.h"
@@ -673,49 +674,41 @@ TEST_F(DeskInGame, GeneralOpensTheGeneralResearchMenu) {
   EXPECT_EQ(caption, "General Research Menu -- airlines");
 }
 
+// Every menu path the start text names ("File / New Game") is a pop-up of
+// the desk's menu bar holding that item, with or without the other edition
+// in the program folder and whatever the currency.
 TEST_F(DeskWindow, StartTextFillsTheSevenLinesOfTheNewsList) {
   const struct {
     bool orvo;
+    const char* currency;
     const char* first;
     const char* last;
   } cases[] = {
-      {false, "", " to let time move on."},
-      {true, " Click on File / New Game or File / Open Saved Game to start/resume game....",
+      {false, "EUR", "", " to let time move on."},
+      {true, "EUR", " Click on File / New Game or File / Open Saved Game to start/resume game....",
        " from separate windows instead of this single large screen."},
-  };
-  // The entries the text sends the player to, as the desk's menus name them.
-  const struct {
-    const char* named;
-    int id;
-    const char* item;
-  } entries[] = {
-      {"File / New Game", kMenuNewGame, "&New Game"},
-      {"File / Open Saved Game", kMenuOpenGame, "&Open Saved Game"},
-      {"Game Options / Multi-Screen Version", kMenuMultiScreen, "&Multi-Screen Version"},
-      {"currency item of the Settings menu", kMenuCurrency, "Reset Regional Currenc&y: (EUR)"},
+      {true, "UK", " Click on File / New Game or File / Open Saved Game to start/resume game....",
+       " from separate windows instead of this single large screen."},
   };
   for (const auto& c : cases) {
     if (c.orvo) pf.dir.Write("Orvo");
-    g.CurrencyCode = "EUR";
+    g.CurrencyCode = c.currency;
     InitNewsLines(g);
     Show([&](FormDriver& f) {
       const std::vector<std::string> items = f.Items(kNewsList);
       ASSERT_EQ(items.size(), 7u);
       EXPECT_EQ(items.front(), c.first);
       EXPECT_EQ(items.back(), c.last);
-      const bool names_currency = std::any_of(items.begin(), items.end(), [](const std::string& line) {
-        return line.find("selected currency (EUR).") != std::string::npos;
-      });
-      EXPECT_TRUE(names_currency);
-      for (const std::string& line : items) EXPECT_EQ(line.find("XXX"), std::string::npos) << line;
       std::string text;
       for (const std::string& line : items) text += line;
-      for (const auto& e : entries) {
-        const bool offered = c.orvo || e.id != kMenuMultiScreen;
-        EXPECT_EQ(text.find(e.named) != std::string::npos, offered) << e.named;
-        if (!offered) continue;
-        EXPECT_EQ(f.MenuItem(e.id).text, e.item) << e.named;
-      }
+      EXPECT_NE(text.find("selected currency (" + std::string(c.currency) + ")."), std::string::npos) << text;
+      EXPECT_EQ(text.find("XXX"), std::string::npos) << text;
+      const std::vector<testing::MenuPath> paths = testing::MenuPathsIn(text);
+      EXPECT_GE(paths.size(), 3u) << text;
+      for (const testing::MenuPath& path : paths)
+        EXPECT_TRUE(testing::MenuHasPath(pf.hp.ui, f.state().menu_bar, path))
+            << c.currency << (c.orvo ? " with" : " without") << " Orvo: the desk's menus have no "
+            << path.menu << " / " << path.item;
     });
   }
 }
