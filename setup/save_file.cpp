@@ -91,6 +91,13 @@ void ReadFailed(GameState& g) {
   if (g.hForm1 != 0 && g.ui().IsOpen(g.hForm1)) g.ui().EndForm(g.hForm1, 0);
 }
 
+// A company that left the game in the tick before the save may still be
+// named where the next tick would let go of it (files of earlier versions
+// hold such cells): the load lets go of it as that tick would.
+void LetGoOfGoneCompanies(GameState& g) {
+  if (IsCorp(g.TakeoverTarget) && g.ST(g.TakeoverTarget) != 1) g.TakeoverTarget = 0;
+}
+
 // Reads everything after the version; false when the names could not be had.
 bool ReadBody(GameState& g, RecordIo& io) {
   save::HeaderBody(g, io);
@@ -103,6 +110,7 @@ bool ReadBody(GameState& g, RecordIo& io) {
   io.section = "the names table";
   if (g.NamesChanged == 1) save::NamesTable(g, io);
   io.ExpectEnd();
+  LetGoOfGoneCompanies(g);
   save::CheckLoadedGame(g, io);
   if (g.NamesChanged != 1) {
     if (!CorpNamesPresent(g)) return false;

@@ -361,10 +361,7 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
       {"lending freeze 5", set(status302 - 3, "5"), "Step 3: the world tables", 300},
       {"SEC case stage 7", set(insider + 1, "7"), "Step 5: the players' late records", 1},
       {"country 54", set(At("45,604.536423316523"), "54,604.536423316523"), "Step 2: the world tables", 11},
-      {"takeover target that is gone", [&](WorkLines& l) {
-         l[status302] = "\"\",2";
-         l[Record(71)] = "302";
-       }, header, 0},
+      {"takeover target that is a player", set(Record(71), "2"), header, 0},
       {"currency code XYZ", set(Record(74), Quoted("XYZ")), header, 0},
       {"starting money 0", set(bubble + 16, "\"FUTURES\",0"),
        "Step 5: the commodity desk and the starting money", 0},
@@ -383,6 +380,40 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
         ExpectRefused(*loaded, before, AsSlot(lines), c.error,
                       "the saved game GAME01.DAT is damaged: " + what.at(c.error) + c.where + ")");
     EXPECT_EQ(entity, c.entity);
+  }
+}
+
+}  // namespace
+}  // namespace tess::saved_game_ranges_test
+
+namespace tess::saved_game_ranges_test {
+namespace {
+
+// A company that left the game in the tick before a save is let go of as
+// the next tick would let go of it: saves of earlier versions hold such
+// cells, and they open.
+TEST_F(SavedGameRangeTest, ACompanyGoneSinceTheLastTickIsLetGoOfAsTheNextTickWould) {
+  const size_t status302 = 3321;  // section 14: entity n at 2719 + 2 (n - 1)
+  ASSERT_EQ(good[status302], "\"\",0");
+  const struct {
+    std::string name;
+    std::function<void(WorkLines&)> spoil;
+    std::function<void(const GameState&)> expect;
+  } cases[] = {
+      {"takeover target", [](WorkLines& l) { l[Record(71)] = "302"; },
+       [](const GameState& s) { EXPECT_EQ(s.TakeoverTarget, 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* status : {"2", "0"}) {
+      WorkLines lines = good;
+      lines[status302] = std::string("\"\",") + status;
+      c.spoil(lines);
+      auto s = Open(AsSlot(lines));
+      EXPECT_TRUE(errors.empty());
+      ASSERT_EQ(s->GameLoaded, 1);
+      c.expect(*s);
+    }
   }
 }
 
