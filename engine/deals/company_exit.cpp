@@ -7,6 +7,9 @@ namespace tess {
 
 void LetGoOfGoneCompany(GameState& g, int32_t N) {
   if (g.TakeoverTarget == N) g.TakeoverTarget = 0;
+  if (g.MergerBidder == N || g.MergerTarget == N) CancelMerger(g, N);
+  // As the even ticks' sweep closes them.
+  if (g.OptListed(N) != 0) CloseOptions(g, 0, N, 2, 0);
 }
 
 }  // namespace tess

@@ -1,7 +1,8 @@
 // A company that leaves the game (bankruptcy, liquidation into its parent,
 // taxable liquidation, a shell winding itself up) no longer stays named
-// where a company in the game is due, so that a game saved right after its
-// exit, before the next tick, opens again.
+// where a company in the game is due (the takeover target, a side of the
+// pending merger, the company of an option), so that a game saved right
+// after its exit, before the next tick, opens again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,10 @@
 #include "engine/finance/corporate_services.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
+#include "text/currency.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/options.h"
 
 namespace tess::testing::company_exits_test {
 namespace {
@@ -83,15 +88,27 @@ class CompanyExits : public ::testing::Test {
   soak::ShippedGame game;
 };
 
-// One way out of the game: how the company is made ready for it, and the
-// exit itself.
+// One way out of the game: how the company is made ready for it, the exit
+// itself, which side of a pending merger the company is on, and who holds
+// an option on it (0: nobody may, as for a taxable liquidation; -1: a
+// corporation, as a shell is wound up only without player options).
 struct Exit {
   std::string name;
   std::function<void(GameState&, int32_t n, int32_t other)> ready;
   std::function<void(GameState&, int32_t n, int32_t other)> leave;
+  bool bidder;
+  int32_t option_holder;
 };
 
-TEST_F(CompanyExits, ACompanyThatLeavesIsNoLongerTheTakeoverTarget) {
+// The option records that name `company`.
+int OptionsOn(const GameState& g, int32_t company) {
+  int count = 0;
+  for (long i = 1; i <= kLedgerSize; ++i)
+    if (!g.OptionLedger(i).empty() && text::Val(text::ParseField(g.OptionLedger(i), "|", 1)) == company) ++count;
+  return count;
+}
+
+TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDue) {
   ASSERT_TRUE(game.generated());
   game.AllComputer();
   game.hp.ui.AcceptAllBoxes();
@@ -102,13 +119,16 @@ TEST_F(CompanyExits, ACompanyThatLeavesIsNoLongerTheTakeoverTarget) {
        [](GameState& s, int32_t n, int32_t) {
          s.PassVal1 = bankruptcy::kLiquidation;
          Bankruptcy(s, n);
-       }},
+       },
+       false, 1},
       {"liquidated into its parent", [this](GameState&, int32_t n, int32_t p) { WhollyOwned(p, n); },
-       [](GameState& s, int32_t n, int32_t p) { Liquidate(s, p, n); }},
+       [](GameState& s, int32_t n, int32_t p) { Liquidate(s, p, n); }, true, 1},
       {"wound up in a taxable liquidation", [this](GameState&, int32_t n, int32_t) { Shell(n, 50, 0); },
-       [](GameState& s, int32_t n, int32_t) { Liquidate2(s, n); }},
-      {"a shell winding itself up", [this](GameState&, int32_t n, int32_t) { Shell(n, 5, 20); },
-       [](GameState& s, int32_t n, int32_t) { KillSmallCo(s, n); }},
+       [](GameState& s, int32_t n, int32_t) { Liquidate2(s, n); }, false, 0},
+      {"a merger target winding itself up", [this](GameState&, int32_t n, int32_t) { Shell(n, 5, 20); },
+       [](GameState& s, int32_t n, int32_t) { KillSmallCo(s, n); }, false, -1},
+      {"a merger bidder winding itself up", [this](GameState&, int32_t n, int32_t) { Shell(n, 5, 20); },
+       [](GameState& s, int32_t n, int32_t) { KillSmallCo(s, n); }, true, -1},
   };
   int32_t other = kFirstCompany;
   for (const Exit& e : exits) {
@@ -118,9 +138,25 @@ TEST_F(CompanyExits, ACompanyThatLeavesIsNoLongerTheTakeoverTarget) {
     ASSERT_GT(other, 0);
     e.ready(g, n, other);
     g.TakeoverTarget = static_cast<int16_t>(n);
+    const int32_t partner = Loner(other);
+    g.MergerBidder = e.bidder ? n : partner;
+    g.MergerTarget = e.bidder ? partner : n;
+    g.MergerPlayer = 1;
+    g.MergerVoteTick = 1500;
+    g.MergerPrice = text::Currency(12.5);
+    if (e.option_holder != 0) {
+      const int32_t holder = e.option_holder > 0 ? e.option_holder : partner;
+      const std::string next = std::to_string(g.Year + 1);
+      ContractsUpdate(g, std::to_string(n) + "|2|" + std::to_string(holder) + "|-1|60|6|" + next + "|800", 0);
+      ASSERT_EQ(OptionsOn(g, n), 1);
+    }
     e.leave(g, n, other);
     ASSERT_NE(g.ST(n), 1);
     EXPECT_EQ(g.TakeoverTarget, 0);
+    EXPECT_EQ(g.MergerBidder, 0);
+    EXPECT_EQ(g.MergerTarget, 0);
+    EXPECT_EQ(g.MergerPlayer, 0);
+    EXPECT_EQ(OptionsOn(g, n), 0);
     EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
   }
   EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
