@@ -162,5 +162,30 @@ TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDu
   EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
 }
 
+// A fund that lost its status is a holding company; liquidating a wholly
+// owned operating subsidiary into it gives it the subsidiary's industry, as
+// any parent takes it. Its game saves and opens.
+TEST_F(CompanyExits, AFundThatTakesInAnOperatingBusinessSavesAndOpens) {
+  ASSERT_TRUE(game.generated());
+  game.AllComputer();
+  game.hp.ui.AcceptAllBoxes();
+  game.FastForward(1600);
+  GameState& g = *game.g;
+  int32_t fund = kFirstFund;
+  while (fund <= kMaxEntity && g.ST(fund) != 1) ++fund;
+  ASSERT_LE(fund, kMaxEntity);
+  g.IndNum(fund) = kHoldingIndustry;
+  g.FundAdviser(fund) = 0;
+  g.FundFee(fund) = 0;
+  const int32_t subsidiary = Loner(kFirstCompany);
+  const int32_t industry = g.IndNum(subsidiary);
+  WhollyOwned(fund, subsidiary);
+  Liquidate(g, fund, subsidiary);
+  ASSERT_NE(g.ST(subsidiary), 1);
+  ASSERT_EQ(g.IndNum(fund), industry);
+  EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+  EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
+}
+
 }  // namespace
 }  // namespace tess::testing::company_exits_test

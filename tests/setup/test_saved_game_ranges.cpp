@@ -152,6 +152,7 @@ TEST_F(SavedGameRangeTest, EveryFormTheWritersUseLoads) {
     std::string text;
   } cases[] = {
       {fund, "70"},  // a fund that has become a holding company
+      {fund, "38"},  // which has then taken up an operating business
       // Positions of a holder or a party no longer in the game, which their
       // settlements clear.
       {futures, Quoted("GOLD|302|5|12|2028|670000.00|1340.00")},
