@@ -36,7 +36,13 @@ std::string Describe(const std::vector<soak::Fault>& faults) {
 
 class CompanyExits : public ::testing::Test {
  protected:
-  CompanyExits() : game(DataDir(), {3, 1, 5, 2004}) {}
+  // A game of three seats, played by the computer for a quarter.
+  CompanyExits() : game(DataDir(), {3, 1, 5, 2004}) {
+    game.AllComputer();
+    game.hp.ui.AcceptAllBoxes();
+    game.FastForward(1600);
+  }
+  void SetUp() override { ASSERT_TRUE(game.generated()); }
 
   // Whether any entity holds stock of n.
   bool Held(int32_t n) const {
@@ -109,10 +115,6 @@ int OptionsOn(const GameState& g, int32_t company) {
 }
 
 TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDue) {
-  ASSERT_TRUE(game.generated());
-  game.AllComputer();
-  game.hp.ui.AcceptAllBoxes();
-  game.FastForward(1600);
   GameState& g = *game.g;
   const Exit exits[] = {
       {"liquidated in bankruptcy", [](GameState&, int32_t, int32_t) {},
@@ -166,10 +168,6 @@ TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDu
 // owned operating subsidiary into it gives it the subsidiary's industry, as
 // any parent takes it. Its game saves and opens.
 TEST_F(CompanyExits, AFundThatTakesInAnOperatingBusinessSavesAndOpens) {
-  ASSERT_TRUE(game.generated());
-  game.AllComputer();
-  game.hp.ui.AcceptAllBoxes();
-  game.FastForward(1600);
   GameState& g = *game.g;
   int32_t fund = kFirstFund;
   while (fund <= kMaxEntity && g.ST(fund) != 1) ++fund;
