@@ -109,11 +109,12 @@ inline constexpr Range kMonthSlot{0, 60};
 // The industry of an active corporation, by its kind: banks and insurers
 // have their own; an operating company is of an operating industry, or of
 // none once it has left its business (a holding company); a fund is a fund
-// or has become a holding company.
+// or has become a holding company, which may take up an operating business
+// as any holding company does.
 inline constexpr Range kBankIndustryNo{kBankIndustry, kBankIndustry};
 inline constexpr Range kInsurerIndustryNo{kInsurerIndustry, kInsurerIndustry};
 inline constexpr Range kCompanyIndustry{kFirstIndustry, kHoldingIndustry};
-inline constexpr Range kFundIndustryNo{kHoldingIndustry, kFundIndustry};
+inline constexpr Range kFundIndustryNo{kFirstIndustry, kFundIndustry};
 constexpr const Range& IndustryOfKind(int32_t n) {
   return IsBank(n) ? kBankIndustryNo : IsInsurer(n) ? kInsurerIndustryNo : IsFund(n) ? kFundIndustryNo : kCompanyIndustry;
 }

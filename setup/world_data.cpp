@@ -8,6 +8,7 @@
 #include "core/industry_codes.h"
 #include "platform/lines.h"
 #include "platform/ui.h"
+#include "setup/save_ranges.h"
 #include "text/number_length.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -39,6 +40,12 @@ void CheckRange(double v, double lo, double hi, const std::string& what) {
   if (v < lo || v > hi)
     Raise(kErrOutOfRange, "the " + what + " " + Trim(Str(v)) + " is not between " +
                               Trim(Str(lo)) + " and " + Trim(Str(hi)));
+}
+
+// A value bounded as the saved game bounds the cell it fills, so that a
+// world the reader takes starts a game whose saves open.
+void CheckRange(double v, const save::Range& cell, const std::string& what) {
+  CheckRange(v, static_cast<double>(cell.lo), static_cast<double>(cell.hi), what);
 }
 
 void CheckIndex(long v, long lo, long hi, const std::string& what) {
@@ -122,6 +129,7 @@ std::string FreshBondYear(GameState& g, const std::string& bcoup) {
 void ReadBonds(GameState& g, WorldReader& r) {
   const auto jbos = KeyNumber(r.line, "JBOS=", 4);
   if (!jbos) return;
+  CheckRange(*jbos, save::kCorpHolding, "bonds outstanding");
   g.JBOS(r.n) = ToInt32(*jbos);
   if (auto bcoup = KeyValue(r.line, "BCOUP=", 10))
     g.BCOUP(r.n) = FreshBondYear(g, *bcoup);
@@ -130,8 +138,10 @@ void ReadBonds(GameState& g, WorldReader& r) {
 }
 
 void ReadLender(GameState& g, WorldReader& r) {
-  if (auto ba = KeyNumber(r.line, "BA%=", 2))
+  if (auto ba = KeyNumber(r.line, "BA%=", 2)) {
+    CheckRange(*ba, save::kLendingBank, "lending bank");
     g.BA(r.n) = ToInt16(*ba);
+  }
   else if (g.IndNum(r.n) > kBankIndustry && g.ST(r.n) == 1)
     DataNotice(g, "ERROR:  NO LENDER BANK SPECIFIED FOR THIS (ACTIVE) COMPANY! #" + Str(r.n));
 }
@@ -153,6 +163,7 @@ void ReadGrowthAndDividend(GameState& g, WorldReader& r) {
   const int32_t type = g.IndNum(r.n);
   if (Operating(type)) {
     const auto gr = KeyNumber(r.line, "GR%=", 2);
+    if (gr) CheckRange(*gr, save::kGrowthCode, "growth rate");
     g.GR(r.n) = ToInt16(gr ? *gr : Int(13 * g.rng.Rnd()) - 3);
   }
   if (auto dv = KeyNumber(r.line, "DV%=", 2)) {
@@ -295,14 +306,16 @@ void IndustryLine(GameState& g, WorldReader& r) {
   }
   const bool operating = r.industry >= 3 && r.industry <= 69;
   if (auto gro = KeyNumber(r.line, "IDGRO%=", 2)) {
+    CheckRange(*gro, save::kGrowthCode, "growth rate");
     g.IDGRO(r.industry) = ToInt16(*gro);
     g.BaseGrowth(r.industry) = ToInt16(*gro);
   } else if (operating) {
     LineNotice(g, r, "......ERROR -- NO IND GROWTH RATE FOUND!");
   }
-  if (auto vol = KeyNumber(r.line, "IDVOL%=", 2))
+  if (auto vol = KeyNumber(r.line, "IDVOL%=", 2)) {
+    CheckRange(*vol, save::kVolatility, "volatility");
     g.IDVOL(r.industry) = ToInt16(*vol);
-  else if (operating)
+  } else if (operating)
     LineNotice(g, r, "......ERROR -- NO IND VOLATILITY RATE FOUND!");
   if (auto name = KeyValue(r.line, "INDNAM="))
     g.IndName(r.industry) = *name;
@@ -328,6 +341,9 @@ bool CompanyLine(GameState& g, WorldReader& r) {
     g.IndNum(r.n) = r.industry;
   else
     DataNotice(g, "ERROR-- NO INDUSTRY NUMBER FOR CO. # " + Str(r.n));
+  // After the notices, what no game can hold stops the new game.
+  CheckRange(g.ST(r.n), save::kStatus, "status");
+  if (g.ST(r.n) == 1) CheckRange(g.IndNum(r.n), save::IndustryOfKind(r.n), "industry");
   if (g.ST(r.n) != 0) ReadActiveEntity(g, r);
   return true;
 }
@@ -344,7 +360,7 @@ void HoldingLine(GameState& g, WorldReader& r) {
   CheckIndex(ToInt32(held), kFirstCorp, kMaxEntity, "held entity");
   if (ToInt32(held) == r.n)
     Raise(kErrOutOfRange, "entity " + std::to_string(r.n) + " holds a part of itself");
-  if (!(percent >= 0 && percent <= 100))
+  if (!save::kStakePercent.Holds(percent))
     Raise(kErrOutOfRange, "the holding of " + Trim(Str(percent)) + " percent is not between 0 and 100");
   g.HoldCorp(r.k, r.n) = ToInt16(held);
   g.HoldShares(r.k, r.n) = ToInt64(percent);

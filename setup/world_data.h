@@ -46,9 +46,9 @@ std::optional<std::string> KeyValue(std::string_view line, std::string_view key,
 // rather than cut.
 std::optional<double> KeyNumber(std::string_view line, std::string_view key, size_t width);
 
-// The largest size class a line may give: the field's two digits. Classes
-// from 12 on share the largest size base; above 6 each adds a share unit.
-inline constexpr int32_t kLargestSizeClass = 99;
+// The largest size class a line may give: the size table's last. Above it a
+// class would only add share units to the largest size base.
+inline constexpr int32_t kLargestSizeClass = 12;
 
 // Size base S of a size class: 300 for none or 0, up to 550000 from 12 on.
 double SizeBase(int32_t mag);
@@ -60,9 +60,11 @@ double SizeBase(int32_t mag);
 // holdings under one company, a company holding itself, a holding without a
 // whole percentage, an entity or industry number outside its table, a number
 // wider than its field, a word where a number is due, a rating that is none
-// of the ten, or a cash, size class or dividend payout outside what a world
-// can have raise a run-time error, with r.n the entity being read and
-// r.problem what is wrong.
+// of the ten, a cash, size class or dividend payout outside what a world
+// can have, or a value the saved game would refuse in the cell it fills (a
+// status, a lending bank, bonds outstanding, a growth rate, a volatility, an
+// active entity's industry that its slot cannot take) raise a run-time
+// error, with r.n the entity being read and r.problem what is wrong.
 bool ReadWorldData(GameState& g, WorldReader& r);
 
 // The steps of the reader, each on r.line and the reader's state.

@@ -95,8 +95,20 @@ double StoredScore(const std::string& field) {
   const double v = digit ? std::strtod(start, &end) : 0;
   if (!digit || end != start + t.size() || std::isnan(v)) Raise(kErrTypeMismatch, "score is not a number");
   constexpr double kMost = 9.2e18;
-  if (!(std::fabs(v) < kMost)) Raise(kErrOverflow, "score out of range");
+  // A score is what a player ended with, never below nothing.
+  if (!(v >= 0 && v < kMost)) Raise(kErrOverflow, "score out of range");
   return std::nearbyint(v);
+}
+
+// The check code the library writes with a record: upper-case letters, 12
+// more than the digits of the score. A record whose code does not fit its
+// score was not written by the library (or was changed since): a type
+// mismatch, so that it is neither shown nor replaced unseen.
+void CheckCodeFits(const std::string& field, double score) {
+  const std::string code = Trim(field);
+  const size_t digits = std::to_string(static_cast<long long>(score)).size();
+  const bool letters = std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (!letters || code.size() != digits + 12) Raise(kErrTypeMismatch, "check code does not fit the score");
 }
 
 // "123456" as "123,456".
@@ -179,6 +191,7 @@ int32_t Examine(Session& s, int64_t score, const std::string& name, const std::s
   const fs::path path = ScoreFile(folder);
   const std::vector<std::string> fields = RecordFields(ReadRecord(path));
   const double stored = StoredScore(fields[1]);
+  CheckCodeFits(fields.size() > 3 ? fields[3] : std::string(), stored);
   if (score > stored) {
     // Clearing the file's attributes, as a low score once did, has nothing
     // to clear on this system.

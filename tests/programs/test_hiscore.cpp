@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -30,7 +31,12 @@ struct Library {
     session.clock = &clock;
   }
   void Stored(const std::string& name, const std::string& score) const {
-    dir.Write("SCORES.KLV", "\"" + name + " | " + score + " | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n");
+    dir.Write("SCORES.KLV", "\"" + name + " | " + score + " | 01-02-2030 | " + FittingCode(score) + " |\"\r\n");
+  }
+  // A check code as the library writes it: 12 letters more than the
+  // rounded score has digits.
+  static std::string FittingCode(const std::string& score) {
+    return std::string(std::to_string(std::llround(std::stod(score))).size() + 12, 'Q');
   }
   std::string File() const { return platform::Files(dir.path()).ReadAll("SCORES.KLV"); }
   int32_t Offer(int64_t score, const std::string& name = "Ann") {
@@ -83,7 +89,7 @@ TEST(HiScore, OnlyTheFirstRealScoreOfARunIsExamined) {
   Library lib;
   lib.Stored("Bob", " 5000");
   EXPECT_EQ(lib.Offer(5000), 1) << "equal is no record";
-  EXPECT_EQ(lib.File(), "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n");
+  EXPECT_EQ(lib.File(), "\"Bob |  5000 | 01-02-2030 | " + Library::FittingCode("5000") + " |\"\r\n");
   std::filesystem::remove(lib.dir.path() + "SCORES.KLV");
   EXPECT_EQ(lib.Offer(900000), 1);
   EXPECT_TRUE(lib.Shown().empty()) << "the file was not even looked for";
@@ -129,6 +135,18 @@ TEST(HiScore, ADamagedFileIsToldAndNotOverwritten) {
       {"1E+400", "\"Bob |  1E+400 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n", "Error # 6 in FENWOLD.DLL"},
       {"-1E+400", "\"Bob | -1E+400 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n", "Error # 6 in FENWOLD.DLL"},
       {"one field", "\"Bob\"\r\n", "Error # 13 in FENWOLD.DLL"},
+      // A score below nothing, and records whose check code does not fit
+      // the score: none of them the library wrote.
+      {"a negative score", "\"Bob | -5000 | 01-02-2030 | ABCDEFGHIJKLMNOP |\"\r\n", "Error # 6 in FENWOLD.DLL"},
+      {"a check code a letter short", "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNO |\"\r\n",
+       "Error # 13 in FENWOLD.DLL"},
+      {"a check code a letter long", "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n",
+       "Error # 13 in FENWOLD.DLL"},
+      {"a check code with a digit", "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNO1 |\"\r\n",
+       "Error # 13 in FENWOLD.DLL"},
+      {"a check code in lower case", "\"Bob |  5000 | 01-02-2030 | abcdefghijklmnop |\"\r\n",
+       "Error # 13 in FENWOLD.DLL"},
+      {"no check code", "\"Bob |  5000 | 01-02-2030 |\"\r\n", "Error # 13 in FENWOLD.DLL"},
       {"two fields", "\"Bob |  5000\"\r\n", "Error # 13 in FENWOLD.DLL"},
       {"a word for the score", "\"Bob | lots | 01-02-2030 | ABC |\"\r\n", "Error # 13 in FENWOLD.DLL"},
       {"NaN for the score", "\"Bob | NaN | 01-02-2030 | ABC |\"\r\n", "Error # 13 in FENWOLD.DLL"},

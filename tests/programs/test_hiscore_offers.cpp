@@ -23,7 +23,8 @@ struct Folder {
     ui.AcceptAllBoxes();
     session.ui = &ui;
     session.clock = &clock;
-    dir.Write("SCORES.KLV", "\"Bob | " + stored + " | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n");
+    // Every score here has four digits: a check code of 16 letters fits.
+    dir.Write("SCORES.KLV", "\"Bob | " + stored + " | 01-02-2030 | ABCDEFGHIJKLMNOP |\"\r\n");
   }
   int32_t Offer(int64_t score) { return OfferScore(session, score, "Ann", dir.path()); }
 };
@@ -36,7 +37,7 @@ TEST(HiScoreOffers, AScoreOfNothingOrLessIsNoRecordAndShowsNothing) {
     EXPECT_EQ(f.Offer(score), 1) << score;
     EXPECT_TRUE(f.ui.BoxTexts().empty()) << score;
     EXPECT_EQ(platform::Files(f.dir.path()).ReadAll("SCORES.KLV"),
-              "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n");
+              "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNOP |\"\r\n");
   }
 }
 

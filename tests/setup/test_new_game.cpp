@@ -414,7 +414,34 @@ TEST_F(NewGameTest, BrokenWorldsStopTheNewGame) {
       {{industry, "# 300 ST=1 BA%=12 DV%=-9", "@END"}, kErrOutOfRange,
        "the dividend payout -9 is not between 0 and 99 (line 2: # 300 ST=1 BA%=12 DV%=-9)"},
       {{industry, "# 300 ST=1 BA%=12 MAG=-9", "@END"}, kErrOutOfRange,
-       "the size class -9 is not between 0 and 99 (line 2: # 300 ST=1 BA%=12 MAG=-9)"},
+       "the size class -9 is not between 0 and 12 (line 2: # 300 ST=1 BA%=12 MAG=-9)"},
+      {{industry, "# 300 ST=1 BA%=12 MAG=13", "@END"}, kErrOutOfRange,
+       "the size class 13 is not between 0 and 12 (line 2: # 300 ST=1 BA%=12 MAG=13)"},
+      {{industry, "# 300 ST=1 BA%=12 MAG=99", "@END"}, kErrOutOfRange,
+       "the size class 99 is not between 0 and 12 (line 2: # 300 ST=1 BA%=12 MAG=99)"},
+      // Values the saved game would refuse in the cells they fill: a lender
+      // that is an insurer or none of the lenders, a volatility below 0,
+      // negative bonds outstanding, a status no game has, an industry the
+      // slot cannot take.
+      {{industry, "# 300 ST=1 BA%=86", "@END"}, kErrOutOfRange,
+       "the lending bank 86 is not between 0 and 85 (line 2: # 300 ST=1 BA%=86)"},
+      {{industry, "# 300 ST=1 BA%=99", "@END"}, kErrOutOfRange,
+       "the lending bank 99 is not between 0 and 85 (line 2: # 300 ST=1 BA%=99)"},
+      {{industry, "# 300 ST=1 BA%=-1", "@END"}, kErrOutOfRange,
+       "the lending bank -1 is not between 0 and 85 (line 2: # 300 ST=1 BA%=-1)"},
+      {{"**IND=38 IDGRO%=7 IDVOL%=-1 INDNAM=X", "@END"}, kErrOutOfRange,
+       "the volatility -1 is not between 0 and 100 (line 1: **IND=38 IDGRO%=7 IDVOL%=-1 INDNAM=X)"},
+      {{industry, "# 300 ST=1 BA%=12 JBOS=-1 BCOUP=2031@05.00", "@END"}, kErrOutOfRange,
+       "the bonds outstanding -1 is not between 0 and 100000000 (line 2: # 300 ST=1 BA%=12 JBOS=-1 "
+       "BCOUP=2031@05.00)"},
+      {{industry, "# 300 ST=3 BA%=12", "@END"}, kErrOutOfRange,
+       "the status 3 is not between 0 and 2 (line 2: # 300 ST=3 BA%=12)"},
+      {{industry, "#  20 ST=1 CASH=100", "@END"}, kErrOutOfRange,
+       "the industry 38 is not between 1 and 1 (line 2: #  20 ST=1 CASH=100)"},
+      {{"**IND=71 INDNAM=FUNDS", "# 300 ST=1 BA%=12", "@END"}, kErrOutOfRange,
+       "the industry 71 is not between 3 and 70 (line 2: # 300 ST=1 BA%=12)"},
+      {{"# 300 ST=1 BA%=12", "@END"}, kErrOutOfRange,
+       "the industry 0 is not between 3 and 70 (line 1: # 300 ST=1 BA%=12)"},
       {{industry, "# 300 ST=1 CR=ZZZ BA%=12", "@END"}, kErrOutOfRange,
        "the rating \"ZZZ\" is none of AAA, AA, A, BBB, BB, B, CCC, CC, C and D (line 2: # 300 "
        "ST=1 CR=ZZZ BA%=12)"},
@@ -468,8 +495,8 @@ TEST_F(NewGameTest, WithoutTheCompanyNameFileNoGameIsBuilt) {
 
 // Values that fill their fields exactly, or stop short of them, read whole.
 TEST_F(NewGameTest, ValuesThatFitTheirFieldsRead) {
-  World({"**IND=38 IDGRO%=-5 IDVOL%=12 INDNAM=X", "#0300 ST=1 BA%=12 CASH=99999 GR%=9 PL1=-1234",
-         "# 301 ST=1 BA%=12 CASH=1E+4 GR%=5 DV%=7 PL1=12.5", "@END"});
+  World({"**IND=38 IDGRO%=-5 IDVOL%=0 INDNAM=X", "#0300 ST=1 BA%=85 CASH=99999 GR%=9 PL1=-1234 MAG=12",
+         "# 301 ST=1 BA%=0 CASH=1E+4 GR%=5 DV%=7 PL1=12.5 MAG=0 JBOS=0", "# 302 ST=2 BA%=12", "@END"});
   Script(2, 0);
   Getdata(g);
   ASSERT_EQ(g.GameLoaded, 1);
@@ -477,6 +504,8 @@ TEST_F(NewGameTest, ValuesThatFitTheirFieldsRead) {
   EXPECT_EQ(g.IDGRO(38), -5);
   EXPECT_EQ(g.GR(300), 9);
   EXPECT_EQ(g.GR(301), 5);
+  EXPECT_EQ(g.IDVOL(38), 0);
+  EXPECT_EQ(g.BA(300), 85);
 }
 
 TEST_F(NewGameTest, SecondAttemptStartsFromAFreshWorld) {

@@ -109,7 +109,6 @@ TEST(WorldData, SizeClassSetsShareUnitsAndSizeBase) {
       {38, "#200 ST=1 BA%=12 MAG=10", 6, 150000},
       {38, "#200 ST=1 BA%=12 MAG=0", 1, 300},
       {38, "#200 ST=1 BA%=12 MAG=12", 8, 550000},
-      {38, "#200 ST=1 BA%=12 MAG=40", 36, 550000},
       {2, "#90 ST=1 BA%=12", 0.5, 300},
       {70, "#1400 ST=1 BA%=12", 2, 300},
       {1, "#20 ST=1 CASH=100", 2, 300},
@@ -251,12 +250,19 @@ TEST(WorldData, FaultyLinesGiveNoticesAndReadingGoesOn) {
       {38, "#300 ST=1 BA%=12 JBOS=500", "ERROR IN DATA FILE: NO BOND DESCRIPTION FOUND!  -  CO. # 300"},
       {38, "#300 ST=1", "ERROR:  NO LENDER BANK SPECIFIED FOR THIS (ACTIVE) COMPANY! # 300"},
       {1, "#20 ST=1", "BANK'S CASH= ITEM IS MISSING FROM DATA FILE! # 20"},
+      // These two notices come before the new game stops.
       {38, "#300 ST=3 BA%=12", "ZEP101.DAT FILE IS CORRUPTED! ST= OUT OF RANGE FOR CORP. # 300"},
       {0, "#300 ST=1 BA%=12", "ERROR-- NO INDUSTRY NUMBER FOR CO. #  300"},
   };
   for (const auto& c : cases) {
     World w;
-    w.Company(c.industry, c.line);
+    w.reader.industry = c.industry;
+    w.reader.line = c.line;
+    try {
+      CompanyLine(*w.g, w.reader);
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), kErrOutOfRange) << c.line;
+    }
     ASSERT_FALSE(w.hp.ui.Boxes().empty()) << c.line;
     const auto& box = w.hp.ui.Boxes().front().box;
     EXPECT_EQ(box.text, c.notice);
