@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/trading_levels.h"
+#include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "setup/corp_names.h"
@@ -18,6 +19,7 @@
 #include "text/numbers.h"
 #include "trading/alert_list.h"
 #include "trading/futures.h"
+#include "trading/options.h"
 #include "trading/options/option_record.h"
 #include "trading/short_positions.h"
 
@@ -108,6 +110,7 @@ bool ReadBody(GameState& g, RecordIo& io) {
   io.section = "the names table";
   if (g.NamesChanged == 1) save::NamesTable(g, io);
   io.ExpectEnd();
+  save::LetGoOfGoneCompanies(g);
   save::CheckLoadedGame(g, io);
   if (g.NamesChanged != 1) {
     if (!CorpNamesPresent(g)) return false;
@@ -383,6 +386,25 @@ void CheckOptions(const GameState& g, RecordIo& io) {
   }
 }
 
+// A corporation number whose company has left the game.
+bool GoneCorp(const GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) != 1; }
+
+// The companies gone from the game that options are still written on, in
+// the order the sweep takes them; none when a record names a holder who
+// cannot hold it (the check refuses the file then).
+std::set<int32_t> GoneOptionCompanies(const GameState& g) {
+  const Ledger& ledger = g.OptionLedger;
+  const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
+  std::set<int32_t> gone;
+  for (int32_t i = 1; i <= last; ++i) {
+    if (ledger(i).empty()) continue;
+    const OptionRecord r = ParseOptionRecord(ledger(i));
+    if (!PlayerOrActiveCorp(g, static_cast<int32_t>(r.holder))) return {};
+    if (GoneCorp(g, static_cast<int32_t>(r.company))) gone.insert(static_cast<int32_t>(r.company));
+  }
+  return gone;
+}
+
 // An alert watches a company or one of the markets, for a player of the game.
 void CheckAlerts(const GameState& g, RecordIo& io) {
   // Entry 0 counts every alert ever set; the entries stop at the table's end.
@@ -397,6 +419,12 @@ void CheckAlerts(const GameState& g, RecordIo& io) {
 }
 
 }  // namespace
+
+void LetGoOfGoneCompanies(GameState& g) {
+  if (GoneCorp(g, g.TakeoverTarget)) g.TakeoverTarget = 0;
+  if (GoneCorp(g, g.MergerTarget) || GoneCorp(g, g.MergerBidder)) CancelMerger(g, 0);
+  for (const int32_t company : GoneOptionCompanies(g)) CloseOptions(g, 0, company, 2, 0);
+}
 
 void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckCalendar(g, io);

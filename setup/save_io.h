@@ -322,6 +322,12 @@ FieldSurvey SurveyFields(GameState& g);
 // Refuses, as an "Out of range" read error, a game read whole whose cells
 // disagree among themselves (setup/save_file.cpp).
 void CheckLoadedGame(const GameState& g, RecordIo& io);
+// Lets go, in a game read whole, of a company that left the game in the tick
+// before the save, as the next tick would: a takeover target that is gone
+// becomes none, a pending merger with a party that is gone is dropped, and
+// options on a company that is gone are closed as if it were worthless (the
+// even ticks' sweep). Earlier versions saved such games; they open.
+void LetGoOfGoneCompanies(GameState& g);
 
 // The names-table line of entity n: "0131|05|ABC  |  ACME STEEL |".
 std::string NamesLine(const GameState& g, int32_t n);

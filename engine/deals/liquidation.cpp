@@ -197,6 +197,7 @@ void Close(GameState& g, Case& c) {
   Successor(g, c);
   for (const int32_t s : c.subsidiaries)
     if (g.IndNum(s) != kHoldingIndustry) SetConsolParent(g, s);
+  if (g.ST(c.T) != 1) LetGoOfGoneCompany(g, c.T);
 }
 
 void Run(GameState& g, Case& c) {

@@ -67,6 +67,7 @@ void WindUp(GameState& g, int32_t N, int32_t lender) {
   if (g.ActiveCorps > 0) --g.ActiveCorps;
   g.Headline = g.Sym(N) + " has ceased operations and voluntarily liquidated.";
   AddNews(g, N, 0);
+  LetGoOfGoneCompany(g, N);
 }
 
 bool Partner(GameState& g, int32_t N, int32_t k) {

@@ -288,6 +288,7 @@ void GiveUpSlot(GameState& g, Wind& w) {
   if (g.ActiveCorps > 0) --g.ActiveCorps;  // 0 asks for a recount
   BuildWatchListRows(g, 2);
   PakArray(g);
+  LetGoOfGoneCompany(g, C);
 }
 
 void WindUp(GameState& g, Wind& w) {

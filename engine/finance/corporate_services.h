@@ -38,6 +38,12 @@ void CheckMgmtChange(GameState& g);           // resolves the next pending manag
 void Bankruptcy(GameState& g, int32_t N);
 void KillSmallCo(GameState& g, int32_t N);    // a small active company winds itself up
 void HCAction(GameState& g, int32_t N);       // a holding company may re-enter an industry
+// Company N has just left the game (its status is no longer 1): the cells
+// that must name a company in the game let go of it at once, as the ticks
+// after would, so that a game saved in between opens. The takeover target
+// N becomes none, a pending merger of which N is a party is cancelled (with
+// its notice), and the options on N are closed as if it were worthless.
+void LetGoOfGoneCompany(GameState& g, int32_t N);
 // Starts a company in `industry` (3..70) in a free slot, PassVal1 0 letting
 // it choose the capital; the new company's number, 0 when none was started.
 int32_t CreateNewCo(GameState& g, int32_t industry);

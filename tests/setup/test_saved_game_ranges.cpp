@@ -10,6 +10,7 @@
 
 
 #include "bad_saved_game_fixture.h"
+#include "text/currency.h"
 
 namespace tess::saved_game_ranges_test {
 namespace {
@@ -342,8 +343,6 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
       {"lending bank that is a company", set(cash1 - 1, "300"), accounts, 1},
       {"bank's industry on a company", set(company300 - 1, "1"), companies, 300},
       {"company's industry on a bank", set(At("0.95,23.2463369057772,0,0,\"\"") - 1, "3"), companies, 11},
-      {"option on a company that is gone", gone302(option, Quoted("302|1|1|2|140|12|2028|1500")),
-       "the option ledger, record 1", 0},
       {"option held by a company that is gone", gone302(option, Quoted("300|1|302|2|140|12|2028|1500")),
        "the option ledger, record 1", 0},
       {"share price 1E+15", set(company300, "0.73,1E+15,0,1202,\"2038@08.80\""), companies, 300},
@@ -361,10 +360,7 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
       {"lending freeze 5", set(status302 - 3, "5"), "Step 3: the world tables", 300},
       {"SEC case stage 7", set(insider + 1, "7"), "Step 5: the players' late records", 1},
       {"country 54", set(At("45,604.536423316523"), "54,604.536423316523"), "Step 2: the world tables", 11},
-      {"takeover target that is gone", [&](WorkLines& l) {
-         l[status302] = "\"\",2";
-         l[Record(71)] = "302";
-       }, header, 0},
+      {"takeover target that is a player", set(Record(71), "2"), header, 0},
       {"currency code XYZ", set(Record(74), Quoted("XYZ")), header, 0},
       {"starting money 0", set(bubble + 16, "\"FUTURES\",0"),
        "Step 5: the commodity desk and the starting money", 0},
@@ -383,6 +379,70 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
         ExpectRefused(*loaded, before, AsSlot(lines), c.error,
                       "the saved game GAME01.DAT is damaged: " + what.at(c.error) + c.where + ")");
     EXPECT_EQ(entity, c.entity);
+  }
+}
+
+}  // namespace
+}  // namespace tess::saved_game_ranges_test
+
+namespace tess::saved_game_ranges_test {
+namespace {
+
+// A company that left the game in the tick before a save is let go of as
+// the next tick would let go of it: saves of earlier versions hold such
+// cells, and they open.
+TEST_F(SavedGameRangeTest, ACompanyGoneSinceTheLastTickIsLetGoOfAsTheNextTickWould) {
+  const size_t status302 = 3321;  // section 14: entity n at 2719 + 2 (n - 1)
+  ASSERT_EQ(good[status302], "\"\",0");
+  const size_t option = At(Quoted("300|1|1|2|140|12|2028|1500"));
+  const auto no_merger = [](const GameState& s) {
+    EXPECT_EQ(s.MergerBidder, 0);
+    EXPECT_EQ(s.MergerTarget, 0);
+    EXPECT_EQ(s.MergerPlayer, 0);
+    EXPECT_EQ(s.MergerVoteTick, 0);
+    EXPECT_EQ(s.MergerPrice, text::Currency{});
+  };
+  const auto merger = [](std::string bidder, std::string target) {
+    return [=](WorkLines& l) {
+      l[Record(45)] = "1";
+      l[Record(46)] = bidder;
+      l[Record(47)] = target;
+      l[Record(49)] = "900";
+    };
+  };
+  double cash1 = 0;
+  {
+    auto plain = Open(AsSlot(good));
+    cash1 = plain->Cash(1);
+  }
+  const struct {
+    std::string name;
+    std::function<void(WorkLines&)> spoil;
+    std::function<void(const GameState&)> expect;
+  } cases[] = {
+      {"takeover target", [](WorkLines& l) { l[Record(71)] = "302"; },
+       [](const GameState& s) { EXPECT_EQ(s.TakeoverTarget, 0); }},
+      {"merger bidder", merger("302", "300"), no_merger},
+      {"merger target", merger("301", "302"), no_merger},
+      // Two bought puts at 140 are worth their strike on a worthless stock.
+      {"company of an option", [&](WorkLines& l) { l[option] = Quoted("302|2|1|2|140|12|2028|1500"); },
+       [&](const GameState& s) {
+         for (long i = 1; i <= kLedgerSize; ++i) EXPECT_EQ(s.OptionLedger(i).rfind("302|", 0), std::string::npos);
+         EXPECT_EQ(s.Cash(1), cash1 + 2 * 140 * 100);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* status : {"2", "0"}) {
+      SCOPED_TRACE(status);
+      WorkLines lines = good;
+      lines[status302] = std::string("\"\",") + status;
+      c.spoil(lines);
+      auto s = Open(AsSlot(lines));
+      EXPECT_TRUE(errors.empty());
+      ASSERT_EQ(s->GameLoaded, 1);
+      c.expect(*s);
+    }
   }
 }
 

@@ -1,0 +1,166 @@
+// A company that leaves the game (bankruptcy, liquidation into its parent,
+// taxable liquidation, a shell winding itself up) no longer stays named
+// where a company in the game is due (the takeover target, a side of the
+// pending merger, the company of an option), so that a game saved right
+// after its exit, before the next tick, opens again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/entity_ranges.h"
+#include "core/industry_codes.h"
+#include "engine/deals/bankruptcy.h"
+#include "engine/deals/corporate_deals.h"
+#include "engine/deals/liquidation.h"
+#include "engine/finance/corporate_services.h"
+#include "soak/reload_check.h"
+#include "soak/shipped_game.h"
+#include "text/currency.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/options.h"
+
+namespace tess::testing::company_exits_test {
+namespace {
+
+std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+
+std::string Describe(const std::vector<soak::Fault>& faults) {
+  std::string text;
+  for (const soak::Fault& f : faults) text += f.kind + ": " + f.detail + "\n";
+  return text;
+}
+
+class CompanyExits : public ::testing::Test {
+ protected:
+  CompanyExits() : game(DataDir(), {3, 1, 5, 2004}) {}
+
+  // Whether any entity holds stock of n.
+  bool Held(int32_t n) const {
+    const GameState& g = *game.g;
+    for (int32_t e = 1; e <= kMaxEntity; ++e)
+      for (int32_t k = 1; k <= kHoldSlots; ++k)
+        if (g.HoldCorp(k, e) == n) return true;
+    return false;
+  }
+
+  // An active operating company above `after` that nobody holds, without
+  // bonds or holdings of its own.
+  int32_t Loner(int32_t after) const {
+    const GameState& g = *game.g;
+    for (int32_t n = after + 1; n < kFirstHoldingSlot; ++n)
+      if (g.ST(n) == 1 && g.IndNum(n) >= kFirstIndustry && g.IndNum(n) <= kLastIndustry &&
+          g.JBOS(n) == 0 && g.HoldCorp(0, n) == 0 && !Held(n) && n != g.Selected && n != g.LastCorp)
+        return n;
+    return 0;
+  }
+
+  // Company n with nothing but `cash` and a `loan`: no business left, no
+  // results, taxes or reserves.
+  void Shell(int32_t n, double cash, double loan) {
+    GameState& g = *game.g;
+    g.IndNum(n) = kHoldingIndustry;
+    for (auto* t : {&g.WorkingCapital, &g.BusinessAssets, &g.Goodwill, &g.PL, &g.DV1, &g.DV2, &g.TaxAccrued,
+                    &g.TaxLossCarry, &g.ContingencyReserve, &g.PendingCharge})
+      (*t)(n) = 0;
+    g.XORD(n) = 0;
+    g.Cash(n) = cash;
+    g.Loan(n) = loan;
+    g.MktValue(n) = 5;
+  }
+
+  // Parent p holds all of n.
+  void WhollyOwned(int32_t p, int32_t n) {
+    GameState& g = *game.g;
+    int32_t k = 1;
+    while (g.HoldCorp(k, p) != 0) ++k;
+    g.HoldCorp(k, p) = static_cast<int16_t>(n);
+    g.HoldShares(k, p) = 100;
+    g.HoldCost(k, p) = 10;
+    g.HoldCorp(0, p) = static_cast<int16_t>(std::max<int32_t>(g.HoldCorp(0, p), k));
+    g.Owner(n) = p;
+    g.MktValue(n) = 10;  // small enough to be liquidated at once
+  }
+
+  soak::ShippedGame game;
+};
+
+// One way out of the game: how the company is made ready for it, the exit
+// itself, which side of a pending merger the company is on, and who holds
+// an option on it (0: nobody may, as for a taxable liquidation; -1: a
+// corporation, as a shell is wound up only without player options).
+struct Exit {
+  std::string name;
+  std::function<void(GameState&, int32_t n, int32_t other)> ready;
+  std::function<void(GameState&, int32_t n, int32_t other)> leave;
+  bool bidder;
+  int32_t option_holder;
+};
+
+// The option records that name `company`.
+int OptionsOn(const GameState& g, int32_t company) {
+  int count = 0;
+  for (long i = 1; i <= kLedgerSize; ++i)
+    if (!g.OptionLedger(i).empty() && text::Val(text::ParseField(g.OptionLedger(i), "|", 1)) == company) ++count;
+  return count;
+}
+
+TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDue) {
+  ASSERT_TRUE(game.generated());
+  game.AllComputer();
+  game.hp.ui.AcceptAllBoxes();
+  game.FastForward(1600);
+  GameState& g = *game.g;
+  const Exit exits[] = {
+      {"liquidated in bankruptcy", [](GameState&, int32_t, int32_t) {},
+       [](GameState& s, int32_t n, int32_t) {
+         s.PassVal1 = bankruptcy::kLiquidation;
+         Bankruptcy(s, n);
+       },
+       false, 1},
+      {"liquidated into its parent", [this](GameState&, int32_t n, int32_t p) { WhollyOwned(p, n); },
+       [](GameState& s, int32_t n, int32_t p) { Liquidate(s, p, n); }, true, 1},
+      {"wound up in a taxable liquidation", [this](GameState&, int32_t n, int32_t) { Shell(n, 50, 0); },
+       [](GameState& s, int32_t n, int32_t) { Liquidate2(s, n); }, false, 0},
+      {"a merger target winding itself up", [this](GameState&, int32_t n, int32_t) { Shell(n, 5, 20); },
+       [](GameState& s, int32_t n, int32_t) { KillSmallCo(s, n); }, false, -1},
+      {"a merger bidder winding itself up", [this](GameState&, int32_t n, int32_t) { Shell(n, 5, 20); },
+       [](GameState& s, int32_t n, int32_t) { KillSmallCo(s, n); }, true, -1},
+  };
+  int32_t other = kFirstCompany;
+  for (const Exit& e : exits) {
+    SCOPED_TRACE(e.name);
+    const int32_t n = Loner(other);
+    other = Loner(n);
+    ASSERT_GT(other, 0);
+    e.ready(g, n, other);
+    g.TakeoverTarget = static_cast<int16_t>(n);
+    const int32_t partner = Loner(other);
+    g.MergerBidder = e.bidder ? n : partner;
+    g.MergerTarget = e.bidder ? partner : n;
+    g.MergerPlayer = 1;
+    g.MergerVoteTick = 1500;
+    g.MergerPrice = text::Currency(12.5);
+    if (e.option_holder != 0) {
+      const int32_t holder = e.option_holder > 0 ? e.option_holder : partner;
+      const std::string next = std::to_string(g.Year + 1);
+      ContractsUpdate(g, std::to_string(n) + "|2|" + std::to_string(holder) + "|-1|60|6|" + next + "|800", 0);
+      ASSERT_EQ(OptionsOn(g, n), 1);
+    }
+    e.leave(g, n, other);
+    ASSERT_NE(g.ST(n), 1);
+    EXPECT_EQ(g.TakeoverTarget, 0);
+    EXPECT_EQ(g.MergerBidder, 0);
+    EXPECT_EQ(g.MergerTarget, 0);
+    EXPECT_EQ(g.MergerPlayer, 0);
+    EXPECT_EQ(OptionsOn(g, n), 0);
+    EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+  }
+  EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
+}
+
+}  // namespace
+}  // namespace tess::testing::company_exits_test
