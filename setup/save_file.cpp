@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "core/trading_levels.h"
@@ -10,6 +11,7 @@
 #include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "setup/currency.h"
+#include "setup/new_game.h"
 #include "setup/save_io.h"
 #include "shell/clock.h"
 #include "shell/main_ids.h"
@@ -53,10 +55,13 @@ void PrepareForSave(GameState& g) {
 std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
   io.ver = static_cast<float>(text::Val(g.Version));
   g.SaveToggle = g.SaveToggle == 0 ? 1 : 0;
+  io.section = "the header";
   HeadRecords(g, io);
   io.OneText(g.Version);
   save::HeaderBody(g, io);
+  io.section = "the commodity prices";
   save::CommodityLines(g, io);
+  io.section = "the spare table";
   save::SpareTable(g, io);
   save::Sections(g, io);
   if (g.NamesChanged == 1) save::NamesTable(g, io);
@@ -147,6 +152,37 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
 }
 
 namespace save {
+namespace {
+
+// A number as a cell's fault shows it: whole, or with its significant digits.
+std::string Shown(long double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15Lg", v);
+  return text;
+}
+
+// The place of the walk a field is handed over at: its file, from the
+// folder of the repository down, and its line.
+std::string WalkLine(const std::source_location& at) {
+  const std::string file = at.file_name();
+  const auto slash = file.rfind('/');
+  const auto folder = slash == std::string::npos || slash == 0 ? std::string::npos : file.rfind('/', slash - 1);
+  return file.substr(folder == std::string::npos ? 0 : folder + 1) + ":" + std::to_string(at.line());
+}
+
+}  // namespace
+
+std::string CellFault::Text() const {
+  std::string text = section + ", entity " + std::to_string(entity) + ": " + cell;
+  if (!value.empty()) text += " = " + value;
+  if (!range.empty()) text += ", outside " + range;
+  return text;
+}
+
+CellFault RecordIo::Outside(long double v, const Range& range, const std::source_location& at, int field) const {
+  return {section, counter, WalkLine(at) + (field > 0 ? " field " + std::to_string(field) : ""), Shown(v),
+          Shown(range.lo) + ".." + Shown(range.hi)};
+}
 
 FieldSurvey SurveyWalk(const std::function<void(RecordIo&, text::RecordWriter&)>& walk) {
   FieldSurvey survey;
@@ -161,6 +197,25 @@ FieldSurvey SurveyFields(GameState& g) {
   FieldSurvey survey = SurveyWalk([&](RecordIo& io, text::RecordWriter& w) { (void)WriteBody(g, io, w); });
   g.SaveToggle = toggle;
   return survey;
+}
+
+std::optional<CellFault> CellsDisagree(const GameState& g) {
+  text::RecordWriter unused;
+  RecordIo io(unused);
+  try {
+    CheckLoadedGame(g, io);
+  } catch (const RuntimeError& e) {
+    return CellFault{io.section, io.counter, e.what()};
+  }
+  return std::nullopt;
+}
+
+std::vector<CellFault> CellsOutOfRange(GameState& g) {
+  const GameCopy before(g);
+  PrepareForSave(g);
+  std::vector<CellFault> outside = SurveyFields(g).outside;
+  before.PutBack(g);
+  return outside;
 }
 
 }  // namespace save

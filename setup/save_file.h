@@ -2,7 +2,9 @@
 // the work file OLDGAME.DAT and read back, field for field in one order.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/game_state.h"
 
@@ -31,5 +33,38 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as 
 
 // Writes one record with GameNum into LASTGAME.DAT.
 void WriteLastGame(GameState& g);
+
+namespace save {
+
+// A cell that keeps a game from opening once saved: the part of the file (as
+// a damaged file's notice names it), the entity, the cell, its value and
+// the range it lies outside. A cell of the walk is named by the line of the
+// walk that writes and reads it and its field on the record there; a cell
+// the checks after the walk refuse, or a ledger record's field, by the
+// check's own words, which hold the value.
+struct CellFault {
+  std::string section;
+  int32_t entity = 0;
+  std::string cell;
+  std::string value;  // empty when `cell` holds it
+  std::string range;  // likewise
+  // "the companies, entity 881: setup/save_sections.cpp:312 field 1 = 72,
+  // outside 70..71".
+  std::string Text() const;
+};
+
+// The checks a read runs once it has walked a whole file, run on the game
+// in memory: the first disagreement among its cells (a takeover target that
+// has left the game, two players on one turn), or none. A game that holds
+// one is saved into a file that does not open.
+std::optional<CellFault> CellsDisagree(const GameState& g);
+
+// The walk's range of every cell, and the field checks of every ledger
+// record, on the game in memory as a save would write it (its holdings
+// packed, shorts and futures marked), writing no file: every cell the
+// reader would refuse. The game is put back as it was.
+std::vector<CellFault> CellsOutOfRange(GameState& g);
+
+}  // namespace save
 
 }  // namespace tess

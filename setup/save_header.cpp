@@ -95,7 +95,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.PLAYER, k32, kPlayerOrNone);
   io.OneText(g.CurPlayerName);
   io.One(g.NumPlayers, k32, kPlayerCount);
-  if (io.reading()) {
+  if (io.reading() || io.surveying()) {
     const Range players{0, static_cast<long double>(g.NumPlayers)};
     io.CheckRange(g.PLAYER, players);
     // The acting entity is a player of this game or a company one controls.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "core/errors.h"
 #include "core/industry_codes.h"
 #include "core/table.h"
+#include "setup/save_file.h"
 #include "setup/save_ranges.h"
 #include "shell/game_state.h"
 #include "text/currency.h"
@@ -34,6 +36,16 @@ inline constexpr Kind kSgl = Kind::kSingle;
 inline constexpr Kind kDbl = Kind::kDouble;
 inline constexpr Kind kExt = Kind::kExtended;
 
+// A field's kind, with the place in the walk that hands the field over: a
+// survey names a cell outside its range by that place (see FieldSurvey).
+struct KindAt {
+  Kind kind;
+  std::source_location at;
+  // Implicit, so that the walk passes its kinds as they are and each field
+  // is known by the line that reads and writes it.
+  KindAt(Kind k, std::source_location where = std::source_location::current()) : kind(k), at(where) {}
+};
+
 // The value type of a cell handed to RecordIo: the cell's own type, or
 // what a tracked table's writable cell holds.
 template <typename C>
@@ -49,18 +61,21 @@ template <typename C>
 using CellValueT = typename CellValue<std::remove_cvref_t<C>>::type;
 
 // What a walk over the writer found: the number fields written without a
-// range, and those whose value lay outside the range they came with (each
-// named by where the walk was). A test surveys the game's own saves with it.
+// range (each named by where the walk was), and the fields whose value lay
+// outside what the reader takes, whether the field's own range or a ledger
+// record's field checks. A test surveys the game's own saves with it, and
+// the soak the game in memory.
 struct FieldSurvey {
   std::vector<std::string> unranged;
-  std::vector<std::string> outside;
+  std::vector<CellFault> outside;
   long fields = 0;
 };
 
 class RecordIo {
  public:
+  // A survey walks the writer without writing: it only looks at the cells.
   explicit RecordIo(text::RecordWriter& w, FieldSurvey* survey = nullptr)
-      : writer_(&w), survey_(survey) {}
+      : writer_(survey ? nullptr : &w), survey_(survey) {}
   // The reader is expected in strict reading (RecordReader::SetStrict): the
   // file holds the shapes this writer gives it.
   explicit RecordIo(text::RecordReader& r) : reader_(&r) {}
@@ -82,63 +97,86 @@ class RecordIo {
   // cell, so the table sees the write.
   template <typename C>
     requires(!std::is_same_v<CellValueT<C>, std::remove_cvref_t<C>>)
-  void Num(C&& cell, Kind kind, const Range& range) {
+  void Num(C&& cell, KindAt kind, const Range& range) {
     CellValueT<C> value = cell;
     Num(value, kind, range);
     if (reader_) cell = value;
   }
   template <typename T>
     requires std::is_same_v<CellValueT<T>, T>
-  void Num(T& cell, Kind kind, const Range& range) {
+  void Num(T& cell, KindAt kind, const Range& range) {
     range_ = &range;
-    Field(cell, kind);
+    at_ = kind.at;
+    Field(cell, kind.kind);
   }
   template <typename T>
-  void One(T&& cell, Kind kind, const Range& range) {
+  void One(T&& cell, KindAt kind, const Range& range) {
     Num(cell, kind, range);
     End();
   }
   // One record of several values of one kind and one range.
   template <typename... T>
-  void Rec(Kind kind, const Range& range, T&&... cells) {
+  void Rec(KindAt kind, const Range& range, T&&... cells) {
     (Num(cells, kind, range), ...);
     End();
   }
-  void Money(text::Currency& cell, const Range& range) {
+  void Money(text::Currency& cell, const Range& range,
+             std::source_location at = std::source_location::current()) {
     range_ = &range;
+    at_ = at;
     if (reader_) {
       const text::Currency v = reader_->ReadCurrency();
       Check(v.ToDouble());
       cell = v;
     } else {
       Survey(cell.ToDouble());
-      writer_->WriteCurrency(cell);
+      if (writer_) writer_->WriteCurrency(cell);
     }
   }
   // A field the reader takes, checks and throws away; the writer writes
   // `value`.
-  void Ignored(int64_t value, const Range& range) {
+  void Ignored(int64_t value, const Range& range, std::source_location at = std::source_location::current()) {
     range_ = &range;
+    at_ = at;
     if (reader_) {
       Check(reader_->ReadDouble());
     } else {
       Survey(static_cast<long double>(value));
-      writer_->WriteInt(value);
+      if (writer_) writer_->WriteInt(value);
     }
   }
   // The reader's one range check: a value outside `range` is an "Out of
-  // range" read error naming where the walk is.
-  void CheckRange(long double v, const Range& range) const {
-    if (!range.Holds(v))
-      Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label +
-                                " " + section + " #" + std::to_string(counter) + " outside " +
-                                std::to_string(static_cast<double>(range.lo)) + ".." +
-                                std::to_string(static_cast<double>(range.hi)));
+  // range" read error naming where the walk is. A survey lists it instead.
+  void CheckRange(long double v, const Range& range,
+                  std::source_location at = std::source_location::current()) const {
+    if (range.Holds(v)) return;
+    if (survey_) {
+      survey_->outside.push_back(Outside(v, range, at, 0));
+      return;
+    }
+    Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label + " " + section +
+                              " #" + std::to_string(counter) + " outside " +
+                              std::to_string(static_cast<double>(range.lo)) + ".." +
+                              std::to_string(static_cast<double>(range.hi)));
+  }
+  // Whether the walk lists the fields outside their ranges: a survey.
+  bool surveying() const { return survey_ != nullptr; }
+  // Runs a check of what the reader takes (a ledger record's fields): a
+  // refusal is a read error, which a survey lists instead.
+  template <typename F>
+  void Checked(F check) {
+    if (!survey_) return check();
+    try {
+      check();
+    } catch (const RuntimeError& e) {
+      survey_->outside.push_back({section, counter, e.what(), "", ""});
+    }
   }
   void Text(std::string& cell) {
+    field_ += 1;
     if (reader_) {
       cell = reader_->ReadText();
-    } else {
+    } else if (writer_) {
       writer_->WriteText(cell);
     }
   }
@@ -146,13 +184,14 @@ class RecordIo {
   void Line(std::string& line) {
     if (reader_) {
       line = reader_->ReadLine();
-    } else {
+    } else if (writer_) {
       writer_->WriteLine(line);
     }
   }
   // Ends the record: the writer starts a new line; the reader checks that
   // the record's line ended there.
   void End() {
+    field_ = 0;
     if (writer_) writer_->EndLine();
     if (reader_) reader_->EndRecord();
   }
@@ -190,6 +229,7 @@ class RecordIo {
       return;
     }
     Survey(Load(cell));
+    if (!writer_) return;
     if constexpr (std::is_same_v<T, long double>) {
       if (kind == Kind::kExtended) {
         writer_->WriteExtended(cell);
@@ -209,15 +249,18 @@ class RecordIo {
   }
   void Survey(long double v) {
     const Range* range = std::exchange(range_, nullptr);
+    field_ += 1;
     if (!survey_) return;
     survey_->fields += 1;
-    const std::string where = section + " " + label + " #" + std::to_string(counter) +
-                              " field " + std::to_string(survey_->fields);
     if (!range)
-      survey_->unranged.push_back(where);
+      survey_->unranged.push_back(section + " " + label + " #" + std::to_string(counter) + " field " +
+                                  std::to_string(survey_->fields));
     else if (!range->Holds(v))
-      survey_->outside.push_back(where + ": " + std::to_string(static_cast<double>(v)));
+      survey_->outside.push_back(Outside(v, *range, at_, field_));
   }
+  // The value `v` outside `range`, read and written at `at`, field `field`
+  // of its record there (0: not a field of its own).
+  CellFault Outside(long double v, const Range& range, const std::source_location& at, int field) const;
   template <typename T>
   static long double Load(const T& cell) {
     return static_cast<long double>(cell);
@@ -258,6 +301,10 @@ class RecordIo {
   FieldSurvey* survey_ = nullptr;
   // The range the current field came with; each field takes it once.
   const Range* range_ = nullptr;
+  // Where the walk hands over the current field, and how many fields of the
+  // record came before it and it.
+  std::source_location at_;
+  int field_ = 0;
 };
 
 // The parts of the file, in file order.

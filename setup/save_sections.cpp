@@ -99,7 +99,8 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   ForRange(io, 1, count, [&](int32_t i) {
     Section(io, name + ", record " + std::to_string(i));
     io.OneText(t(i));
-    if (io.reading() && shape) CheckLedgerRecord(*shape, t(i), g.NumPlayers);
+    if ((io.reading() || io.surveying()) && shape)
+      io.Checked([&] { CheckLedgerRecord(*shape, t(i), g.NumPlayers); });
     after(t(i));
   });
 }
@@ -281,10 +282,11 @@ void WorldTables(GameState& g, RecordIo& io) {
 }
 
 // A player's cash is written together with the short-sale margin, which
-// has no field; memory is left as it was.
+// has no field; memory is left as it was, to the last bit.
 void CashRecord(GameState& g, RecordIo& io, int32_t n) {
   const bool player = n <= kMaxPlayers && !io.reading();
   const long double margin = player ? g.ShortMargin(n) : 0;
+  const double cash = g.Cash(n);
   if (player) {
     g.Cash(n) = static_cast<double>(g.Cash(n) + margin);
     g.ShortMargin(n) = 0;
@@ -293,7 +295,7 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
   io.Num(g.Owner(n), k32, kEntityOrNone);
   io.End();
   if (player) {
-    g.Cash(n) = static_cast<double>(g.Cash(n) - margin);
+    g.Cash(n) = cash;
     g.ShortMargin(n) = margin;
   }
 }

@@ -69,6 +69,10 @@ struct GameState : ProgramTables,
   // Where routines note their calls (core/call_recorder.h): installed by a
   // test that watches calls, none in play.
   CallRecorder* recorder = nullptr;
+  // Called after every tick of a burst, when set: the soak checks the game
+  // there, as it stands between two ticks, where a player may stop the
+  // clock and save. None in play.
+  std::function<void(const GameState&)> after_tick;
 
   platform::Ui& ui() { return *plat->ui; }
   platform::Files& files() { return plat->files; }

@@ -1,5 +1,8 @@
-// soak: plays seeded all-computer games on the shipped world, silently, and
-// checks the state after every quarter (see soak_checks.h). One line per
+// soak: plays seeded games on the shipped world, silently, and checks the
+// state after every quarter (see soak_checks.h). Nine computer players and
+// one human seat, whose player ends the turn after every burst of ticks as
+// a hotseat player who never trades, so that turns rotate as in play and
+// the computer players trade all through the game. One line per
 // game, then a summary; the exit status is 1 when anything was found, 2 on
 // bad arguments. The kept lists of who holds what are checked against a
 // survey of the holdings too. With --pe the summary adds the spread of price-to-earnings
@@ -9,12 +12,17 @@
 // also saves the game, opens the save in a program started afresh, saves it
 // again and compares the two files, and opens that second save too (see
 // reload_check.h), at the quarter's end and once inside the quarter; the game
-// goes on from its state before the save, so it plays as without.
+// goes on from its state before the save, so it plays as without. With
+// --cells the rules a saved game's reader holds a file to are checked on the
+// game in memory, so that a state a player could save but not open again is
+// a fault: the cells' agreement after every tick, each cell's range after
+// every burst; the summary tells how many ticks were checked.
 //
-//   soak [--games N] [--years Y] [--seed S] [--pe] [--digest] [--reload]
+//   soak [--games N] [--years Y] [--seed S] [--pe] [--digest] [--reload] [--cells]
 //
 // Game i is played from seed S + i - 1 (S is 1 unless given), so a fault
 // reported for a seed reproduces with `soak --seed <seed>`.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +52,7 @@ struct Options {
   bool multiples = false;
   bool digest = false;
   bool reload = false;
+  bool cells = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -59,6 +68,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     }
     if (word == "--reload") {
       o.reload = true;
+      continue;
+    }
+    if (word == "--cells") {
+      o.cells = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -87,6 +100,7 @@ struct Tally {
   long quarters = 0;
   long ticks = 0;
   double seconds = 0;
+  long checked_ticks = 0;  // with --cells only
   long reloads = 0;  // with --reload only
   double reload_seconds = 0;
   std::map<std::string, long> faults;  // by kind
@@ -99,8 +113,15 @@ class GameRun {
       : seed_(seed),
         sample_(o.multiples),
         reload_(o.reload),
+        cells_(o.cells),
         game_(ProgramFolder(), {10, 1, o.years, seed}),
+        watch_(*game_.g, o.cells),
         tally_(tally) {}
+
+  ~GameRun() {
+    tally_.ticks += watch_.ticks();
+    if (cells_) tally_.checked_ticks += watch_.ticks();
+  }
 
   // Plays the game to its last year; returns the faults found.
   long Play() {
@@ -109,7 +130,6 @@ class GameRun {
       Report({"no game", 0, "the new game was not generated"});
       return found_;
     }
-    game_.AllComputer();
     Check();
     int quarter = g.Quarter, year = g.Year;
     int bursts = 0;  // of this quarter
@@ -147,11 +167,29 @@ class GameRun {
  private:
   static constexpr int32_t kBurst = 400;
 
+  // A burst, then the human ends the turn and the computer players play
+  // theirs; with --cells the cells are checked as they stand then too.
   void Burst() {
     const auto start = std::chrono::steady_clock::now();
     game_.FastForward(kBurst);
+    game_.EndTurn();
+    if (cells_) {
+      for (const Fault& f : watch_.Take()) Report(f);
+      for (const Fault& f : tess::soak::CheckCellsAgree(*game_.g)) Report(f);
+      ReportNew(tess::soak::CheckCellRanges(*game_.g));
+    }
     tally_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    tally_.ticks += kBurst;
+  }
+
+  // The cells out of range that were not already after the last burst: a
+  // state that lasts is told once.
+  void ReportNew(const std::vector<Fault>& faults) {
+    std::vector<std::string> now;
+    for (const Fault& f : faults) {
+      now.push_back(f.detail);
+      if (std::find(outside_.begin(), outside_.end(), f.detail) == outside_.end()) Report(f);
+    }
+    outside_ = std::move(now);
   }
 
   // With --reload the game is also saved and reopened inside each quarter,
@@ -202,8 +240,11 @@ class GameRun {
   uint32_t seed_;
   bool sample_;
   bool reload_;
+  bool cells_;
   tess::soak::ShippedGame game_;
+  tess::soak::TickWatch watch_;
   Tally& tally_;
+  std::vector<std::string> outside_;  // the cells out of range after the last burst
   std::size_t boxes_seen_ = 0;
   long quarters_ = 0;
   long found_ = 0;
@@ -215,6 +256,7 @@ void PrintSummary(const Options& o, const Tally& t) {
   for (const auto& [kind, count] : t.faults) std::printf(" %s %ld,", kind.c_str(), count);
   const double rate = t.seconds > 0 ? static_cast<double>(t.ticks) / t.seconds : 0;
   std::printf(" %.0f ticks per second\n", rate);
+  if (o.cells) std::printf("ticks checked: %ld\n", t.checked_ticks);
   if (o.reload && t.reloads > 0)
     std::printf("reloads: %ld, %.2f seconds each\n", t.reloads,
                 t.reload_seconds / static_cast<double>(t.reloads));
@@ -227,7 +269,7 @@ int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest] [--reload]\n");
+                 "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest] [--reload] [--cells]\n");
     return 2;
   }
   Tally tally;

@@ -215,17 +215,24 @@ std::string ReopenSave(const std::string& bytes, int32_t slot, const std::string
     faults.push_back({"reload failed", 0, "the save did not load in a fresh program"});
     return "";
   }
+  // The slot read goes, so that only the reloaded game's own save can stand
+  // in its place.
+  const std::string path = h.PathSpec + SlotFileName(slot);
+  h.files().DeleteIfExists(path);
   WriteSlot(h);
   ReloadErrors(fresh, faults);
+  if (!h.files().Exists(path)) {
+    faults.push_back({"reload failed", 0, "the reloaded game was not saved"});
+    return "";
+  }
   const std::vector<std::string> again = SlotLines(h, slot);
   // The game is saved: its coins may go back to the save's for the step.
   const CoinCells stepped = StepCoins(h, CoinsOf(h, saved), draws);
   for (Fault& f : CompareSaves(h, saved, again, stepped)) faults.push_back(std::move(f));
-  const std::string path = h.PathSpec + SlotFileName(slot);
-  return h.files().Exists(path) ? h.files().ReadAll(path) : std::string();
+  return h.files().ReadAll(path);
 }
 
-std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir) {
+std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir, const Reopen& reopen) {
   GameState& g = *game.g;
   const GameCopy before(g);
   SaveGame(g, 0);
@@ -237,9 +244,11 @@ std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir) {
     faults.push_back({"reload failed", 0, "the game was not saved"});
     return faults;
   }
+  const Reopen open = reopen ? reopen : [](const std::string& b, int32_t slot, const std::string& dir,
+                                             std::vector<Fault>& f) { return ReopenSave(b, slot, dir, f); };
   // The save of the reload is a save like any other: it opens again.
-  const std::string again = ReopenSave(bytes, g.GameNum, data_dir, faults);
-  if (!again.empty()) ReopenSave(again, g.GameNum, data_dir, faults);
+  const std::string again = open(bytes, g.GameNum, data_dir, faults);
+  if (!again.empty()) open(again, g.GameNum, data_dir, faults);
   return faults;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,12 @@ struct CoinCells {
 // starts them as a fresh program does. `g` keeps the result.
 CoinCells StepCoins(GameState& g, const CoinCells& saved, const Rng& draws);
 
+// Opens a slot file's bytes as ReopenSave does, with its faults: a stand-in
+// that a test gives CheckReload (to damage a save, say) sees each file that
+// CheckReload opens.
+using Reopen = std::function<std::string(const std::string& bytes, int32_t slot, const std::string& data_dir,
+                                         std::vector<Fault>& faults)>;
+
 // Saves `game` as the File menu's Save does, opens the slot in a program
 // started afresh in a folder with `data_dir`'s world files (as Open Saved
 // Game does: a fresh world, then the file, settled but not yet played on)
@@ -60,15 +67,16 @@ CoinCells StepCoins(GameState& g, const CoinCells& saved, const Rng& draws);
 // reloading program reports, one when a save does not load. Errors of the
 // first save go to the game's own list. The game is put back as it was
 // before its save (which compacts the holdings and settles shorts and
-// futures), so the check does not change how it goes on.
-std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir);
+// futures), so the check does not change how it goes on. Each file is
+// opened by `reopen`, ReopenSave when none is given.
+std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir, const Reopen& reopen = {});
 
 // Opens the slot file `bytes` as slot `slot` in a program started afresh
 // in a folder with `data_dir`'s world files and saves the loaded game into
 // its slot; the faults go to `faults` as CheckReload tells them. With a
 // `seed` the fresh program draws its random numbers from it, as a replay
 // fixes them. Returns the slot file of the second save, or "" when the
-// first did not load.
+// first did not load or the loaded game was not saved (a fault either way).
 std::string ReopenSave(const std::string& bytes, int32_t slot, const std::string& data_dir,
                        std::vector<Fault>& faults, std::optional<uint32_t> seed = std::nullopt);
 

@@ -7,6 +7,7 @@
 #include "setup/new_game.h"
 #include "setup/setup_dialog.h"
 #include "shell/clock.h"
+#include "shell/play/shared_buttons.h"
 #include "shell/play/symbol_box.h"
 #include "shell/play/ticker.h"
 
@@ -73,6 +74,8 @@ void ShippedGame::ScriptSetUp(const GameSpec& spec) {
 void ShippedGame::AllComputer() {
   for (int32_t p = 1; p <= g->NumPlayers; ++p) g->IsComputer(p) = 1;
 }
+
+void ShippedGame::EndTurn() { EndMyTurnBtn(*g); }
 
 void FastForward(GameState& g, int32_t ticks) {
   g.TurnTrades = 0;

@@ -14,7 +14,7 @@
 namespace tess::soak {
 
 // A silent fast-forward of `ticks`, as a player's command runs it. The turn
-// is never ended: with no human left the rotation would end the game.
+// is not ended: with no human left the rotation would end the game.
 void FastForward(GameState& g, int32_t ticks);
 
 struct GameSpec {
@@ -45,9 +45,15 @@ class ShippedGame {
   void Generate(const GameSpec& spec);
 
   bool generated() const { return g->GameLoaded == 1; }
-  // Every seat is played by the computer from now on.
+  // Every seat is played by the computer from now on. Their turns never
+  // end (see FastForward), so after their first the computer players make
+  // no trades of their own.
   void AllComputer();
   void FastForward(int32_t ticks) { soak::FastForward(*g, ticks); }
+  // The human player at the screen ends the turn with the "END MY TURN"
+  // button, as a hotseat player who never trades: the computer players play
+  // their turns in a row and the turn comes back to the human.
+  void EndTurn();
 
   platform::headless::TempFolder dir;
   platform::headless::HeadlessPlatform hp{dir.path()};

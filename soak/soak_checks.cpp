@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "engine/tick/corp_summary.h"
+#include "setup/save_file.h"
 
 namespace tess::soak {
 namespace {
@@ -107,6 +109,39 @@ std::vector<Fault> CheckReports(const std::vector<ErrorReport>& errors,
   for (const std::string& text : box_texts)
     if (text.find("Anomalous value") != std::string::npos) faults.push_back({"anomaly box", 0, text});
   return faults;
+}
+
+std::vector<Fault> CheckCellsAgree(const GameState& g) {
+  const std::optional<save::CellFault> f = save::CellsDisagree(g);
+  if (!f) return {};
+  return {{"cells disagree", f->entity, f->Text()}};
+}
+
+std::vector<Fault> CheckCellRanges(GameState& g) {
+  std::vector<Fault> faults;
+  for (const save::CellFault& f : save::CellsOutOfRange(g))
+    faults.push_back({"cell out of range", f.entity, f.Text()});
+  return faults;
+}
+
+TickWatch::TickWatch(GameState& g, bool check) : g_(g), check_(check) {
+  g_.after_tick = [this](const GameState& s) { Tick(s); };
+}
+
+TickWatch::~TickWatch() { g_.after_tick = nullptr; }
+
+std::vector<Fault> TickWatch::Take() { return std::exchange(found_, {}); }
+
+void TickWatch::Tick(const GameState& g) {
+  ticks_ += 1;
+  if (!check_) return;
+  std::vector<Fault> faults = CheckCellsAgree(g);
+  const std::string now = faults.empty() ? std::string() : faults[0].detail;
+  if (now == std::exchange(last_, now) || faults.empty()) return;
+  Fault& f = faults[0];
+  f.detail += " (after tick " + std::to_string(g.COCNT) + " of " + std::to_string(g.Year) + " quarter " +
+              std::to_string(g.Quarter) + ")";
+  found_.push_back(std::move(f));
 }
 
 }  // namespace tess::soak

@@ -24,4 +24,41 @@ std::vector<Fault> CheckState(const GameState& g);
 std::vector<Fault> CheckReports(const std::vector<ErrorReport>& errors,
                                 const std::vector<std::string>& box_texts);
 
+// The rules a saved game's reader holds the file to, on the game in memory,
+// so that a state a player could save and not open again is a fault where
+// it arises. The cells' agreement among themselves, as the reader checks it
+// once it has read the whole file: at most one fault ("cells disagree"),
+// the first disagreement.
+std::vector<Fault> CheckCellsAgree(const GameState& g);
+// Each cell's range and each ledger record's fields, as the reader's walk
+// checks them: a fault ("cell out of range") for each cell outside. The game
+// is left as it was.
+std::vector<Fault> CheckCellRanges(GameState& g);
+
+// Counts the ticks of the game's bursts while it lives and, when asked to
+// `check`, checks the cells' agreement after every one. A disagreement is a fault at the first tick it is met, with that
+// tick in its text, and again only once it has changed or gone and come
+// back, so that a state lasting many ticks is told once.
+class TickWatch {
+ public:
+  TickWatch(GameState& g, bool check);
+  ~TickWatch();
+  TickWatch(const TickWatch&) = delete;
+  TickWatch& operator=(const TickWatch&) = delete;
+
+  // The ticks run so far.
+  long ticks() const { return ticks_; }
+  // The faults found since the last call.
+  std::vector<Fault> Take();
+
+ private:
+  void Tick(const GameState& g);
+
+  GameState& g_;
+  bool check_;
+  long ticks_ = 0;
+  std::string last_;  // the last tick's disagreement, "" for none
+  std::vector<Fault> found_;
+};
+
 }  // namespace tess::soak

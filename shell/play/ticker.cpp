@@ -229,6 +229,7 @@ void Burst(GameState& g, int32_t count) {
       if (ScrollTicker(g) == Scroll::kStopped) break;
     }
     RunTick(g);
+    if (g.after_tick) g.after_tick(g);
     // The last year's close ends the game: no tick runs past it, so the
     // final standings show the world as it closed.
     if (GameClockStopped(g)) break;

@@ -239,6 +239,35 @@ TEST(ReloadCheck, TheCheckedGameGoesOnAsWithoutTheCheck) {
   EXPECT_TRUE(saves[0] == saves[1]) << "the checked game went on otherwise";
 }
 
+// The check opens the save of the reload too: a second save that does not
+// open is a fault, as the first save's would be. A stand-in opens each file
+// as the check does and, in one case, cuts what the first reload saved in
+// half.
+TEST(ReloadCheck, ASecondSaveThatDoesNotOpenIsAFault) {
+  soak::ShippedGame game(DataDir(), {6, 1, 5, kSeed});
+  ASSERT_TRUE(game.generated());
+  game.AllComputer();
+  game.FastForward(kQuarterTicks);
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "the second save cut in half" : "the second save as written");
+    int opened = 0;
+    const auto faults = soak::CheckReload(
+        game, DataDir(),
+        [&](const std::string& bytes, int32_t slot, const std::string& dir, std::vector<soak::Fault>& found) {
+          opened += 1;
+          const std::string again = soak::ReopenSave(bytes, slot, dir, found);
+          return cut && opened == 1 ? again.substr(0, again.size() / 2) : again;
+        });
+    EXPECT_EQ(opened, 2);
+    const std::string told = Describe(faults);
+    if (!cut) {
+      EXPECT_EQ(told, "");
+      continue;
+    }
+    EXPECT_NE(told.find("reload failed: the save did not load in a fresh program\n"), std::string::npos) << told;
+  }
+}
+
 // A made-up saved game of 142 lines ("0" each, the cryptocurrency record
 // last) or, with the names table, 1590 lines more; a case changes one line
 // of the second save and tells what the check says of it.

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/ui.h"
+#include "setup/new_game.h"
+#include "setup/save_file.h"
 #include "setup/saved_game_fixture.h"
 #include "soak/shipped_game.h"
 #include "soak/soak_checks.h"
@@ -122,6 +124,142 @@ TEST_F(SoakTest, SixPassesStayFiniteAndReportNoErrors) {
   EXPECT_TRUE(CheckState(g).empty()) << Describe(CheckState(g));
   const std::vector<Fault> reported = CheckReports(errors.reports(), hp.ui.BoxTexts());
   EXPECT_TRUE(reported.empty()) << Describe(reported);
+}
+
+// The rules a saved game's reader holds the file to, checked on the game in
+// memory: a cell planted where no save may hold it is a fault naming the
+// part of the file, the entity, the cell and its value; the game as
+// generated has none.
+TEST_F(SoakTest, ACellNoSaveMayHoldIsAFaultNamingItsEntityAndValue) {
+  Generate();
+  ASSERT_EQ(Describe(soak::CheckCellsAgree(g)), "");
+  ASSERT_EQ(Describe(soak::CheckCellRanges(g)), "");
+  const int32_t company = ActiveIn(kFirstCompany, 1578);
+  const int32_t fund = ActiveIn(kFirstFund, kMaxEntity);
+  ASSERT_GT(company, 0);
+  ASSERT_GT(fund, 0);
+  const std::string alert = std::to_string(company) + "|1|UP|100|7|2030|5";
+  const struct {
+    const char* what;
+    std::function<void(GameState&)> plant;
+    const char* kind;
+    int32_t entity;
+    std::vector<std::string> told;  // what the fault's text holds
+  } cases[] = {
+      {"two players on one turn", [](GameState& s) { s.TurnOrder(2) = s.TurnOrder(1); }, "cells disagree", 2,
+       {"the players' records, entity 2: turn order " + std::to_string(g.TurnOrder(1))}},
+      {"a fund's adviser beyond the game's three players", [&](GameState& s) { s.FundAdviser(fund) = 9; },
+       "cells disagree", fund, {"the fund advisers, entity " + std::to_string(fund) + ": adviser 9"}},
+      {"a credit rating above AAA", [&](GameState& s) { s.CredRating(company) = 11; }, "cell out of range", company,
+       {"the accounts, entity " + std::to_string(company) + ": setup/save_sections.cpp:", " = 11, outside 0..10"}},
+      {"an industry's volatility below 0", [](GameState& s) { s.IDVOL(3) = -1; }, "cell out of range", 0,
+       {"setup/save_sections.cpp:", " field 4 = -1, outside 0..100"}},
+      {"the player at the screen beyond the game's players", [](GameState& s) { s.PLAYER = 9; },
+       "cell out of range", 0, {"the header, entity 0: setup/save_header.cpp:", " = 9, outside 0..3"}},
+      {"an alert for a fifth quarter",
+       [&](GameState& s) {
+         s.Alerts(0) = "1";
+         s.Alerts(1) = alert;
+       },
+       "cell out of range", 0, {"the alert list record \"" + alert + "\", field 5"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GameCopy sound(g);
+    c.plant(g);
+    std::vector<Fault> faults = soak::CheckCellsAgree(g);
+    for (Fault& f : soak::CheckCellRanges(g)) faults.push_back(std::move(f));
+    ASSERT_EQ(faults.size(), 1u) << Describe(faults);
+    EXPECT_EQ(faults[0].kind, c.kind);
+    EXPECT_EQ(faults[0].entity, c.entity);
+    for (const std::string& part : c.told) EXPECT_NE(faults[0].detail.find(part), std::string::npos) << faults[0].detail;
+    sound.PutBack(g);
+  }
+}
+
+// The watch checks the cells after every tick of a burst, and tells a
+// disagreement that lasts once, with the tick it was first met after.
+TEST_F(SoakTest, TheTickWatchChecksEveryTickAndTellsALastingFaultOnce) {
+  Generate();
+  CopyShipped("MSCNEWS.DAT");
+  hp.ui.OnEveryForm("FORM4", [](platform::headless::FormDriver& f) { f.Close(); });
+  g.TickerSpeed = 50;
+  soak::TickWatch watch(g, true);
+  soak::FastForward(g, 30);
+  EXPECT_EQ(watch.ticks(), 30);
+  EXPECT_EQ(Describe(watch.Take()), "");
+  g.TurnOrder(2) = g.TurnOrder(1);
+  const int32_t tick = g.COCNT + 1;
+  soak::FastForward(g, 30);
+  soak::FastForward(g, 30);
+  EXPECT_EQ(watch.ticks(), 90);
+  const std::vector<Fault> faults = watch.Take();
+  ASSERT_EQ(faults.size(), 1u) << Describe(faults);
+  EXPECT_EQ(faults[0].kind, "cells disagree");
+  EXPECT_EQ(faults[0].entity, 2);
+  EXPECT_NE(faults[0].detail.find("turn order"), std::string::npos) << faults[0].detail;
+  EXPECT_NE(faults[0].detail.find("(after tick " + std::to_string(tick) + " of "), std::string::npos)
+      << faults[0].detail;
+}
+
+// The soak's games rotate turns as play does: the human seat ends the turn
+// after every burst, the computer players play theirs and the turn comes
+// back to the human, round after round, so that the computer players trade
+// shares after their first turn too.
+TEST(SoakTurns, TheComputerPlayersTradeInEveryRound) {
+  soak::ShippedGame game(std::string(TESS_SOURCE_DIR) + "/data/", {10, 1, 5, 20265});
+  ASSERT_TRUE(game.generated());
+  GameState& s = *game.g;
+  int32_t human = 0;
+  for (int32_t p = 1; p <= s.NumPlayers; ++p)
+    if (s.IsComputer(p) == 0) human = p;
+  ASSERT_GT(human, 0);
+  // What each computer seat holds, slot by slot.
+  const auto holdings = [&s] {
+    std::vector<int64_t> held;
+    for (int32_t p = 1; p <= s.NumPlayers; ++p)
+      for (int32_t k = 1; k <= kHoldSlots && s.IsComputer(p) == 1; ++k) {
+        held.push_back(s.HoldCorp(k, p));
+        held.push_back(s.HoldShares(k, p));
+      }
+    return held;
+  };
+  int rounds_traded = 0;
+  for (int round = 1; round <= 6; ++round) {
+    game.FastForward(400);
+    const std::vector<int64_t> before = holdings();
+    game.EndTurn();
+    EXPECT_EQ(s.PLAYER, human) << "round " << round;
+    if (round > 1 && holdings() != before) rounds_traded += 1;
+  }
+  // A computer player may pass a turn without a trade in shares; turns
+  // that never ended would give none at all.
+  EXPECT_GE(rounds_traded, 3);
+  EXPECT_TRUE(game.errors.empty());
+}
+
+// The checks leave the game as it was (the range walk packs the holdings
+// and marks shorts and futures as a save does, then puts the game back): a
+// game checked after every burst plays on as without, to the same save.
+TEST(SoakCells, ACheckedGameGoesOnAsWithoutTheChecks) {
+  std::string saves[2];
+  for (int checked = 0; checked < 2; ++checked) {
+    soak::ShippedGame game(std::string(TESS_SOURCE_DIR) + "/data/", {6, 1, 5, 20264});
+    ASSERT_TRUE(game.generated());
+    GameState& s = *game.g;
+    for (int burst = 0; burst < 6; ++burst) {
+      game.FastForward(400);
+      game.EndTurn();
+      if (checked == 1) {
+        EXPECT_EQ(Describe(soak::CheckCellsAgree(s)), "");
+        EXPECT_EQ(Describe(soak::CheckCellRanges(s)), "");
+      }
+    }
+    ASSERT_TRUE(WriteAll(s, kWorkFile));
+    saves[checked] = s.files().ReadAll(s.PathSpec + kWorkFile);
+  }
+  ASSERT_GT(saves[0].size(), 100000u);
+  EXPECT_TRUE(saves[0] == saves[1]) << "the checked game went on otherwise";
 }
 
 }  // namespace

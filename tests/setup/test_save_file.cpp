@@ -579,6 +579,12 @@ std::string Listed(const std::vector<std::string>& v) {
   return out;
 }
 
+std::string Listed(const std::vector<save::CellFault>& v) {
+  std::string out;
+  for (const auto& f : v) out += f.Text() + "\n";
+  return out;
+}
+
 // Every number the writer puts in the file comes with the range the reader
 // holds it to, and a game's numbers lie within theirs: a cell added to the
 // walk without a range fails here, as does a range too narrow for the game.
