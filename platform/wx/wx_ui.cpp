@@ -179,10 +179,33 @@ WxUi::Owner WxUi::ActiveOwner(FormHandle except) const {
   };
   for (const auto& [handle, form] : forms_)
     if (usable(form.get()) && form->frame->IsActive() && form->frame->IsThisEnabled())
-      return {form->frame, DisplayWindowId(form->frame)};
+      return {form->frame, DisplayWindowId(form->frame), handle};
   for (const FormHandle handle : std::views::reverse(modal_runs_))
-    if (const Form* f = Live(handle); usable(f)) return {f->frame, DisplayWindowId(f->frame)};
+    if (const Form* f = Live(handle); usable(f)) return {f->frame, DisplayWindowId(f->frame), handle};
   return {nullptr, inherited_owner_};
+}
+
+// The main window belongs to no window of the program, and no form to one
+// that belongs to it: a manager keeps an owned window above its owner, so
+// the main window shown again while a menu window had the focus would
+// otherwise stay above that menu window. A form shown while no window of
+// the program is on screen (a menu window that hides the main window as it
+// opens) belongs to the main window all the same: shown again later, the
+// main window would otherwise cover it.
+WxUi::Owner WxUi::FormOwner(const Form& form) const {
+  const Owner none{nullptr, inherited_owner_};
+  if (form.spec.name == kMainFormName) return none;
+  if (const Owner active = ActiveOwner(form.handle); active.window && !OwnedBy(active.form, form.handle))
+    return active;
+  const FormHandle main = FindForm(kMainFormName);
+  if (const Form* f = Live(main); f && f->frame) return {f->frame, DisplayWindowId(f->frame), main};
+  return none;
+}
+
+bool WxUi::OwnedBy(FormHandle form, FormHandle owner) const {
+  for (const Form* f = Live(form); f && f->owner != 0; f = Live(f->owner))
+    if (f->owner == owner) return true;
+  return false;
 }
 
 std::vector<std::string> WxUi::ProgramEnvironment(bool waited_for) const {
@@ -194,7 +217,9 @@ std::vector<std::string> WxUi::ProgramEnvironment(bool waited_for) const {
 // no clicks for a moment.
 void WxUi::PutOnScreen(Form& form) {
   if (!form.frame || form.frame->IsShown()) return;
-  SetDisplayOwner(form.frame, ActiveOwner(form.handle).id);
+  const Owner owner = FormOwner(form);
+  form.owner = owner.form;
+  SetDisplayOwner(form.frame, owner.id);
   form.shown_at = std::chrono::steady_clock::now();
   if (const auto at = std::exchange(form.left_at, std::nullopt)) {
     // The toolkit skips a move to where it believes the window already is;
@@ -203,6 +228,16 @@ void WxUi::PutOnScreen(Form& form) {
     form.frame->Move(*at);
   }
   form.frame->Show();
+  KeepOwnedInFront(form);
+}
+
+void WxUi::KeepOwnedInFront(const Form& form) {
+  const unsigned long id = DisplayWindowId(form.frame);
+  for (const auto& [handle, f] : forms_) {
+    if (f->owner != form.handle || f->ended || !f->frame || !f->frame->IsShown()) continue;
+    SetDisplayOwner(f->frame, id);
+    f->frame->Raise();
+  }
 }
 
 bool WxUi::TakesClicks(const wxWindow* window) const {
@@ -327,9 +362,7 @@ void WxUi::Place(Form& form, bool position) {
 // window itself, which counts from the screen.
 wxWindow* WxUi::AskingWindow(const Form& form) const {
   if (form.spec.name == kMainFormName) return nullptr;
-  if (wxWindow* asking = ActiveOwner(form.handle).window) return asking;
-  const Form* main = Live(FindForm(kMainFormName));
-  return main && main != &form ? main->frame : nullptr;
+  return FormOwner(form).window;
 }
 
 // The part of the screen `near` is on (the first screen when null) that

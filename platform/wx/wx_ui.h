@@ -129,6 +129,7 @@ class WxUi : public Ui {
     bool paints_shapes = false;  // the panel paints the form's shapes
     int result = 0;
     std::chrono::steady_clock::time_point shown_at;  // last put on screen
+    FormHandle owner = 0;  // the form it was shown over, 0 when none
     // Where it stood when last taken off the screen, so that it comes back
     // there: a window shown again is otherwise placed anew, at times in the
     // screen's corner.
@@ -145,13 +146,24 @@ class WxUi : public Ui {
     MenuHandle popup = 0;
   };
 
-  // The window that what opens now belongs to, and its display id (which is
-  // the inherited owner's when the program has no window for it).
+  // The window that what opens now belongs to, its form (0 when it is no
+  // form's) and its display id (which is the inherited owner's when the
+  // program has no window for it).
   struct Owner {
     wxTopLevelWindow* window = nullptr;
     unsigned long id = 0;
+    FormHandle form = 0;
   };
   Owner ActiveOwner(FormHandle except = 0) const;
+  // The owner of a form coming on screen: the form the player is at, else
+  // the main window, even while it is hidden, so that the form stays in
+  // front of it once it comes back.
+  Owner FormOwner(const Form& form) const;
+  // Whether `form` was shown over `owner`, or over a form shown over it.
+  bool OwnedBy(FormHandle form, FormHandle owner) const;
+  // Marks the shown forms that belong to `form` as its own again and raises
+  // them above it: a manager stacks a window it has just shown again on top.
+  void KeepOwnedInFront(const Form& form);
   void PutOnScreen(Form& form);
   // Hides a form's window, and the tooltip of its control under the pointer.
   static void HideWindow(wxFrame* frame);

@@ -22,6 +22,7 @@
 #include "platform/wx/wx_message_box.h"
 #include "platform/wx/wx_owner.h"
 #include "platform/wx/wx_ui.h"
+#include "tests/gui/on_display.h"
 #include "tests/gui/smoke_form.h"
 #include "tests/gui/wx_test_support.h"
 
@@ -31,27 +32,15 @@ namespace {
 using namespace platform;
 using platform::wx::DisplayWindowId;
 
-// The window ids of an xprop answer such as
-// "WM_TRANSIENT_FOR(WINDOW): window id # 0x1200003".
-std::vector<unsigned long> Ids(const std::string& xprop) {
-  std::vector<unsigned long> ids;
-  const auto hash = xprop.find('#');
-  if (hash == std::string::npos) return ids;
-  std::istringstream in(xprop.substr(hash + 1));
-  std::string word;
-  while (in >> word) ids.push_back(std::stoul(word, nullptr, 16));
-  return ids;
-}
-
 unsigned long TransientFor(const std::string& xprop) {
-  const std::vector<unsigned long> ids = Ids(xprop);
+  const std::vector<unsigned long> ids = WindowIds(xprop);
   return ids.empty() ? 0 : ids.front();
 }
 
 // Whether the manager stacks `upper` above `lower`, by its list of the
 // windows from the bottom up.
 bool Above(const std::string& stacking, unsigned long upper, unsigned long lower) {
-  const std::vector<unsigned long> ids = Ids(stacking);
+  const std::vector<unsigned long> ids = WindowIds(stacking);
   const auto at = [&](unsigned long id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
   const auto u = at(upper), l = at(lower);
   return u < static_cast<long>(ids.size()) && l < static_cast<long>(ids.size()) && u > l;

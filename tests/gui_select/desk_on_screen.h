@@ -162,7 +162,7 @@ class DeskOnScreen : public ::testing::Test {
       AnswerIfAsked(quit, wxID_YES);
       Ui().FormWindow(desk())->Close();
     });
-    ShowMainWindow(g(), 0);
+    show_main_(g(), 0);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(Ui().IsOpen(desk()));
   }
@@ -196,6 +196,8 @@ class DeskOnScreen : public ::testing::Test {
   }
 
   ErrorLog errors_;  // outlives the game state that reports to it
+  // The edition's main window, which OnDesk shows.
+  void (*show_main_)(GameState&, platform::FormHandle) = ShowMainWindow;
 
  private:
   platform::headless::TempFolder dir_;

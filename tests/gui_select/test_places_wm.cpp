@@ -4,14 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <sstream>
 #include <string>
 
-#include <wx/display.h>
-
 #include "platform/ui.h"
-#include "platform/wx/wx_owner.h"
 #include "shell/calendar.h"
 #include "shell/play/ticker.h"
 #include "text/mask.h"
@@ -19,45 +14,12 @@
 #include "text/strings.h"
 #include "trading/futures.h"
 #include "tests/gui_select/desk_on_screen.h"
+#include "tests/gui/on_display.h"
 
 namespace tess::testing::places_wm_test {
 namespace {
 
 using platform::FormHandle;
-
-// The number after `label` in a tool's answer, 0 when there is none.
-int After(const std::string& answer, const std::string& label) {
-  const auto at = answer.find(label);
-  return at == std::string::npos ? 0 : std::atoi(answer.c_str() + at + label.size());
-}
-
-// Where a shown window is on the screen, with the frame the manager put
-// around it (title bar and borders). A window just mapped is framed and
-// placed by the manager a moment later: until then the display server gives
-// no frame and the screen's corner, so this waits (pumping) for both.
-wxRect OnDisplay(wxTopLevelWindow* window) {
-  const std::string id = std::to_string(platform::wx::DisplayWindowId(window));
-  std::string info, extents;
-  for (int tries = 0; tries < 60; ++tries) {
-    info = CommandOutput("xwininfo -id " + id);
-    extents = CommandOutput("xprop -id " + id + " _NET_FRAME_EXTENTS");
-    if (info.find("IsViewable") != std::string::npos && extents.find('=') != std::string::npos) break;
-    PumpFor(std::chrono::milliseconds(50));
-  }
-  wxRect r(After(info, "Absolute upper-left X:"), After(info, "Absolute upper-left Y:"), After(info, "Width:"),
-           After(info, "Height:"));
-  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-  const auto equals = extents.find('=');
-  int left = 0, right = 0, top = 0, bottom = 0;
-  if (equals != std::string::npos) {
-    std::istringstream in(extents.substr(equals + 1));
-    char comma = 0;
-    in >> left >> comma >> right >> comma >> top >> comma >> bottom;
-  }
-  return {r.x - left, r.y - top, r.width + left + right, r.height + top + bottom};
-}
-
-wxRect Screen() { return wxDisplay(0u).GetGeometry(); }
 
 class PlacesOnScreen : public DeskOnScreen {
  protected:
