@@ -99,6 +99,8 @@ TEST_F(ShortOrderTest, LendableSharesAreAFifthOfTheFloatTrimmedWhenUntouched) {
   };
   const Case cases[] = {
       {"ragged large float", 2.4690134, 0, 0, "Available to Borrow: 12,345,000\r"},
+      {"ending in 89", 2.4690178, 0, 0, "Available to Borrow: 12,345,000\r"},
+      {"ending in 90", 2.469018, 0, 0, "Available to Borrow: 12,345,090\r"},
       {"ending above 89", 2.4690334, 0, 0, "Available to Borrow: 12,345,167\r"},
       {"somebody short already", 2.4690134, 0, 10, "Available to Borrow: 12,345,067\r"},
       {"player short 4 %", 0.0001, 400, 0, "Available to Borrow: 100\r(You are already short 400 shares)\r\r"},
@@ -130,7 +132,7 @@ TEST_F(ShortOrderTest, RefusalsBookNothingAndLookAgainForShorts) {
       {"background check", [](ShortOrderWorld& t) {
          t.g.Year = t.g.StartYear;
          t.g.Quarter = 1;
-         t.g.COCNT = 100;
+         t.g.COCNT = 249;
        },
        "Your background check is not yet completed. Until it is, you may not execute any stock trades"},
       {"no lendable shares", [](ShortOrderWorld& t) { t.TakePrivate(C); },
@@ -156,6 +158,16 @@ TEST_F(ShortOrderTest, RefusalsBookNothingAndLookAgainForShorts) {
     EXPECT_EQ(t.g.TurnTrades, 0) << c.what;
     t.ExpectNoErrors();
   }
+}
+
+TEST_F(ShortOrderTest, TheBackgroundCheckIsDoneAtTick250) {
+  g.Year = g.StartYear;
+  g.Quarter = 1;
+  g.COCNT = 250;
+  hp.ui.AnswerBox("Stock Quotation", Answer::kNo);
+  FrontSellShort(g);
+  EXPECT_TRUE(Shown("ACME Stock Quotation"));
+  EXPECT_FALSE(SawText("Your background check is not yet completed."));
 }
 
 TEST_F(ShortOrderTest, ExistingShortLiabilityAboveTwiceTheAdjustedNetWorthStopsShortSales) {
@@ -304,6 +316,32 @@ TEST_F(ShortOrderTest, CoverAtAnUnchangedPriceCostsTheCommissionAndClosesThePosi
   EXPECT_TRUE(Headline("Ann has bought back 7 shares of ACME (short)."));
   EXPECT_EQ(g.TurnTrades, 1);
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
+}
+
+// The review of a cover names a carryover of more than 1 of loss, or more
+// than 0.50 of gains, realised so far this year.
+TEST_F(ShortOrderTest, TheCoverReviewNamesTheYearsGainsOrLoss) {
+  const struct {
+    double cap_gains;
+    const char* note;  // empty: no note
+  } cases[] = {
+      {-1.5, "(You have a capital loss carryover to date, of $1.50)\r\r"},
+      {-1, ""},
+      {0.6, "(You have net capital gains so far this year, of $0.60)\r\r"},
+      {0.5, ""},
+  };
+  for (const auto& c : cases) {
+    ShortOrderWorld t;
+    t.Short(P, 1, C, 7, 69.93);
+    t.g.CapGains(P) = c.cap_gains;
+    t.ScriptCover({"7"});
+    FrontTradeStock(t.g, 1, 0);
+    const std::string review = t.Box("Review Terms of Proposed Purchase").text;
+    EXPECT_EQ(Has(review, "(You have"), *c.note != 0) << c.cap_gains << ": " << review;
+    if (*c.note) {
+      EXPECT_TRUE(Has(review, std::string(c.note) + "You will have a capital loss")) << review;
+    }
+  }
 }
 
 TEST_F(ShortOrderTest, PartialCoverKeepsTheRestShort) {
