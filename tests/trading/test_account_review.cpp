@@ -350,14 +350,25 @@ TEST_F(OverdraftTest, ASaleTooSmallLeavesATradeAndAsksAgain) {
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
 }
 
+// The quarterly review too leaves the choice to the player at the screen
+// before the broker sells.
 TEST_F(OverdraftTest, NoLeavesTheSaleToTheBroker) {
-  hp.ui.AnswerBox("Cash Account Overdraft Notice", Answer::kNo);
-  PlayerAccountReview(g, P, 1);
-  // All of Acme goes, the last share for 40, then one lot of Other Co.
-  EXPECT_DOUBLE_EQ(g.Cash(P), -10 + 20 * 50);
-  EXPECT_EQ(g.HoldCorp(1, P), 0);
-  EXPECT_EQ(g.HoldShares(2, P), 180);
-  EXPECT_TRUE(Posted("Ann forced to sell 100 shares of ACME stock at $50.00 a share."));
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    TradingWorld w;
+    w.g.Cash(P) = -5000;
+    w.Hold(P, 1, C, 100, 4000);
+    w.Company(kOther, "Other Co", "OTH");
+    w.Hold(P, 2, kOther, 200, 9000);
+    w.hp.ui.AnswerBox("Cash Account Overdraft Notice", Answer::kNo);
+    PlayerAccountReview(w.g, P, mode);
+    EXPECT_TRUE(w.Shown("Cash Account Overdraft Notice"));
+    // All of Acme goes, the last share for 40, then one lot of Other Co.
+    EXPECT_DOUBLE_EQ(w.g.Cash(P), -10 + 20 * 50);
+    EXPECT_EQ(w.g.HoldCorp(1, P), 0);
+    EXPECT_EQ(w.g.HoldShares(2, P), 180);
+    EXPECT_TRUE(w.Posted("Ann forced to sell 100 shares of ACME stock at $50.00 a share."));
+  }
 }
 
 TEST_F(OverdraftTest, WhoIsAskedAndWhoIsSoldOut) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "market/valuation.h"
 #include "option_desk_world.h"
@@ -92,6 +93,33 @@ TEST_F(NakedMarginTest, AnUnderMarginedAccountIsClosedOut) {
   EXPECT_TRUE(Posted("Ann required to buy back naked puts on ACME"));
   EXPECT_EQ(hp.ui.Boxes().size(), boxes);  // no second letter
   ExpectNoErrors();
+}
+
+// Written calls that stock held covers are passed over by the forced
+// buy-back: they cost no fee of 5, so the cash ends as without them.
+TEST(NakedMarginCoverTest, CoveredCallsArePassedOver) {
+  double cash[2] = {0, 0};
+  for (int covered_record : {0, 1}) {
+    MarginWorld w;
+    w.Company(402, "Dovetail", "DOVE");
+    w.Price(402, 40);
+    w.Hold(P, 1, 402, 200);
+    w.g.Cash(P) = 1000;
+    w.Price(C, 60);
+    std::vector<std::string> records;
+    if (covered_record) records.push_back(OptionDeskWorld::Rec(402, 1, P, -2, 40, 9, OptionDeskWorld::kYear, 200));
+    records.push_back(OptionDeskWorld::Rec(C, 1, P, -20, 40, 9, OptionDeskWorld::kYear, 2000));
+    w.Records(records);
+    w.hp.ui.AcceptAllBoxes();
+    CheckNakedOptions(w.g, P);
+    EXPECT_GT(w.Record(1 + covered_record).contracts, -20);
+    if (covered_record) {
+      EXPECT_EQ(w.Record(1).contracts, -2);
+    }
+    cash[covered_record] = w.g.Cash(P);
+    w.ExpectNoErrors();
+  }
+  EXPECT_NEAR(cash[1], cash[0], 1e-6);
 }
 
 TEST_F(NakedMarginTest, AnAccountThatCarriesItsOptionsIsLeftAlone) {
