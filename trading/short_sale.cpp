@@ -140,9 +140,11 @@ bool BrokersWarning(GameState& g, const ShortSale& s) {
          Answer::kYes;
 }
 
+// A notice keeps its paragraphs apart with CR LF: the pop-up reads one
+// line, which a lone CR would end.
 void LimitNote(GameState& g, ShortSale& s, int64_t limit, const std::string& rest) {
   s.max = limit;
-  Notice(g, "NOTE RE SHORT SALE LIMITATION:" + kCR + kCR + "Because " + g.CorpName(s.o.c) +
+  Notice(g, "NOTE RE SHORT SALE LIMITATION:" + kCRLF + kCRLF + "Because " + g.CorpName(s.o.c) +
                 " has filed for bankruptcy protection, " + rest);
 }
 

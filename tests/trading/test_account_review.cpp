@@ -115,6 +115,10 @@ TEST_F(ReviewTest, TheFourthQuarterSettlesTheYearAndStartsAFreshOne) {
       {0, 0, 0, 100000, 0, {"Ann total Income Tax for 2031 was:  ...NONE..."}},
       {60000, 0, 0, 100000 - 15600, 0, {"Ann year-end Income Tax payment is $15,600.",
                                         "Ann had 2031 Taxable Income of $60,000."}},
+      // Cents up to 9,999, whole amounts with separators above.
+      {50000, 0, 3001, 100000 - 9999, 0, {"Ann year-end Income Tax payment is $9999.00.",
+                                         "Ann total Income Tax for 2031 was: $13,000."}},
+      {50000, 0, 3000, 100000 - 10000, 0, {"Ann year-end Income Tax payment is $10,000."}},
   };
   for (const auto& c : cases) {
     TradingWorld w;
@@ -133,6 +137,9 @@ TEST_F(ReviewTest, TheFourthQuarterSettlesTheYearAndStartsAFreshOne) {
     EXPECT_EQ(w.g.PL(1), 0);
     EXPECT_DOUBLE_EQ(static_cast<double>(w.g.CapGains(1)), c.gains_after);
     for (const auto& h : c.headlines) EXPECT_TRUE(w.Headline(h)) << h;
+    if (c.gains <= 0) {
+      for (long i = 1; i <= 60; ++i) EXPECT_FALSE(w.Has(w.g.Headlines(i), "net capital gains")) << w.g.Headlines(i);
+    }
   }
 }
 
@@ -193,40 +200,63 @@ TEST_F(ReviewTest, TheCreditLineCoversTheShortfallFirst) {
   EXPECT_EQ(g.HoldShares(1, 2), 2000);
 }
 
+// The refund is news only when it leaves the cash above zero.
 TEST_F(ReviewTest, PrepaidTaxIsRefundedInAnEmergency) {
-  g.IsComputer(2) = 1;
-  g.Cash(2) = -5000;
-  g.TaxLossClaimed(2) = 6000;
-  PlayerAccountReview(g, 2, 1);
-  EXPECT_DOUBLE_EQ(g.Cash(2), 1000);
-  EXPECT_EQ(g.TaxLossClaimed(2), 0);
-  EXPECT_TRUE(Posted("Bo obtains emergency refund of prepaid income taxes."));
+  const struct {
+    double prepaid, cash_after;
+    bool told;
+  } cases[] = {{6000, 1000, true}, {5000, 0, false}};
+  for (const auto& c : cases) {
+    TradingWorld w;
+    w.g.IsComputer(2) = 1;
+    w.g.Cash(2) = -5000;
+    w.g.TaxLossClaimed(2) = c.prepaid;
+    PlayerAccountReview(w.g, 2, 1);
+    EXPECT_DOUBLE_EQ(w.g.Cash(2), c.cash_after) << c.prepaid;
+    EXPECT_EQ(w.g.TaxLossClaimed(2), 0) << c.prepaid;
+    EXPECT_EQ(w.Posted("Bo obtains emergency refund of prepaid income taxes"), c.told) << c.prepaid;
+  }
 }
 
 // ---- Margin calls ----
 
+// 4,000 of stock with the cash less the loan: an adjusted net worth of
+// 2,000 carries a loan of 6,000 and not a dollar more.
 TEST_F(ReviewTest, TheLoanIsCalledDownToThreeTimesTheAdjustedNetWorth) {
-  g.Cash(1) = 8000;
-  g.Loan(1) = 10000;
-  Hold(1, 1, C, 80, 2000);  // 4,000 of stock: an adjusted net worth of 2,000
-  g.TickerText = "QUOTES";
-  PlayerAccountReview(g, 1, 1);
-  EXPECT_DOUBLE_EQ(g.Cash(1), 4000);
-  EXPECT_DOUBLE_EQ(g.Loan(1), 6000);
-  EXPECT_EQ(g.TickerText, "QUOTES    ANN RECEIVES MARGIN CALL FOR $4,000.00");
+  const struct {
+    double cash, loan, called;
+    const char* ticker;
+  } cases[] = {
+      {8000, 10000, 4000, "QUOTES    ANN RECEIVES MARGIN CALL FOR $4,000.00"},
+      {4000, 6001, 4, "QUOTES    ANN RECEIVES MARGIN CALL FOR $4.00"},  // 6,001 - 3 x 1,999
+      {4000, 6000, 0, "QUOTES"},
+  };
+  for (const auto& c : cases) {
+    TradingWorld w;
+    w.g.Cash(1) = c.cash;
+    w.g.Loan(1) = c.loan;
+    w.Hold(1, 1, C, 80, 2000);
+    w.g.TickerText = "QUOTES";
+    PlayerAccountReview(w.g, 1, 1);
+    EXPECT_NEAR(w.g.Cash(1), c.cash - c.called, 1e-6) << c.loan;
+    EXPECT_NEAR(w.g.Loan(1), c.loan - c.called, 1e-6) << c.loan;
+    EXPECT_EQ(w.g.TickerText, c.ticker) << c.loan;
+  }
 }
 
 TEST_F(ReviewTest, WithoutNetWorthAShareOfTheLoanIsCalled) {
   const struct {
-    double loan, called;
-  } cases[] = {{20000, 8000}, {10000, 5000}, {4000, 2000}, {3000, 3000}};
+    double cash, loan, called;
+  } cases[] = {{1000, 20000, 8000}, {1000, 10000, 5000}, {1000, 4000, 2000}, {1000, 3000, 3000},
+               // A net worth of exactly 0 is not negative: the whole loan less nothing.
+               {10000, 10000, 10000}};
   for (const auto& c : cases) {
     TradingWorld w;
-    w.g.Cash(1) = 1000;
+    w.g.Cash(1) = c.cash;
     w.g.Loan(1) = c.loan;
     PlayerAccountReview(w.g, 1, 1);
     EXPECT_NEAR(w.g.Loan(1), c.loan - c.called, 1e-3) << c.loan;
-    EXPECT_NEAR(w.g.Cash(1), 1000 - c.called, 1e-3) << c.loan;
+    EXPECT_NEAR(w.g.Cash(1), c.cash - c.called, 1e-3) << c.loan;
   }
 }
 
@@ -320,14 +350,25 @@ TEST_F(OverdraftTest, ASaleTooSmallLeavesATradeAndAsksAgain) {
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
 }
 
+// The quarterly review too leaves the choice to the player at the screen
+// before the broker sells.
 TEST_F(OverdraftTest, NoLeavesTheSaleToTheBroker) {
-  hp.ui.AnswerBox("Cash Account Overdraft Notice", Answer::kNo);
-  PlayerAccountReview(g, P, 1);
-  // All of Acme goes, the last share for 40, then one lot of Other Co.
-  EXPECT_DOUBLE_EQ(g.Cash(P), -10 + 20 * 50);
-  EXPECT_EQ(g.HoldCorp(1, P), 0);
-  EXPECT_EQ(g.HoldShares(2, P), 180);
-  EXPECT_TRUE(Posted("Ann forced to sell 100 shares of ACME stock at $50.00 a share."));
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    TradingWorld w;
+    w.g.Cash(P) = -5000;
+    w.Hold(P, 1, C, 100, 4000);
+    w.Company(kOther, "Other Co", "OTH");
+    w.Hold(P, 2, kOther, 200, 9000);
+    w.hp.ui.AnswerBox("Cash Account Overdraft Notice", Answer::kNo);
+    PlayerAccountReview(w.g, P, mode);
+    EXPECT_TRUE(w.Shown("Cash Account Overdraft Notice"));
+    // All of Acme goes, the last share for 40, then one lot of Other Co.
+    EXPECT_DOUBLE_EQ(w.g.Cash(P), -10 + 20 * 50);
+    EXPECT_EQ(w.g.HoldCorp(1, P), 0);
+    EXPECT_EQ(w.g.HoldShares(2, P), 180);
+    EXPECT_TRUE(w.Posted("Ann forced to sell 100 shares of ACME stock at $50.00 a share."));
+  }
 }
 
 TEST_F(OverdraftTest, WhoIsAskedAndWhoIsSoldOut) {
@@ -503,6 +544,7 @@ TEST_F(ReviewTest, EachBrokePlayerLeavesInHisOwnWay) {
                            (seed == 3 ? "" : ".")))
         << seed;
     EXPECT_EQ(w.g.PlayerStatus(2), "...OUT...");
+    EXPECT_FALSE(w.Posted("Gilt & Fenn incurs loss on Bo's bad debt")) << "no margin loan";
     EXPECT_EQ(w.g.CurPlayerName, "Ann");  // not the player at the screen
   }
 }

@@ -308,11 +308,17 @@ TEST_F(FuturesLedgerTest, TheAllowanceIsTheLimitLessTheSideHeld) {
   EXPECT_EQ(b.most, 5000);
   EXPECT_EQ(b.note, "(Size of this trade is limited by the Commodity Exchange total short position size limit of 50,000 contracts.)");
   EXPECT_EQ(FuturesOrderLimit(g, kPlayer, "GOLD", "SELL", 100).note, "");
+  EXPECT_EQ(FuturesOrderLimit(g, kPlayer, "GOLD", "BUY", 10000).note, "");  // the funds bound it as much
   hp.ui.AcceptAllBoxes();
   g.FuturesLedger(1) = Rec("OIL", kPlayer, -50000, 3, 2030, 1, 1);
   b = FuturesOrderLimit(g, kPlayer, "OIL", "SELL", 100);
   EXPECT_TRUE(b.refused);
   EXPECT_EQ(b.most, 0);
+  // One contract still allowed is an order of one.
+  g.FuturesLedger(1) = Rec("OIL", kPlayer, -49999, 3, 2030, 1, 1);
+  b = FuturesOrderLimit(g, kPlayer, "OIL", "SELL", 100);
+  EXPECT_FALSE(b.refused);
+  EXPECT_EQ(b.most, 1);
 }
 
 TEST_F(FuturesLedgerTest, AnOrderPushesItsMarket) {

@@ -42,6 +42,28 @@ TEST_F(LargeOrderTest, PriceAndImpactByTier) {
   }
 }
 
+// A company of 100 million shares wholly in public hands leaves the
+// order's dollar value as it is: at 1.00 a share the count is the value.
+// Each tier begins at its threshold; below 100,000 dollars the quote holds.
+TEST_F(LargeOrderTest, EachTierBeginsAtItsThreshold) {
+  const struct {
+    int64_t shares;
+    int tier;  // 0: the quoted price
+  } cases[] = {
+      {99999, 0},     {100000, 1},    {149999, 1},    {150000, 2},    {249999, 2},
+      {250000, 3},    {999999, 3},    {1000000, 4},   {4999999, 4},   {5000000, 5},
+      {9999999, 5},   {10000000, 6},  {24999999, 6},  {25000000, 7},
+  };
+  for (const auto& c : cases) {
+    TradingWorld t;
+    t.g.Shares(C) = 1;
+    t.g.MktValue(C) = 1;
+    t.hp.ui.AnswerBox("Unable to Execute Large Order", Answer::kYes);
+    EXPECT_NEAR(LargeOrderPrice(t.g, c.shares, 1.00, C, 1, 0), 1 + c.tier * 0.01_sgl, 1e-12) << c.shares;
+    EXPECT_NEAR(t.g.PassVal1, 1 + c.tier * 0.005_sgl, 1e-12) << c.shares;
+  }
+}
+
 TEST_F(LargeOrderTest, SpecialistsTextAndDecline) {
   g.PassVal1 = 0.5;
   hp.ui.AnswerBox("Unable to Execute Large Order", Answer::kNo);

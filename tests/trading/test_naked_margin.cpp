@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "market/valuation.h"
 #include "option_desk_world.h"
@@ -94,6 +95,33 @@ TEST_F(NakedMarginTest, AnUnderMarginedAccountIsClosedOut) {
   ExpectNoErrors();
 }
 
+// Written calls that stock held covers are passed over by the forced
+// buy-back: they cost no fee of 5, so the cash ends as without them.
+TEST(NakedMarginCoverTest, CoveredCallsArePassedOver) {
+  double cash[2] = {0, 0};
+  for (int covered_record : {0, 1}) {
+    MarginWorld w;
+    w.Company(402, "Dovetail", "DOVE");
+    w.Price(402, 40);
+    w.Hold(P, 1, 402, 200);
+    w.g.Cash(P) = 1000;
+    w.Price(C, 60);
+    std::vector<std::string> records;
+    if (covered_record) records.push_back(OptionDeskWorld::Rec(402, 1, P, -2, 40, 9, OptionDeskWorld::kYear, 200));
+    records.push_back(OptionDeskWorld::Rec(C, 1, P, -20, 40, 9, OptionDeskWorld::kYear, 2000));
+    w.Records(records);
+    w.hp.ui.AcceptAllBoxes();
+    CheckNakedOptions(w.g, P);
+    EXPECT_GT(w.Record(1 + covered_record).contracts, -20);
+    if (covered_record) {
+      EXPECT_EQ(w.Record(1).contracts, -2);
+    }
+    cash[covered_record] = w.g.Cash(P);
+    w.ExpectNoErrors();
+  }
+  EXPECT_NEAR(cash[1], cash[0], 1e-6);
+}
+
 TEST_F(NakedMarginTest, AnAccountThatCarriesItsOptionsIsLeftAlone) {
   Records({Rec(C, 1, P, -2, 40, 9, kYear, 300)});
   CheckNakedOptions(g, P);  // 100,000 of cash carries two calls
@@ -105,22 +133,37 @@ TEST_F(NakedMarginTest, AnAccountThatCarriesItsOptionsIsLeftAlone) {
 
 // Bought options do not count toward the adjusted net worth, but a player
 // rated A or better whose whole net worth is above half the liability is
-// trusted with his naked options.
-TEST_F(NakedMarginTest, AGoodRatingAndNetWorthCarryTheOptions) {
-  Company(402, "Dovetail", "DOVE");
-  Price(402, 60);
-  Price(C, 60);
-  g.Cash(P) = 40000;
-  Records({Rec(C, 1, P, -20, 40, 9, kYear, 2000), Rec(402, 1, P, 100, 40, 9, kYear, 20000)});
-  CorpInfoItems(g, P);
-  const double liability = GetNakedOptionLiab(g, P, 0, 0);
-  ASSERT_LE(g.AdjNetWorth, 0.3 * liability);
-  ASSERT_GT(g.NetWorth, 0.5 * liability);
-  ASSERT_GE(g.CredRating(P), 8);
-  CheckNakedOptions(g, P);
-  EXPECT_EQ(Record(1).contracts, -20);
-  EXPECT_FALSE(Shown(kLetter));
-  ExpectNoErrors();
+// trusted with his naked options. A margin loan (its cash still held) rates
+// the player by debt against net worth: 0.3 of it is A, 0.6 BBB.
+TEST(NakedMarginRatingTest, AGoodRatingAndNetWorthCarryTheOptions) {
+  const struct {
+    double debt_share;
+    int rating;
+    bool carried;
+  } cases[] = {{0, 10, true}, {0.3, 8, true}, {0.6, 7, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rating);
+    MarginWorld w;
+    w.Company(402, "Dovetail", "DOVE");
+    w.Price(402, 60);
+    w.Price(C, 60);
+    w.g.Cash(P) = 40000;
+    w.Records({OptionDeskWorld::Rec(C, 1, P, -20, 40, 9, OptionDeskWorld::kYear, 2000),
+               OptionDeskWorld::Rec(402, 1, P, 100, 40, 9, OptionDeskWorld::kYear, 20000)});
+    CorpInfoItems(w.g, P);
+    const double loan = c.debt_share * w.g.NetWorth;
+    w.g.Loan(P) = loan;
+    w.g.Cash(P) += loan;
+    CorpInfoItems(w.g, P);
+    const double liability = GetNakedOptionLiab(w.g, P, 0, 0);
+    ASSERT_LE(w.g.AdjNetWorth, 0.3 * liability);
+    ASSERT_GT(w.g.NetWorth, 0.5 * liability);
+    ASSERT_EQ(w.g.CredRating(P), c.rating);
+    w.hp.ui.AcceptAllBoxes();
+    CheckNakedOptions(w.g, P);
+    EXPECT_EQ(w.Record(1).contracts == -20, c.carried);
+    w.ExpectNoErrors();
+  }
 }
 
 }  // namespace

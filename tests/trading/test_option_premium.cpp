@@ -64,6 +64,29 @@ TEST_F(OptionPremiumTest, MonthsBeyondTwoYearsPriceAsTwentyFour) {
   EXPECT_NEAR(thirty, 100 * 0.2571_sgl * (1 + 0.01_sgl * 0.75) * kCallTrims, 1e-9);
 }
 
+// Under a whole month the row goes by the fraction of the month left: up to
+// 0.3, then below 0.65, then the rest; from one whole month on the fraction
+// adds its weight. The clock at tick t of the second quarter stands at
+// month 3 + t / 500, and a June option expires at 5.5.
+TEST_F(OptionPremiumTest, UnderAMonthTheFractionLeftPicksTheRow) {
+  const struct {
+    int cocnt;
+    double months_left;
+    double premium;  // a fraction of the share price, before the trims
+  } cases[] = {
+      {1105, 0.29, 0.02436_sgl},
+      {1095, 0.31, 0.0286_sgl},
+      {930, 0.64, 0.0286_sgl},
+      {920, 0.66, 0.0338_sgl},
+      {740, 1.02, 0.04_sgl * (1 + 0.38_sgl * 0.02)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.months_left);
+    g.COCNT = c.cocnt;
+    EXPECT_NEAR(GetOptionPrice(g, C, 100, kYear, 6, 1, 0), 100 * c.premium * kCallTrims, 1e-9);
+  }
+}
+
 // An expired option is priced from the first row without the fraction or the
 // dividend: its price is its in-the-money amount and a trace more.
 TEST_F(OptionPremiumTest, AnExpiredOptionIsWorthItsInTheMoneyAmount) {
@@ -200,6 +223,8 @@ TEST_F(OptionPremiumTest, DeepOutOfTheMoneyPuts) {
     int decays_from_15th;
     double factor;
   } cases[] = {
+      {70, 16, 1},  // 30 % out: not yet deep
+      {69, 17, 1 - (24 + 31 - 12) / 100.0},
       {60, 26, 1 - (24 + 40 - 12) / 100.0},
       {20, 46, (1 - (24 + 60 - 12) / 100.0) * (1 - 0.8)},
       {5, 46, (1 - (24 + 60 - 12) / 100.0) * (1 - 0.9)},
@@ -235,14 +260,26 @@ TEST_F(OptionPremiumTest, TrimsByKindOfCompany) {
   }
 }
 
-// Far from the money a premium above 3 % of the larger of strike and price
-// becomes 0.5 % of it, more for each month beyond three: a trust's call
-// 150 % out of the money with 24 months to run.
+// Beyond 50 % from the money a premium above 3 % of the larger of strike
+// and price becomes 0.5 % of it, more for each month beyond three: a trust's
+// calls out of the money with 24 months to run. At 50 % the premium is the
+// table's (its out-of-the-money decay, the trust's 1.3).
 TEST_F(OptionPremiumTest, FarFromTheMoneyCap) {
   Company(kBitcoinTrust, 100);
   g.IndNum(kBitcoinTrust) = 71;
   History(kBitcoinTrust, 24, 600, 1200);
-  EXPECT_NEAR(GetOptionPrice(g, kBitcoinTrust, 250, kYear + 2, 12, 1, 0), 0.005 * 250 * (1 + 0.1 * 21), 1e-9);
+  const double q15 = 0.98f + -0.0025f;
+  const struct {
+    double strike, price;
+  } cases[] = {
+      {150, 100 * 0.2571_sgl * std::pow(0.98_sgl, 14) * std::pow(q15, 36) * 1.3},
+      {151, 0.005 * 151 * (1 + 0.1 * 21)},
+      {250, 0.005 * 250 * (1 + 0.1 * 21)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.strike);
+    EXPECT_NEAR(GetOptionPrice(g, kBitcoinTrust, c.strike, kYear + 2, 12, 1, 0), c.price, 1e-9);
+  }
 }
 
 // A long option far out of the money keeps a floor of a cent a share, raised

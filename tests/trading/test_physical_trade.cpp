@@ -258,6 +258,33 @@ TEST_F(PhysicalTradeTest, StoredGrainShrinksByTheTable) {
   EXPECT_EQ(Units(kCo, "WHEAT"), 700);
 }
 
+// Which records may shrink goes by their size, each size in its quarters
+// (and the smallest two in part of the quarter): over 200 months a record
+// that may shrink does, one that may not keeps every unit.
+TEST_F(PhysicalTradeTest, EachSizeOfGrainRecordShrinksInItsOwnQuarters) {
+  const struct {
+    int units, quarter, cocnt;
+    bool shrinks;
+  } cases[] = {
+      {5, 4, 500, false},   {6, 4, 500, true},    {9, 4, 500, true},    {9, 4, 600, false},
+      {10, 4, 500, false},  {10, 3, 1501, true},  {29, 3, 1501, true},  {29, 3, 1500, false},
+      {30, 3, 1501, false}, {30, 2, 800, true},   {49, 2, 800, true},   {50, 2, 800, false},
+      {50, 1, 800, true},   {299, 1, 800, true},  {300, 1, 800, false}, {300, 3, 800, true},
+      {499, 4, 800, true},  {500, 4, 800, false}, {500, 3, 800, true},
+  };
+  for (const auto& c : cases) {
+    g.Quarter = c.quarter;
+    g.COCNT = c.cocnt;
+    bool shrank = false;
+    for (int month = 0; month < 200 && !shrank; ++month) {
+      Stored({"WHEAT|600|" + std::to_string(c.units) + "|30"});
+      ChargeStorageCosts(g);
+      shrank = Units(kCo, "WHEAT") < c.units;
+    }
+    EXPECT_EQ(shrank, c.shrinks) << c.units << " units in quarter " << c.quarter << " at tick " << c.cocnt;
+  }
+}
+
 TEST_F(PhysicalTradeTest, RaisingCashStopsOnceCashIsNoLongerNegative) {
   g.OilPrice = 1;
   Stored({"OIL|600|100|5", "GOLD|600|100|5"});

@@ -161,6 +161,8 @@ TEST_F(ShortOrderTest, LendableSharesAreAFifthOfTheFloatTrimmedWhenUntouched) {
   };
   const Case cases[] = {
       {"ragged large float", 2.4690134, 0, 0, "Available to Borrow: 12,345,000\r"},
+      {"ending in 89", 2.4690178, 0, 0, "Available to Borrow: 12,345,000\r"},
+      {"ending in 90", 2.469018, 0, 0, "Available to Borrow: 12,345,090\r"},
       {"ending above 89", 2.4690334, 0, 0, "Available to Borrow: 12,345,167\r"},
       {"somebody short already", 2.4690134, 0, 10, "Available to Borrow: 12,345,067\r"},
       {"player short 4 %", 0.0001, 400, 0, "Available to Borrow: 100\r(You are already short 400 shares)\r\r"},
@@ -182,6 +184,57 @@ TEST_F(ShortOrderTest, LendableSharesAreAFifthOfTheFloatTrimmedWhenUntouched) {
   }
 }
 
+// A company in bankruptcy (rated D: debts above its 1,100 of assets, no
+// more than a third above) lends few shares. Under 80 % of its debts
+// covered and priced below 2.50 it lends none; reorganising (above 97 %
+// covered, profits ahead) it lends 1,000, otherwise 100, and nothing more to
+// a player already short. The limit is told whenever it applies: twice a
+// net worth of 130.75 less 10 shorts just 100 shares at 2.50.
+TEST(ShortSaleInBankruptcyTest, FewSharesOrNoneAreLent) {
+  const struct {
+    const char* what;
+    double loan, price, projected, cash;
+    int64_t already_short;
+    const char* text;       // a refusal or the note on the limit; "" for none
+    const char* offered;    // the count offered; "" when refused
+  } cases[] = {
+      {"near-worthless", 1400, 2.49, 0, 100000, 0, "due to it being the very low-priced stock of a company nearing", ""},
+      {"at 2.50", 1400, 2.50, 0, 100000, 0,
+       "NOTE RE SHORT SALE LIMITATION:\r\n\r\nBecause Acme Widgets has filed for bankruptcy protection, your broker "
+       "has only been able to find 100 shares of the stock to borrow on your behalf, which you can sell short",
+       "100 shares"},
+      {"reorganising", 1120, 2.00, 10, 100000, 0, "your broker is only able to borrow 1000 shares", "1,000 shares"},
+      {"short already", 1300, 2.50, 0, 100000, 10, "that you can borrow to sell short, since the company has filed", ""},
+      {"a maximum of just 100", 1400, 2.50, 0, 130.75, 0, "has only been able to find 100 shares", "100 shares"},
+      {"a maximum of 99", 1400, 2.50, 0, 130, 0, "", "99 shares"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShortOrderWorld t;
+    t.g.Loan(C) = c.loan;
+    t.g.MktValue(C) = 10 * c.price;
+    t.g.ProjEarn(C) = c.projected;
+    t.g.Cash(P) = c.cash;
+    if (c.already_short > 0) t.Short(P, 1, C, c.already_short, 25);
+    t.hp.ui.AcceptAllBoxes();
+    t.hp.ui.AnswerInput("Stock Short Sale", "");
+    FrontSellShort(t.g);
+    EXPECT_EQ(t.g.CredRating(C), 1);
+    if (*c.text) {
+      EXPECT_TRUE(t.SawText(c.text));
+    } else {
+      EXPECT_FALSE(t.SawText("NOTE RE SHORT SALE LIMITATION"));
+    }
+    if (*c.offered) {
+      ASSERT_EQ(t.hp.ui.Inputs().size(), 1u);
+      EXPECT_EQ(t.hp.ui.Inputs()[0].default_text, c.offered);
+    } else {
+      EXPECT_TRUE(t.hp.ui.Inputs().empty());
+    }
+    t.ExpectNoErrors();
+  }
+}
+
 TEST_F(ShortOrderTest, RefusalsBookNothingAndLookAgainForShorts) {
   struct Case {
     const char* what;
@@ -192,7 +245,7 @@ TEST_F(ShortOrderTest, RefusalsBookNothingAndLookAgainForShorts) {
       {"background check", [](ShortOrderWorld& t) {
          t.g.Year = t.g.StartYear;
          t.g.Quarter = 1;
-         t.g.COCNT = 100;
+         t.g.COCNT = 249;
        },
        "Your background check is not yet completed. Until it is, you may not execute any stock trades"},
       {"no lendable shares", [](ShortOrderWorld& t) { t.TakePrivate(C); },
@@ -218,6 +271,16 @@ TEST_F(ShortOrderTest, RefusalsBookNothingAndLookAgainForShorts) {
     EXPECT_EQ(t.g.TurnTrades, 0) << c.what;
     t.ExpectNoErrors();
   }
+}
+
+TEST_F(ShortOrderTest, TheBackgroundCheckIsDoneAtTick250) {
+  g.Year = g.StartYear;
+  g.Quarter = 1;
+  g.COCNT = 250;
+  hp.ui.AnswerBox("Stock Quotation", Answer::kNo);
+  FrontSellShort(g);
+  EXPECT_TRUE(Shown("ACME Stock Quotation"));
+  EXPECT_FALSE(SawText("Your background check is not yet completed."));
 }
 
 TEST_F(ShortOrderTest, ExistingShortLiabilityAboveTwiceTheAdjustedNetWorthStopsShortSales) {
@@ -366,6 +429,54 @@ TEST_F(ShortOrderTest, CoverAtAnUnchangedPriceCostsTheCommissionAndClosesThePosi
   EXPECT_TRUE(Headline("Ann has bought back 7 shares of ACME (short)."));
   EXPECT_EQ(g.TurnTrades, 1);
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
+}
+
+// The review of a cover names a carryover of more than 1 of loss, or more
+// than 0.50 of gains, realised so far this year.
+TEST_F(ShortOrderTest, TheCoverReviewNamesTheYearsGainsOrLoss) {
+  const struct {
+    double cap_gains;
+    const char* note;  // empty: no note
+  } cases[] = {
+      {-1.5, "(You have a capital loss carryover to date, of $1.50)\r\r"},
+      {-1, ""},
+      {0.6, "(You have net capital gains so far this year, of $0.60)\r\r"},
+      {0.5, ""},
+  };
+  for (const auto& c : cases) {
+    ShortOrderWorld t;
+    t.Short(P, 1, C, 7, 69.93);
+    t.g.CapGains(P) = c.cap_gains;
+    t.ScriptCover({"7"});
+    FrontTradeStock(t.g, 1, 0);
+    const std::string review = t.Box("Review Terms of Proposed Purchase").text;
+    EXPECT_EQ(Has(review, "(You have"), *c.note != 0) << c.cap_gains << ": " << review;
+    if (*c.note) {
+      EXPECT_TRUE(Has(review, std::string(c.note) + "You will have a capital loss")) << review;
+    }
+  }
+}
+
+// A block bought back above the ask moves the price for good only while
+// the player is still short; a cover that closes the position leaves the
+// price where it was quoted. 20,000 shares at 10.01 are tier 2, 10,000 tier 1.
+TEST_F(ShortOrderTest, ABlockCoverMovesThePriceOnlyWhileStillShort) {
+  const struct {
+    const char* count;
+    double value_after;
+  } cases[] = {{"20000", 100}, {"10000", 100 * (1 + 0.005_sgl)}};
+  for (const auto& c : cases) {
+    ShortOrderWorld t;
+    t.Short(P, 1, C, 20000, 199800);
+    t.g.CoverLargeCorp = C;
+    t.hp.ui.AcceptAllBoxes();
+    t.ScriptCover({c.count});
+    t.hp.ui.AnswerBox("Unable to Execute Large Order", Answer::kYes);
+    FrontShortCover(t.g);
+    EXPECT_TRUE(t.Shown("Unable to Execute Large Order")) << c.count;
+    EXPECT_NEAR(t.g.MktValue(C), c.value_after, 1e-9) << c.count;
+    t.ExpectNoErrors();
+  }
 }
 
 TEST_F(ShortOrderTest, PartialCoverKeepsTheRestShort) {
