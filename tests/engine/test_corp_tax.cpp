@@ -2,6 +2,8 @@
 // the consolidated return with an 80 %-owning parent.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/finance/corporate_finance.h"
 #include "tests/engine/books_fixture.h"
 
@@ -125,6 +127,27 @@ TEST_F(CorpTaxTest, GroupLossIsBoughtByTheParent) {
   EXPECT_EQ(g.PassVal2, 0);
   EXPECT_EQ(g.PassVal3, 0);
   EXPECT_EQ(g.TaxLossCarry(kCo), 0);
+}
+
+// The parent pays a loss's benefit of 21 in full while it is within 50
+// times the parent's value or within the parent's income of the year, and
+// else the larger of the two.
+TEST_F(CorpTaxTest, TheParentPaysTheBenefitUpToItsRoom) {
+  CorpHolds(kParent, kCo, 90);
+  struct Case {
+    double parent_value, parent_carry, paid;
+  };
+  for (const Case& c : {Case{0.5, 0, 21}, {0.2, 30, 21}, {0.2, 15, 15}, {0.2, 0, 10}}) {
+    SCOPED_TRACE(std::to_string(c.parent_value) + " " + std::to_string(c.parent_carry));
+    g.MktValue(kParent) = c.parent_value;
+    g.TaxLossCarry(kParent) = c.parent_carry;
+    g.Cash(kCo) = g.Cash(kParent) = 1000;
+    g.EQN(kCo) = 0;
+    Tax(-100);
+    EXPECT_NEAR(g.Cash(kParent), 1000 - c.paid, 1e-6);
+    EXPECT_NEAR(g.Cash(kCo), 1000 + c.paid, 1e-6);
+    EXPECT_NEAR(g.EQN(kCo), c.paid - 21, 1e-6);
+  }
 }
 
 TEST_F(CorpTaxTest, BenefitBeyondTheParentsRoomIsChargedToEquityIncome) {

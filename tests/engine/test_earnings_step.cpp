@@ -137,6 +137,7 @@ TEST_F(EarningsStepTest, SurprisesAgainstTheEstimateMoveTheStock) {
     int sentiment;
   } cases[] = {
       {100, 110, "", 1, 0},
+      {100, 111, "SEVN reports earnings that beat Wall Street estimates.", 1.025, 5},
       {100, 116, "SEVN reports earnings well above Wall Street estimates.", 1.025, 5},
       {100, 112, "SEVN reports earnings that beat Wall Street estimates.", 1.025, 5},
       {100, 85, "SEVN misses on earnings, which came in below expectations.", 0.955, -5},

@@ -180,6 +180,21 @@ TEST_F(MarketNewsTest, OfTwoCornStoriesTheStreakIsPosted) {
   EXPECT_EQ(AllPosted(), std::vector<std::string>{"On the Comex, the price of corn is up 20% in 6 months."});
 }
 
+// A six-month change of corn is news above 15 %.
+TEST_F(MarketNewsTest, CornIsNewsAfterAChangeOfMoreThanFifteenPercent) {
+  const struct {
+    double step;  // two rising months, from 100 six months ago
+    std::string headline;
+  } cases[] = {{8, "On the Comex, the price of corn is up 16% in 6 months."}, {7.5, ""}};
+  for (const auto& c : cases) {
+    MarketNewsTest w;
+    w.Run(1610, 2, c.step);
+    w.Month(1610, 6) = 100;
+    w.Draw(81);
+    EXPECT_EQ(w.Newest(), c.headline) << c.step;
+  }
+}
+
 TEST_F(MarketNewsTest, CommodityStreaksReadTheHistories) {
   const struct {
     int32_t x, series, run;
@@ -215,6 +230,27 @@ TEST_F(MarketNewsTest, TheEconomyIsReportedOncePerQuarter) {
   g.GDPTarget = 2;
   Draw(77);
   EXPECT_EQ(Newest(), "Economy is currently in a depression, but appears to be recovering.");
+}
+
+// A recession appears to be recovering when the target growth is above 1
+// and more than 2 points above the current rate.
+TEST_F(MarketNewsTest, ARecessionRecoversTowardATargetAboveOne) {
+  const struct {
+    float rate, target;
+    std::string headline;
+  } cases[] = {
+      {-1, 1.25f, "Economy is currently in recession, but appears to be recovering."},
+      {-0.5f, 1.25f, "Economy is currently in recession."},
+      {-3, 1, "Economy is currently in recession."},
+  };
+  for (const auto& c : cases) {
+    MarketNewsTest w;
+    w.g.Quarter = 3;
+    w.g.GDPRate = c.rate;
+    w.g.GDPTarget = c.target;
+    w.Draw(77);
+    EXPECT_EQ(w.Newest(), c.headline) << c.rate << " " << c.target;
+  }
 }
 
 TEST_F(MarketNewsTest, MarketRescuesComeAtMostTwiceARun) {

@@ -245,6 +245,16 @@ TEST_F(QuarterBooksTest, ThinMarginCompaniesRespondWithGrowthInstead) {
     pushed += g.GR(500) > 5;
   }
   EXPECT_GT(pushed, 0);
+  // Above 17 % only the outlook's step is added, 10 - 2 x 2; a 20 % margin
+  // reaches the dividend decision instead about half the time.
+  pushed = 0;
+  for (int i = 0; i < 20; ++i) {
+    g.GR(500) = 20;
+    close(0.20, 1);
+    EXPECT_TRUE(g.GR(500) == 20 || g.GR(500) == 26) << g.GR(500);
+    pushed += g.GR(500) == 26;
+  }
+  EXPECT_GT(pushed, 0);
   // No margin and a large share: growth above the industry's is cut, unless
   // money is being eased (MonetaryState 0) or bonds are bought (-1). The
   // year's monetary settings number has no say.

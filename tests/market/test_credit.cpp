@@ -47,7 +47,10 @@ TEST_F(CreditTest, CompanyRatingsAndQuarterPointRates) {
       {0, "AAA", 10, 6},     {0.06, "AA", 9, 6.5},   {0.3, "A", 8, 7},
       {0.6, "BBB", 7, 8.25}, {1.2, "BB", 6, 9.5},    {1.6, "B", 5, 10.75},
       {2.5, "CCC", 4, 12},   {4, "CC", 3, 13},       {6, "C", 2, 14.5},
-      {1.5, "BB", 6, 9.5},   {5, "CC", 3, 13},  // thresholds themselves do not pass
+      // A ratio on a threshold keeps the better rating.
+      {0.2, "AA", 9, 6.5},   {0.5, "A", 8, 7},       {1, "BBB", 7, 8.25},
+      {1.5, "BB", 6, 9.5},   {2, "B", 5, 10.75},     {3, "CCC", 4, 12},
+      {5, "CC", 3, 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.q);
@@ -98,21 +101,47 @@ TEST_F(CreditTest, NegativeNetWorthIsDefault) {
   GetCredRating(g, kCorp);
   EXPECT_EQ(g.RatingText, "D");
   EXPECT_EQ(g.CredRating(kCorp), 0);
+
+  g.NetWorth = 0;  // no ratio to measure, and nothing left for the lenders
+  g.TotalAssets = 100;
+  GetCredRating(g, kCorp);
+  EXPECT_EQ(g.RatingText, "D");
+  EXPECT_EQ(g.CredRating(kCorp), 1);
 }
 
 TEST_F(CreditTest, BankRatingsByCapitalRatio) {
+  // A bank's rate is LIBOR plus the spread, unrounded; with a difficulty of
+  // 2 and the economy term at 1 (growth of 1 %) the spreads below "A" read
+  // fixed part + weight of the economy + 2 x weight of the difficulty.
+  g.Difficulty = 2;
+  g.GDPRate = 1;
   struct Case {
     double q;
     const char* text;
+    float rate;
   };
-  const Case cases[] = {{1, "CC"},  {2, "CCC"}, {3.5, "B"},  {5, "BB"},
-                        {7, "BBB"}, {9, "A"},   {12, "AA"}, {16, "AAA"}, {15, "AA"}};
+  const Case cases[] = {{1, "CC", 9},    {2, "CCC", 8.1f}, {3.5, "B", 7.1f}, {5, "BB", 6.1f},
+                        {7, "BBB", 5},   {9, "A", 4},      {12, "AA", 3.5f}, {16, "AAA", 3},
+                        {15, "AA", 3.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.q);
     Capital(c.q);
     GetCredRating(g, kBank);
     EXPECT_EQ(g.RatingText, c.text);
+    EXPECT_FLOAT_EQ(g.LoanRate, c.rate);
   }
+}
+
+TEST_F(CreditTest, BankWithoutDepositsOrDebtCountsItsBaseAsOne) {
+  g.DemandDeposits(kBank) = g.CDs(kBank) = 0;
+  g.TotalDebt = 0;
+  g.NetWorth = 0.05;  // a capital ratio of 5 against a base of 1
+  g.TotalAssets = 1;
+  GetCredRating(g, kBank);
+  EXPECT_EQ(g.RatingText, "BB");
+  g.TotalAssets = 0.85;  // short of nine tenths of that base
+  GetCredRating(g, kBank);
+  EXPECT_EQ(g.CredRating(kBank), 0);
 }
 
 TEST_F(CreditTest, BankWithALossAndInterbankRate) {
@@ -137,6 +166,7 @@ TEST_F(CreditTest, BankDefaultRules) {
     int code;
   };
   const Case cases[] = {
+      {0, 0, 2000, "CC", 3},     // no capital, but none missing either
       {-1, 2, 2000, "C", 2},     // capital still positive with the reserve
       {-3, 2, 2000, "D", 1},     // capital negative
       {50, 0, 890, "D", 0},      // assets short of nine tenths of the deposits

@@ -181,6 +181,43 @@ TEST_F(DividendTest, ThePreviousSelectionHearsOfTheCutToo) {
   EXPECT_EQ(Newest(), "ABC slashes its dividend.");
 }
 
+// Decisions at the edges of the rules: the weak-earnings review reaches
+// down to a BBB rating, and a loss year counts as a payout of 200 %.
+TEST_F(DividendTest, EdgesOfTheDecision) {
+  const struct {
+    const char* what;
+    int n, industry, rating;
+    double dv, pl1, earnings, cash;
+    int16_t growth;
+    int32_t result;
+  } cases[] = {
+      // Yield 4 % against a rating of 7: the review cuts a fast grower
+      // paying out more than 20 %.
+      {"weak earnings at BBB", kCompany, 5, 7, 4, 100, 20, 0, 15, -1},
+      {"the same rated A: no review", kCompany, 5, 8, 4, 100, 20, 0, 15, 0},
+      // A yield below the rating less 3 earns a raise on earnings above a
+      // quarter of last year's.
+      {"yield 1.6 % at a B rating", kCompany, 5, 5, 1.6, 100, 30, 0, 0, 1},
+      {"earnings of just a quarter", kCompany, 5, 5, 1.6, 100, 25, 0, 0, 0},
+      // A rich bank raises while its payout is below 130 %.
+      {"rich bank paying out 100 %", kBank, 1, 9, 1, 1000, 10, 150000, 0, 1},
+      {"rich bank after a loss year", kBank, 1, 9, 1, -100, 10, 150000, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Company(c.n, c.industry);
+    g.CredRating(c.n) = c.rating;
+    g.DV(c.n) = c.dv;
+    g.PL1(c.n) = c.pl1;
+    g.Cash(c.n) = c.cash;
+    g.GR(c.n) = c.growth;
+    EXPECT_EQ(Decide(c.n, c.earnings), c.result);
+    if (c.result == 0) {
+      EXPECT_EQ(g.DV(c.n), c.dv);
+    }
+  }
+}
+
 TEST_F(DividendTest, RichBankRaisesDespiteItsLoan) {
   Activate(kBank, 1);
   g.Sym(kBank) = "BNK";

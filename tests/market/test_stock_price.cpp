@@ -39,6 +39,15 @@ class StockPriceTest : public MarketTest {
     g.PL1(n) = g.PL2(n) = g.PL3(n) = g.PL4(n) = 50;
     g.EarnYTD(n) = 20;
   }
+  // The company with a target of 0.3 for a million shares: a negative
+  // worth, but not in distress.
+  void WorthThirtyCentsAMillionShares() {
+    Company(kCompany);
+    g.BusinessAssets(kCompany) = 100;
+    g.PL1(kCompany) = g.PL2(kCompany) = g.PL3(kCompany) = g.PL4(kCompany) = 0;
+    g.EarnYTD(kCompany) = 0;
+    g.Loan(kCompany) = 150;
+  }
 };
 
 TEST_F(StockPriceTest, ModeIsOneAfterEveryReturn) {
@@ -111,14 +120,9 @@ TEST_F(StockPriceTest, PriceBelowTwoCentsCollapses) {
     int mode;
     double value, shares;
   };
-  // The target of this company is 0.3 for a million shares.
   for (const Case& c : {Case{0, 0.02, 1}, {3, 0.02, 1}, {4, 5000, 1e6}}) {
     SCOPED_TRACE(c.mode);
-    Company(kCompany);
-    g.BusinessAssets(kCompany) = 100;
-    g.PL1(kCompany) = g.PL2(kCompany) = g.PL3(kCompany) = g.PL4(kCompany) = 0;
-    g.EarnYTD(kCompany) = 0;
-    g.Loan(kCompany) = 150;  // negative worth, but not in distress
+    WorthThirtyCentsAMillionShares();
     g.MktValue(kCompany) = 5000;
     g.Shares(kCompany) = 1e6;
     g.PriceText2 = "_+1.00";
@@ -130,6 +134,37 @@ TEST_F(StockPriceTest, PriceBelowTwoCentsCollapses) {
     EXPECT_EQ(g.MktValue(kCompany), c.value);
     EXPECT_EQ(g.Shares(kCompany), c.shares);
   }
+}
+
+// The price is read back from its two-decimal text: a price printed as
+// 0.02 stands, one printed as 0.01 collapses.
+TEST_F(StockPriceTest, APricePrintedAsTwoCentsStands) {
+  struct Case {
+    double value, value_after, shares_after;
+  };
+  for (const Case& c : {Case{0.2, 0.2, 10}, {0.199, 0.199, 10}, {0.14, 0.02, 1}}) {
+    SCOPED_TRACE(c.value);
+    g.MktValue(kCompany) = c.value;
+    g.Shares(kCompany) = 10;
+    g.PriceMode = 0;
+    StockPrice(g, kCompany);
+    EXPECT_EQ(g.SharePrice, 0.02);
+    EXPECT_EQ(g.MktValue(kCompany), c.value_after);
+    EXPECT_EQ(g.Shares(kCompany), c.shares_after);
+  }
+}
+
+// A moving price is held at 0.50 a share unless the company is in
+// distress: a company worth 0.3 for a million shares, moved from nothing,
+// lands within 5 % of 0.50.
+TEST_F(StockPriceTest, AMovingPriceIsHeldAtFiftyCents) {
+  WorthThirtyCentsAMillionShares();
+  g.MktValue(kCompany) = 0;
+  g.Shares(kCompany) = 1e6;
+  g.PriceMode = 2;
+  StockPrice(g, kCompany);
+  EXPECT_GE(g.SharePrice, 0.475);
+  EXPECT_LE(g.SharePrice, 0.525);
 }
 
 TEST(ChangeText, SignedChangePerShare) {
@@ -199,6 +234,21 @@ TEST_F(StockPriceTest, MoveDampingAndCuts) {
   g.CredRating(kCompany) = 1;
   g.PriceMode = 1;
   EXPECT_EQ(100 + PriceChange(g, kCompany, 100, 200, false), 120);
+}
+
+// A bank's own price rules start above a price of 12: at 12 a move far
+// below the target is an ordinary step, cut to a fifth; just above 12 it is
+// a rise (or, reversed, a fall) of 2 % to 11 % of the old value.
+TEST_F(StockPriceTest, TheBankPriceRulesStartAboveTwelve) {
+  g.CredRating(20) = 1;  // no damping
+  g.PriceMode = 1;
+  g.Shares(20) = 100;
+  EXPECT_DOUBLE_EQ(PriceChange(g, 20, 1200, 2400, false), 240);
+  for (int i = 0; i < 20; ++i) {
+    const double C = std::abs(PriceChange(g, 20, 1201, 2400, false));
+    EXPECT_GE(C, 0.02 * 1201) << i;
+    EXPECT_LT(C, 0.11 * 1201) << i;
+  }
 }
 
 TEST_F(StockPriceTest, MoveFromNothingLandsOnTheRandomisedTarget) {
