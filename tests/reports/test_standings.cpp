@@ -23,9 +23,10 @@ class StandingsTest : public NotesWorld {
     Company(C, 10, "Acme Tools", 100, 50, 300);  // 30.00 a share
   }
 
-  // The record the score file holds before the game ends.
+  // The record the score file holds before the game ends: every score here
+  // has four digits, so a check code of 16 letters fits it.
   void StoredRecord(const std::string& score) {
-    dir.Write("SCORES.KLV", "\"Old | " + score + " | 01-02-2020 | ABCDEFGHIJKLMNOPQ |\"\r\n");
+    dir.Write("SCORES.KLV", "\"Old | " + score + " | 01-02-2020 | ABCDEFGHIJKLMNOP |\"\r\n");
   }
   std::string ScoreFile() const { return platform::Files(dir.path()).ReadAll("SCORES.KLV"); }
 
