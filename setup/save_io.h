@@ -135,20 +135,32 @@ class RecordIo {
                                 std::to_string(static_cast<double>(range.lo)) + ".." +
                                 std::to_string(static_cast<double>(range.hi)));
   }
-  void Text(std::string& cell) {
+  // A text field of at most `longest` characters: the reader refuses a
+  // longer one (an "Out of range" read error) before it reaches the cell.
+  void Text(std::string& cell, std::size_t longest) {
     if (reader_) {
-      cell = reader_->ReadText();
+      std::string v = reader_->ReadText();
+      CheckLength(v, longest);
+      cell = std::move(v);
     } else {
+      SurveyLength(cell, longest);
       writer_->WriteText(cell);
     }
   }
   // A whole line, written and read as it stands (the names table).
-  void Line(std::string& line) {
+  void Line(std::string& line, std::size_t longest) {
     if (reader_) {
       line = reader_->ReadLine();
+      CheckLength(line, longest);
     } else {
+      SurveyLength(line, longest);
       writer_->WriteLine(line);
     }
+  }
+  void CheckLength(const std::string& v, std::size_t longest) const {
+    if (v.size() > longest)
+      Raise(kErrOutOfRange, "text of " + std::to_string(v.size()) + " characters in " + label + " " + section +
+                                " #" + std::to_string(counter) + " longer than " + std::to_string(longest));
   }
   // Ends the record: the writer starts a new line; the reader checks that
   // the record's line ended there.
@@ -164,8 +176,8 @@ class RecordIo {
       Raise(kErrTypeMismatch, "records after the end of the saved game");
   }
 
-  void OneText(std::string& cell) {
-    Text(cell);
+  void OneText(std::string& cell, std::size_t longest) {
+    Text(cell, longest);
     End();
   }
 
@@ -217,6 +229,11 @@ class RecordIo {
       survey_->unranged.push_back(where);
     else if (!range->Holds(v))
       survey_->outside.push_back(where + ": " + std::to_string(static_cast<double>(v)));
+  }
+  void SurveyLength(const std::string& v, std::size_t longest) {
+    if (!survey_ || v.size() <= longest) return;
+    survey_->outside.push_back(section + " " + label + " #" + std::to_string(counter) + " text of " +
+                               std::to_string(v.size()) + " characters: " + v.substr(0, 60));
   }
   template <typename T>
   static long double Load(const T& cell) {
