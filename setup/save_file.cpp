@@ -19,6 +19,7 @@
 #include "text/numbers.h"
 #include "trading/alert_list.h"
 #include "trading/futures.h"
+#include "trading/futures/futures_record.h"
 #include "trading/options.h"
 #include "trading/options/option_record.h"
 #include "trading/short_positions.h"
@@ -34,8 +35,8 @@ void HeadRecords(GameState& g, RecordIo& io) {
   io.One(g.TurnTrades, k32, save::kTurnTrades);
   io.One(g.SaveToggle, k32, save::kFlag);
   io.One(g.ActivePlayer, k32, save::kEntityOrNone);
-  io.OneText(g.ActivePlayerName);
-  io.OneText(g.SelectedName);
+  io.OneText(g.ActivePlayerName, save::kLongestCorpName);
+  io.OneText(g.SelectedName, save::kLongestCorpName);
   io.One(g.Selected, k32, save::kEntityOrNone);
 }
 
@@ -57,7 +58,7 @@ std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
   g.SaveToggle = g.SaveToggle == 0 ? 1 : 0;
   io.section = "the header";
   HeadRecords(g, io);
-  io.OneText(g.Version);
+  io.OneText(g.Version, save::kLongestWord);
   save::HeaderBody(g, io);
   io.section = "the commodity prices";
   save::CommodityLines(g, io);
@@ -233,7 +234,7 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
         reader.SetStrict(true);
         io.section = "the header";
         HeadRecords(g, io);
-        io.OneText(g.FileVersion);
+        io.OneText(g.FileVersion, save::kLongestWord);
         accepted = VersionAccepted(g, io);
         if (accepted) names = ReadBody(g, io);
       },
@@ -418,6 +419,36 @@ void CheckAlerts(const GameState& g, RecordIo& io) {
   }
 }
 
+// Control runs up a chain of owners to an entity that owns itself (a player
+// or an independent company): two companies that own each other, directly
+// or through others, would leave the chain without an end.
+void CheckOwnerChains(const GameState& g, RecordIo& io) {
+  for (int32_t n = 1; n <= kMaxEntity; ++n) {
+    if (g.ST(n) != 1) continue;
+    int32_t at = n;
+    for (int32_t steps = 0; at >= 1 && at <= kMaxEntity && g.Owner(at) != at; ++steps) {
+      at = g.Owner(at);
+      if (at == n || steps > kMaxEntity)
+        Disagree(io, "the accounts", n, "owner " + std::to_string(g.Owner(n)) + " in a circle of owners");
+    }
+  }
+}
+
+// A futures contract delivers in a year of the game, no later than the
+// five years ahead the longest hedge reaches.
+constexpr int32_t kLongestDelivery = 5;
+
+void CheckFuturesYears(const GameState& g, RecordIo& io) {
+  const Ledger& ledger = g.FuturesLedger;
+  const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
+  for (int32_t i = 1; i <= last; ++i) {
+    if (ledger(i).empty()) continue;
+    const double year = futures::Parse(ledger(i)).year;
+    if (year < g.StartYear || year > g.Year + kLongestDelivery)
+      Disagree(io, futures::Shape().name + ", record " + std::to_string(i), 0, "futures \"" + ledger(i) + "\"");
+  }
+}
+
 }  // namespace
 
 void LetGoOfGoneCompanies(GameState& g) {
@@ -434,6 +465,8 @@ void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckDeals(g, io);
   CheckOptions(g, io);
   CheckAlerts(g, io);
+  CheckOwnerChains(g, io);
+  CheckFuturesYears(g, io);
 }
 
 }  // namespace tess::save

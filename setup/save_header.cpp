@@ -28,72 +28,72 @@ void FixCurrencySym(GameState& g) {
 
 void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.AsbestosCorp, k32, kSignedEntity);  // negative: begun by a scenario
-  io.OneText(g.AssetSaleText);
+  io.OneText(g.AssetSaleText, kLongestNewsText);
   io.One(g.Defendant, k32, kEntityOrNone);
-  io.One(g.SuitStrength, k32, kAnyInt32);
-  io.One(g.ATrustPtf, k32, kAnyInt32);
+  io.One(g.SuitStrength, k32, kSuitStrength);
+  io.One(g.ATrustPtf, k32, kEntityOrNone);
   io.One(g.InterbankRate, kSgl, kRate);
-  io.One(g.IndexStart, k32, kNonNegative);
+  io.One(g.IndexStart, k32, kStockIndex);
   io.One(g.BizLoanPort, kDbl, kMoney);
   io.One(g.MaxBondIssue, k64, kMoney);
   io.One(g.LongBondPrice, kSgl, kNonNegative);
-  io.One(g.ScenarioState, k32, kAnyInt32);
+  io.One(g.ScenarioState, k32, kScenarioState);
   io.One(g.IndivTaxRate, k32, kTaxRate);
   io.One(g.CarbonTaxRate, k32, kTaxRate);
   io.One(g.CDRate, kSgl, kRate);
-  io.OneText(g.CentralBank);
+  io.OneText(g.CentralBank, kLongestWord);
   io.One(g.COCNT, k32, kEntityCounter);
-  io.OneText(g.ComputerPlayers);
-  io.One(g.SharesTaxCountry, k32, kAnyInt32);
-  io.One(g.FedPolicy, k32, kAnyInt32);
+  io.OneText(g.ComputerPlayers, kLongestWord);
+  io.One(g.SharesTaxCountry, k32, kTaxedCountry);
+  io.One(g.FedPolicy, k32, kFedPolicy);
   io.One(g.ExchRate, kSgl, kExchangeRate);
-  io.OneText(g.CurrencyName);
+  io.OneText(g.CurrencyName, kLongestWord);
   io.One(g.SuitDamages, k64, kMoney);
   io.One(g.Difficulty, k32, kDifficulty);
-  io.OneText(g.CurrencySym);
-  io.One(g.PhaseCount, k16, kAnyInt16);
-  io.OneText(g.CurrencyUnit);
-  io.OneText(g.MgmtChangeText);
+  io.OneText(g.CurrencySym, kLongestWord);
+  io.One(g.PhaseCount, k16, kPhaseCount);
+  io.OneText(g.CurrencyUnit, kLongestWord);
+  io.OneText(g.MgmtChangeText, kLongestRecordText);
   io.Ignored(g.EndYear - g.StartYear, kAnyInt32);  // 35: the game's length
   io.End();
-  io.One(g.RateStep, k32, kAnyInt32);
+  io.One(g.RateStep, k32, kOutputLevel);
   io.One(g.GDPRate, kSgl, kGrowthRate);
   io.One(g.HealthTaxRate, k32, kTaxRate);
-  io.One(g.HousingStarts, k32, kAnyInt32);
+  io.One(g.HousingStarts, k32, kHousingStarts);
   io.One(g.IndexRatio, kDbl, kMoney);
 }
 
 void Records41To74(GameState& g, RecordIo& io) {
-  io.One(g.StrikeState, k32, kAnyInt32);  // 41, the free slot that carries the strike
+  io.One(g.StrikeState, k32, kStrike);  // 41, the free slot that carries the strike
   io.One(g.LIBOR, kSgl, kRate);
   io.Ignored(0, kAnyInt32);  // 43
   io.End();
-  io.OneText(g.MgmtChangeQueue);
+  io.OneText(g.MgmtChangeQueue, kLongestRecordText);
   io.One(g.MergerPlayer, k32, kPlayerOrNone);
   io.One(g.MergerBidder, k32, kEntityOrNone);
   io.One(g.MergerTarget, k32, kEntityOrNone);
   io.Money(g.MergerPrice, kNonNegative);
   io.End();
-  io.One(g.MergerVoteTick, k32, kAnyInt32);
-  io.OneText(g.MillionWord);
-  io.OneText(g.UnitLetter);
-  io.One(g.ScenYears, k16, kAnyInt16);
+  io.One(g.MergerVoteTick, k32, kTickOrNone);
+  io.OneText(g.MillionWord, kLongestWord);
+  io.OneText(g.UnitLetter, kLongestWord);
+  io.One(g.ScenYears, k16, kNewsLatch);
   io.One(g.MonetaryState, k16, kMonetaryState);
-  io.One(g.CurrencyLocked, k32, kAnyInt32);
+  io.One(g.CurrencyLocked, k32, kFlag);
   io.One(g.NamesChanged, k16, kFlag);  // 1: the names table ends the file
   io.One(g.EventCount, k16, kAnyInt16);
-  io.OneText(g.ReservedText57);
+  io.OneText(g.ReservedText57, kLongestRecordText);
   io.One(g.Reserved58, k16, kAnyInt16);
   io.One(g.Reserved59, k16, kAnyInt16);
   io.One(g.OilTaxRate, k32, kTaxRate);
-  io.One(g.StoryStep, k32, kAnyInt32);
+  io.One(g.StoryStep, k32, kYearOrNone);
   io.One(g.OilPrice, kSgl, kNonNegative);
-  io.One(g.OilCrisis, k16, kAnyInt16);
-  io.One(g.OilCrisisLevel, kSgl, kMoney);
-  io.One(g.WarState, k32, kAnyInt32);
-  io.One(g.SaveState, k32, kAnyInt32);
+  io.One(g.OilCrisis, k16, kOilCrisis);
+  io.One(g.OilCrisisLevel, kSgl, kOilCrisisLevel);
+  io.One(g.WarState, k32, kWarStep);
+  io.One(g.SaveState, k32, kSaveState);
   io.One(g.PLAYER, k32, kPlayerOrNone);
-  io.OneText(g.CurPlayerName);
+  io.OneText(g.CurPlayerName, kLongestPlayerName);
   io.One(g.NumPlayers, k32, kPlayerCount);
   if (io.reading() || io.surveying()) {
     const Range players{0, static_cast<long double>(g.NumPlayers)};
@@ -103,44 +103,45 @@ void Records41To74(GameState& g, RecordIo& io) {
   }
   io.One(g.PrimeTarget, kSgl, kRate);
   io.One(g.TakeoverTarget, k16, kEntityOrNone);
-  io.OneText(g.DataDirWord);
+  io.OneText(g.DataDirWord, kLongestWord);
   io.One(g.Quarter, k32, kQuarter);
-  io.OneText(g.CurrencyCode);
+  io.OneText(g.CurrencyCode, kLongestWord);
   if (io.reading()) FixCurrencySym(g);
 }
 
 void Records75To110(GameState& g, RecordIo& io) {
   io.Ignored(g.EndYear, kAnyInt32);  // 75; record 110 restores the end year
   io.End();
-  io.OneText(g.ShortBondDue);
+  io.OneText(g.ShortBondDue, kLongestWord);
   io.One(g.ShortBondYield, kSgl, kRate);
   io.One(g.ShortBondPrice, kSgl, kNonNegative);
   io.One(g.Reserved79, k16, kAnyInt16);
-  io.OneText(g.ReservedText80);
+  io.OneText(g.ReservedText80, kLongestRecordText);
   io.One(g.Seed, k32, kSeedCounter);
-  io.OneText(g.SymText);
+  io.OneText(g.SymText, kLongestCorpName);
   io.One(g.PendingPick, k32, kEntityOrNone);
   io.One(g.SelectedInd, k32, kIndustryOrNone);
-  io.One(g.SuitFlag, k32, kAnyInt32);
+  io.One(g.SuitFlag, k32, kFlag);
   io.One(g.PrimeRate, kSgl, kRate);
   io.One(g.StockIndex, kDbl, kStockIndex);
   io.One(g.MarketLevel, kSgl, kMoney);
   io.Ignored(0, kAnyInt32);  // 89
   io.End();
   io.One(g.SuperfundCorp, k16, kEntityOrNone);
-  io.One(g.SubprimeStage, k16, kAnyInt16);
-  io.One(g.SuperfundEndYear, k32, kAnyInt32);
+  io.One(g.SubprimeStage, k16, kSubprimeStage);
+  io.One(g.SuperfundEndYear, k32, kYearOrNone);
   io.One(g.AsbestosStage, k16, kAnyInt16);
   YearRecord(io, g.StartYear, 2002);
   io.One(g.GDPTarget, kSgl, kGrowthRate);
   io.One(g.FedRate, kSgl, kRate);
   io.One(g.OilTarget, kSgl, kMoney);
   io.One(g.EconFactor, kDbl, kMoney);
-  io.OneText(g.LongBondDue);
+  io.OneText(g.LongBondDue, kLongestWord);
   io.One(g.LongBondYield, kSgl, kRate);
-  io.OneText(g.TickerText);
+  io.OneText(g.TickerText, kLongestTickerText);
   // A speed already set by the settings file wins over the saved one, which
-  // is kept within the ticker's range like the settings file's.
+  // the load brings within the ticker's range like the settings file's, so
+  // that any whole number does no harm.
   int32_t speed = g.TickerSpeed;
   io.One(speed, k32, kAnyInt32);
   if (io.reading() && g.TickerSpeed == 0) g.TickerSpeed = UsableTickerSpeed(speed);
@@ -148,10 +149,10 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.One(g.CorpTaxRate, k32, kTaxRate);
   io.Ignored(0, kAnyInt32);  // 105
   io.End();
-  io.OneText(g.YearEndText);
+  io.OneText(g.YearEndText, kLongestWord);
   io.Ignored(0, kAnyInt32);  // 107
   io.End();
-  io.OneText(g.ProgTitle);
+  io.OneText(g.ProgTitle, kLongestWord);
   YearRecord(io, g.Year, 2003);
   YearRecord(io, g.EndYear, 1806);
 }
@@ -173,6 +174,19 @@ void CopyIntoSpares(GameState& g) {
   g.SpareAmount10(7) = g.BitcoinTarget;
   g.SpareName10(1) = g.BrokerName;
   g.SpareName10(2) = g.MarketCycleYears;
+}
+
+// The spare amounts that carry a cell take its range; the credit multiple
+// and the Bitcoin target, which an older file may hold anything in, are
+// taken only within theirs (below), and the free entries hold anything.
+const Range& SpareAmountRange(int32_t i) {
+  switch (i) {
+    case 2: return kMarketCycle;
+    case 3: return kSignedTick;
+    case 4: return kPandemic;
+    case 5: return kGoldDrift;
+    default: return kAnyInt64;
+  }
 }
 
 // An older file may hold anything in entries that later got a meaning.
@@ -212,8 +226,8 @@ void SpareTable(GameState& g, RecordIo& io) {
   if (!io.reading()) CopyIntoSpares(g);
   for (int32_t i = 1; i <= kMaxPlayers; ++i) {
     io.counter = i;
-    io.OneText(g.SpareName10(i));
-    io.One(g.SpareAmount10(i), k64, kAnyInt64);
+    io.OneText(g.SpareName10(i), kLongestRecordText);
+    io.One(g.SpareAmount10(i), k64, SpareAmountRange(i));
   }
   if (io.reading()) TakeFromSpares(g);
 }

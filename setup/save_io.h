@@ -172,21 +172,33 @@ class RecordIo {
       survey_->outside.push_back({section, counter, e.what(), "", ""});
     }
   }
-  void Text(std::string& cell) {
+  // A text field of at most `longest` characters: the reader refuses a
+  // longer one (an "Out of range" read error) before it reaches the cell.
+  void Text(std::string& cell, std::size_t longest) {
     field_ += 1;
     if (reader_) {
-      cell = reader_->ReadText();
-    } else if (writer_) {
-      writer_->WriteText(cell);
+      std::string v = reader_->ReadText();
+      CheckLength(v, longest);
+      cell = std::move(v);
+    } else {
+      SurveyLength(cell, longest);
+      if (writer_) writer_->WriteText(cell);
     }
   }
   // A whole line, written and read as it stands (the names table).
-  void Line(std::string& line) {
+  void Line(std::string& line, std::size_t longest) {
     if (reader_) {
       line = reader_->ReadLine();
-    } else if (writer_) {
-      writer_->WriteLine(line);
+      CheckLength(line, longest);
+    } else {
+      SurveyLength(line, longest);
+      if (writer_) writer_->WriteLine(line);
     }
+  }
+  void CheckLength(const std::string& v, std::size_t longest) const {
+    if (v.size() > longest)
+      Raise(kErrOutOfRange, "text of " + std::to_string(v.size()) + " characters in " + label + " " + section +
+                                " #" + std::to_string(counter) + " longer than " + std::to_string(longest));
   }
   // Ends the record: the writer starts a new line; the reader checks that
   // the record's line ended there.
@@ -203,8 +215,8 @@ class RecordIo {
       Raise(kErrTypeMismatch, "records after the end of the saved game");
   }
 
-  void OneText(std::string& cell) {
-    Text(cell);
+  void OneText(std::string& cell, std::size_t longest) {
+    Text(cell, longest);
     End();
   }
 
@@ -261,6 +273,11 @@ class RecordIo {
   // The value `v` outside `range`, read and written at `at`, field `field`
   // of its record there (0: not a field of its own).
   CellFault Outside(long double v, const Range& range, const std::source_location& at, int field) const;
+  void SurveyLength(const std::string& v, std::size_t longest) {
+    if (!survey_ || v.size() <= longest) return;
+    survey_->outside.push_back({section, counter, label + " text of " + std::to_string(v.size()) + " characters",
+                                v.substr(0, 60), "at most " + std::to_string(longest)});
+  }
   template <typename T>
   static long double Load(const T& cell) {
     return static_cast<long double>(cell);

@@ -1,5 +1,6 @@
 // The names table at the end of a saved game: one plain line per entity 11
 // to 1600 with its number, country, symbol and name, as CORPNAME.DAT has them.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -10,16 +11,28 @@
 namespace tess::save {
 namespace {
 
-// Stores one line; returns the entity it named.
+// The longest line the writer gives: number, country, symbol and name with
+// their bars and blanks.
+constexpr std::size_t kLongestLine = 4 + 1 + 2 + 1 + kLongestSymbol + 1 + 2 + kLongestCorpName + 2;
+
+// Stores one line; returns the entity it named. A line is whole when its four
+// fields each end in a bar: a line cut short (the file's end lost in the
+// middle of it) is refused, not read as a shorter name.
 int32_t StoreLine(GameState& g, RecordIo& io, const std::string& line) {
+  if (std::count(line.begin(), line.end(), '|') != 4 || line.back() != '|')
+    Raise(kErrOutOfRange, "names-table line \"" + line + "\" is not whole");
   const double n = text::Val(text::ParseField(line, "|", 1));
   io.CheckRange(n, kCorpNo);
   const auto e = static_cast<int32_t>(n);
   const double country = text::Val(text::ParseField(line, "|", 2));
   io.CheckRange(country, kCountryNo);
+  std::string sym = text::Trim(text::ParseField(line, "|", 3));
+  std::string name = text::Trim(text::ParseField(line, "|", 4));
+  io.CheckLength(sym, kLongestSymbol);
+  io.CheckLength(name, kLongestCorpName);
   g.Country(e) = text::CInt(country);
-  g.Sym(e) = text::Trim(text::ParseField(line, "|", 3));
-  g.CorpName(e) = text::Trim(text::ParseField(line, "|", 4));
+  g.Sym(e) = std::move(sym);
+  g.CorpName(e) = std::move(name);
   return e;
 }
 
@@ -38,7 +51,7 @@ void NamesTable(GameState& g, RecordIo& io) {
   if (!io.reading()) {
     for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
       std::string line = NamesLine(g, n);
-      io.Line(line);
+      io.Line(line, kLongestLine);
     }
     return;
   }
@@ -47,7 +60,7 @@ void NamesTable(GameState& g, RecordIo& io) {
   int32_t last = 0;
   for (;;) {
     std::string line;
-    io.Line(line);
+    io.Line(line, kLongestLine);
     if (text::Instr(line, "@END") > 0) return;
     io.counter = StoreLine(g, io, line);
     if (io.counter <= last) Raise(kErrOutOfRange, "names-table line " + line + " out of order");

@@ -13,6 +13,7 @@
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "market/market_tables.h"
+#include "shell/settings.h"
 
 namespace tess::save {
 
@@ -87,8 +88,9 @@ inline constexpr Range kInsiderTrades{-1000, 1000};
 // informant, 4 under suspicion.
 inline constexpr Range kSecCaseStage{-1, 4};
 
-// Cells of the game's own bookkeeping whose meaning the file does not fix
-// (stages, steps, codes and counters): whatever their type holds.
+// Slots the file keeps but nothing in the game reads or writes (the free
+// spare entries, the reserved records, the records read and thrown away): an
+// older file may hold anything there, and whatever it holds does no harm.
 inline constexpr Range kAnyInt16{INT16_MIN, INT16_MAX};
 inline constexpr Range kAnyInt32{INT32_MIN, INT32_MAX};
 inline constexpr Range kAnyInt64{static_cast<long double>(INT64_MIN),
@@ -121,8 +123,8 @@ constexpr const Range& IndustryOfKind(int32_t n) {
 // A signed entity number: negative for a repurchase, a tip of bad news or
 // the company of an asbestos storyline a new-year scenario began.
 inline constexpr Range kSignedEntity{-kMaxEntity, kMaxEntity};
-// COCNT runs to 1601 after the auto-save.
-inline constexpr Range kEntityCounter{0, kMaxEntity + 1};
+// COCNT, the tick's entity, runs 1..1600, and to 1601 after the auto-save.
+inline constexpr Range kEntityCounter{1, kMaxEntity + 1};
 
 inline constexpr Range kFlag{0, 1};
 inline constexpr Range kMonetaryState{-1, 2};  // -1 quantitative easing .. 2 tightening
@@ -133,7 +135,7 @@ inline constexpr Range kCoinPrice{0, INT32_MAX};   // whole dollars a coin
 // Funds charge 0.2 to 1.0 percent; a reward can lift a fee once by 0.2 from
 // just below 0.9, and 0 is a fund without an adviser.
 inline constexpr Range kFundFeeRate{0, 1.2};
-inline constexpr Range kQuarter{0, 4};
+inline constexpr Range kQuarter{1, 4};
 inline constexpr Range kYear{1, 9999};
 inline constexpr Range kYearOrNone{0, 9999};
 // The countries the game's tables name (0 is the United States).
@@ -152,5 +154,90 @@ inline constexpr Range kSharesOutstanding{1e-6L, kMaxMoney};
 // The running counter behind the random draws stays far below this in play
 // (it is cut back whenever it passes 32000).
 inline constexpr Range kSeedCounter{0, 65535};
+
+// ---- The game's bookkeeping: stages, steps, codes and counters ----
+// A setting the player turns on or off (pop-ups, earnings reports, the
+// auto-save, automatic adding, option exercise, the cash sweep).
+inline constexpr Range kSetting{0, 1};
+// A tick of the quarter's pass, 0 for none.
+inline constexpr Range kTickOrNone{0, kMaxEntity};
+// A tick counted down as negative for a fall (the pending market move).
+inline constexpr Range kSignedTick{-kMaxEntity, kMaxEntity};
+// The economic phase counter: the new year sets it to -10..-3, each phase
+// step adds one or two and a value past 22 makes it 25 and starts the new
+// year; a boom's step takes two off.
+inline constexpr Range kPhaseCount{-50, 30};
+// The antitrust suit's strength: the defendant group's share of its
+// industry, %.
+inline constexpr Range kSuitStrength{0, 100};
+// The tech (100..120) or biotech (200..220) boom's stage; -1 once none can
+// come, 0 before.
+inline constexpr Range kScenarioState{-1, 220};
+// A scenario's use: 0 free, 1..4 may come again, 5 and up used up, 9 a
+// first use (one more when drawn again).
+inline constexpr Range kScenarioUse{0, 10};
+// The year's monetary settings, numbered 1..100; 0 before the first new year.
+inline constexpr Range kFedPolicy{0, 100};
+// The country whose shares a foreign-shares tax hits; -1 none; 0 before it
+// is first drawn.
+inline constexpr Range kTaxedCountry{-1, 53};
+// The economy's output level (it starts near 7,000 and grows with GDP).
+inline constexpr Range kOutputLevel{0, 1e8};
+// Housing starts, thousand units a year.
+inline constexpr Range kHousingStarts{0, 1e6};
+// A running strike: 20,000 + the company as it starts, 10,000 + the company
+// while it lasts, 0 for none.
+inline constexpr Range kStrike{0, 20000 + kMaxEntity};
+// The odd-news family's latch: -1 closed, 0 open, 1 while an item runs.
+inline constexpr Range kNewsLatch{-1, 1};
+// The oil crisis: -1 over, 0 none, 1 running; its step, 0..18 and one a
+// year after; its level, the oil-price push it gives.
+inline constexpr Range kOilCrisis{-1, 1};
+inline constexpr Range kWarStep{0, 1000};
+inline constexpr Range kOilCrisisLevel{0, 1000};
+// The subprime storyline: -2 armed, 1..10 running, -1 over, 0 not begun.
+inline constexpr Range kSubprimeStage{-2, 10};
+// The state of the quarter-end save: 1 while it runs, 2 in the file it
+// writes.
+inline constexpr Range kSaveState{0, 2};
+// The size of an analyst wave, % of normal value.
+inline constexpr Range kWaveStage{0, 1000};
+// The carry of a commodity market, % a year (negative in backwardation).
+inline constexpr Range kCarry{-1000, 1000};
+// The market-cycle state: 1 correction, -1 recovery, 0 neither.
+inline constexpr Range kMarketCycle{-1, 1};
+// The pandemic storyline: -5..-1 over or averted, 0 none, 5 and 6 running.
+inline constexpr Range kPandemic{-5, 6};
+// Gold's dollar-devaluation drift: 1,200 x (1.01 ^ quarters - 1) dollars,
+// the quarters stopping at 30 years.
+inline constexpr Range kGoldDrift{0, 3000};
+// The year the coins' targets stop growing, counted from the game's start
+// (15..20 once drawn, 0 before).
+inline constexpr Range kCoinPeakYear{0, 20};
+// A watch-list row's mark: 1 up, -1 down, 0 unchanged.
+inline constexpr Range kWatchMark{-1, 1};
+// A player's mark of cheating: 1..5 drawn at the start, 7..11 after the
+// cheat menu, 51..75 once caught on inside trades.
+inline constexpr Range kCheatMark{0, 75};
+
+// ---- The lengths of the texts ----
+// A player's name is no longer than the set-up box takes (kLongestPlayerName).
+// A company's name and symbol, as the names table and CORPNAME.DAT give them.
+inline constexpr std::size_t kLongestCorpName = 40;
+inline constexpr std::size_t kLongestSymbol = 5;
+// A word, a code or a title (a currency's code, unit, sign and names,
+// "Y"/"N", a desk's mode, a bond's due text, a version, the program's title).
+inline constexpr std::size_t kLongestWord = 80;
+// A line of news, a headline or a text built of a few of them (the ticker's
+// line, the asset-sale and management texts).
+inline constexpr std::size_t kLongestNewsText = 1000;
+// The ticker's line: quotes are added while it is under 150 characters, and
+// each quarter's and year's end adds its words ("...Quarter 3 ended ", about
+// 24 characters) whether or not the ticker has run since: a game of 30 years
+// left to run without it collects some 3,000.
+inline constexpr std::size_t kLongestTickerText = 8000;
+// A record of fields joined by bars (a company's quarterly summary, a
+// queued suit, a ledger entry, the queue of management changes).
+inline constexpr std::size_t kLongestRecordText = 2000;
 
 }  // namespace tess::save

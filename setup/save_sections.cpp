@@ -13,6 +13,7 @@
 
 #include "engine/deals/offers_board.h"
 #include "setup/save_io.h"
+#include "trading/account_review_steps.h"
 #include "trading/alert_list.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -89,7 +90,7 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
                    F after, bool clip = false) {
   const std::string name = shape ? shape->name : "the alert list";
   Section(io, name);
-  io.OneText(t(0));
+  io.OneText(t(0), kLongestWord);
   int32_t count = LedgerCount(t(0));
   // A count outside 0..the table's size is a damaged file, never a reason to
   // read past the table or to drop the records that follow.
@@ -98,7 +99,7 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   count = std::min(count, static_cast<int32_t>(t.Hi()));
   ForRange(io, 1, count, [&](int32_t i) {
     Section(io, name + ", record " + std::to_string(i));
-    io.OneText(t(i));
+    io.OneText(t(i), kLongestRecordText);
     if ((io.reading() || io.surveying()) && shape)
       io.Checked([&] { CheckLedgerRecord(*shape, t(i), g.NumPlayers); });
     after(t(i));
@@ -129,7 +130,7 @@ const LedgerShape& AlertShape() {
                                   {FieldKind::kNumber, kMoney},
                                   {FieldKind::kWhole, kQuarter},
                                   {FieldKind::kWhole, kYear},
-                                  {FieldKind::kWhole, kAnyInt32}}};
+                                  {FieldKind::kWhole, kTickOrNone}}};
   return shape;
 }
 
@@ -180,9 +181,9 @@ void WatchList(GameState& g, RecordIo& io, int32_t p) {
   if (g.WatchCorp(0, p) == 0) return;
   for (int32_t r = 1; r <= kHoldSlots; ++r) {
     io.Num(g.WatchCorp(r, p), k32, kEntityOrNone);
-    io.Text(g.WatchText1(r, p));
-    io.Text(g.WatchText2(r, p));
-    io.Num(g.WatchValue(r, p), k32, kAnyInt32);
+    io.Text(g.WatchText1(r, p), kLongestWord);
+    io.Text(g.WatchText2(r, p), kLongestWord);
+    io.Num(g.WatchValue(r, p), k32, kWatchMark);
     io.End();
   }
 }
@@ -192,43 +193,47 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
   ForPlayers(g, io, [&](int32_t p) {
     io.Num(g.LastSelected(p), k32, kEntityOrNone);
     io.Num(g.PlayerSelected(p), k32, kEntityOrNone);
-    io.Rec(k32, kAnyInt32, g.SuppressPopups(p), g.SuppressEarnRept(p), g.AutoSave(p));
-    if (io.ver >= kCashWarnVersion) io.One(g.SuppressCashWarn(p), k32, kAnyInt32);
-    io.One(g.AutoAdd(p), k32, kAnyInt32);
+    io.Rec(k32, kSetting, g.SuppressPopups(p), g.SuppressEarnRept(p), g.AutoSave(p));
+    if (io.ver >= kCashWarnVersion) io.One(g.SuppressCashWarn(p), k32, kSetting);
+    io.One(g.AutoAdd(p), k32, kSetting);
     WatchList(g, io, p);
   });
   ForPlayers(g, io, [&](int32_t p) {
-    io.Text(g.CorpName(p));
-    io.Text(g.Sym(p));
+    io.Text(g.CorpName(p), kLongestPlayerName);
+    io.Text(g.Sym(p), kLongestPlayerName);
     io.End();
     io.One(g.TaxLossClaimed(p), kExt, kMoney);
   });
   Section(io, "the headlines");
-  ForRange(io, 1, 60, [&](int32_t i) { io.OneText(g.Headlines(i)); });
+  ForRange(io, 1, 60, [&](int32_t i) { io.OneText(g.Headlines(i), kLongestNewsText); });
   Mark(io, nullptr, "Step 2");
   Section(io, "the players' records");
   ForPlayers(g, io, [&](int32_t p) {
     io.Num(g.CapGains(p), kExt, kMoney);
     io.Num(g.InsiderTrades(p), k16, kInsiderTrades);
-    io.Text(g.PlayerStatus(p));
+    io.Text(g.PlayerStatus(p), kLongestPlayerName);
     io.Num(g.TurnOrder(p), k32, kPlayerOrNone);
     io.End();
+    // A player in the game goes by the name the set-up gave; one who is out
+    // by the mark every test of the player's status compares with.
+    if (io.reading() && g.PlayerStatus(p) != g.CorpName(p) && g.PlayerStatus(p) != review::kOut)
+      Raise(kErrOutOfRange, "player status \"" + g.PlayerStatus(p) + "\"");
   });
   Section(io, "the recent lawsuits and issues");
   ForRange(io, 1, 10, [&](int32_t i) {
     io.Num(g.RecentPlaintiff(i), k32, kEntityOrNone);
     io.Num(g.RecentIssuer(i), k32, kSignedEntity);  // negative: a repurchase
-    io.Text(g.SuitQueue(i));
+    io.Text(g.SuitQueue(i), kLongestRecordText);
     io.End();
   });
   Section(io, "the countries");
   ForRange(io, 0, 55, [&](int32_t i) {
-    io.Text(g.CountryName(i));
-    io.Text(g.CountryCity(i));
+    io.Text(g.CountryName(i), kLongestWord);
+    io.Text(g.CountryCity(i), kLongestWord);
     io.End();
   });
   Section(io, "the industries");
-  ForRange(io, 1, 71, [&](int32_t i) { io.OneText(g.IndName(i)); });
+  ForRange(io, 1, 71, [&](int32_t i) { io.OneText(g.IndName(i), kLongestWord); });
   ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndDemand(i), k64, kMoney); });
   // The banks' contingency reserves have no field of their own: they ride in
   // the spare table, in whole millions.
@@ -258,7 +263,7 @@ void WorldTables(GameState& g, RecordIo& io) {
     io.Num(g.TARG(i), k16, kGrowthCode);
     io.End();
   });
-  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kAnyInt32); });
+  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kScenarioUse); });
   ForEntities(io, kFirstBank, kLastBank, [&](int32_t n) {
     io.Num(g.DemandDeposits(n), kDbl, kMoney);
     io.Num(g.BadDebtReserve(n), kDbl, kMoney);
@@ -268,7 +273,7 @@ void WorldTables(GameState& g, RecordIo& io) {
   });
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
     std::string summary = g.CorpSummary(n);
-    io.Text(summary);
+    io.Text(summary, kLongestRecordText);
     if (io.reading()) g.CorpSummary.Set(n, std::move(summary));
     io.Num(g.ST(n), k16, kStatus);
     io.End();
@@ -328,7 +333,7 @@ void Corporations(GameState& g, RecordIo& io) {
     io.Num(g.MktValue(n), kDbl, InCurrency(kCorpHolding, g.ExchRate));
     io.Num(g.MgmtQuality(n), k16, kMgmtQuality);
     io.Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));  // bonds outstanding
-    io.Text(g.BCOUP(n));
+    io.Text(g.BCOUP(n), kLongestWord);
     io.End();
     io.Money(g.BondPrice(n), kNonNegative);
     io.Num(g.TaxLossCarry(n), kDbl, kMoney);
@@ -367,7 +372,7 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     io.Rec(kDbl, kMoney, g.EQX(n), g.TaxAccrued(n));
   });
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32, kAnyInt32); });
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32, kSetting); });
   LedgerSection(g, io, g.OptionLedger, OptionShape());
   Section(io, "the option listings");
   ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.One(g.OptListed(n), k32, kFlag); });
@@ -385,7 +390,7 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
 
 // Sections 29 to 41.
 void Markets(GameState& g, RecordIo& io) {
-  ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16, kAnyInt16); });
+  ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16, kCarry); });
   LedgerSection(g, io, g.FuturesLedger, &futures::Shape(), [&](const std::string& record) {
     io.One(g.CommodMargin(FuturesHolder(record)), kExt, kMoney);
   });
@@ -400,21 +405,21 @@ void Markets(GameState& g, RecordIo& io) {
   Mark(io, "Step 4", nullptr);
   Section(io, "the market bubble");
   io.Num(g.BubbleInd, k32, kIndustryOrNone);
-  io.Num(g.BubbleStage, k32, kAnyInt32);
+  io.Num(g.BubbleStage, k32, kWaveStage);
   io.End();
   Section(io, "the fund advisers");
   ForEntities(io, 1586, kMaxEntity, [&](int32_t n) { Adviser(g, io, n); });
   Mark(io, nullptr, "Step 5");
   Section(io, "the commodity desk and the starting money");
-  io.Text(g.CommodDeskMode);
+  io.Text(g.CommodDeskMode, kLongestWord);
   io.Num(g.GameStartMoney, kDbl, kStartMoney);
   io.End();
   LedgerSection(g, io, g.PhysLedger, phys::Shape());
   LedgerSection(g, io, g.Offers, OffersShape());
   Section(io, "the industries and sweep settings");
   ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl, kMoney); });
-  io.One(g.AutoSweepSetting, k32, kAnyInt32);
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32, kAnyInt32); });
+  io.One(g.AutoSweepSetting, k32, kSetting);
+  ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32, kSetting); });
 }
 
 // A player number kept in a slot that older files used otherwise.
@@ -430,8 +435,8 @@ void PlayersLate(GameState& g, RecordIo& io) {
   io.Num(g.InsiderMerger, k16, kEntityOrNone);
   PlayerSlot(io, g.TipPlayer);
   io.Num(g.InsiderEarn, k16, kSignedEntity);  // negative: a tip of bad news
-  io.Num(g.TipDue, k16, kAnyInt16);
-  io.Num(g.TipExpiry, k16, kAnyInt16);
+  io.Num(g.TipDue, k16, kTickOrNone);
+  io.Num(g.TipExpiry, k16, kTickOrNone);
   io.Num(g.TipIndustry, k16, kIndustryOrNone);
   io.End();
   ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16, kSecCaseStage); });
@@ -443,14 +448,14 @@ void PlayersLate(GameState& g, RecordIo& io) {
   ForEntities(io, kFirstCompany, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl, kMoney); });
   ForPlayers(g, io, [&](int32_t p) {
     io.One(g.IsComputer(p), k32, kFlag);
-    io.One(g.TurnEndMark(p), k32, kAnyInt32);
+    io.One(g.TurnEndMark(p), k32, kPlayerOrNone);
   });
   if (io.reading() && g.ComputerPlayers == "Y") g.IsComputer(1) = 1;
   ForPlayers(g, io, [&](int32_t p) { io.One(g.TradingLevel(p), k32, kTradingLevel); });
   ForPlayers(g, io, [&](int32_t p) {
     io.Num(g.Strategy(p), k32, kStrategy);
-    io.Num(g.CheatMark(p), k16, kAnyInt16);
-    io.Num(g.AutoSweep(p), k32, kAnyInt32);
+    io.Num(g.CheatMark(p), k16, kCheatMark);
+    io.Num(g.AutoSweep(p), k32, kSetting);
     io.End();
   });
 }
@@ -476,7 +481,7 @@ void LaterBlocks(GameState& g, RecordIo& io) {
     io.Num(g.EthereumPrice, k32, kCoinPrice);
     io.Num(g.EthereumTarget, k32, kCoinPrice);
     io.Num(g.CryptoBan, k32, kCryptoBanState);
-    io.Num(g.CryptoPeakYear, k32, kAnyInt32);
+    io.Num(g.CryptoPeakYear, k32, kCoinPeakYear);
     io.End();
   }
 }

@@ -101,7 +101,7 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
       {"player beyond the players", set(Record(67), "4"), false, 9},
       {"ledger count beyond its table", set(futures, "\"1001\""), false, 9},
       {"records after the end", lines([](WorkLines& l) { l.push_back("0"); }), false, 13},
-      {"a 10 MB text", set(Record(9), "\"" + ten_mb + "\""), true, 0},
+      {"a 10 MB text", set(Record(9), "\"" + ten_mb + "\""), false, 9},
       {"blank lines after the end", lines([](WorkLines& l) { l.insert(l.end(), 3, ""); }), true, 0},
   };
   for (const auto& c : cases) {
@@ -111,9 +111,6 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
       EXPECT_EQ(s->GameLoaded, 1);
       EXPECT_EQ(s->GameNum, 1);
       EXPECT_TRUE(errors.empty());
-      if (c.name == "a 10 MB text") {
-        EXPECT_EQ(s->AssetSaleText, ten_mb);
-      }
     } else {
       ExpectNoGame(*s);
       if (c.error != 0) errors.Expect("ReadAll", c.error);

@@ -441,7 +441,7 @@ TEST_F(SaveFileTest, ADoubleQuoteInANameIsSavedAsAnApostrophe) {
   Generate();
   const int32_t n = ActiveIn(131, 1578);
   g.NamesChanged = 1;
-  g.CorpName(1) = "Joe \"Ace\" Smith";
+  g.CorpName(1) = g.PlayerStatus(1) = "Joe \"Ace\" Smith";
   g.TickerText = "Buy \"ABC\" now";
   Save();
   auto fresh = Fresh();
