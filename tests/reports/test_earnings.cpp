@@ -161,6 +161,17 @@ TEST_F(EarnReportTest, ShortOperatingResultSaysCurrentQuarter) {
   EXPECT_EQ(StoryLine(12), kInd + "Its net profit for the current quarter was 1,000.00 million.");
 }
 
+// The year to date is told from the second quarter's report on.
+TEST_F(EarnReportTest, TheYearToDateStartsWithTheSecondQuarter) {
+  for (const char* quarter : {" 1", " 2"}) {
+    Record(kCo, {{6, quarter}});
+    const ShownReport& r = Show();
+    const bool told = std::find(r.lines.begin(), r.lines.end(),
+                                kInd + "Year-to-date earnings were $4.20 per share, vs. $2.40") != r.lines.end();
+    EXPECT_EQ(told, std::string(quarter) == " 2") << quarter;
+  }
+}
+
 TEST_F(EarnReportTest, AFourthQuarterReadInTheFirstQuarterBelongsToLastYear) {
   g.Year = 2031;
   g.Quarter = 1;

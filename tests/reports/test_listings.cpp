@@ -83,6 +83,10 @@ TEST_F(ListingTest, ThePlayersShares) {
       {1, 0, {"  CONTROLLED BY:  ...No One...", "", "  (You are one of the small 'public' shareholders of S401.",
               "   You own one share of its stock.)"}},
       {0, 2500, {"  CONTROLLED BY:  ...No One...", "  (Players own a total of 2,500 shares of S401 stock.)"}},
+      // A small holder owns fewer than 1,000 shares.
+      {1000, 0, {"  CONTROLLED BY:  ...No One...", "", "  (You are one of the 'public' shareholders of S401.",
+                 "   You own 1,000 shares of its stock.)"}},
+      {0, 1, {"  CONTROLLED BY:  ...No One...", "  (Players own a total of 1 share of S401 stock.)"}},
   };
   for (const auto& c : cases) {
     Hold(Ann, 1, C, c.own);
@@ -101,10 +105,14 @@ TEST_F(ListingTest, OnlyActiveCorporationsHaveShareholderLists) {
   ShareList(9);
   g.ST(C) = 2;
   ShareList(C);
+  g.CorpName(10) = "Jo";
+  g.ST(10) = 1;
+  ShareList(10);
   const auto& n = Notices();
-  ASSERT_EQ(n.size(), 3u);
+  ASSERT_EQ(n.size(), 4u);
   EXPECT_EQ(n[0], "Ann is not a corporation, and thus has no shareholders.");
   EXPECT_EQ(n[1], "That entity (or player) is not a corporation, and thus has no shareholders.");
+  EXPECT_EQ(n[3], "Jo is not a corporation, and thus has no shareholders.");
   EXPECT_FALSE(shown.shown);
 }
 

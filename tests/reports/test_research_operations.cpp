@@ -544,6 +544,20 @@ TEST(ResearchManagementTest, ManagementSpendingCreditsAndPriceEarnings) {
        {"<< Current ACME management appears to be very incompetent."}},
       {"a little below it", [](ResearchWorld& w) { Manager(w, 5, 11); },
        {"<< Current ACME management appears to be somewhat mediocre."}},
+      // Each band's edge: the midpoint of two managements d apart lies
+      // d / 2 (rounded) above the lower one.
+      {"9 above the midpoint", [](ResearchWorld& w) { Manager(w, 18, 0); },
+       {"<< Current ACME management appears to be very capable."}},
+      {"8 above it", [](ResearchWorld& w) { Manager(w, 16, 0); },
+       {"<< Current ACME management appears to be reasonably competent."}},
+      {"11 below it", [](ResearchWorld& w) { Manager(w, 0, 22); },
+       {"<< Current ACME management appears to be grossly incompetent."}},
+      {"10 below it", [](ResearchWorld& w) { Manager(w, 0, 20); },
+       {"<< Current ACME management appears to be very incompetent."}},
+      {"7 below it", [](ResearchWorld& w) { Manager(w, 0, 14); },
+       {"<< Current ACME management appears to be very incompetent."}},
+      {"6 below it", [](ResearchWorld& w) { Manager(w, 0, 12); },
+       {"<< Current ACME management appears to be somewhat mediocre."}},
       {"marketing", [](ResearchWorld& w) { w.g.SpendRate(kCo) = 12; },
        {"<< ACME spends 12% of its sales on advertising and marketing."},
        {"tax credits"}},
@@ -555,6 +569,21 @@ TEST(ResearchManagementTest, ManagementSpendingCreditsAndPriceEarnings) {
        {"<< ACME spends 12% of its sales on R & D (research & development).",
         "   It is generating significant tax credits from R&D spending."}},
       {"ordinary spending", [](ResearchWorld& w) { w.g.SpendRate(kCo) = 7; }, {}, {"spends"}},
+      {"spending just above the ordinary", [](ResearchWorld& w) { w.g.SpendRate(kCo) = 8; },
+       {"<< ACME spends 8% of its sales on advertising and marketing."}},
+      {"research just heavy enough for credits",
+       [](ResearchWorld& w) {
+         w.g.IndNum(kCo) = 3;
+         w.g.SpendRate(kCo) = 11;
+       },
+       {"<< ACME spends 11% of its sales on R & D (research & development).",
+        "   It is generating significant tax credits from R&D spending."}},
+      {"research not heavy enough",
+       [](ResearchWorld& w) {
+         w.g.IndNum(kCo) = 3;
+         w.g.SpendRate(kCo) = 10;
+       },
+       {"<< ACME spends 10% of its sales on R & D (research & development)."}, {"tax credits"}},
       {"a bank's advertising", [](ResearchWorld& w) { w.g.SpendRate(12) = 9; },
        {"<< S12 spends 9% of its net interest income on advertising."}, {}, 0, nullptr, 12},
       {"unused credits", [](ResearchWorld& w) { w.g.TaxCred(kCo) = 2000; },
@@ -572,6 +601,16 @@ TEST(ResearchManagementTest, ManagementSpendingCreditsAndPriceEarnings) {
        [](ResearchWorld& w) { w.g.NetWorth = 100001; }},
       {"P/E 5", [](ResearchWorld& w) { w.g.PL1(kCo) = 10000; },
        {"<< The stock of ACME trades at a very low P/E ratio."}},
+      {"P/E 28.5", [](ResearchWorld& w) { w.g.PL1(kCo) = 50000.0 / 28.5; },
+       {"<< The stock of ACME trades at a very high P/E ratio."}, {}, 0,
+       [](ResearchWorld& w) { w.g.NetWorth = 1e9; }},
+      {"P/E 27.9", [](ResearchWorld& w) { w.g.PL1(kCo) = 50000.0 / 27.9; }, {}, {"P/E"}, 0,
+       [](ResearchWorld& w) { w.g.NetWorth = 1e9; }},
+      {"P/E 7.1", [](ResearchWorld& w) { w.g.PL1(kCo) = 50000.0 / 7.1; }, {}, {"P/E"}},
+      {"P/E 6.9", [](ResearchWorld& w) { w.g.PL1(kCo) = 50000.0 / 6.9; },
+       {"<< The stock of ACME trades at a very low P/E ratio."}},
+      {"no earnings", [](ResearchWorld& w) { w.g.PL1(kCo) = 0; }, {}, {"P/E"}, 0,
+       [](ResearchWorld& w) { w.g.NetWorth = 1e9; }},
       {"a holding company", [](ResearchWorld& w) {
          w.g.IndNum(kCo) = 70;
          w.g.SpendRate(kCo) = 12;

@@ -189,6 +189,7 @@ TEST_F(StandingsTest, JobTitles) {
     int sec_stage;
     bool charged;
     const char* title;
+    double loan = 0, exch_rate = 1;
   } cases[] = {
       {0, 150000, false, 0, 0, false, "NOVICE ZAVEZE"},
       {0, 90000, false, 0, 0, false, "AMATEUR ZAVEZE"},
@@ -201,6 +202,20 @@ TEST_F(StandingsTest, JobTitles) {
       {300, 90000, true, 2, 0, false, "TECH GURU"},
       {0, 90000, true, 8, 0, false, "CAUTIOUS STOCK ZAVEZE"},
       {0, 90000, true, 12, 0, false, "CONTRARIAN INVESTOR"},
+      // The net worth edges, counted in the game's currency.
+      {1000, 1000000, false, 0, 0, false, "MILLIONAIRE INVESTOR"},
+      {1000, 2500000, false, 0, 0, false, "MILLIONAIRE INVESTOR"},
+      {1000, 90000, false, 0, 0, false, "FORMER 'HIGH ROLLER,' NOW NEARLY DESTITUTE", 0, 2},
+      {0, 150000, false, 0, 0, false, "AMATEUR ZAVEZE", 0, 2},
+      {300, 90000, false, 0, -1, false, "WHITE COLLAR CRIMINAL"},  // an indictment's stage
+      // A computer's strategy title needs its level; without one a loan
+      // above 50,000 makes the plain title a leveraged one.
+      {200, 90000, true, 2, 0, false, "LEVERAGED ZAVEZE", 55000},
+      {400, 90000, true, 7, 0, false, "LEVERAGED ZAVEZE", 55000},
+      {500, 90000, true, 7, 0, false, "ASTUTE INVESTOR", 55000},
+      {300, 90000, true, 9, 0, false, "LEVERAGED ZAVEZE", 55000},
+      {400, 90000, true, 9, 0, false, "ENERGY BULL", 55000},
+      {0, 90000, true, 0, 0, false, "LEVERAGED ZAVEZE", 50001},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -210,9 +225,52 @@ TEST_F(StandingsTest, JobTitles) {
     g.Strategy(Ann) = c.strategy;
     g.SecCaseStage(Ann) = static_cast<int16_t>(c.sec_stage);
     g.IndictedPlayer = c.charged ? Ann : 0;
+    g.Loan(Ann) = c.loan;
+    g.ExchRate = c.exch_rate;
     const auto lines = Standings();
     EXPECT_EQ(After(lines, "Ann:", 7), std::string("EMPLOYMENT STATUS:       ") + c.title);
   }
+}
+
+// A computer player holding any stock is a veteran; one who is out in a
+// British game is on the dole.
+TEST_F(StandingsTest, VeteransAndTheDole) {
+  g.IsComputer(Ann) = 1;
+  g.Strategy(Ann) = 8;
+  Hold(Ann, 1, C, 10);
+  EXPECT_EQ(After(Standings(), "Ann:", 7), "EMPLOYMENT STATUS:       VETERAN STOCK ZAVEZE");
+  g.CurrencyCode = "UK";
+  for (const int p : {Ann, Bo}) g.PlayerStatus(p) = "...OUT...";
+  const auto lines = Standings();
+  EXPECT_EQ(After(lines, "Ann:", 7), "EMPLOYMENT STATUS:       COLLECTING WELFARE (THE DOLE)");
+  EXPECT_EQ(After(lines, "Bo:", 7), "EMPLOYMENT STATUS:       SELLING PENCILS FROM A TIN CUP");
+}
+
+// A mark above 5 is a cheat; a name of 20 characters still fits its column.
+TEST_F(StandingsTest, TheNamesListAndTheSummaryColumn) {
+  g.CheatMark(Ann) = 5;
+  g.CheatMark(Bo) = 6;
+  g.CorpName(Ann) = std::string(20, 'a');
+  g.CorpName(Bo) = std::string(21, 'b');
+  const auto lines = Standings();
+  EXPECT_EQ(After(lines, "PLAYER 1 = "), "PLAYER 1 = " + std::string(20, 'a'));
+  EXPECT_EQ(After(lines, "PLAYER 2 = "), "PLAYER 2 = " + std::string(21, 'b') + " ** (**Cheated, so score not counted)");
+  EXPECT_TRUE(Shows(lines, std::string(20, 'A') + "      120000"));
+  EXPECT_TRUE(Shows(lines, "PLAYER 2" + std::string(19, ' ') + "90000"));
+}
+
+// Of two holdings worth the same the first slot's is the largest, and the
+// symbol list stops growing once it reaches 66 characters.
+TEST_F(StandingsTest, TheLargestHoldingAndTheSymbolList) {
+  for (int k = 1; k <= 12; ++k) {
+    Company(C + k, 10, "Co " + std::to_string(k), 100, 50, 300);
+    Hold(Ann, k, C + k, 1000);
+  }
+  const auto lines = Standings();
+  EXPECT_EQ(After(lines, "Ann:", 4).rfind("LARGEST STOCK HOLDING:   Co 1  (Symbol = S402)", 0), 0u);
+  std::string list = "STOCKS OWNED INCLUDE:    ";
+  for (int k = 1; k <= 11; ++k) list += "S" + std::to_string(C + k) + (k < 11 ? ", " : "");
+  EXPECT_EQ(After(lines, "Ann:", 6), list);
 }
 
 }  // namespace

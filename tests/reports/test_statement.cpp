@@ -59,6 +59,8 @@ TEST_F(StatementTest, AClosedAccountGetsANotice) {
                           "margin account."},
       {500, 2031, first + "We, unfortunately, made the mistake of granting this remarkably inept investor a "
                           "margin account, plus options and futures trading privileges...."},
+      {400, 2031, first + "We, unfortunately, made the mistake of granting this remarkably inept investor a "
+                          "margin account, plus short-selling and options trading privileges...."},
   };
   g.ST(Ann) = 2;
   g.PlayerStatus(Ann) = "...OUT...";
@@ -200,6 +202,59 @@ TEST_F(StatementTest, EachHeadlineIsListedOnce) {
   EXPECT_EQ(r.Line(bonds + 2), " - Bond issue by Bolt (S402).");
   EXPECT_EQ(r.Line(bonds + 3), "");
   EXPECT_FALSE(Shows(r, "OPTIONS POSITIONS")) << "a section with nothing leaves no trace";
+}
+
+// A lone position in a company whose name has fewer than 24 characters
+// names the company and links to it; two positions, or a longer name, keep
+// the line's own label.
+TEST_F(StatementTest, ALoneHoldingNamesItsCompany) {
+  const std::string link = std::string(75, ' ') + "@C0401";
+  const struct {
+    std::string name;
+    bool second;
+    std::string label;
+  } cases[] = {
+      {"Acme Tools", false, "  Acme Tools Stock" + std::string(13, ' ')},
+      {std::string(23, 'n'), false, "  " + std::string(23, 'n') + " Stock"},
+      {std::string(24, 'n'), false, "  Stock Portfolio              "},
+      {"Acme Tools", true, "  Stock Portfolio              "},
+  };
+  for (const auto& c : cases) {
+    g.CorpName(C) = c.name;
+    Hold(Ann, 1, C, 1000);
+    if (c.second) Hold(Ann, 2, D, 10);
+    const std::string line = Statement().Line(8);
+    EXPECT_EQ(line.substr(0, 31), c.label) << c.name << " " << c.second;
+    EXPECT_EQ(line.size() > link.size() && line.substr(line.size() - link.size()) == link, c.label[2] != 'S');
+    g.HoldCorp(0, Ann) = 0;
+    g.HoldCorp(2, Ann) = 0;
+  }
+}
+
+// Buying power that is not positive reads ZERO, or FROZEN when the
+// player's bank has frozen its lending.
+TEST_F(StatementTest, NoBuyingPowerIsZeroOrFrozen) {
+  g.Cash(Ann) = 0;
+  EXPECT_EQ(Statement().Line(31), "       Buying Power (Cash + Line of Credit):  ZERO");
+  g.CreditLine(kBank) = 1;
+  EXPECT_EQ(Statement().Line(31), "       Buying Power (Cash + Line of Credit):  FROZEN");
+  g.Cash(Ann) = 0.5;
+  EXPECT_EQ(Statement().Line(31), "       Buying Power (Cash + Line of Credit):  $0.50");
+}
+
+// Capital gains under a cent are none; a capital loss deducted from a
+// smaller income leaves a loss due to the deduction.
+TEST_F(StatementTest, SmallGainsAndTheCapitalLossDeduction) {
+  g.CapGains(Ann) = 0.5;
+  EXPECT_EQ(Statement().Line(36), "       Realized Capital Gains:  $0.50");
+  g.CapGains(Ann) = 0.005;
+  EXPECT_EQ(Statement().Line(36), "       Realized Capital Gains:  NONE");
+  g.CapGains(Ann) = -2000;
+  g.PL(Ann) = 1000;
+  EXPECT_EQ(Statement().Line(36), "       Realized Capital Losses:  $2,000.00");
+  EXPECT_EQ(shown.Line(37), "       YTD Taxable Loss (Due to Cap. Loss Deduction): $1,000.00");
+  g.PL(Ann) = -1;  // no income to deduct the loss from
+  EXPECT_EQ(Statement().Line(37), "       Year-To-Date Taxable Ordinary Loss: $1.00");
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ TEST(TickBurstTest, NumberOfTicks) {
     int lo, hi;
   } cases[] = {
       {20, 50, "", 20, 20},   {20, 80, "", 30, 30},    {20, 95, "", 45, 45},
+      // Half as many again above a speed of 75, and again above 92.
+      {20, 75, "", 20, 20},   {20, 76, "", 30, 30},    {20, 92, "", 30, 30},    {20, 93, "", 45, 45},
       {20, 50, "RUN", 1, 1},  {20, 95, "STOP", 1, 1},  {0, 50, "", 10, 20},
       {0, 0, "", 10, 20},
   };
@@ -52,6 +54,22 @@ TEST(TickBurstTest, NumberOfTicks) {
     EXPECT_GE(ticks, c.lo) << c.count << " at " << c.speed << " " << c.state;
     EXPECT_LE(ticks, c.hi) << c.count << " at " << c.speed << " " << c.state;
   }
+}
+
+// A burst that asks for no count draws 10 to 20 ticks: over many seeded
+// bursts both ends come up and nothing outside them.
+TEST(TickBurstTest, ADrawnBurstRunsTenToTwentyTicks) {
+  int least = 99, most = 0;
+  for (uint32_t run = 1; run <= 80; ++run) {
+    Burst w;
+    w.Silent();
+    w.g.rng.Fix(run);
+    TickBurst(w.g, 0);
+    least = std::min(least, TickCount(w.g));
+    most = std::max(most, TickCount(w.g));
+  }
+  EXPECT_EQ(least, 10);
+  EXPECT_EQ(most, 20);
 }
 
 TEST(TickBurstTest, NothingRunsWithoutARunningGame) {
@@ -162,7 +180,8 @@ TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
   const struct {
     int32_t selected, last_corp, suppress;
     bool report;
-  } cases[] = {{201, 0, 0, true}, {0, 201, 0, true}, {201, 0, 1, false}, {0, 0, 0, false}};
+    int32_t holder = 0;  // the current player, holding the company
+  } cases[] = {{201, 0, 0, true}, {0, 201, 0, true}, {201, 0, 1, false}, {0, 0, 0, false}, {0, 0, 0, true, 1}};
   for (const auto& c : cases) {
     Burst w;
     w.Silent();
@@ -180,6 +199,13 @@ TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
     w.g.WatchCorp(1, 1) = 201;
     w.g.WatchText2(1, 1) = "1.00";
     w.g.CorpName(201) = "Bolt & Nut";
+    if (c.holder != 0) {
+      w.g.ST(300) = 1;
+      w.g.PLAYER = c.holder;
+      w.g.HoldCorp(0, c.holder) = 1;
+      w.g.HoldCorp(1, c.holder) = 201;
+      w.g.HoldShares(1, c.holder) = 10;
+    }
     // The report window comes up only when scripted: an unscripted one fails.
     ShownReport report;
     if (c.report) CaptureReport(w.hp.ui, report);
@@ -198,7 +224,7 @@ TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
     }
     // The selected company's turn also moves its next-report line on, and
     // so does the refresh after a report window closes.
-    EXPECT_EQ(w.Label(kNextReportLabel).empty(), c.selected == 0 && !c.report);
+    if (c.holder == 0) EXPECT_EQ(w.Label(kNextReportLabel).empty(), c.selected == 0 && !c.report);
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "platform/ui.h"
 #include "selection_fixture.h"
@@ -55,7 +57,8 @@ TEST(UpdateAllTest, LargeAccountsShowWholeNumbers) {
   const struct {
     double cash;
     const char* mask;
-  } cases[] = {{50000, "* #######,.00"}, {-250000, "* #############,"}, {250000, "* #############,"}};
+  } cases[] = {{50000, "* #######,.00"},      {-250000, "* #############,"}, {250000, "* #############,"},
+               {200000, "* #######,.00"},     {200001, "* #############,"}};
   for (const auto& c : cases) {
     Market w;
     w.Index(5000, 5000);
@@ -89,6 +92,64 @@ TEST(UpdateAllTest, IndexMovesAreSmoothedBeforeTheyAreJudged) {
     if (posted) {
       EXPECT_TRUE(w.Headline(c.headline)) << c.raw;
     }
+  }
+}
+
+// Whether a smoothed move of `size` points from `previous` is posted, over
+// seeded refreshes: 0 never, 1 by chance, 2 every time.
+int PostedMove(double previous, double size, const std::function<void(GameState&)>& setup, const std::string& text) {
+  int posted = 0;
+  constexpr uint32_t kRuns = 60;
+  for (uint32_t seed = 1; seed <= kRuns; ++seed) {
+    Market w;
+    w.g.rng.Fix(seed);
+    if (setup) setup(w.g);
+    w.Index(previous, previous + 2 * size);
+    UpdateAll(w.g);
+    posted += w.Headline(text);
+  }
+  return posted == 0 ? 0 : posted == static_cast<int>(kRuns) ? 2 : 1;
+}
+
+// A move is news above 200 points and above 3 % of the index; under 8 % it
+// is told only one time in ten.
+TEST(UpdateAllTest, TheSizeOfAMoveThatIsNews) {
+  const struct {
+    double previous, size;
+    int posted;
+  } cases[] = {
+      {5000, 200, 0}, {5000, 250, 1}, {10000, 290, 0}, {10000, 310, 1}, {5000, 399, 1}, {5000, 401, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PostedMove(c.previous, c.size, nullptr, "MARKET MOVES SHARPLY"), c.posted) << c.previous << " " << c.size;
+}
+
+// Each reason for a move has its own chance, and applies only past its edge.
+TEST(UpdateAllTest, TheReasonGivenForAMove) {
+  const struct {
+    double size;
+    float prime, gdp, target;
+    int32_t monetary;
+    std::string headline;
+    int posted;
+  } cases[] = {
+      {-600, 5.4f, 3, 3, 2, "MARKET MOVES SHARPLY LOWER ON TIGHT MONEY WORRIES.", 1},
+      {-600, 5.5f, 3, 3, 2, "MARKET MOVES SHARPLY LOWER ON TIGHT MONEY WORRIES.", 0},
+      {600, 7.0f, 3, 3, 0, "MARKET MOVES SHARPLY HIGHER ON MONETARY EASING.", 1},
+      {600, 6.9f, 3, 3, 0, "MARKET MOVES SHARPLY HIGHER ON MONETARY EASING.", 0},
+      {-600, 6, 5.1f, 3, 1, "MARKET MOVES SHARPLY LOWER AS ECONOMY WEAKENS.", 1},
+      {-600, 6, 5, 3, 1, "MARKET MOVES SHARPLY LOWER AS ECONOMY WEAKENS.", 0},
+      {600, 6, 1, 3.1f, 1, "MARKET MOVES SHARPLY HIGHER AS ECONOMY STRENGTHENS.", 1},
+      {600, 6, 1, 3, 1, "MARKET MOVES SHARPLY HIGHER AS ECONOMY STRENGTHENS.", 0},
+  };
+  for (const auto& c : cases) {
+    const auto setup = [&c](GameState& g) {
+      g.PrimeTarget = c.prime;
+      g.MonetaryState = c.monetary;
+      g.GDPRate = c.gdp;
+      g.GDPTarget = c.target;
+    };
+    EXPECT_EQ(PostedMove(5000, c.size, setup, c.headline), c.posted) << c.headline << " " << c.prime << " " << c.gdp;
   }
 }
 

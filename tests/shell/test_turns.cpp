@@ -249,6 +249,35 @@ TEST_F(TurnsTest, OnlyComputerPlayersLeftEndsTheGameWithThePicture) {
   EXPECT_EQ(g.Strategy(3), 0);
 }
 
+// The last computer player still in ends the game as well.
+TEST_F(TurnsTest, ALoneComputerPlayerLeftEndsTheGame) {
+  StartGame({{"A"}, {"C", true}, {"D", true}});
+  g.PlayerStatus(1) = g.PlayerStatus(3) = kOut;
+  hp.ui.AnswerBox("Investment I.Q. Assessment", Answer::kOk);
+  WatchReports();
+
+  TurnEnded(g);
+
+  EXPECT_EQ(g.PlayersIn, -1);
+  EXPECT_EQ(g.NoGame, "Y");
+  EXPECT_EQ(glimmer_runs.size(), 1u);
+}
+
+// The player whose turn ends keeps the first company of all as his last
+// one, and is marked as having ended his turn.
+TEST_F(TurnsTest, TheTurnJustEndedIsRemembered) {
+  StartGame({{"A"}, {"B"}});
+  g.Quarter = 2;
+  g.PLAYER = g.ActivePlayer = 1;
+  g.LastCorp = 11;
+
+  TurnEnded(g);
+
+  EXPECT_EQ(g.PLAYER, 2);
+  EXPECT_EQ(g.LastSelected(1), 11);
+  EXPECT_EQ(g.TurnEndMark(1), 1);
+}
+
 // Nobody left to play, also when the playing order has lost the player who
 // is out: the program ends after the picture.
 TEST_F(TurnsTest, AllPlayersBrokeEndsTheProgram) {

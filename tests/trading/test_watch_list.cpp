@@ -196,6 +196,8 @@ TEST_F(WatchListTest, RefreshMarksTheMoves) {
     EXPECT_EQ(w.g.WatchValue(1, P), c.mark) << c.value;
     EXPECT_EQ(w.g.WatchText1(1, P), "50.00");
     EXPECT_EQ(w.Label(901), w.g.WatchText2(1, P));
+    // A rise shows in light green (10), a fall in light red (12).
+    EXPECT_EQ(w.Window().Colours(901).first, c.mark > 0 ? 10 : 12) << c.value;
   }
 }
 
@@ -220,8 +222,8 @@ TEST_F(WatchListTest, AnUnchangedQuoteKeepsItsMarkAndSometimesDrifts) {
       EXPECT_EQ(w.g.WatchValue(1, P), now > 50 ? 1 : -1);
     }
   }
-  EXPECT_GT(drifted, 80);   // six in ten expected
-  EXPECT_LT(drifted, 160);
+  EXPECT_GT(drifted, 100);  // six in ten expected: 120
+  EXPECT_LT(drifted, 140);
   EXPECT_GT(neutral, 0);
 }
 
@@ -235,6 +237,16 @@ TEST_F(WatchListTest, GoneCompaniesLeaveAndTheRowsCloseUpAtTheRebuild) {
   EXPECT_EQ(g.WatchCorp(0, P), 3);
   EXPECT_EQ(Label(802), "Firm 406 (F406)");
   EXPECT_EQ(Label(804), "");
+}
+
+// The first company of all is a company like any other.
+TEST_F(WatchListTest, TheFirstCompanyHasARow) {
+  Stock(11);
+  g.WatchCorp(1, P) = 11;
+  g.WatchCorp(0, P) = 1;
+  BuildWatchListRows(g, 2);
+  EXPECT_EQ(g.WatchCorp(1, P), 11);
+  EXPECT_EQ(Label(801), "Firm 11 (F11)");
 }
 
 TEST_F(WatchListTest, NothingHappensForAComputerPlayer) {
@@ -266,7 +278,7 @@ TEST_F(WatchListTest, QuoteRefreshDrawsMoreRowsAtASlowTicker) {
   const struct {
     int speed;
     int least, most;
-  } cases[] = {{100, 1, 4}, {1, 5, 15}};
+  } cases[] = {{100, 1, 4}, {1, 5, 15}, {65, 1, 9}};  // at 65: six to nine draws
   for (const auto& c : cases) {
     bool saw_block = false;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
@@ -279,7 +291,7 @@ TEST_F(WatchListTest, QuoteRefreshDrawsMoreRowsAtASlowTicker) {
       QuoteRefresh(w.g);
       int requoted = 0;
       for (int r = 1; r <= 15; ++r) requoted += w.g.WatchText2(r, P) != "1.00";
-      if (requoted == 15 && c.speed == 100) {
+      if (requoted == 15 && c.most < 15) {
         saw_block = true;
         continue;
       }
