@@ -224,7 +224,9 @@ TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
     }
     // The selected company's turn also moves its next-report line on, and
     // so does the refresh after a report window closes.
-    if (c.holder == 0) EXPECT_EQ(w.Label(kNextReportLabel).empty(), c.selected == 0 && !c.report);
+    if (c.holder == 0) {
+      EXPECT_EQ(w.Label(kNextReportLabel).empty(), c.selected == 0 && !c.report);
+    }
   }
 }
 
