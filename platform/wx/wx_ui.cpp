@@ -231,6 +231,19 @@ void WxUi::PutOnScreen(Form& form) {
   KeepOwnedInFront(form);
 }
 
+// The forms that belong to a form that goes belong to its owner from then
+// on (the main window when it had none), so that they stay in front of it.
+void WxUi::HandOverOwned(const Form& form) {
+  const FormHandle main = FindForm(kMainFormName);
+  const FormHandle heir = form.owner != 0 ? form.owner : main != form.handle ? main : 0;
+  const Form* h = Live(heir);
+  for (const auto& [handle, f] : forms_) {
+    if (f->owner != form.handle) continue;
+    f->owner = heir;
+    if (f->frame && h && h->frame) SetDisplayOwner(f->frame, DisplayWindowId(h->frame));
+  }
+}
+
 void WxUi::KeepOwnedInFront(const Form& form) {
   const unsigned long id = DisplayWindowId(form.frame);
   for (const auto& [handle, f] : forms_) {
@@ -507,6 +520,7 @@ int WxUi::Finish(FormHandle form) {
   }
   const int result = f->result;
   wxFrame* frame = f->frame;
+  HandOverOwned(*f);
   forms_.erase(form);
   if (frame) {
     HideWindow(frame);  // the toolkit would keep its last window on screen until idle

@@ -164,6 +164,8 @@ class WxUi : public Ui {
   // Marks the shown forms that belong to `form` as its own again and raises
   // them above it: a manager stacks a window it has just shown again on top.
   void KeepOwnedInFront(const Form& form);
+  // The forms that belong to `form`, which goes, pass to its owner.
+  void HandOverOwned(const Form& form);
   void PutOnScreen(Form& form);
   // Hides a form's window, and the tooltip of its control under the pointer.
   static void HideWindow(wxFrame* frame);
