@@ -235,7 +235,8 @@ TEST_F(SavedGameBoundsTest, CompaniesCellsAtTheEndsOfWhatTheyMean) {
       {"bank's industry", CELL(s.IndNum(11)), {kBankIndustry}, {0, 2}},
       {"insurer's industry", CELL(s.IndNum(86)), {kInsurerIndustry}, {1, 3}},
       {"company's industry", CELL(s.IndNum(300)), {3, 70}, {2, 71}},
-      {"fund's industry", CELL(s.IndNum(1586)), {70, 71}, {69, 72}},
+      // a fund that became a holding company may have taken an operating industry
+      {"fund's industry", CELL(s.IndNum(1586)), {3, 70, 71}, {2, 72}},
   });
 }
 
@@ -252,13 +253,14 @@ TEST_F(SavedGameBoundsTest, AmountsInACurrencyWorthLessThanADollarScaleWithTheRa
   });
 }
 
-// The deals name what can take part in them: a merger's target is a company
-// still in the game, its bidder a player of the game or such a company.
+// The deals name what can take part in them: a merger's target is a
+// company, its bidder a player of the game or a company. A party that has
+// left the game loads as the next tick would take it: the merger is dropped.
 TEST_F(SavedGameBoundsTest, TheMergerNamesWhatCanTakePart) {
   source->ST(302) = 2;
   Check({
-      {"merger target", CELL(s.MergerTarget), {0, 300}, {302, 2, 1601}},
-      {"merger bidder", CELL(s.MergerBidder), {0, 3, 300}, {4, 302, 1601}},
+      {"merger target", CELL(s.MergerTarget), {0, 300, 302}, {2, 1601}},
+      {"merger bidder", CELL(s.MergerBidder), {0, 3, 300, 302}, {4, 1601}},
   });
 }
 
