@@ -13,7 +13,7 @@
 // again and compares the two files, and opens that second save too (see
 // reload_check.h), at the quarter's end and once inside the quarter; the game
 // goes on from its state before the save, so it plays as without. With
-// --cells the rules a saved game's reader holds a file to are checked on the
+// --cells the checks the saved-game reader makes of a file are run on the
 // game in memory, so that a state a player could save but not open again is
 // a fault: the cells' agreement after every tick, each cell's range after
 // every burst; the summary tells how many ticks were checked.

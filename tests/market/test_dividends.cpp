@@ -181,7 +181,7 @@ TEST_F(DividendTest, ThePreviousSelectionHearsOfTheCutToo) {
   EXPECT_EQ(Newest(), "ABC slashes its dividend.");
 }
 
-// Decisions at the edges of the rules: the weak-earnings review reaches
+// Decisions at the edges of the dividend policy: the weak-earnings review reaches
 // down to a BBB rating, and a loss year counts as a payout of 200 %.
 TEST_F(DividendTest, EdgesOfTheDecision) {
   const struct {

@@ -47,7 +47,7 @@ void BeforeAGame(ShownNames& shown) {
   shown.AddEverythingBuilt(pf.hp.ui);
 }
 
-// A running game: the six separate windows, then the windows of the rules.
+// A running game: the six separate windows, then the modal windows the game's routines open.
 void InAGame(ShownNames& shown) {
   using Opener = void (*)(GameState&, platform::FormHandle);
   const struct {

@@ -34,7 +34,7 @@ void AfterTheGame(ShownNames& shown) {
   shown.AddEverythingBuilt(world.pf.hp.ui);
 }
 
-// The desk of a running game, then the windows of the rules.
+// The desk of a running game, then the modal windows the game's routines open.
 void InAGame(ShownNames& shown) {
   constexpr int32_t kBank = 11;
   testing::DeskWindowWorld world;

@@ -30,7 +30,7 @@
 
 namespace tess::testing {
 
-// The modal windows of the rules; each is closed as soon as it comes up.
+// The modal windows the game's routines open (reports, desks, dialogs); each is closed as soon as it comes up.
 inline constexpr const char* kRulesWindows[] = {"FORM2",  "FORM4",  "FORM5",  "FORM6",  "FORM7",
                                                 "FORM10", "FORM12", "FORM13", "FORM18", "FORM20",
                                                 "FORM21", "FORM22", "FORM23", "FORM30", "FORM31",
@@ -54,7 +54,7 @@ inline void Opening(const char* what, const std::function<void()>& open) {
 }
 
 // Every box gets its default answer, every input box is cancelled and
-// every window of the rules is closed as soon as it comes up.
+// every such modal window is closed as soon as it comes up.
 inline void CloseWhatComesUp(platform::headless::HeadlessUi& ui) {
   ui.AcceptAllBoxes();
   for (int i = 0; i < 40; ++i) ui.AnswerInput("", "");
