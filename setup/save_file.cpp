@@ -164,11 +164,11 @@ std::string Shown(long double v) {
 
 // The place of the walk a field is handed over at: its file, from the
 // folder of the repository down, and its line.
-std::string WalkLine(const std::source_location& at) {
-  const std::string file = at.file_name();
+std::string WalkLine(const WalkAt& at) {
+  const std::string file = at.file;
   const auto slash = file.rfind('/');
   const auto folder = slash == std::string::npos || slash == 0 ? std::string::npos : file.rfind('/', slash - 1);
-  return file.substr(folder == std::string::npos ? 0 : folder + 1) + ":" + std::to_string(at.line());
+  return file.substr(folder == std::string::npos ? 0 : folder + 1) + ":" + std::to_string(at.line);
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ std::string CellFault::Text() const {
   return text;
 }
 
-CellFault RecordIo::Outside(long double v, const Range& range, const std::source_location& at, int field) const {
+CellFault RecordIo::Outside(long double v, const Range& range, const WalkAt& at, int field) const {
   return {section, counter, WalkLine(at) + (field > 0 ? " field " + std::to_string(field) : ""), Shown(v),
           Shown(range.lo) + ".." + Shown(range.hi)};
 }

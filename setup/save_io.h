@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -38,12 +37,19 @@ inline constexpr Kind kExt = Kind::kExtended;
 
 // A field's kind, with the place in the walk that hands the field over: a
 // survey names a cell outside its range by that place (see FieldSurvey).
+// The compiler's call-site builtins stand in for std::source_location,
+// which the fuzz build's clang cannot give with this standard library.
+struct WalkAt {
+  const char* file = "";
+  unsigned line = 0;
+};
 struct KindAt {
   Kind kind;
-  std::source_location at;
+  WalkAt at;
   // Implicit, so that the walk passes its kinds as they are and each field
   // is known by the line that reads and writes it.
-  KindAt(Kind k, std::source_location where = std::source_location::current()) : kind(k), at(where) {}
+  KindAt(Kind k, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE())
+      : kind(k), at{file, line} {}
 };
 
 // The value type of a cell handed to RecordIo: the cell's own type, or
@@ -121,9 +127,9 @@ class RecordIo {
     End();
   }
   void Money(text::Currency& cell, const Range& range,
-             std::source_location at = std::source_location::current()) {
+             const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
     range_ = &range;
-    at_ = at;
+    at_ = {file, line};
     if (reader_) {
       const text::Currency v = reader_->ReadCurrency();
       Check(v.ToDouble());
@@ -135,9 +141,9 @@ class RecordIo {
   }
   // A field the reader takes, checks and throws away; the writer writes
   // `value`.
-  void Ignored(int64_t value, const Range& range, std::source_location at = std::source_location::current()) {
+  void Ignored(int64_t value, const Range& range, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
     range_ = &range;
-    at_ = at;
+    at_ = {file, line};
     if (reader_) {
       Check(reader_->ReadDouble());
     } else {
@@ -148,10 +154,10 @@ class RecordIo {
   // The reader's one range check: a value outside `range` is an "Out of
   // range" read error naming where the walk is. A survey lists it instead.
   void CheckRange(long double v, const Range& range,
-                  std::source_location at = std::source_location::current()) const {
+                  const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) const {
     if (range.Holds(v)) return;
     if (survey_) {
-      survey_->outside.push_back(Outside(v, range, at, 0));
+      survey_->outside.push_back(Outside(v, range, {file, line}, 0));
       return;
     }
     Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label + " " + section +
@@ -272,7 +278,7 @@ class RecordIo {
   }
   // The value `v` outside `range`, read and written at `at`, field `field`
   // of its record there (0: not a field of its own).
-  CellFault Outside(long double v, const Range& range, const std::source_location& at, int field) const;
+  CellFault Outside(long double v, const Range& range, const WalkAt& at, int field) const;
   void SurveyLength(const std::string& v, std::size_t longest) {
     if (!survey_ || v.size() <= longest) return;
     survey_->outside.push_back({section, counter, label + " text of " + std::to_string(v.size()) + " characters",
@@ -320,7 +326,7 @@ class RecordIo {
   const Range* range_ = nullptr;
   // Where the walk hands over the current field, and how many fields of the
   // record came before it and it.
-  std::source_location at_;
+  WalkAt at_;
   int field_ = 0;
 };
 
