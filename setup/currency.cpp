@@ -1,9 +1,8 @@
 #include "setup/currency.h"
 
-#include <algorithm>
-#include <iterator>
 #include <map>
 
+#include "core/currency_table.h"
 #include "platform/ui.h"
 #include "shell/main_ids.h"
 #include "shell/messages.h"
@@ -20,44 +19,6 @@ using text::Trim;
 namespace {
 
 constexpr char kCrLf[] = "\r\n";
-
-// One row of the currency table; a null text leaves its cell as it is.
-struct CurrencyRow {
-  const char* code;
-  float rate;
-  const char* sym;
-  const char* unit;
-  const char* name;
-  const char* bank;
-  bool billions;
-};
-
-const CurrencyRow kCurrencies[] = {
-    {"USA", 1.0f, "$", nullptr, "U.S. Dollar", "Federal Reserve", false},
-    {"UK", 0.79f, "\xA3", nullptr, "British Pound", "Bank of England", false},
-    {"EUR", 0.93f, nullptr, " Euros", "European Common Currency (EURO)", "European Central Bank",
-     false},
-    {"JAP", 0.146f, "\xA5", nullptr, "Japanese Yen", "Bank of Japan", true},
-    {"KOR", 1.324f, nullptr, " Won", "Korean Won", nullptr, true},
-    {"IND", 0.082f, nullptr, " Rupees", "Indian Rupee", "Bank of India", true},
-    {"NZ", 1.7f, "NZ$", nullptr, "New Zealand Dollar", nullptr, false},
-    {"SWE", 11.05f, nullptr, " Kronor", "Swedish Krona", nullptr, false},
-    {"SWI", 0.88f, nullptr, " SwFr.", "Swiss Franc", "Swiss National Bank", false},
-    {"BRZ", 4.9f, nullptr, " Reals", "Brazilian Real", nullptr, false},
-    {"CAN", 1.36f, "C$", nullptr, "Canadian Dollar", "Bank of Canada", false},
-    {"AUS", 1.56f, "A$", nullptr, "Australian Dollar", "Reserve Bank of Australia", false},
-    {"HK", 7.85f, "HK$", nullptr, "Hong Kong Dollar", nullptr, false},
-    {"SNG", 1.35f, "S$", nullptr, "Singapore Dollar", nullptr, false},
-    {"CHN", 7.3f, nullptr, " Yuan", "Chinese Yuan", "People's Bank of China", false},
-    {"ARG", 350.0f, nullptr, " Pesos", "Argentine Peso", nullptr, false},
-    {"ISR", 3.8f, nullptr, " Shekels", "Israeli Shekel", nullptr, false},
-    {"MAL", 4.65f, nullptr, " Ringgit", "Malaysian Ringgit", nullptr, false},
-    {"MEX", 16.75f, nullptr, " Pesos", "Mexican Peso", "U.S. Federal Reserve", false},
-    {"DAN", 6.9f, nullptr, " Kroner", "Danish Krone", "European Central Bank", false},
-    {"NOR", 10.7f, nullptr, " Kroner", "Norwegian Krone", "European Central Bank", false},
-    {"SAF", 18.6f, nullptr, " Rand", "South African Rand", nullptr, false},
-    {"ICE", 0.132f, nullptr, " Kronur", "Icelandic Krona", "European Central Bank", true},
-};
 
 // Each item: the country padded to 15 characters, "|", a blank, the city.
 const char* const kCountries[] = {
@@ -167,37 +128,31 @@ bool UsableCode(const std::string& code) {
 
 }  // namespace
 
-bool KnownCurrency(const std::string& code) {
-  return std::any_of(std::begin(kCurrencies), std::end(kCurrencies),
-                     [&](const CurrencyRow& row) { return code == row.code; });
-}
-
 bool ApplyCurrencyRow(GameState& g, const std::string& code) {
   g.ExchRate = 1.0f;
   g.CentralBank = "Central Bank";
   g.UnitLetter = "M";
   g.MillionWord = "m";
-  for (const auto& row : kCurrencies) {
-    if (code != row.code) continue;
-    g.ExchRate = row.rate;
-    SetIfGiven(g.CurrencySym, row.sym);
-    SetIfGiven(g.CurrencyUnit, row.unit);
-    SetIfGiven(g.CurrencyName, row.name);
-    SetIfGiven(g.CentralBank, row.bank);
-    if (row.billions) {
-      g.UnitLetter = "B";
-      g.MillionWord = "b";
-    }
-    return true;
+  const CurrencyRow* row = FindCurrency(code);
+  if (!row) return false;
+  g.ExchRate = row->rate;
+  SetIfGiven(g.CurrencySym, row->sym);
+  SetIfGiven(g.CurrencyUnit, row->unit);
+  SetIfGiven(g.CurrencyName, row->name);
+  SetIfGiven(g.CentralBank, row->bank);
+  if (row->billions) {
+    g.UnitLetter = "B";
+    g.MillionWord = "b";
   }
-  return false;
+  return true;
 }
 
 void SetGameCurrency(GameState& g) {
   if (g.CurrencyCode.empty()) g.CurrencyCode = "USA";
   if (!ApplyCurrencyRow(g, g.CurrencyCode)) {
-    // A code from a damaged settings file: the game is played in dollars
-    // rather than in a currency without a name or a sign.
+    // A code the table lacks (the settings reader lets none through, but
+    // the picker's exchange file may hold one): the game is played in
+    // dollars rather than in a currency without a name or a sign.
     Notice(g, "The currency code \"" + g.CurrencyCode +
                   "\" is not one the game knows, so this game is played in U.S. dollars.");
     if (g.NextCurrency == g.CurrencyCode) g.NextCurrency = "USA";

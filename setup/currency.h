@@ -1,6 +1,7 @@
-// The game's national currency, chosen before the game starts: the currency
-// table, the new game's currency step, the Settings menu's currency line,
-// the run of the currency picker for the next game, and the country table.
+// The game's national currency, chosen before the game starts: a row of the
+// currency table (core/currency_table.h) applied to the game's cells, the new
+// game's currency step, the Settings menu's currency line, the run of the
+// currency picker for the next game, and the country table.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,6 @@ inline constexpr char kCurrencyExchangeFile[] = "TMPDAT.ZEP";
 // what the table's row of `code` gives; a code the table lacks keeps the
 // defaults. Returns whether the code has a row.
 bool ApplyCurrencyRow(GameState& g, const std::string& code);
-
-// Whether the currency table has a row for `code`.
-bool KnownCurrency(const std::string& code);
 
 // The new game's currency step: applies the row of CurrencyCode ("USA" when
 // empty), offers to change the exchange rate of any other currency, posts

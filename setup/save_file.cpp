@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <set>
 
+#include "core/currency_table.h"
 #include "core/trading_levels.h"
 #include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "setup/corp_names.h"
-#include "setup/currency.h"
 #include "setup/new_game.h"
 #include "setup/save_io.h"
 #include "shell/clock.h"

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/currency_table.h"
 #include "platform/processes.h"
 #include "platform/ui.h"
 #include "shell/calendar.h"
@@ -161,24 +162,20 @@ void ReadNumberFields(GameState& g, const std::string& line, long fields, std::s
   }
 }
 
-// Every code of the currency table is two or three capital letters; any
-// other text (empty, with a byte-order mark or a control byte, or long) is
-// a damaged field, and the game's standard currency stands in. A code of the
-// right form that the table lacks is told when a game starts in it.
-bool CurrencyCodeForm(const std::string& code) {
-  if (code.size() < 2 || code.size() > 3) return false;
-  return std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
+// The currency of the next game must be one of the currency table: any
+// other code (empty, damaged, or simply unknown, such as "XYZ") would start
+// a game without a currency's name, sign or rate. The game's standard
+// currency, the U.S. dollar, stands in, as without the file, and the
+// player is told now rather than at the next new game.
 void ReadCurrencyField(GameState& g, const std::string& field, std::string& faults) {
-  if (CurrencyCodeForm(field)) {
+  if (KnownCurrency(field)) {
     g.CurrencyCode = g.NextCurrency = field;
     return;
   }
   g.CurrencyCode = "USA";
   g.NextCurrency.clear();
   AddFault(faults, FaultEntry("the currency code", "field 1", field,
-                              "is not two or three capital letters"));
+                              "is not a currency the game knows, so the U.S. dollar stands in"));
 }
 
 // The ten set-up names; one longer than the set-up dialog's box takes
@@ -219,8 +216,11 @@ void ReadConfigLines(GameState& g, const std::vector<std::string>& lines) {
   // overflow the pause it computes.
   g.TickerSpeed = UsableTickerSpeed(g.TickerSpeed);
   if (faults.empty()) return;
+  // The next save of the settings writes the standard values in place of
+  // the file's: the notice says so, so that nothing is replaced unawares.
   DamagedFileNotice(g, "holds settings the game cannot use: " + faults +
-                           ". The game uses its standard settings for these instead.");
+                           ". The game uses its standard settings for these instead, and writes "
+                           "them into the file when the settings are next saved.");
 }
 
 // The file is there but cannot be read (no permission, a folder of that

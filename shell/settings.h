@@ -19,10 +19,10 @@ inline constexpr int kLongestPlayerName = 20;
 // then reads cfig.klv into the settings cells, or sets the defaults when
 // there is no such file. A file that cannot be read or is of the wrong shape
 // gives the defaults, and a field that is no number, a value the setting
-// cannot take, a currency code of another form than the game's codes or a
-// name longer than a player's gives that setting its default, each with a
-// notice that names the file and what it could not give; the ticker speed
-// is kept within 1..100.
+// cannot take, a currency code the currency table does not know or a name
+// longer than a player's gives that setting its default, each with a notice
+// that names the file and what it could not give; the ticker speed is kept
+// within 1..100.
 void LoadConfig(GameState& g);
 
 // A ticker speed the ticker can run at: 0 (no setting) is the middle speed

@@ -158,7 +158,8 @@ TEST_F(Settings, WrongShapesGiveTheDefaultsWithANotice) {
 // The notice about fields the game cannot use, for the faults given.
 std::string FieldNotice(const std::string& faults) {
   return "The settings file cfig.klv holds settings the game cannot use: " + faults +
-         ". The game uses its standard settings for these instead.";
+         ". The game uses its standard settings for these instead, and writes them into the file "
+         "when the settings are next saved.";
 }
 
 // Words in every number field: each setting takes its standard value, and
@@ -315,8 +316,8 @@ TEST_F(Settings, AnUnreadableFileGivesTheDefaultsWithANotice) {
 }
 
 // The currency code and the player names are read as the game writes them:
-// a code of two or three capital letters, names no longer than the set-up
-// dialog takes. Anything else gives that field its standard value and a
+// a code of the currency table, names no longer than the set-up dialog
+// takes. Anything else gives that field its standard value and a
 // notice naming it; the rest of the file is read.
 TEST_F(Settings, DamagedCurrencyCodesAndNamesGiveTheirDefaultsWithANotice) {
   const std::string numbers = "| 75| 4| 250000| 5| 3| 1| 1| 1| 0| 1| 0| 0| 1| 1| 0";
@@ -330,17 +331,20 @@ TEST_F(Settings, DamagedCurrencyCodesAndNamesGiveTheirDefaultsWithANotice) {
     std::string fault;
   } cases[] = {
       {"a NUL byte", std::string("US\0", 3), kNames, "USA", 0,
-       "the currency code (field 1, \"US?\" is not two or three capital letters)"},
+       "the currency code (field 1, \"US?\" is not a currency the game knows, so the U.S. dollar stands in)"},
       {"a byte-order mark", bom + "EUR", kNames, "USA", 0,
-       "the currency code (field 1, \"???EUR\" is not two or three capital letters)"},
+       "the currency code (field 1, \"???EUR\" is not a currency the game knows, so the U.S. dollar stands in)"},
       {"300 characters", std::string(300, 'E'), kNames, "USA", 0,
        "the currency code (field 1, \"" + std::string(24, 'E') +
-           "\" is not two or three capital letters)"},
+           "\" is not a currency the game knows, so the U.S. dollar stands in)"},
       {"nothing", "", kNames, "USA", 0,
-       "the currency code (field 1, \"\" is not two or three capital letters)"},
+       "the currency code (field 1, \"\" is not a currency the game knows, so the U.S. dollar stands in)"},
       {"small letters", "eur", kNames, "USA", 0,
-       "the currency code (field 1, \"eur\" is not two or three capital letters)"},
+       "the currency code (field 1, \"eur\" is not a currency the game knows, so the U.S. dollar stands in)"},
       {"two letters", "UK", kNames, "UK", 0, ""},
+      {"the table's last code", "ICE", kNames, "ICE", 0, ""},
+      {"a code the table lacks", "XYZ", kNames, "USA", 0,
+       "the currency code (field 1, \"XYZ\" is not a currency the game knows, so the U.S. dollar stands in)"},
       {"a 5,000-character name", "EUR", "Ann|Bob|" + long_name + "|Di|Ed|Flo|Gus|Hal|Ivy|Jo",
        "EUR", 3,
        "the name of player 3 (line 2, \"" + std::string(24, 'N') +

@@ -159,13 +159,78 @@ TEST(Startup, DamagedSettingsFileIsToldAndTheGameStartsWithTheStandardSettings) 
             "(field 3, \"-3\" is neither 0 nor between 2 and 10); the game length (field 5, \"99999\" is "
             "not between 0 and 30); the difficulty (field 6, \"9\" is not between 0 and 3); the "
             "chart size (field 11, \"99\" is not between 0 and 2). The game uses its standard "
-            "settings for these instead.");
+            "settings for these instead, and writes them into the file when the settings are next "
+            "saved.");
   EXPECT_EQ(pf.MainWindows(), 1);
   EXPECT_EQ(g->NumPlayers, 0);
   EXPECT_EQ(g->GameYears, 3);
   EXPECT_EQ(g->Difficulty, 2);
   EXPECT_EQ(g->ChartSize, 2);
   EXPECT_EQ(g->SetupName(2), "Bob");
+}
+
+// The currency of the settings file must be one of the game's: a code the
+// currency table lacks is told at start, before the main window, and the
+// U.S. dollar stands in on the menu and in the start lines; the file's other
+// settings stand. The file itself is left as it is until the settings are
+// next saved, which the notice announces.
+TEST(Startup, UnknownCurrencyCodeIsToldAtStartAndTheDollarStandsIn) {
+  const struct {
+    std::string code;
+    bool told;
+    std::string currency;  // the game's currency after the start
+  } cases[] = {
+      {"XYZ", true, "USA"},
+      {"GBR", true, "USA"},
+      {"EUR", false, "EUR"},
+      {"NZ", false, "NZ"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ProgramFolder pf;
+    const std::string file =
+        c.code + "| 75| 4| 250000| 5| 3| 0| 0| 0| 1| 1| 1| 1| 0| 0| 0\r\n" + kNames + "\r\n";
+    pf.dir.Write("cfig.klv", file);
+    pf.hp.ui.AnswerBox("settings file cfig.klv", Answer::kOk);
+    std::vector<std::string> boxes_before_window, start_lines;
+    std::string menu_item;
+    pf.hp.ui.OnForm("FORM1", [&](FormDriver& f) {
+      boxes_before_window = pf.hp.ui.BoxTexts();
+      start_lines = f.Items(205);  // the news list
+      menu_item = f.MenuItem(651).text;
+      f.Close();
+    });
+    auto g = pf.NewState();
+    ProgramMain(*g);
+
+    EXPECT_EQ(pf.hp.ui.BoxTexts(), boxes_before_window);
+    if (c.told) {
+      ASSERT_EQ(boxes_before_window.size(), 1u);
+      EXPECT_EQ(boxes_before_window[0],
+                "The settings file cfig.klv holds settings the game cannot use: the currency code "
+                "(field 1, \"" + c.code + "\" is not a currency the game knows, so the U.S. dollar "
+                "stands in). The game uses its standard settings for these instead, and writes them "
+                "into the file when the settings are next saved.");
+    } else {
+      EXPECT_TRUE(boxes_before_window.empty());
+    }
+    EXPECT_EQ(g->CurrencyCode, c.currency);
+    EXPECT_EQ(g->NextCurrency, c.told ? "" : c.code);
+    EXPECT_EQ(menu_item, "Reselect Currenc&y: (" + c.currency + ")");
+    std::string lines;
+    for (const auto& l : start_lines) lines += l;
+    EXPECT_NE(lines.find("selected currency (" + c.currency + ")"), std::string::npos) << lines;
+    // The other settings are the file's.
+    EXPECT_EQ(g->TickerSpeed, 75);
+    EXPECT_EQ(g->NumPlayers, 4);
+    EXPECT_EQ(g->StartMoney, 250000);
+    EXPECT_EQ(g->GameYears, 5);
+    EXPECT_EQ(g->Difficulty, 3);
+    EXPECT_EQ(g->ChartSize, 1);
+    EXPECT_EQ(g->SetupName(10), "Jo");
+    // Starting changes nothing in the file.
+    EXPECT_EQ(pf.hp.platform.files.ReadAll("cfig.klv"), file);
+  }
 }
 
 TEST(Startup, ProgramFileUnderAnotherNameEndsAtTheRequiredFiles) {
