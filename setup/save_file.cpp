@@ -311,10 +311,6 @@ void CheckPlayers(const GameState& g, RecordIo& io) {
   }
 }
 
-// An active corporation: what a lending bank, a bond issuer, a held company
-// or a ledger record's company must be.
-bool ActiveCorp(const GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
-
 // A player of this game or an active corporation: what an owner, a bidder
 // or a ledger record's holder may be.
 bool PlayerOrActiveCorp(const GameState& g, int32_t n) {
@@ -331,7 +327,7 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n) {
     // A free slot (0) names no entity; any other names an active
     // corporation other than the holder.
     if (held == 0) continue;
-    if (!ActiveCorp(g, held) || held == n)
+    if (!StakeInGame(g, n, held))
       Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
     if (IsPlayer(n) && std::fabs(static_cast<long double>(g.HoldShares(k, n))) > g.Shares(held) * kSharesPerUnit)
       Disagree(io, "the holdings", n,

@@ -123,8 +123,21 @@ constexpr const Range& IndustryOfKind(int32_t n) {
 // A signed entity number: negative for a repurchase, a tip of bad news or
 // the company of an asbestos storyline a new-year scenario began.
 inline constexpr Range kSignedEntity{-kMaxEntity, kMaxEntity};
-// COCNT, the tick's entity, runs 1..1600, and to 1601 after the auto-save.
-inline constexpr Range kEntityCounter{1, kMaxEntity + 1};
+
+// ---- Entities a cell must name ----
+// An active corporation: what a lending bank, a bond issuer, a held company
+// or a ledger record's company must be.
+inline bool ActiveCorp(const GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 1; }
+// A stake of an active entity names an active corporation other than the
+// holder; a free slot names none (0).
+inline bool StakeInGame(const GameState& g, int32_t holder, int32_t held) {
+  return ActiveCorp(g, held) && held != holder;
+}
+// COCNT, the entity whose turn the last tick was: 1..1600. The tick that
+// reaches 1601 wraps it back to 1 before it ends, and the quarter-end save
+// inside that tick writes 1600, so no save holds 1601 (a game that did
+// would give its first tick to entity 1602, outside the tables).
+inline constexpr Range kEntityCounter{1, kMaxEntity};
 
 inline constexpr Range kFlag{0, 1};
 inline constexpr Range kMonetaryState{-1, 2};  // -1 quantitative easing .. 2 tightening

@@ -239,6 +239,20 @@ bool ReadLine(GameState& g, WorldReader& r, bool& ended) {
   return true;
 }
 
+// Once every line is read: an active company holds parts of companies in
+// the game only, as a saved game's holdings must. A holding in a dormant or
+// gone slot would start a game none of whose saves open.
+void CheckHeldCompanies(const GameState& g, WorldReader& r) {
+  for (const auto& h : r.holdings) {
+    if (g.ST(h.holder) != 1 || save::StakeInGame(g, h.holder, h.held)) continue;
+    r.n = h.holder;
+    r.line_number = h.line_number;
+    r.line = h.line;
+    r.problem = "the held entity " + std::to_string(h.held) + " is no active company of the world";
+    Raise(kErrOutOfRange, r.problem);
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> KeyValue(std::string_view line, std::string_view key, size_t width) {
@@ -289,7 +303,10 @@ bool ReadWorldData(GameState& g, WorldReader& r) {
       throw;
     }
   });
-  if (ended) return true;
+  if (ended) {
+    CheckHeldCompanies(g, r);
+    return true;
+  }
   if (!read_through) return false;
   r.line.clear();
   r.problem = "it has no \"@END\" line";
@@ -364,6 +381,7 @@ void HoldingLine(GameState& g, WorldReader& r) {
     Raise(kErrOutOfRange, "the holding of " + Trim(Str(percent)) + " percent is not between 0 and 100");
   g.HoldCorp(r.k, r.n) = ToInt16(held);
   g.HoldShares(r.k, r.n) = ToInt64(percent);
+  r.holdings.push_back({r.line_number, r.line, r.n, ToInt32(held)});
 }
 
 void BankRecord(GameState& g, WorldReader& r) {

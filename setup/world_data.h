@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/game_state.h"
 
@@ -35,6 +36,15 @@ struct WorldReader {
   // read last, and what is wrong, in the player's words.
   int32_t line_number = 0;
   std::string problem;
+  // Each holding line taken, for the check once the whole file is read (a
+  // held company's own line may come later in the file).
+  struct Holding {
+    int32_t line_number;
+    std::string line;
+    int32_t holder;
+    int32_t held;
+  };
+  std::vector<Holding> holdings;
 };
 
 // The `width` characters right after the first `key` in `line` (fewer at its
@@ -63,8 +73,10 @@ double SizeBase(int32_t mag);
 // of the ten, a cash, size class or dividend payout outside what a world
 // can have, or a value the saved game would refuse in the cell it fills (a
 // status, a lending bank, bonds outstanding, a growth rate, a volatility, an
-// active entity's industry that its slot cannot take) raise a run-time
-// error, with r.n the entity being read and r.problem what is wrong.
+// active entity's industry that its slot cannot take, an active company's
+// holding in a company the file does not make active) raise a run-time
+// error, with r.n the entity being read, r.line_number and r.line the line
+// at fault and r.problem what is wrong.
 bool ReadWorldData(GameState& g, WorldReader& r);
 
 // The steps of the reader, each on r.line and the reader's state.

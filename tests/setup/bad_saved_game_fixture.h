@@ -42,15 +42,21 @@ class BadSavedGameTest : public SavedGameTest {
   // The line index of header record r (1-based).
   static size_t Record(int r) { return static_cast<size_t>(r - 1); }
 
+  // A main window of its own for `s`, with the controls that opening a game
+  // writes to.
+  void GiveMainWindow(GameState& s) {
+    s.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
+    for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
+                   kTickerButton})
+      hp.ui.AddControl(s.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
+  }
+
   // Opens slot 1 in a state that has no game, as the menu does.
   std::unique_ptr<GameState> Open(const std::string& slot_bytes) {
     dir.Write("GAME01.DAT", slot_bytes);
     g.files().DeleteIfExists(kLastGameFile);
     auto s = Fresh();
-    s->hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
-    for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
-                   kTickerButton})
-      hp.ui.AddControl(s->hForm1, ControlSpec{ControlKind::kLabel, id, ""});
+    GiveMainWindow(*s);
     s->GameNum = kGameBefore;
     s->TickerSpeed = 100;
     hp.ui.AcceptAllBoxes();
@@ -81,10 +87,7 @@ class BadSavedGameTest : public SavedGameTest {
   void OpenOver(GameState& s, const std::string& slot_bytes) {
     dir.Write("GAME01.DAT", slot_bytes);
     g.files().DeleteIfExists(kLastGameFile);
-    s.hForm1 = hp.ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
-    for (int id : {kTickerLine, kPlayerLabel, kStockLabel, kSymbolBox, kSelectLastButton,
-                   kTickerButton})
-      hp.ui.AddControl(s.hForm1, ControlSpec{ControlKind::kLabel, id, ""});
+    GiveMainWindow(s);
     hp.ui.AnswerInput("Enter number of game", "1");
     errors.Check();
     OpenFile_Select(s);

@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/ui.h"
+#include "setup/setup_dialog.h"
 #include "shell/game_state.h"
 #include "tests/support/game_fixture.h"
 
@@ -34,6 +35,18 @@ class SetupTest : public GameTest {
       if (count.empty()) return f.Click(2);
       f.Type(310, count);
       f.Click(1);
+    });
+  }
+
+  // Answers a set-up of two human players with the names given, at the
+  // difficulty the settings hold.
+  void ScriptTwoHumans(const std::string& first, const std::string& second) {
+    hp.ui.AnswerBox("Number of Players?", platform::Answer::kNo);
+    AnswerPlayerCount("2");
+    hp.ui.OnForm("FORM6", [first, second](platform::headless::FormDriver& f) {
+      f.Type(kSetupNameBox1, first);
+      f.Type(kSetupNameBox1 + 1, second);
+      f.Click(kSetupOk);
     });
   }
 

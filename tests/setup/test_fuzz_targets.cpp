@@ -94,9 +94,9 @@ TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
 // The settings target must get past the start-up check for the program's
 // files, or it never reads the bytes it is given.
 TEST(FuzzTargets, SettingsFilesReachTheirReader) {
-  ASSERT_TRUE(fuzz::ReadSettings("GBR|4|50|0|0|0|1|0|2|0|0|1|0|0|0|0\r\n"
+  ASSERT_TRUE(fuzz::ReadSettings("CAN|4|50|0|0|0|1|0|2|0|0|1|0|0|0|0\r\n"
                                  "Ann|Bob|Cy|Di|Ed|Flo|Gus|Hal|Ivy|Jo\r\n"));
-  EXPECT_EQ(fuzz::TheHarness().state().CurrencyCode, "GBR");
+  EXPECT_EQ(fuzz::TheHarness().state().CurrencyCode, "CAN");
   EXPECT_EQ(fuzz::TheHarness().state().SetupName(10), "Jo");
   EXPECT_TRUE(fuzz::ReadSettings(std::string("\xff|\r\n|", 6)));
 }

@@ -58,15 +58,7 @@ class NewWorldTest : public testing::SetupTest {
   }
 
   // The answers of a set-up of two human players.
-  void ScriptSetUp() {
-    hp.ui.AnswerBox("Number of Players?", Answer::kNo);
-    AnswerPlayerCount("2");
-    hp.ui.OnForm("FORM6", [](FormDriver& f) {
-      f.Type(kSetupNameBox1, "First Trader");
-      f.Type(kSetupNameBox1 + 1, "Second Trader");
-      f.Click(kSetupOk);
-    });
-  }
+  void ScriptSetUp() { ScriptTwoHumans("First Trader", "Second Trader"); }
 
   // Every entity's cash, shares and value, and the prime rate.
   static std::vector<double> Fingerprint(const GameState& s) {

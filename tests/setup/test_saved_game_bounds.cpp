@@ -110,7 +110,7 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
   Check({
       {"transactions of the turn (five, seven after a knock-out)", CELL(s.TurnTrades), {0, 99}, {-1, 100}},
       {"running counter", CELL(s.Seed), {0, 65535}, {-1, 65536}},
-      {"tick counter", CELL(s.COCNT), {1, 1600}, {0, 1602}},
+      {"tick counter (1601 only inside the tick that wraps it)", CELL(s.COCNT), {1, 1600}, {0, 1601, 1602}},
       {"difficulty", CELL(s.Difficulty), {1, 3}, {0, 4}},
       {"prime rate, %", CELL(s.PrimeRate), {-20, 100}, {-20.01L, 100.01L}},
       {"GDP growth, %", CELL(s.GDPRate), {-100, 1000}, {-100.01L, 1000.1L}},

@@ -54,6 +54,8 @@ TEST(WorldData, FixtureFillsIndustriesCompaniesAndHoldings) {
       "453>35%",
       "  454 > 12",
       "#1472 ST=0 CR=AAA JBOS=900 BCOUP=2031@05.25 BA%=12 MAG=3 CASH=777",
+      "# 453 ST=1 CR=A   BA%=12",
+      "# 454 ST=1 CR=A   BA%=12",
       "@END",
       "#1473 ST=1 after the end",
   }));
@@ -313,7 +315,9 @@ TEST(WorldData, BrokenFilesRaiseRunTimeErrors) {
 }
 
 TEST(WorldData, SixteenHoldingsUnderOneCompanyAreAnError) {
-  std::vector<std::string> lines = {"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "#300 ST=1 BA%=12"};
+  std::vector<std::string> lines = {"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X"};
+  for (int i = 0; i < 15; ++i) lines.push_back("#" + std::to_string(400 + i) + " ST=1 BA%=12");
+  lines.push_back("#300 ST=1 BA%=12");
   for (int i = 0; i < 15; ++i) lines.push_back(std::to_string(400 + i) + ">5%");
   World fifteen;
   lines.push_back("@END");
