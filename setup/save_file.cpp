@@ -445,10 +445,26 @@ void CheckFuturesYears(const GameState& g, RecordIo& io) {
   }
 }
 
+// The companies gone from the game in which an active entity still holds
+// stock or bonds.
+std::set<int32_t> GoneHeldCompanies(const GameState& g) {
+  std::set<int32_t> gone;
+  for (int32_t n = 1; n <= kMaxEntity; ++n) {
+    if (g.ST(n) != 1) continue;
+    for (int32_t k = 1; k <= kHoldSlots; ++k) {
+      if (GoneCorp(g, g.HoldCorp(k, n))) gone.insert(g.HoldCorp(k, n));
+      if (GoneCorp(g, g.BondHoldIssuer(k, n))) gone.insert(g.BondHoldIssuer(k, n));
+    }
+  }
+  return gone;
+}
+
 }  // namespace
 
 void LetGoOfGoneCompanies(GameState& g) {
   if (GoneCorp(g, g.TakeoverTarget)) g.TakeoverTarget = 0;
+  if (GoneCorp(g, g.BargainCorp)) g.BargainCorp = 0;
+  for (const int32_t company : GoneHeldCompanies(g)) WriteOffPositionsIn(g, company);
   if (GoneCorp(g, g.MergerTarget) || GoneCorp(g, g.MergerBidder)) CancelMerger(g, 0);
   for (const int32_t company : GoneOptionCompanies(g)) CloseOptions(g, 0, company, 2, 0);
 }

@@ -346,10 +346,12 @@ FieldSurvey SurveyFields(GameState& g);
 // disagree among themselves (setup/save_file.cpp).
 void CheckLoadedGame(const GameState& g, RecordIo& io);
 // Lets go, in a game read whole, of a company that left the game in the tick
-// before the save, as the next tick would: a takeover target that is gone
-// becomes none, a pending merger with a party that is gone is dropped, and
-// options on a company that is gone are closed as if it were worthless (the
-// even ticks' sweep). Earlier versions saved such games; they open.
+// before the save, as the next tick would: a takeover target or a bargain
+// that is gone becomes none, a pending merger with a party that is gone is
+// dropped, options on a company that is gone are closed as if it were
+// worthless (the even ticks' sweep), and stock and bonds still held in it
+// are written off as its exit now writes them off. Earlier versions saved
+// such games; they open.
 void LetGoOfGoneCompanies(GameState& g);
 
 // The names-table line of entity n: "0131|05|ABC  |  ACME STEEL |".

@@ -41,9 +41,15 @@ void HCAction(GameState& g, int32_t N);       // a holding company may re-enter 
 // Company N has just left the game (its status is no longer 1): the cells
 // that must name a company in the game let go of it at once, as the ticks
 // after would, so that a game saved in between opens. The takeover target
-// N becomes none, a pending merger of which N is a party is cancelled (with
-// its notice), and the options on N are closed as if it were worthless.
+// and the bargain N become none, a pending merger of which N is a party is
+// cancelled (with its notice), the options on N are closed as if it were
+// worthless, and so are the positions others still hold in it.
 void LetGoOfGoneCompany(GameState& g, int32_t N);
+// The stock and bond positions active entities still hold in N, which has
+// left the game, go as worthless: each holder's cost is its loss (charged to
+// a corporation's extraordinary items, to a player's realised gains; a
+// player's short position gains it).
+void WriteOffPositionsIn(GameState& g, int32_t N);
 // Starts a company in `industry` (3..70) in a free slot, PassVal1 0 letting
 // it choose the capital; the new company's number, 0 when none was started.
 int32_t CreateNewCo(GameState& g, int32_t industry);

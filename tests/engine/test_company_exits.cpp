@@ -16,6 +16,7 @@
 #include "engine/deals/corporate_deals.h"
 #include "engine/deals/liquidation.h"
 #include "engine/finance/corporate_services.h"
+#include "market/holdings.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
 #include "text/currency.h"
@@ -34,8 +35,12 @@ std::string Describe(const std::vector<soak::Fault>& faults) {
   return text;
 }
 
+struct Exit;
+
 class CompanyExits : public ::testing::Test {
  protected:
+  std::vector<Exit> Exits();
+
   // A game of three seats, played by the computer for a quarter.
   CompanyExits() : game(DataDir(), {3, 1, 5, 2004}) {
     game.AllComputer();
@@ -114,9 +119,9 @@ int OptionsOn(const GameState& g, int32_t company) {
   return count;
 }
 
-TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDue) {
-  GameState& g = *game.g;
-  const Exit exits[] = {
+// The ways out of the game, each as the test before any is taken.
+std::vector<Exit> CompanyExits::Exits() {
+  return {
       {"liquidated in bankruptcy", [](GameState&, int32_t, int32_t) {},
        [](GameState& s, int32_t n, int32_t) {
          s.PassVal1 = bankruptcy::kLiquidation;
@@ -132,8 +137,12 @@ TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDu
       {"a merger bidder winding itself up", [this](GameState&, int32_t n, int32_t) { Shell(n, 5, 20); },
        [](GameState& s, int32_t n, int32_t) { KillSmallCo(s, n); }, true, -1},
   };
+}
+
+TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDue) {
+  GameState& g = *game.g;
   int32_t other = kFirstCompany;
-  for (const Exit& e : exits) {
+  for (const Exit& e : Exits()) {
     SCOPED_TRACE(e.name);
     const int32_t n = Loner(other);
     other = Loner(n);
@@ -159,6 +168,49 @@ TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDu
     EXPECT_EQ(g.MergerTarget, 0);
     EXPECT_EQ(g.MergerPlayer, 0);
     EXPECT_EQ(OptionsOn(g, n), 0);
+    EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+  }
+  EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
+}
+
+// Every exit leaves the company named nowhere a holder could still buy or
+// hold it: the bargain the next dividend raise would buy into is none, and
+// a stake or a bond position the exit itself did not settle (a stake of 0 %
+// with a cost left, a bond slot of an issue no longer outstanding) goes as
+// worthless, its cost the holder's loss. The game saves and opens.
+TEST_F(CompanyExits, NobodyHoldsOrIsOfferedACompanyThatLeaves) {
+  GameState& g = *game.g;
+  constexpr int32_t kBank = kFirstBank;
+  int32_t other = kFirstCompany;
+  for (const Exit& e : Exits()) {
+    SCOPED_TRACE(e.name);
+    const int32_t n = Loner(other);
+    other = Loner(n);
+    const int32_t holder = Loner(other);
+    ASSERT_GT(holder, 0);
+    e.ready(g, n, other);
+    g.BargainCorp = n;
+    const int32_t k = FindHoldingSlot(g, holder, n);
+    g.HoldCorp(k, holder) = static_cast<int16_t>(n);
+    g.HoldShares(k, holder) = 0;
+    g.HoldCost(k, holder) = 40;
+    g.HoldCorp(0, holder) = static_cast<int16_t>(std::max<int32_t>(g.HoldCorp(0, holder), k));
+    const int32_t b = FindBondSlot(g, kBank, n);
+    ASSERT_GT(b, 0);
+    g.BondHoldIssuer(b, kBank) = n;
+    g.BondHoldFace(b, kBank) = 100;
+    g.BondHoldCost(b, kBank) = 95;
+    g.BondHoldIssuer(0, kBank) = std::max(g.BondHoldIssuer(0, kBank), b);
+    const int64_t holder_xord = g.XORD(holder);
+    const int64_t bank_xord = g.XORD(kBank);
+
+    e.leave(g, n, other);
+    ASSERT_NE(g.ST(n), 1);
+    EXPECT_EQ(g.BargainCorp, 0);
+    EXPECT_FALSE(Held(n));
+    for (int32_t j = 1; j <= kHoldSlots; ++j) EXPECT_NE(g.BondHoldIssuer(j, kBank), n);
+    EXPECT_EQ(g.XORD(holder), holder_xord - 40);
+    EXPECT_EQ(g.XORD(kBank), bank_xord - 95);
     EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
   }
   EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;

@@ -287,12 +287,6 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
       {"stake of 500 %", set(stake, "301,500"), holdings, 300},
       {"9E+15 shares held", set(holding, "300,9E+15"), holdings, 1},
       {"holding in a player", set(holding, "2,100"), "the holdings", 1},
-      {"holding in a gone company",
-       [&](WorkLines& l) {
-         l[status302] = "\"\",2";
-         l[holding] = "302,100";
-       },
-       "the holdings", 1},
       {"bond of player 2", with_bond("2,1000,950"), holdings, 1},
       {"bond face -5E+9", with_bond("300,-5E+9,950"), holdings, 1},
       {"exchange rate -1", set(Record(27), "-1"), header, 0},
@@ -335,12 +329,6 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
       {"industry volatility -32768", set(industry, "10,7,7,-32768,12"), "Step 3: the world tables", 0},
       {"industry growth target 5000", set(industry, "10,7,7,12,5000"), "Step 3: the world tables", 0},
       {"bond face 1E+15", with_bond("300,1E+15,950"), holdings, 1},
-      {"bond of a company that is gone",
-       [&](WorkLines& l) {
-         l[status302] = "\"\",2";
-         with_bond("302,1000,950")(l);
-       },
-       "the holdings", 1},
       {"lending bank that is a company", set(cash1 - 1, "300"), accounts, 1},
       {"bank's industry on a company", set(company300 - 1, "1"), companies, 300},
       {"company's industry on a bank", set(At("0.95,23.2463369057772,0,0,\"\"") - 1, "3"), companies, 11},
@@ -411,10 +399,30 @@ TEST_F(SavedGameRangeTest, ACompanyGoneSinceTheLastTickIsLetGoOfAsTheNextTickWou
       l[Record(49)] = "900";
     };
   };
+  // Player 1 holds 100 shares of company 300, company 300 85 % of 301.
+  const size_t holding = At("300,100");
+  const size_t bond_counts = holding - 7;  // entities 1, 2, 3, 11, 12, 86
+  const size_t stake = At("301,85");
+  const auto held_in_302 = [](size_t at, std::string position, std::string cost) {
+    return [=](WorkLines& l) {
+      l[at] = position;
+      l[at + 1] = cost;
+    };
+  };
+  const auto nothing_of_302 = [](const GameState& s, int32_t holder) {
+    for (int32_t k = 1; k <= kHoldSlots; ++k) {
+      EXPECT_NE(s.HoldCorp(k, holder), 302);
+      EXPECT_NE(s.BondHoldIssuer(k, holder), 302);
+    }
+  };
   double cash1 = 0;
+  long double gains1 = 0;
+  int64_t xord300 = 0;
   {
     auto plain = Open(AsSlot(good));
     cash1 = plain->Cash(1);
+    gains1 = plain->CapGains(1);
+    xord300 = plain->XORD(300);
   }
   const struct {
     std::string name;
@@ -430,6 +438,34 @@ TEST_F(SavedGameRangeTest, ACompanyGoneSinceTheLastTickIsLetGoOfAsTheNextTickWou
        [&](const GameState& s) {
          for (long i = 1; i <= kLedgerSize; ++i) EXPECT_EQ(s.OptionLedger(i).rfind("302|", 0), std::string::npos);
          EXPECT_EQ(s.Cash(1), cash1 + 2 * 140 * 100);
+       }},
+      {"bargain", [](WorkLines& l) { l[Record(103)] = "302"; },
+       [](const GameState& s) { EXPECT_EQ(s.BargainCorp, 0); }},
+      // Stock and bonds of a company that is gone are worthless: the
+      // holder loses their cost.
+      {"a player's shares", held_in_302(holding, "302,100", "1500"),
+       [&](const GameState& s) {
+         nothing_of_302(s, 1);
+         EXPECT_EQ(s.CapGains(1), gains1 - 1500);
+       }},
+      {"a player's short position", held_in_302(holding, "302,-100", "1500"),
+       [&](const GameState& s) {
+         nothing_of_302(s, 1);
+         EXPECT_EQ(s.CapGains(1), gains1 + 1500);
+       }},
+      {"a company's stake", held_in_302(stake, "302,85", "640"),
+       [&](const GameState& s) {
+         nothing_of_302(s, 300);
+         EXPECT_EQ(s.XORD(300), xord300 - 640);
+       }},
+      {"a player's bonds",
+       [&](WorkLines& l) {
+         l[bond_counts] = "1";
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(bond_counts) + 1, "302,1000,950");
+       },
+       [&](const GameState& s) {
+         nothing_of_302(s, 1);
+         EXPECT_EQ(s.CapGains(1), gains1 - 950);
        }},
   };
   for (const auto& c : cases) {
