@@ -39,5 +39,42 @@ TEST_F(StorageChargeTest, AYearlyCostOfOneIsChargedAndOneJustBelowIsNot) {
   }
 }
 
+// The monthly charge is announced for a company that the player at the
+// turn controls when it is above 5, and for the company selected at the
+// screen when it is above 10 and no other headline waits. Wheat priced at
+// nothing costs 0.00125 a unit and year, so 48,000 units cost 5 a month.
+TEST_F(StorageChargeTest, TheChargeIsAnnouncedAboveFiveForTheTurnsCompanyAndAboveTenWhenSelected) {
+  const struct Case {
+    int units;
+    bool controlled, selected;
+    const char* waiting;  // a headline pending before the charge
+    const char* posted;   // the headline posted, "" for none
+  } cases[] = {
+      {48000, true, false, "", ""},
+      {49200, true, false, "", "Monthly commodity storage costs for ACME are $5 M."},
+      {96000, false, true, "", ""},
+      {97200, false, true, "", "Monthly commodity storage costs for ACME are $10 M."},
+      {97200, false, true, "Rates unchanged.", "Rates unchanged."},
+      {97200, false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    g.WheatPrice = 0;
+    g.BitcoinPrice = 40000;
+    g.PhysLedger.Clear();
+    g.PhysLedger(0) = "2";
+    g.PhysLedger(1) = "WHEAT|600|" + std::to_string(c.units) + "|1";
+    g.PhysLedger(2) = "BITCOIN|600|1|1";
+    g.PLAYER = g.ActivePlayer = kPlayer;
+    g.Owner(kCo) = c.controlled ? kPlayer : kCo;
+    g.Selected = c.selected ? kCo : 0;
+    for (long i = 1; i <= 60; ++i) g.Headlines(i).clear();
+    g.Headline = c.waiting;
+    ChargeStorageCosts(g);
+    EXPECT_EQ(g.Headlines(60), c.posted);
+    EXPECT_EQ(Headlines(), *c.posted ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace tess::testing::storage_charge_test
