@@ -7,8 +7,10 @@
 
 #include "market/valuation.h"
 #include "option_desk_world.h"
+#include "trading/account_review.h"
 #include "text/numbers.h"
 #include "trading/options.h"
+#include "trading/options/option_math.h"
 #include "trading/options/option_record.h"
 #include "trading/options/premium.h"
 
@@ -120,6 +122,38 @@ TEST(NakedMarginCoverTest, CoveredCallsArePassedOver) {
     w.ExpectNoErrors();
   }
   EXPECT_NEAR(cash[1], cash[0], 1e-6);
+}
+
+// A player short of cash has the options he bought sold a tenth of the
+// position at a time until his cash is back, and hears of it; the calls he
+// wrote, which his stock carries, are left alone.
+TEST(ForcedOptionSaleTest, BoughtOptionsAreSoldATenthAtATimeUntilTheCashIsBack) {
+  const struct Case {
+    double short_pieces;  // the cash deficit, in the proceeds of one tenth of the bought calls
+    int bought_left;
+  } cases[] = {{0.1, 9}, {1.5, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.short_pieces);
+    MarginWorld w;
+    w.g.TradingLevel(P) = 0;  // no margin credit to draw on
+    w.Company(402, "Dovetail", "DOVE");
+    w.Price(402, 40);
+    w.Hold(P, 1, 402, 200, 8000);
+    w.Records({OptionDeskWorld::Rec(C, 1, P, -20, 40, 9, OptionDeskWorld::kYear, 2000),
+               OptionDeskWorld::Rec(402, 1, P, 10, 48, 9, OptionDeskWorld::kYear, 500)});
+    const double piece = 100 * ToCents(GetOptionPrice(w.g, 0, 0, 0, 0, 0, 2));
+    ASSERT_GT(piece, 0);
+    const double cash = -c.short_pieces * piece;
+    w.g.Cash(P) = cash;
+    PlayerAccountReview(w.g, P, 1);
+    EXPECT_EQ(w.Record(1).contracts, -20);
+    EXPECT_EQ(w.Record(2).contracts, c.bought_left);
+    EXPECT_NEAR(static_cast<double>(w.g.Cash(P)), cash + (10 - c.bought_left) * piece, 1e-9);
+    EXPECT_EQ(w.g.HoldShares(1, P), 200);
+    EXPECT_TRUE(w.Posted("Ann forced to sell option positions in DOVE"));
+    EXPECT_FALSE(w.Shown(kLetter));
+    w.ExpectNoErrors();
+  }
 }
 
 TEST_F(NakedMarginTest, AnAccountThatCarriesItsOptionsIsLeftAlone) {
