@@ -176,6 +176,34 @@ TEST(TickBurstTest, DemandIsCutOnlyPastEntity130) {
   }
 }
 
+// The demand step first runs after entity 130's tick: entity 130 leaves
+// industry 60 (130 MOD 70) unsurveyed, while after entity 131 an industry 61
+// without a capacity figure is surveyed one tick in five.
+TEST(TickBurstTest, NoDemandStepAtEntity130) {
+  const struct {
+    int32_t entity, industry;
+    bool surveyed;
+  } cases[] = {{130, 60, false}, {131, 61, true}};
+  for (const auto& c : cases) {
+    int surveyed = 0;
+    for (uint32_t run = 1; run <= 30; ++run) {
+      Burst w;
+      w.Silent();
+      w.g.rng.Fix(run);
+      w.g.COCNT = c.entity - 1;
+      w.g.ST(c.entity) = 1;
+      w.g.IndNum(c.entity) = 5;
+      w.g.Shares(c.entity) = 100;
+      w.g.IndCapacity(c.industry) = 0;
+      w.g.IndDemand(c.industry) = 1000;
+      TickBurst(w.g, 1);
+      ASSERT_EQ(TickCount(w.g, c.entity - 1), 1);
+      surveyed += w.g.IndCapacity(c.industry) != 0;
+    }
+    EXPECT_EQ(surveyed > 0, c.surveyed) << c.entity;
+  }
+}
+
 TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
   const struct {
     int32_t selected, last_corp, suppress;
