@@ -176,34 +176,65 @@ TEST(TickBurstTest, DemandIsCutOnlyPastEntity130) {
   }
 }
 
+// The demand step first runs after entity 130's tick: entity 130 leaves
+// industry 60 (130 MOD 70) unsurveyed, while after entity 131 an industry 61
+// without a capacity figure is surveyed one tick in five.
+TEST(TickBurstTest, NoDemandStepAtEntity130) {
+  const struct {
+    int32_t entity, industry;
+    bool surveyed;
+  } cases[] = {{130, 60, false}, {131, 61, true}};
+  for (const auto& c : cases) {
+    int surveyed = 0;
+    for (uint32_t run = 1; run <= 30; ++run) {
+      Burst w;
+      w.Silent();
+      w.g.rng.Fix(run);
+      w.g.COCNT = c.entity - 1;
+      w.g.ST(c.entity) = 1;
+      w.g.IndNum(c.entity) = 5;
+      w.g.Shares(c.entity) = 100;
+      w.g.IndCapacity(c.industry) = 0;
+      w.g.IndDemand(c.industry) = 1000;
+      TickBurst(w.g, 1);
+      ASSERT_EQ(TickCount(w.g, c.entity - 1), 1);
+      surveyed += w.g.IndCapacity(c.industry) != 0;
+    }
+    EXPECT_EQ(surveyed > 0, c.surveyed) << c.entity;
+  }
+}
+
 TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
   const struct {
     int32_t selected, last_corp, suppress;
     bool report;
     int32_t holder = 0;  // the current player, holding the company
-  } cases[] = {{201, 0, 0, true}, {0, 201, 0, true}, {201, 0, 1, false}, {0, 0, 0, false}, {0, 0, 0, true, 1}};
+    int32_t company = 201;
+  } cases[] = {{201, 0, 0, true}, {0, 201, 0, true}, {201, 0, 1, false}, {0, 0, 0, false}, {0, 0, 0, true, 1},
+               {11, 0, 0, true, 0, 11}};  // the first company of all
   for (const auto& c : cases) {
+    const int32_t n = c.company;
     Burst w;
     w.Silent();
-    w.g.COCNT = 200;
-    w.g.ST(201) = 1;
-    w.g.Sym(201) = "ACME";
+    w.g.COCNT = n - 1;
+    w.g.ST(n) = 1;
+    w.g.Sym(n) = "ACME";
     w.g.Sym(300) = "ZED";
     w.g.Selected = c.selected ? c.selected : 300;
     w.g.SelectedName = "Bolt & Nut";
     w.g.LastCorp = c.last_corp;
     w.g.SuppressEarnSetting = c.suppress;
     w.g.ChartEntity = 0;
-    w.g.MktValue(201) = 500;  // 50.00 a share, on Ann's watch list at a stale quote
-    w.g.Shares(201) = 10;
-    w.g.WatchCorp(1, 1) = 201;
+    w.g.MktValue(n) = 500;  // 50.00 a share, on Ann's watch list at a stale quote
+    w.g.Shares(n) = 10;
+    w.g.WatchCorp(1, 1) = n;
     w.g.WatchText2(1, 1) = "1.00";
-    w.g.CorpName(201) = "Bolt & Nut";
+    w.g.CorpName(n) = "Bolt & Nut";
     if (c.holder != 0) {
       w.g.ST(300) = 1;
       w.g.PLAYER = c.holder;
       w.g.HoldCorp(0, c.holder) = 1;
-      w.g.HoldCorp(1, c.holder) = 201;
+      w.g.HoldCorp(1, c.holder) = n;
       w.g.HoldShares(1, c.holder) = 10;
     }
     // The report window comes up only when scripted: an unscripted one fails.
@@ -227,6 +258,23 @@ TEST(TickBurstTest, EarningsReportOfAFollowedCompany) {
     if (c.holder == 0) {
       EXPECT_EQ(w.Label(kNextReportLabel).empty(), c.selected == 0 && !c.report);
     }
+  }
+}
+
+// The burst adds the clock's seconds to Seed and takes 31000 off a sum over
+// 32000. A stopped ticker runs no tick that would move Seed on.
+TEST(TickBurstTest, SeedComesBackAbove32000) {
+  const struct {
+    int32_t seed, after;
+  } cases[] = {{31980, 32000}, {31981, 1001}};  // at 20 seconds past the minute
+  for (const auto& c : cases) {
+    Burst w;
+    w.g.TickerState = "STOP";
+    w.hp.clock.Set(LocalTime{2026, 3, 5, 10, 0, 20, 0.0});
+    w.g.Seed = c.seed;
+    TickBurst(w.g, 1);
+    ASSERT_EQ(TickCount(w.g), 0);
+    EXPECT_EQ(w.g.Seed, c.after) << c.seed;
   }
 }
 
@@ -391,6 +439,33 @@ TEST(RunTickerTest, NestedGameEndStopsTheLoop) {
   EXPECT_EQ(w.g.TickerState, "");
   EXPECT_FALSE(w.hp.ui.IsOpen(w.TickerWindow()));
   EXPECT_EQ(w.Ticks(), 0);
+}
+
+// While it waits for the deadline the ticker loop refreshes the news list
+// twice, and no more.
+TEST(RunTickerTest, TwoNewsListRefreshesWhileWaiting) {
+  Ticker w;
+  w.g.Headlines(60) = "Old news of the day.";
+  PauseTicker(w.g, 5.0);
+  std::vector<int> listed;
+  auto look = [&w, &listed] {
+    listed.push_back(w.hp.ui.ListCount(w.g.hForm1, kNewsList));
+    w.hp.ui.ListClear(w.g.hForm1, kNewsList);
+  };
+  w.hp.ui.Post(look);
+  w.hp.ui.Post(look);
+  w.hp.ui.Post(look);
+  w.hp.ui.Post([&] {
+    look();
+    w.g.TickerState = "STOP";
+  });
+  RunTicker(w.g, 0);
+  EXPECT_EQ(w.Ticks(), 0);
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed[0], 0);
+  EXPECT_GT(listed[1], 0);
+  EXPECT_GT(listed[2], 0);
+  EXPECT_EQ(listed[3], 0);
 }
 
 TEST(RunTickerTest, LoneHumanLeavingTheMainWindowRestartsTheLoop) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
+#include "market/stock_price.h"
 #include "platform/ui.h"
 #include "selection_fixture.h"
 #include "shell/play/headlines.h"
@@ -65,6 +68,30 @@ TEST(UpdateAllTest, LargeAccountsShowWholeNumbers) {
     w.g.Cash(1) = c.cash;
     UpdateAll(w.g);
     EXPECT_EQ(w.Label(kNetWorthFigure), text::Using(c.mask, c.cash)) << c.cash;
+  }
+}
+
+// Either figure alone switches the net worth to whole numbers: total assets
+// (cash and shares) or borrowing power (cash alone, without a trading
+// privilege) beyond 200000 either way.
+TEST(UpdateAllTest, AssetsOrBorrowingPowerAloneMakeAnAccountLarge) {
+  const struct {
+    double cash;
+    int64_t shares;  // of ACME STEEL at 10.00
+    const char* mask;
+  } cases[] = {{150000, 10000, "* #############,"},   // assets 250000, borrowing power 150000
+               {-250000, 10000, "* #############,"},  // assets -150000, borrowing power -250000
+               {150000, 5000, "* #######,.00"},        // assets 200000
+               {-200000, 5000, "* #######,.00"}};     // borrowing power -200000
+  for (const auto& c : cases) {
+    Market w;
+    w.Index(5000, 5000);
+    w.g.Cash(1) = c.cash;
+    w.g.HoldCorp(0, 1) = 1;
+    w.g.HoldCorp(1, 1) = 131;
+    w.g.HoldShares(1, 1) = c.shares;
+    UpdateAll(w.g);
+    EXPECT_EQ(w.Label(kNetWorthFigure), text::Using(c.mask, c.cash + 10.0 * c.shares)) << c.cash << " " << c.shares;
   }
 }
 
@@ -195,6 +222,7 @@ TEST(UpdateAllTest, TheFirstRefreshOpensTheMarketAtTheStartLevel) {
     EXPECT_LT(w.g.MktValue(n), 1400);
   }
   EXPECT_GE(w.g.PL1(131), 2 * 700);
+  EXPECT_EQ(w.g.PL1(12), 0) << "a member without one is given none";
   EXPECT_FALSE(w.Headline("MARKET MOVES SHARPLY"));
 }
 
@@ -209,6 +237,83 @@ TEST(UpdateAllTest, IndexOutOfRangeIsReportedAndSplit) {
   EXPECT_NEAR(w.g.IndexRatio, ratio * 0.2, 1e-12);
   ASSERT_FALSE(w.Notices().empty());
   EXPECT_EQ(w.Notices().back().rfind("Because the Global Stock Index has reached a very low level", 0), 0u);
+}
+
+// The index stands at `index`, with no earlier figure to judge a move from:
+// the three members are worth a 32nd of it each over a divisor of 3/32, so
+// the figure comes out exact.
+void IndexAt(Market& w, double index) {
+  w.g.StockIndex = 0;
+  w.g.IndexRatio = 3.0 / 32;
+  for (int32_t n : {12, 131, 200}) w.g.MktValue(n) = index / 32;
+}
+
+// Outside 300 to 120000 points the index is reported as an error; above
+// 90000 it is split to a fifth, below 1000 reverse-split five-fold.
+TEST(UpdateAllTest, TheIndexBandEdges) {
+  const struct {
+    double index;
+    bool error;
+    double after;
+  } cases[] = {{120001, true, 24000.2}, {120000, false, 24000}, {90001, false, 18000.2}, {90000, false, 90000},
+               {1000, false, 1000},     {999, false, 4995},      {300, false, 1500},     {299, true, 1495}};
+  for (const auto& c : cases) {
+    Market w;
+    if (c.error) w.hp.ui.AnswerBox("Stock Index error in UpdateAll", platform::Answer::kOk);
+    IndexAt(w, c.index);
+    UpdateAll(w.g);
+    EXPECT_EQ(w.hp.ui.Boxes().size(), c.error ? 1u : 0u) << c.index;
+    EXPECT_NEAR(w.g.StockIndex, c.after, 1e-6) << c.index;
+  }
+}
+
+// With Seed 3 silver moves by up to 40 cents either way, but only while it
+// stands above 5 dollars plus the gold drift in hundreds.
+TEST(UpdateAllTest, SilverMovesOnlyAboveItsFloor) {
+  const struct {
+    float silver;
+    int32_t drift;
+    bool moves;
+  } cases[] = {{5.0f, 0, false}, {5.5f, 0, true}, {5.95f, 100, false}, {6.5f, 100, true}};
+  for (const auto& c : cases) {
+    Market w;
+    w.Index(5000, 5000);
+    w.g.Seed = 3;
+    w.g.SilverPrice = c.silver;
+    w.g.GoldDrift = c.drift;
+    UpdateAll(w.g);
+    const float moved = w.g.SilverPrice - c.silver;
+    EXPECT_EQ(moved != 0, c.moves) << c.silver << " " << c.drift;
+    EXPECT_LE(std::fabs(moved), 0.4f + 1e-4f) << c.silver;
+  }
+}
+
+// With Seed 4 wheat moves by 0.2 x RND - 0.1; the single-screen edition's
+// by 0.2 x RND - 0.01. Over forty refreshes both ends of the range are
+// nearly reached and never passed.
+TEST(UpdateAllTest, WheatMovesInEachEditionsRange) {
+  const struct {
+    int32_t single;
+    double low, high;
+  } cases[] = {{0, -0.1, 0.1}, {1, -0.01, 0.19}};
+  for (const auto& c : cases) {
+    double least = 1, most = -1;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      Market w;
+      w.g.rng.Fix(seed);
+      w.g.SingleScreen = c.single;
+      w.Index(5000, 5000);
+      w.g.Seed = 4;
+      w.g.WheatPrice = 5;
+      UpdateAll(w.g);
+      least = std::min(least, w.g.WheatPrice - 5.0);
+      most = std::max(most, w.g.WheatPrice - 5.0);
+    }
+    EXPECT_GE(least, c.low - 1e-5) << c.single;
+    EXPECT_LT(least, c.low + 0.03) << c.single;
+    EXPECT_LE(most, c.high + 1e-5) << c.single;
+    EXPECT_GT(most, c.high - 0.03) << c.single;
+  }
 }
 
 TEST(UpdateAllTest, WithAGameTheRefreshRecordsPlayersAndMarketSeries) {
@@ -297,6 +402,65 @@ TEST(UpdateAllTest, OneCryptocurrencyQuoteOnTheTicker) {
   e.g.TickerText = "";
   UpdateAll(e.g);
   EXPECT_NE(e.g.TickerText.find("   ETHEREUM 3000_-100"), std::string::npos) << e.g.TickerText;
+}
+
+// Thirty companies at their settled value, 0.05 a share, which a re-quote
+// moves by up to 5 % either way; the index has no earlier figure to judge.
+struct Quotes : Market {
+  std::map<int32_t, double> before;
+  Quotes() {
+    for (int32_t n = 300; n < 330; ++n) {
+      Company(n, "S" + std::to_string(n), "Firm " + std::to_string(n), 1, 5);
+      g.PriceMode = 3;
+      StockPrice(g, n);
+      before[n] = g.MktValue(n);
+    }
+    g.StockIndex = 0;
+    g.IndexRatio = 3200 / 5000.0;
+  }
+  bool Quoted(int32_t n) const {
+    return g.TickerText.find("   Firm " + std::to_string(n) + " (S" + std::to_string(n) + ") ") != std::string::npos;
+  }
+};
+
+// A re-quoted company joins the ticker only when its value moved by less
+// than 2.3 %.
+TEST(UpdateAllTest, OnlyASmallPriceMoveIsQuotedOnTheTicker) {
+  int small = 0, just_over = 0;
+  for (uint32_t seed = 1; seed <= 150; ++seed) {
+    Quotes w;
+    w.g.rng.Fix(seed);
+    w.g.TickerText = "TCOIN";  // a coin quote is there already
+    UpdateAll(w.g);
+    for (const auto& [n, value] : w.before) {
+      if (w.g.MktValue(n) == value) continue;
+      const double move = std::fabs(w.g.MktValue(n) - value) / value;
+      EXPECT_EQ(w.Quoted(n), move < 0.023) << n << " moved by " << move;
+      small += move < 0.023;
+      just_over += move >= 0.023 && move < 0.03;
+    }
+  }
+  EXPECT_GT(small, 0);
+  EXPECT_GT(just_over, 0);
+}
+
+// A quote joins only a ticker line shorter than 150 characters.
+TEST(UpdateAllTest, AQuoteNeedsRoomOnTheTicker) {
+  for (std::size_t length : {149u, 150u}) {
+    int grew = 0;
+    for (uint32_t seed = 1; seed <= 150; ++seed) {
+      Quotes w;
+      w.g.rng.Fix(seed);
+      w.g.TickerText = "TCOIN" + std::string(length - 5, '.');
+      UpdateAll(w.g);
+      grew += w.g.TickerText.size() > length;
+    }
+    if (length < 150) {
+      EXPECT_GT(grew, 0);
+    } else {
+      EXPECT_EQ(grew, 0);
+    }
+  }
 }
 
 TEST(UpdateAllTest, GoneSelectionFallsBackToTheLastCompany) {

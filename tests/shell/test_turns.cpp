@@ -187,6 +187,59 @@ TEST_F(TurnsTest, TickerStopsExceptInTheOpeningMoments) {
   }
 }
 
+// A next human without a company of his own is shown the company selected
+// when the turn ended, if it lies above the first company; the first company
+// itself counts as no selection there.
+TEST_F(TurnsTest, TheNextHumanWithoutACompanyOfHisOwn) {
+  const struct {
+    int32_t selected, shown;
+    const char* symbol;
+  } cases[] = {{12, 12, "SND"}, {11, 0, ""}};
+  for (const auto& c : cases) {
+    DeskWorld w;
+    w.StartGame({{"A"}, {"B"}});
+    w.g.Quarter = 2;
+    w.Company(11, "FIRST CO", "FST");
+    w.Company(12, "SECOND CO", "SND");
+    w.g.Selected = c.selected;
+    w.g.PlayerSelected(2) = 0;
+
+    TurnEnded(w.g);
+
+    EXPECT_EQ(w.g.PLAYER, 2);
+    EXPECT_EQ(w.g.Selected, c.shown) << c.selected;
+    EXPECT_EQ(w.Label(kSymbolBox), c.symbol) << c.selected;
+  }
+}
+
+// After a turn change the ticker button offers a fresh start while two or
+// more humans play, or when the player is at the main window.
+TEST_F(TurnsTest, TickerButtonAfterATurnChange) {
+  struct Case {
+    std::vector<Seat> seats;
+    bool elsewhere;  // another window is in front
+    bool start;
+  };
+  const Case cases[] = {{{{"A"}, {"B"}}, true, true},
+                        {{{"A"}, {"C", true}}, true, false},
+                        {{{"A"}, {"C", true}}, false, true}};
+  for (const Case& c : cases) {
+    DeskWorld w;
+    w.StartGame(c.seats);
+    w.g.Quarter = 2;
+    w.hp.ui.SetText(w.g.hForm1, kTickerButton, "STOP TICKER");
+    if (c.elsewhere) {
+      const auto watch = w.hp.ui.NewForm(0, {"FORM27", "Streaming Quotes", 0, 0, 100, 100});
+      w.hp.ui.ShowModeless(watch, true);
+    }
+
+    TurnEnded(w.g);
+
+    EXPECT_EQ(w.Label(kTickerButton), c.start ? "START TICKER" : "STOP TICKER")
+        << c.seats.size() << " " << c.elsewhere;
+  }
+}
+
 TEST_F(TurnsTest, RotationWrapsAroundAndSkipsPlayersWhoAreOut) {
   StartGame({{"A"}, {"B"}, {"C"}, {"D"}});
   g.Quarter = 2;

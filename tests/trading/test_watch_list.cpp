@@ -5,6 +5,7 @@
 
 #include "platform/ui.h"
 #include "shell/form_utils.h"
+#include "shell/main_ids.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"
 #include "trading/watch_commands.h"
@@ -239,14 +240,100 @@ TEST_F(WatchListTest, GoneCompaniesLeaveAndTheRowsCloseUpAtTheRebuild) {
   EXPECT_EQ(Label(804), "");
 }
 
-// The first company of all is a company like any other.
+// The first company of all is a company like any other: its row stays,
+// shows its name and counts as used.
 TEST_F(WatchListTest, TheFirstCompanyHasARow) {
+  Rows(1);
   Stock(11);
-  g.WatchCorp(1, P) = 11;
-  g.WatchCorp(0, P) = 1;
+  g.WatchCorp(2, P) = 11;
+  g.WatchCorp(0, P) = 0;
   BuildWatchListRows(g, 2);
-  EXPECT_EQ(g.WatchCorp(1, P), 11);
-  EXPECT_EQ(Label(801), "Firm 11 (F11)");
+  EXPECT_EQ(g.WatchCorp(2, P), 11);
+  EXPECT_EQ(g.WatchCorp(0, P), 2);
+  EXPECT_EQ(Label(802), "Firm 11 (F11)");
+}
+
+// An unchanged quote goes back to the neutral colour one refresh in 25.
+TEST_F(WatchListTest, AnUnchangedQuoteTurnsNeutralOneTimeIn25) {
+  g.GameLoaded = 0;  // the value does not drift: the quote stays the same
+  Rows(1);
+  int neutral = 0;
+  for (int i = 0; i < 1000; ++i) {
+    g.WatchValue(1, P) = 1;
+    RefreshWatchList(g, 402, 402);
+    ASSERT_EQ(g.WatchText2(1, P), "20.00");
+    neutral += g.WatchValue(1, P) == 0;
+  }
+  EXPECT_GT(neutral, 25);  // 40 expected
+  EXPECT_LT(neutral, 60);
+}
+
+// Only a human player of the game has his rows re-quoted.
+TEST_F(WatchListTest, OnlyAPlayerOfTheGameHasHisRowsRequoted) {
+  const struct {
+    int32_t player;
+    bool requoted;
+  } cases[] = {{2, true}, {3, false}};  // a game of two
+  for (const auto& c : cases) {
+    WatchWorld w;
+    w.g.PLAYER = c.player;
+    w.g.WatchCorp(1, c.player) = C;
+    w.g.WatchText2(1, c.player) = "1.00";
+    RefreshWatchList(w.g, C, C);
+    EXPECT_EQ(w.g.WatchText2(1, c.player) != "1.00", c.requoted) << c.player;
+  }
+}
+
+// After a re-quote the main window shows the rating of the selected
+// company, the first company included.
+TEST_F(WatchListTest, ARequoteRatesTheSelectedCompany) {
+  const struct {
+    int32_t selected;
+    bool rated;
+  } cases[] = {{kBank, true}, {10, false}};
+  for (const auto& c : cases) {
+    WatchWorld w;
+    w.g.hForm1 = w.hp.ui.NewForm(0, {"FORM1", "Tessarine", 0, 0, 500, 300});
+    w.hp.ui.AddControl(w.g.hForm1, {platform::ControlKind::kLabel, kPriceLabel, "(old)", 0, 0, 100, 10});
+    w.g.Selected = c.selected;
+    RefreshWatchList(w.g, C, C);
+    const std::string shown = w.hp.ui.GetText(w.g.hForm1, kPriceLabel);
+    EXPECT_EQ(shown != "(old)", c.rated) << c.selected;
+    if (c.rated) {
+      EXPECT_EQ(shown, w.g.RatingLine);
+    }
+  }
+}
+
+// One quote refresh in six re-quotes a block of companies instead of drawn
+// rows: 540..1070 when Seed MOD 3 is 0, 1070..1600 when it is 1 and 11..541
+// when it is 2. With no used rows counted in row 0 only a block reaches the
+// row.
+TEST_F(WatchListTest, QuoteRefreshBlocks) {
+  const struct {
+    int32_t seed, company;
+    bool reached;
+  } cases[] = {{0, 539, false},  {0, 540, true},  {0, 1070, true}, {0, 1071, false}, {1, 1069, false},
+               {1, 1070, true},  {1, 1600, true}, {2, 11, true},   {2, 541, true},   {2, 542, false}};
+  for (const auto& c : cases) {
+    WatchWorld w;
+    w.g.Seed = c.seed;
+    w.Stock(c.company);
+    w.g.WatchCorp(1, P) = c.company;
+    w.g.WatchCorp(0, P) = 0;
+    int reached = 0;
+    for (int run = 0; run < 60; ++run) {
+      w.g.WatchText2(1, P) = "1.00";
+      QuoteRefresh(w.g);
+      reached += w.g.WatchText2(1, P) != "1.00";
+    }
+    if (c.reached) {
+      EXPECT_GT(reached, 4) << c.seed << " " << c.company;  // ten expected
+      EXPECT_LT(reached, 16) << c.seed << " " << c.company;
+    } else {
+      EXPECT_EQ(reached, 0) << c.seed << " " << c.company;
+    }
+  }
 }
 
 TEST_F(WatchListTest, NothingHappensForAComputerPlayer) {
