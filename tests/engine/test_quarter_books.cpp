@@ -337,12 +337,14 @@ class SpecialDividendTest : public QuarterBooksTest {
     g.MktValue(500) = 3000;
     g.Seed = 8;  // MOD 7 = 1
   }
-  // A dividend yielding 6 %, which the close keeps as it is.
-  TickContext Close(double cash) {
+  // A dividend yielding 6 % (18 a share), which the close keeps as it is
+  // while the cash outlook is good; with the cash falling by a quarter or
+  // more it keeps only a yield below 2.8 %.
+  TickContext Close(double cash, double dividend = 18) {
     g.Cash(500) = cash;
-    g.DV(500) = 18;
+    g.DV(500) = dividend;
     TickContext t = Ctx(500);
-    t.DividendBefore = 18;
+    t.DividendBefore = dividend;
     QuarterCloseBlock(g, t);
     return t;
   }
@@ -382,6 +384,23 @@ TEST_F(SpecialDividendTest, WithoutCorporateHoldersOnlyALargePayoutCutsThePrice)
     const TickContext t = Close(c.cash);
     if (t.SpecialDecision == 0) continue;  // a rate of 3 raises the cash floors
     EXPECT_EQ(g.MktValue(500) < 3000 * c.rate, c.cut) << c.cash << " " << c.rate;
+  }
+}
+
+// Cash of 70,000 is ample against a working capital of 115,000 (more than
+// six tenths of it, 69,000) and pays; against 118,000 (70,800) it is not,
+// and short of 75,000 it pays nothing the other way either. The yield of
+// 2.5 % outlasts the falling cash that so much working capital projects.
+TEST_F(SpecialDividendTest, AmpleCashIsMoreThanSixTenthsOfTheWorkingCapital) {
+  const struct {
+    double working_capital;
+    int32_t decision;
+  } cases[] = {{118000, 0}, {115000, 1}};
+  for (const auto& c : cases) {
+    g.WorkingCapital(500) = c.working_capital;
+    const TickContext t = Close(70000, 7.5);
+    ASSERT_GE(g.CredRating(500), 7);
+    EXPECT_EQ(t.SpecialDecision, c.decision) << c.working_capital;
   }
 }
 

@@ -167,6 +167,32 @@ TEST_F(StockPriceTest, AMovingPriceIsHeldAtFiftyCents) {
   EXPECT_LE(g.SharePrice, 0.525);
 }
 
+// The hold floor acts on the target a share, before it is randomised by
+// up to 5 % either way: a target of 0.45 a share moves as if it were 0.50,
+// one of 0.55 stays where it is. The share count places the company's own
+// target (evaluated first) at that price.
+TEST_F(StockPriceTest, TheHoldFloorLiftsATargetBelowFiftyCents) {
+  struct Case {
+    double target_price, low, high;
+  };
+  for (const Case& c : {Case{0.45, 0.475, 0.525}, {0.55, 0.5225, 0.5775}}) {
+    SCOPED_TRACE(c.target_price);
+    WorthThirtyCentsAMillionShares();
+    g.Shares(kCompany) = 1;
+    g.PriceMode = 4;
+    StockPrice(g, kCompany);
+    const double target = g.PriceAux;
+    ASSERT_GT(target, 0);
+    g.Shares(kCompany) = target / c.target_price;
+    g.MktValue(kCompany) = 0;
+    g.PriceMode = 2;
+    StockPrice(g, kCompany);
+    const double price = g.MktValue(kCompany) / g.Shares(kCompany);
+    EXPECT_GE(price, c.low);
+    EXPECT_LE(price, c.high);
+  }
+}
+
 TEST(ChangeText, SignedChangePerShare) {
   EXPECT_EQ(ChangeText(15, 10), "_+1.50");
   EXPECT_EQ(ChangeText(-22.5, 10), "_-2.25");
