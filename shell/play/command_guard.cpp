@@ -27,6 +27,10 @@ void AbandonGame(GameState& g, const CellsBefore* before) {
   } else {
     g.NumPlayers = 0;
   }
+  // A finished game held automatic adding off; the next game gets the
+  // player's own setting back.
+  if (g.AutoAddHeld == 1) g.AutoAddSetting = 1;
+  g.AutoAddHeld = 0;
   g.GameLoaded = 0;
   g.TickerState = "STOP";
   g.NoGame = "N";

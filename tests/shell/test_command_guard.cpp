@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "shell/clock.h"
 #include "shell/play/command_guard.h"
+#include "shell/play/menu_state.h"
 #include "shell/play/ticker.h"
 #include "shell/windows/main_window.h"
 
@@ -67,6 +68,29 @@ TEST(CommandGuard, TickerLoopSurvivesACounterOutOfRange) {
             "The game in memory is damaged and cannot go on. Start a new game or open a saved "
             "one.");
   EXPECT_EQ(w.g.TickerState, "");
+}
+
+// A finished game holds automatic adding off without changing the player's
+// choice; once that game is dropped as damaged, the next game in the same
+// run starts with the choice again, and the menu flips it from there.
+TEST(CommandGuard, ADroppedFinishedGameGivesBackTheChoiceOfAutomaticAdding) {
+  for (const int32_t chosen : {1, 0}) {
+    SCOPED_TRACE(chosen);
+    Guard w;
+    w.g.AutoAddSetting = chosen;
+    w.g.NoGame = "Y";
+    SetGameOverMenus(w.g);
+    ASSERT_EQ(w.g.AutoAddSetting, 0);
+    w.errors.Expect("SomeCommand", kErrDivideByZero);
+    Guarded(w.g, "SomeCommand", [&] {
+      w.g.COCNT = 99999;
+      Raise(kErrDivideByZero);
+    });
+    ASSERT_EQ(w.g.GameLoaded, 0);
+    EXPECT_EQ(w.g.AutoAddSetting, chosen);
+    ToggleAutoAdd(w.g);
+    EXPECT_EQ(w.g.AutoAddSetting, 1 - chosen);
+  }
 }
 
 TEST(CommandGuard, AButtonThatFailsLeavesTheWindowsEventHandlerNormally) {
