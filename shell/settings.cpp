@@ -1,6 +1,5 @@
 #include "shell/settings.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <vector>

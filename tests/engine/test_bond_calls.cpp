@@ -23,6 +23,14 @@ struct CallWorld : TradingWorld {
     g.PassVal1 = percent;
     BondCall(g, C);
   }
+  // Ann holds `bonds`, every notice is accepted and `percent` of the issue
+  // is called, without an error.
+  void CallWithAnnHolding(int64_t bonds, double percent) {
+    PlayerBonds(bonds);
+    hp.ui.AcceptAllBoxes();
+    Call(percent);
+    ExpectNoErrors();
+  }
 };
 
 class BondCallTest : public ::testing::Test, public CallWorld {};
@@ -42,10 +50,7 @@ TEST_F(BondCallTest, APartialCallRoundsWhatIsLeftAndPaysSmallHoldingsWhole) {
   } cases[] = {{50, 2}, {70, 0}, {30, 2}, {66.66, 1}, {66.68, 0}};  // paid whole above two thirds
   for (const auto& c : cases) {
     CallWorld w;
-    w.PlayerBonds(3);
-    w.hp.ui.AcceptAllBoxes();
-    w.Call(c.percent);
-    w.ExpectNoErrors();
+    w.CallWithAnnHolding(3, c.percent);
     EXPECT_EQ(w.g.BondHoldFace(1, P), c.left) << c.percent;
     EXPECT_EQ(w.g.BondHoldIssuer(1, P), c.left > 0 ? C : 0) << c.percent;
     const double paid = c.left == 0 ? 3 * 1030 : c.percent / 100 * 3 * 1030;
@@ -93,10 +98,7 @@ TEST(BondCallHeadlineTest, ThePercentageReadsAsTheSingleItIsKeptIn) {
   };
   for (const auto& c : cases) {
     CallWorld w;
-    w.PlayerBonds(20);
-    w.hp.ui.AcceptAllBoxes();
-    w.Call(c.percent);
-    w.ExpectNoErrors();
+    w.CallWithAnnHolding(20, c.percent);
     const std::string shown = c.shown;
     EXPECT_TRUE(w.Headline("ACME calls " + shown + "% of its 6.00% bonds due 2034, at a price of 103.")) << shown;
     EXPECT_TRUE(w.Headline("ACME calls " + shown + "% of bonds held by Ann at 103.")) << shown;
