@@ -352,7 +352,11 @@ void ExpandLending(GameState& g, int32_t n) {
   g.Headline = g.Sym(n) + " steps up consumer and mortgage lending.";
 }
 
-void ResetPeriod(GameState& g, int32_t n) {
+// The bank's own period reset; like every other corporation's it hands the
+// year to date, this quarter's income included, to the summary record.
+void ResetPeriod(GameState& g, TickContext& t) {
+  const int32_t n = t.N;
+  t.EarningsToDate = g.EarnYTD(n);
   g.DV1(n) = g.DV2(n) = g.EQN(n) = g.EQX(n) = g.TaxAccrued(n) = g.PL(n) = 0;
   g.XORD(n) = 0;
   if (g.BadDebtReserve(n) >= 0) return;
@@ -400,7 +404,7 @@ void BankBlock(GameState& g, TickContext& t) {
   Solvency(g, t);
   if (g.ST(n) != 1) return;  // liquidated: nothing left to lend or reset
   ExpandLending(g, n);
-  ResetPeriod(g, n);
+  ResetPeriod(g, t);
   CDRunOff(g, n);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tick/corp_summary.h"
 #include "tests/engine/books_fixture.h"
 #include "tests/text/raises.h"
+#include "text/mask.h"
 #include "text/strings.h"
 
 namespace tess::testing::summary_record_test {
@@ -32,6 +33,35 @@ TEST_F(SummaryRecordTest, AnActiveCorporationsTickWritesFortyOneFields) {
   EXPECT_EQ(Field(500, 30), "0");
   EXPECT_EQ(Field(500, 7), "");
   EXPECT_EQ(SummaryLatestEarnings(g, 500), 12.5);
+}
+
+// A bank closes its quarter in a block of its own; its record carries the
+// year to date, this quarter's income in it, as a company's does.
+TEST_F(SummaryRecordTest, TheYearToDateReachesTheRecordOfABankAsOfACompany) {
+  const struct {
+    int32_t n, industry;
+  } cases[] = {{kBank, 1}, {500, 7}};
+  for (const auto& c : cases) {
+    Corp(c.n, c.industry, "CO");
+    g.Owner(c.n) = c.n;
+    if (c.industry == 1) {
+      g.Cash(c.n) = 1000;
+      g.MortgageLoans(c.n) = 9000;
+      g.DemandDeposits(c.n) = 9000;
+      g.BadDebtReserve(c.n) = 100;
+    } else {
+      SmallButStaying(c.n);
+    }
+    g.Quarter = 3;
+    g.PL1(c.n) = 200;
+    g.EarnYTD(c.n) = 150;
+    g.PL(c.n) = 60;
+    TickAt(c.n);
+    ASSERT_EQ(text::ParseCount(g.CorpSummary(c.n), "|"), 42) << c.industry;
+    EXPECT_NE(g.EarnYTD(c.n), 150) << c.industry;  // the quarter's income was added
+    EXPECT_EQ(Field(c.n, 5), text::Trim(text::Using("##############.00", g.EarnYTD(c.n)))) << c.industry;
+    EXPECT_EQ(Field(c.n, 2), "150.00") << c.industry;
+  }
 }
 
 TEST_F(SummaryRecordTest, FieldsFollowTheirZeroRules) {
