@@ -101,24 +101,25 @@ void RefreshNewsList(GameState& g) {
 
 namespace {
 
-// The start text of the multi-screen edition's four-line news list.
-std::vector<std::string> MainStartLines(GameState& g) {
-  std::vector<std::string> lines = {
-      " Click on File / New Game or File / Open Saved Game to start/resume game....",
-      " BEFORE you start a new game, click on Settings / Currency to change the",
-      " selected currency (XXX). (Saved games use the currency that was selected for",
-      " that game.) Click on Game Options / Single Screen to change screen size."};
-  // The Single Screen entry is there only with the other edition in the
-  // program folder; the start text names no entry the menu lacks.
-  if (!g.plat->ProgramExists("ZAVEZE.EXE")) lines.back() = " that game.)";
-  return lines;
-}
-
 // The currency item's name as the menu shows it for `code`, without its
-// access key and the code after the colon ("Reset National Currency").
+// access key and the code after the colon ("Reselect Currency").
 std::string CurrencyItemName(const GameState& g, const std::string& code) {
   const std::string item = text::Replace(CurrencyItemText(g, code), "&", "");
   return item.substr(0, item.find(':'));
+}
+
+// The start text of the multi-screen edition's four-line news list; it names
+// the menu items as the menus show them.
+std::vector<std::string> MainStartLines(GameState& g, const std::string& code) {
+  std::vector<std::string> lines = {
+      " Click on File / New Game or File / Open Saved Game to start/resume game....",
+      " BEFORE you start a new game, click on Settings / " + CurrencyItemName(g, code) + " to change",
+      " the selected currency (XXX). (Saved games use the currency that was selected",
+      " for that game.) Game Options / Single Screen Version changes screen size."};
+  // The Single Screen entry is there only with the other edition in the
+  // program folder; the start text names no entry the menu lacks.
+  if (!g.plat->ProgramExists("ZAVEZE.EXE")) lines.back() = " for that game.)";
+  return lines;
 }
 
 // The start text of the single-screen desk's seven-line news list, which
@@ -144,7 +145,7 @@ std::vector<std::string> DeskStartLines(GameState& g, const std::string& code) {
 
 void InitNewsLines(GameState& g) {
   const std::string code = g.NextCurrency.empty() ? g.CurrencyCode : g.NextCurrency;
-  const std::vector<std::string> lines = g.SingleScreen == 1 ? DeskStartLines(g, code) : MainStartLines(g);
+  const std::vector<std::string> lines = g.SingleScreen == 1 ? DeskStartLines(g, code) : MainStartLines(g, code);
   // The start text ends in the newest entry, the list's last line.
   const int first = kNewest + 1 - static_cast<int>(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i)

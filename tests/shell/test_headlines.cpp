@@ -107,19 +107,19 @@ TEST(NewsListTest, StartLinesAndRefresh) {
   w.g.NextCurrency = "EUR";
   InitNewsLines(w.g);
   EXPECT_EQ(w.g.Headlines(59),
-            " selected currency (EUR). (Saved games use the currency that was selected for");
+            " the selected currency (EUR). (Saved games use the currency that was selected");
   w.g.NextCurrency.clear();
   InitNewsLines(w.g);
   EXPECT_EQ(w.g.Headlines(57),
             " Click on File / New Game or File / Open Saved Game to start/resume game....");
   EXPECT_EQ(w.g.Headlines(59),
-            " selected currency (USA). (Saved games use the currency that was selected for");
+            " the selected currency (USA). (Saved games use the currency that was selected");
   RefreshNewsList(w.g);
   w.Post("Fresh");
   RefreshNewsList(w.g);
   const std::vector<std::string> expected = {
-      " BEFORE you start a new game, click on Settings / Currency to change the",
-      " selected currency (USA). (Saved games use the currency that was selected for", " that game.)",
+      " BEFORE you start a new game, click on Settings / Reselect Currency to change",
+      " the selected currency (USA). (Saved games use the currency that was selected", " for that game.)",
       "Fresh."};
   EXPECT_EQ(w.hp.ui.Driver(w.g.hForm1).Items(kNewsList), expected);
 }
@@ -132,8 +132,8 @@ TEST(NewsListTest, StartLinesNameTheSingleScreenEntryOnlyWhenItExists) {
     if (other_edition) w.dir.Write("trader");
     InitNewsLines(w.g);
     EXPECT_EQ(w.g.Headlines(60),
-              other_edition ? " that game.) Click on Game Options / Single Screen to change screen size."
-                            : " that game.)");
+              other_edition ? " for that game.) Game Options / Single Screen Version changes screen size."
+                            : " for that game.)");
   }
 }
 

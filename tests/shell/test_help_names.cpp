@@ -1,10 +1,16 @@
 // The multi-screen help names only what the multi-screen edition shows:
 // every button, menu item, menu, setting and window a topic of ORVOHELP.TXT
-// names is found among the windows, menus and input boxes the game builds.
+// names is found among the windows, menus and input boxes the game builds,
+// and every menu item the start text names is in the menus as it names it.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "helpview/help_topics.h"
 #include "helpview/help_viewer.h"
+#include "shell/main_ids.h"
+#include "shell/play/headlines.h"
 #include "shell/play/menu_state.h"
 #include "shell/program_folder.h"
 #include "shell/windows/main_window.h"
@@ -19,8 +25,9 @@ using platform::headless::FormDriver;
 using testing::ShownNames;
 
 // The main window before a game, with both optional programs in the
-// program folder, then the new-game questions and the set-up dialog.
-void BeforeAGame(ShownNames& shown) {
+// program folder, then the new-game questions and the set-up dialog; the
+// start text of its news list goes to `start_text`.
+void BeforeAGame(ShownNames& shown, std::vector<std::string>& start_text) {
   testing::ProgramFolder pf;
   pf.dir.Write("trader");
   pf.dir.Write("tailorix");
@@ -36,12 +43,14 @@ void BeforeAGame(ShownNames& shown) {
   // The File menu's first item as a game shows it, then the window closed.
   pf.hp.ui.OnForm("FORM1", [&](FormDriver& f) {
     shown.AddEverythingBuilt(pf.hp.ui);
+    start_text = f.Items(kNewsList);
     g.GameLoaded = 1;
     SetFileMenuState(g);
     g.GameLoaded = 0;
     testing::CloseAtOnce(f);
   });
   g.NoGame = "N";
+  InitNewsLines(g);
   ShowMainWindow(g, 0);
   testing::OpenTheSetUp(g, pf.hp.ui);
   shown.AddEverythingBuilt(pf.hp.ui);
@@ -79,10 +88,12 @@ void InAGame(ShownNames& shown) {
 TEST(HelpNames, TheMultiScreenHelpNamesOnlyWhatTheGameShows) {
   ShownNames shown;
   shown.StandIn("ACME");
-  BeforeAGame(shown);
+  std::vector<std::string> start_text;
+  BeforeAGame(shown, start_text);
   InAGame(shown);
   testing::OpenTheHelpContents(shown, help::Viewer::kOrvohelp);
   testing::ExpectTheHelpNamesWhatIsShown(shown, help::HelpFileName(help::Viewer::kOrvohelp));
+  testing::ExpectTheStartTextNamesMenuItems(shown, start_text, 4);
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST_F(MainWindow, LabelsButtonsAndColoursOfAFreshWindow) {
 }
 
 // Every menu path the start text in the news list names ("File / New
-// Game", "Settings / Currency") is a pop-up of the menu bar with an item of
-// that name, with or without the other edition in the program folder.
+// Game", "Settings / Reselect Currency") is a pop-up of the menu bar with an
+// item of that name, with or without the other edition in the program folder.
 TEST_F(MainWindow, StartTextNamesOnlyMenuItemsTheWindowHas) {
   for (const bool trader : {false, true}) {
     if (trader) pf.dir.Write("trader");

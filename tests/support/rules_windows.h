@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "helpview/help_text.h"
@@ -144,6 +145,20 @@ inline void ExpectTheHelpNamesWhatIsShown(const ShownNames& shown, const std::st
       EXPECT_TRUE(shown.Has(name)) << file << " " << code << " names \"" << name
                                    << "\", which no window, menu or input box of the game shows";
   }
+}
+
+// Every menu path a start text gives ("Settings / Reselect Currency") is a
+// pop-up of the menus shown with an item of that very name; the text gives
+// at least `least` of them.
+inline void ExpectTheStartTextNamesMenuItems(const ShownNames& shown, const std::vector<std::string>& lines,
+                                             std::size_t least) {
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  const std::vector<MenuPath> paths = MenuPathsIn(text);
+  EXPECT_GE(paths.size(), least) << text;
+  for (const MenuPath& path : paths)
+    EXPECT_TRUE(shown.HasMenuItem(path.menu, path.item))
+        << "the start text names \"" << path.menu << " / " << path.item << "\", which no menu shows: " << text;
 }
 
 }  // namespace tess::testing

@@ -5,6 +5,7 @@
 // game does not have is caught, whatever the text says.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <regex>
 #include <string>
@@ -48,6 +49,10 @@ inline bool HoldsWords(const std::string& shown, const std::string& name) {
   return FindWords(shown, name) != std::string::npos;
 }
 
+// A menu item's name as the menu shows it: the words before a colon, after
+// which an item shows its setting ("Reselect Currency: (USA)").
+inline std::string MenuItemName(const std::string& text) { return PlainName(text.substr(0, text.find(':'))); }
+
 class ShownNames {
  public:
   // A word that a caption shows in place of the selected company: "XYZ"
@@ -66,12 +71,14 @@ class ShownNames {
     }
   }
 
-  // A menu and the pop-ups and items under it.
-  void AddMenu(const platform::headless::HeadlessUi& ui, platform::MenuHandle menu) {
+  // A menu and the pop-ups and items under it; an item of a pop-up titled
+  // `title` is also kept as the path "TITLE / ITEM".
+  void AddMenu(const platform::headless::HeadlessUi& ui, platform::MenuHandle menu, const std::string& title = "") {
     for (const auto& item : ui.MenuItems(menu)) {
       if (item.separator) continue;
       Add(item.text);
-      if (item.popup != 0) AddMenu(ui, item.popup);
+      if (!title.empty()) menu_paths_.push_back(PlainName(title) + " / " + MenuItemName(item.text));
+      if (item.popup != 0) AddMenu(ui, item.popup, item.text);
     }
   }
 
@@ -103,6 +110,12 @@ class ShownNames {
         return Has(plain.substr(0, at)) && Has(plain.substr(at + std::string(joint).size()));
     }
     return false;
+  }
+
+  // Whether a pop-up titled `menu` has an item of that very name.
+  bool HasMenuItem(const std::string& menu, const std::string& item) const {
+    const std::string path = PlainName(menu) + " / " + PlainName(item);
+    return std::find(menu_paths_.begin(), menu_paths_.end(), path) != menu_paths_.end();
   }
 
   std::size_t size() const { return shown_.size(); }
@@ -137,6 +150,7 @@ class ShownNames {
 
   std::vector<std::string> stand_ins_ = {"XYZ"};
   std::vector<std::string> shown_;
+  std::vector<std::string> menu_paths_;
 };
 
 namespace shown_names_detail {
@@ -254,12 +268,12 @@ inline std::vector<MenuPath> MenuPathsIn(const std::string& text) {
 }
 
 // Whether the menu bar `bar` has a pop-up titled `path.menu` with an item
-// whose name holds `path.item` as whole words.
+// named `path.item`, as the menu shows it.
 inline bool MenuHasPath(const platform::headless::HeadlessUi& ui, platform::MenuHandle bar, const MenuPath& path) {
   for (const auto& popup : ui.MenuItems(bar)) {
     if (popup.popup == 0 || PlainName(popup.text) != PlainName(path.menu)) continue;
     for (const auto& item : ui.MenuItems(popup.popup))
-      if (!item.separator && HoldsWords(PlainName(item.text), PlainName(path.item))) return true;
+      if (!item.separator && MenuItemName(item.text) == PlainName(path.item)) return true;
   }
   return false;
 }
