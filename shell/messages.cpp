@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/files.h"
 #include "platform/ui.h"
 #include "shell/clock.h"
 #include "text/numbers.h"
@@ -27,7 +28,9 @@ void ShowMesg(GameState& g, std::string& text) {
   text = CodeNoticeText(text);
   bool written = false;
   try {
-    g.files().WriteLines(g.PathSpec + "TMP_TAVRIN.DAT", {text});
+    // A hand-over file the pop-up program reads at once: flushing it to the
+    // disk would only hold up every notice on a busy machine.
+    g.files().WriteAll(g.PathSpec + "TMP_TAVRIN.DAT", text + "\r\n", platform::Files::Keep::kScratch);
     written = true;
     // The folder goes over as one argument, whatever blanks it holds. A
     // pop-up program that cannot start loses the notice without a word.
