@@ -214,7 +214,8 @@ class GameRun {
     const std::vector<Fault> faults = tess::soak::CheckReload(*game_, ProgramFolder(), {}, &save);
     for (const Fault& f : faults) Report(f);
     // A save that opened in the check opens to be played on.
-    const bool opened = std::none_of(faults.begin(), faults.end(), [](const Fault& f) { return f.kind == "reload failed"; });
+    const bool opened =
+        std::none_of(faults.begin(), faults.end(), [](const Fault& f) { return f.kind == "reload failed"; });
     if (play_on && opened && !save.empty()) PlayOnFrom(save);
     const auto spent = std::chrono::steady_clock::now() - start;
     tally_.reload_seconds += std::chrono::duration<double>(spent).count();
