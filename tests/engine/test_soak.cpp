@@ -204,6 +204,29 @@ TEST_F(SoakTest, TheTickWatchChecksEveryTickAndTellsALastingFaultOnce) {
       << faults[0].detail;
 }
 
+// A game opened to be played on has played the Open command's tick before
+// the watch is set on it: the watch checks the cells as they stand then,
+// names that tick and counts none, and tells the state once as it lasts.
+TEST_F(SoakTest, TheTickWatchChecksAGameAsItStandsWithoutCountingATick) {
+  Generate();
+  CopyShipped("MSCNEWS.DAT");
+  hp.ui.OnEveryForm("FORM4", [](platform::headless::FormDriver& f) { f.Close(); });
+  g.TickerSpeed = 50;
+  soak::FastForward(g, 5);
+  g.TurnOrder(2) = g.TurnOrder(1);
+  soak::TickWatch watch(g, true);
+  watch.CheckNow();
+  EXPECT_EQ(watch.ticks(), 0);
+  const std::vector<Fault> faults = watch.Take();
+  ASSERT_EQ(faults.size(), 1u) << Describe(faults);
+  EXPECT_NE(faults[0].detail.find("turn order"), std::string::npos) << faults[0].detail;
+  EXPECT_NE(faults[0].detail.find("(after tick " + std::to_string(g.COCNT) + " of "), std::string::npos)
+      << faults[0].detail;
+  soak::FastForward(g, 1);
+  EXPECT_EQ(watch.ticks(), 1);
+  EXPECT_EQ(Describe(watch.Take()), "");
+}
+
 // What the reader checks once it has walked a file holds in memory too, at
 // every tick: a player's status that is neither the name nor the mark of
 // one who is out, a ledger's count outside its table and a bargain that has
