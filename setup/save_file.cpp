@@ -7,6 +7,7 @@
 
 #include "core/currency_table.h"
 #include "core/trading_levels.h"
+#include "engine/deals/offers_board.h"
 #include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
 #include "platform/ui.h"
@@ -17,11 +18,14 @@
 #include "shell/main_ids.h"
 #include "shell/file_problem.h"
 #include "text/numbers.h"
+#include "trading/account_review_steps.h"
 #include "trading/alert_list.h"
+#include "trading/commodities/physical_common.h"
 #include "trading/futures.h"
 #include "trading/futures/futures_record.h"
 #include "trading/options.h"
 #include "trading/options/option_record.h"
+#include "trading/swaps/swap_record.h"
 #include "trading/short_positions.h"
 
 namespace tess {
@@ -298,10 +302,14 @@ void CheckCalendar(const GameState& g, RecordIo& io) {
                  std::to_string(g.EndYear) + " out of order");
 }
 
-// Each player has a turn of their own and a level a player can reach.
+// Each player has a turn of their own and a level a player can reach, and
+// goes by the name the set-up gave, or by the mark every test of a player's
+// status compares with once the player is out.
 void CheckPlayers(const GameState& g, RecordIo& io) {
   std::set<int32_t> seen;
   for (int32_t p = 1; p <= g.NumPlayers; ++p) {
+    if (g.PlayerStatus(p) != g.CorpName(p) && g.PlayerStatus(p) != review::kOut)
+      Disagree(io, "the players' records", p, "player status \"" + g.PlayerStatus(p) + "\"");
     const int32_t turn = g.TurnOrder(p);
     if (turn < 1 || turn > g.NumPlayers || !seen.insert(turn).second)
       Disagree(io, "the players' records", p, "turn order " + std::to_string(turn));
@@ -357,7 +365,10 @@ void CheckEntities(const GameState& g, RecordIo& io) {
   }
 }
 
-// The pending merger and the takeover target name a company still there.
+bool GoneCorp(const GameState& g, int32_t n);
+
+// The pending merger and the takeover target name a company still there,
+// and the bargain no company that has left.
 void CheckDeals(const GameState& g, RecordIo& io) {
   if (g.MergerTarget != 0 && !ActiveCorp(g, g.MergerTarget))
     Disagree(io, "the header", 0, "merger target " + std::to_string(g.MergerTarget));
@@ -365,6 +376,19 @@ void CheckDeals(const GameState& g, RecordIo& io) {
     Disagree(io, "the header", 0, "merger bidder " + std::to_string(g.MergerBidder));
   if (g.TakeoverTarget != 0 && !ActiveCorp(g, g.TakeoverTarget))
     Disagree(io, "the header", 0, "takeover target " + std::to_string(g.TakeoverTarget));
+  if (GoneCorp(g, g.BargainCorp)) Disagree(io, "the header", 0, "bargain " + std::to_string(g.BargainCorp));
+}
+
+// Each ledger's count lies within its table; the reader refuses a count
+// outside as it comes to it (the alert list's count may pass its table).
+void CheckLedgerCounts(const GameState& g, RecordIo& io) {
+  const std::pair<const Ledger*, const LedgerShape*> ledgers[] = {{&g.OptionLedger, &OptionShape()},
+                                                                  {&g.FuturesLedger, &futures::Shape()},
+                                                                  {&g.SwapLedger, &swaps::Shape()},
+                                                                  {&g.PhysLedger, &phys::Shape()},
+                                                                  {&g.Offers, &OffersShape()}};
+  for (const auto& [ledger, shape] : ledgers)
+    if (!LedgerCountHolds(*ledger)) Disagree(io, shape->name, 0, "ledger count " + (*ledger)(0));
 }
 
 // An option names its company and its holder among those still in the game:
@@ -475,6 +499,7 @@ void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckPlayers(g, io);
   CheckEntities(g, io);
   CheckDeals(g, io);
+  CheckLedgerCounts(g, io);
   CheckOptions(g, io);
   CheckAlerts(g, io);
   CheckOwnerChains(g, io);

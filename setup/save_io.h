@@ -345,6 +345,9 @@ FieldSurvey SurveyFields(GameState& g);
 // Refuses, as an "Out of range" read error, a game read whole whose cells
 // disagree among themselves (setup/save_file.cpp).
 void CheckLoadedGame(const GameState& g, RecordIo& io);
+// Whether a ledger's entry 0 counts no more records than its table holds,
+// and not below none.
+bool LedgerCountHolds(const Ledger& t);
 // Lets go, in a game read whole, of a company that left the game in the tick
 // before the save, as the next tick would: a takeover target or a bargain
 // that is gone becomes none, a pending merger with a party that is gone is

@@ -13,7 +13,6 @@
 
 #include "engine/deals/offers_board.h"
 #include "setup/save_io.h"
-#include "trading/account_review_steps.h"
 #include "trading/alert_list.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -73,6 +72,12 @@ int32_t LedgerCount(const std::string& entry0) {
   return v >= 2147483647.0 ? 2147483647 : v <= 0 ? 0 : static_cast<int32_t>(v);
 }
 
+}  // namespace
+
+bool LedgerCountHolds(const Ledger& t) { return LedgerCount(t(0)) <= t.Hi() && text::Val(t(0)) >= 0; }
+
+namespace {
+
 // Names the part of the file being read for the notice of a damaged file,
 // and the part being written for a survey; a part starts with no entity.
 void Section(RecordIo& io, std::string name) {
@@ -93,9 +98,9 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   io.OneText(t(0), kLongestWord);
   int32_t count = LedgerCount(t(0));
   // A count outside 0..the table's size is a damaged file, never a reason to
-  // read past the table or to drop the records that follow.
-  if (!clip && io.reading() && (count > t.Hi() || text::Val(t(0)) < 0))
-    Raise(kErrOutOfRange, "ledger count " + t(0) + " in " + io.label);
+  // read past the table or to drop the records that follow: the reader
+  // refuses it here, before the records.
+  if (!clip && io.reading() && !LedgerCountHolds(t)) Raise(kErrOutOfRange, "ledger count " + t(0) + " in " + io.label);
   count = std::min(count, static_cast<int32_t>(t.Hi()));
   ForRange(io, 1, count, [&](int32_t i) {
     Section(io, name + ", record " + std::to_string(i));
@@ -214,10 +219,6 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
     io.Text(g.PlayerStatus(p), kLongestPlayerName);
     io.Num(g.TurnOrder(p), k32, kPlayerOrNone);
     io.End();
-    // A player in the game goes by the name the set-up gave; one who is out
-    // by the mark every test of the player's status compares with.
-    if (io.reading() && g.PlayerStatus(p) != g.CorpName(p) && g.PlayerStatus(p) != review::kOut)
-      Raise(kErrOutOfRange, "player status \"" + g.PlayerStatus(p) + "\"");
   });
   Section(io, "the recent lawsuits and issues");
   ForRange(io, 1, 10, [&](int32_t i) {

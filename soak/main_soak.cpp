@@ -11,8 +11,11 @@
 // two builds can be shown to play the same games. With --reload each quarter
 // also saves the game, opens the save in a program started afresh, saves it
 // again and compares the two files, and opens that second save too (see
-// reload_check.h), at the quarter's end and once inside the quarter; the game
-// goes on from its state before the save, so it plays as without. With
+// reload_check.h), at the quarter's end and once inside the quarter. After
+// the quarter's end the game goes on from its state before the save; inside
+// the quarter it goes on from its save, opened once more in a program
+// started afresh as a player opens it, so that every quarter plays on from
+// a reopened game. With
 // --cells the checks the saved-game reader makes of a file are run on the
 // game in memory, so that a state a player could save but not open again is
 // a fault: the cells' agreement after every tick, each cell's range after
@@ -28,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "market/holder_lists.h"
@@ -102,6 +106,7 @@ struct Tally {
   double seconds = 0;
   long checked_ticks = 0;  // with --cells only
   long reloads = 0;  // with --reload only
+  long played_on = 0;  // reloads whose opened save was played on
   double reload_seconds = 0;
   std::map<std::string, long> faults;  // by kind
   tess::soak::Multiples multiples;     // sampled with --pe only
@@ -114,30 +119,32 @@ class GameRun {
         sample_(o.multiples),
         reload_(o.reload),
         cells_(o.cells),
-        game_(ProgramFolder(), {10, 1, o.years, seed}),
-        watch_(*game_.g, o.cells),
+        game_(std::make_unique<tess::soak::ShippedGame>(ProgramFolder(),
+                                                        tess::soak::GameSpec{10, 1, o.years, seed})),
+        watch_(std::make_unique<tess::soak::TickWatch>(*game_->g, o.cells)),
         tally_(tally) {}
 
   ~GameRun() {
-    tally_.ticks += watch_.ticks();
-    if (cells_) tally_.checked_ticks += watch_.ticks();
+    const long ticks = ticks_ + watch_->ticks();
+    tally_.ticks += ticks;
+    if (cells_) tally_.checked_ticks += ticks;
   }
 
   // Plays the game to its last year; returns the faults found.
   long Play() {
-    tess::GameState& g = *game_.g;
-    if (!game_.generated()) {
+    if (!game_->generated()) {
       Report({"no game", 0, "the new game was not generated"});
       return found_;
     }
     Check();
-    int quarter = g.Quarter, year = g.Year;
+    int quarter = game_->g->Quarter, year = game_->g->Year;
     int bursts = 0;  // of this quarter
-    while (g.Year < g.EndYear && g.NoGame != "Y") {
+    while (game_->g->Year < game_->g->EndYear && game_->g->NoGame != "Y") {
       Burst();
       bursts += 1;
+      const tess::GameState& g = *game_->g;
       if (g.Quarter == quarter && g.Year == year) {
-        if (bursts == MidQuarterBurst()) Reload();
+        if (bursts == MidQuarterBurst()) Reload(true);
         continue;
       }
       bursts = 0;
@@ -146,7 +153,7 @@ class GameRun {
       tally_.quarters += 1;
       quarters_ += 1;
       Check();
-      if (sample_) tess::soak::SampleMultiples(g, tally_.multiples);
+      if (sample_) tess::soak::SampleMultiples(*game_->g, tally_.multiples);
     }
     return found_;
   }
@@ -156,7 +163,7 @@ class GameRun {
   // A 64-bit FNV-1a digest of the game written as a saved game (which
   // compacts the holdings, so only once the game is played).
   uint64_t Digest() {
-    tess::GameState& g = *game_.g;
+    tess::GameState& g = *game_->g;
     const std::string file = "DIGEST.DAT";
     if (!tess::WriteAll(g, file)) return 0;
     uint64_t h = 14695981039346656037ull;
@@ -171,12 +178,12 @@ class GameRun {
   // theirs; with --cells the cells are checked as they stand then too.
   void Burst() {
     const auto start = std::chrono::steady_clock::now();
-    game_.FastForward(kBurst);
-    game_.EndTurn();
+    game_->FastForward(kBurst);
+    game_->EndTurn();
     if (cells_) {
-      for (const Fault& f : watch_.Take()) Report(f);
-      for (const Fault& f : tess::soak::CheckCellsAgree(*game_.g)) Report(f);
-      ReportNew(tess::soak::CheckCellRanges(*game_.g));
+      for (const Fault& f : watch_->Take()) Report(f);
+      for (const Fault& f : tess::soak::CheckCellsAgree(*game_->g)) Report(f);
+      ReportNew(tess::soak::CheckCellRanges(*game_->g));
     }
     tally_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
@@ -197,40 +204,71 @@ class GameRun {
   // made at other ticks than the quarter's end as well.
   int MidQuarterBurst() const { return static_cast<int>(quarters_ % 3) + 1; }
 
-  void Reload() {
+  // The reload check; with `play_on` the game then goes on from its save,
+  // opened in a program started afresh, rather than from its state before
+  // the save.
+  void Reload(bool play_on = false) {
     if (!reload_) return;
     const auto start = std::chrono::steady_clock::now();
-    for (const Fault& f : tess::soak::CheckReload(game_, ProgramFolder())) Report(f);
+    std::string save;
+    const std::vector<Fault> faults = tess::soak::CheckReload(*game_, ProgramFolder(), {}, &save);
+    for (const Fault& f : faults) Report(f);
+    // A save that opened in the check opens to be played on.
+    const bool opened =
+        std::none_of(faults.begin(), faults.end(), [](const Fault& f) { return f.kind == "reload failed"; });
+    if (play_on && opened && !save.empty()) PlayOnFrom(save);
     const auto spent = std::chrono::steady_clock::now() - start;
     tally_.reload_seconds += std::chrono::duration<double>(spent).count();
     tally_.reloads += 1;
   }
 
+  // Opens `save` as a player opens it in a program started afresh and goes
+  // on with that program's game. The new program draws its random numbers
+  // from the old game's generator, so that a seed plays the same game again.
+  void PlayOnFrom(const std::string& save) {
+    tess::GameState& g = *game_->g;
+    const auto draws = static_cast<uint32_t>(g.rng.Range(0, 0xFFFFFFFFLL));
+    std::vector<Fault> faults;
+    std::unique_ptr<tess::soak::ShippedGame> opened =
+        tess::soak::OpenToPlayOn(save, g.GameNum, ProgramFolder(), draws, faults);
+    for (const Fault& f : faults) Report(f);
+    if (!opened) return;
+    ticks_ += watch_->ticks();
+    watch_.reset();
+    game_ = std::move(opened);
+    watch_ = std::make_unique<tess::soak::TickWatch>(*game_->g, cells_);
+    watch_->CheckNow();
+    // The boxes the opening showed are checked with the quarter's.
+    boxes_seen_ = 0;
+    tally_.played_on += 1;
+  }
+
   void Check() {
     Reload();
-    for (const Fault& f : tess::soak::CheckState(*game_.g)) Report(f);
-    if (!tess::HolderListsMatch(*game_.g))
+    tess::GameState& g = *game_->g;
+    for (const Fault& f : tess::soak::CheckState(g)) Report(f);
+    if (!tess::HolderListsMatch(g))
       Report({"holder lists stale", 0, "the kept holders differ from a survey of the holdings; rebuilt"});
-    if (!tess::MemberListsHold(*game_.g))
+    if (!tess::MemberListsHold(g))
       Report({"member lists stale", 0, "the kept borrowers, industries or loan sums differ from a survey; rebuilt"});
-    if (!tess::futures::RowsMatch(*game_.g))
+    if (!tess::futures::RowsMatch(g))
       Report({"futures rows stale", 0, "the kept futures rows differ from a reading of the ledger; read again"});
-    if (!tess::swaps::SweepIndexHolds(*game_.g))
+    if (!tess::swaps::SweepIndexHolds(g))
       Report({"swap index stale", 0, "the kept swap index leads a sweep otherwise than every record does; dropped"});
-    if (!tess::PackedLedgersHold(*game_.g))
+    if (!tess::PackedLedgersHold(g))
       Report({"packed ledgers stale", 0, "a ledger taken as packed is not; all will be packed again"});
-    if (!tess::PackedHoldingsHold(*game_.g))
+    if (!tess::PackedHoldingsHold(g))
       Report({"packed holdings stale", 0, "an entity's slots taken as packed are not; all will be read again"});
-    const auto& boxes = game_.hp.ui.Boxes();
+    const auto& boxes = game_->hp.ui.Boxes();
     std::vector<std::string> texts;
     for (std::size_t i = boxes_seen_; i < boxes.size(); ++i) texts.push_back(boxes[i].box.text);
     boxes_seen_ = boxes.size();
-    for (const Fault& f : tess::soak::CheckReports(game_.errors, texts)) Report(f);
-    game_.errors.clear();
+    for (const Fault& f : tess::soak::CheckReports(game_->errors, texts)) Report(f);
+    game_->errors.clear();
   }
 
   void Report(const Fault& f) {
-    const tess::GameState& g = *game_.g;
+    const tess::GameState& g = *game_->g;
     std::printf("FAULT seed %u year %d quarter %d entity %d: %s: %s\n", seed_, g.Year, g.Quarter,
                 f.entity, f.kind.c_str(), f.detail.c_str());
     tally_.faults[f.kind] += 1;
@@ -241,8 +279,11 @@ class GameRun {
   bool sample_;
   bool reload_;
   bool cells_;
-  tess::soak::ShippedGame game_;
-  tess::soak::TickWatch watch_;
+  // The program whose game is played: the one that generated it, then
+  // each one that opened its save to play on.
+  std::unique_ptr<tess::soak::ShippedGame> game_;
+  std::unique_ptr<tess::soak::TickWatch> watch_;
+  long ticks_ = 0;  // of the programs before this one
   Tally& tally_;
   std::vector<std::string> outside_;  // the cells out of range after the last burst
   std::size_t boxes_seen_ = 0;
@@ -258,8 +299,8 @@ void PrintSummary(const Options& o, const Tally& t) {
   std::printf(" %.0f ticks per second\n", rate);
   if (o.cells) std::printf("ticks checked: %ld\n", t.checked_ticks);
   if (o.reload && t.reloads > 0)
-    std::printf("reloads: %ld, %.2f seconds each\n", t.reloads,
-                t.reload_seconds / static_cast<double>(t.reloads));
+    std::printf("reloads: %ld, %.2f seconds each; %ld played on from the opened save\n", t.reloads,
+                t.reload_seconds / static_cast<double>(t.reloads), t.played_on);
   if (o.multiples) std::printf("price-to-earnings, %s\n", tess::soak::DescribeMultiples(t.multiples).c_str());
 }
 

@@ -232,13 +232,15 @@ std::string ReopenSave(const std::string& bytes, int32_t slot, const std::string
   return h.files().ReadAll(path);
 }
 
-std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir, const Reopen& reopen) {
+std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir, const Reopen& reopen,
+                               std::string* save) {
   GameState& g = *game.g;
   const GameCopy before(g);
   SaveGame(g, 0);
   const std::string slot = g.PathSpec + SlotFileName(g.GameNum);
   const std::string bytes = g.files().Exists(slot) ? g.files().ReadAll(slot) : std::string();
   before.PutBack(g);
+  if (save) *save = bytes;
   std::vector<Fault> faults;
   if (bytes.empty()) {
     faults.push_back({"reload failed", 0, "the game was not saved"});
@@ -250,6 +252,23 @@ std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir, c
   const std::string again = open(bytes, g.GameNum, data_dir, faults);
   if (!again.empty()) open(again, g.GameNum, data_dir, faults);
   return faults;
+}
+
+std::unique_ptr<ShippedGame> OpenToPlayOn(const std::string& bytes, int32_t slot, const std::string& data_dir,
+                                          uint32_t seed, std::vector<Fault>& faults) {
+  auto fresh = std::make_unique<ShippedGame>(data_dir);
+  fresh->hp.ui.AcceptAllBoxes();
+  GameState& h = *fresh->g;
+  h.rng.Fix(seed);
+  fresh->dir.Write(SlotFileName(slot), bytes);
+  // A fresh folder names no last game: the Open command asks for the number.
+  fresh->hp.ui.AnswerInput("Enter number of game to be retrieved", std::to_string(slot));
+  OpenFile_Select(h);
+  ReloadErrors(*fresh, faults);
+  fresh->errors.clear();
+  if (h.GameLoaded == 1 && h.NoGame != "Y" && h.GameNum == slot) return fresh;
+  faults.push_back({"reload failed", 0, "the save did not open to be played on"});
+  return nullptr;
 }
 
 }  // namespace tess::soak

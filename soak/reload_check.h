@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,8 +69,21 @@ using Reopen = std::function<std::string(const std::string& bytes, int32_t slot,
 // first save go to the game's own list. The game is put back as it was
 // before its save (which compacts the holdings and settles shorts and
 // futures), so the check does not change how it goes on. Each file is
-// opened by `reopen`, ReopenSave when none is given.
-std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir, const Reopen& reopen = {});
+// opened by `reopen`, ReopenSave when none is given. With `save` given, it
+// receives the slot file of the first save ("" when none was written), so
+// that the caller may play on from it (OpenToPlayOn).
+std::vector<Fault> CheckReload(ShippedGame& game, const std::string& data_dir, const Reopen& reopen = {},
+                               std::string* save = nullptr);
+
+// Opens the slot file `bytes` as a player does in a program started afresh
+// in a folder with `data_dir`'s world files: File / Open Saved Game, the
+// slot's number typed, every box accepted, the fresh program drawing its
+// random numbers from `seed`. Returns that program with the game loaded and
+// resumed, ready to be played on, or nullptr when the game did not open;
+// each error the program reports is a fault ("reload error"), and a game
+// that did not open one more ("reload failed").
+std::unique_ptr<ShippedGame> OpenToPlayOn(const std::string& bytes, int32_t slot, const std::string& data_dir,
+                                          uint32_t seed, std::vector<Fault>& faults);
 
 // Opens the slot file `bytes` as slot `slot` in a program started afresh
 // in a folder with `data_dir`'s world files and saves the loaded game into

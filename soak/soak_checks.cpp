@@ -134,6 +134,10 @@ std::vector<Fault> TickWatch::Take() { return std::exchange(found_, {}); }
 
 void TickWatch::Tick(const GameState& g) {
   ticks_ += 1;
+  Look(g);
+}
+
+void TickWatch::Look(const GameState& g) {
   if (!check_) return;
   std::vector<Fault> faults = CheckCellsAgree(g);
   const std::string now = faults.empty() ? std::string() : faults[0].detail;

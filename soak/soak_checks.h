@@ -48,11 +48,16 @@ class TickWatch {
 
   // The ticks run so far.
   long ticks() const { return ticks_; }
+  // Checks the cells as they stand now, as after a tick, without counting
+  // one: a game opened to be played on has played the Open command's tick
+  // before a watch could be set on it.
+  void CheckNow() { Look(g_); }
   // The faults found since the last call.
   std::vector<Fault> Take();
 
  private:
   void Tick(const GameState& g);
+  void Look(const GameState& g);
 
   GameState& g_;
   bool check_;

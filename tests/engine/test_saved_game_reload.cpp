@@ -12,6 +12,7 @@
 #include "setup/slot_files.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
+#include "soak/soak_checks.h"
 #include "tests/trading/report_capture.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -266,6 +267,53 @@ TEST(ReloadCheck, ASecondSaveThatDoesNotOpenIsAFault) {
     }
     EXPECT_NE(told.find("reload failed: the save did not load in a fresh program\n"), std::string::npos) << told;
   }
+}
+
+// The soak plays on from a save as a player does: File / Open in a program
+// started afresh, then turns rotating. The game opened is the one saved;
+// with the same random draws two programs play it on alike, each through a
+// quarter whose close it reaches without an error, the turn back with the
+// human; a save cut in half does not open and is a fault.
+TEST(ReloadCheck, ASaveOpensInAFreshProgramAndPlaysOn) {
+  soak::ShippedGame game(DataDir(), {6, 1, 5, kSeed});
+  ASSERT_TRUE(game.generated());
+  for (int burst = 0; burst < 6; ++burst) {
+    game.FastForward(400);
+    game.EndTurn();
+  }
+  const GameState& g = *game.g;
+  std::string save;
+  ASSERT_EQ(Describe(soak::CheckReload(game, DataDir(), {}, &save)), "");
+  ASSERT_FALSE(save.empty());
+  std::string played[2];
+  for (std::string& written : played) {
+    std::vector<soak::Fault> faults;
+    const auto opened = soak::OpenToPlayOn(save, g.GameNum, DataDir(), 77, faults);
+    ASSERT_TRUE(opened) << Describe(faults);
+    EXPECT_EQ(Describe(faults), "");
+    GameState& s = *opened->g;
+    EXPECT_EQ(s.Year, g.Year);
+    EXPECT_EQ(s.Quarter, g.Quarter);
+    EXPECT_EQ(s.PLAYER, g.PLAYER);
+    const int32_t quarter = s.Quarter;
+    for (int burst = 0; burst < 4; ++burst) {
+      opened->FastForward(400);
+      opened->EndTurn();
+    }
+    EXPECT_NE(s.Quarter, quarter);
+    EXPECT_EQ(s.PLAYER, g.PLAYER);
+    EXPECT_EQ(Describe(soak::CheckCellsAgree(s)), "");
+    EXPECT_TRUE(opened->errors.empty()) << opened->errors[0].routine << " " << opened->errors[0].diagnostic;
+    ASSERT_TRUE(WriteAll(s, kWorkFile));
+    written = s.files().ReadAll(s.PathSpec + kWorkFile);
+  }
+  EXPECT_GT(played[0].size(), 100000u);
+  EXPECT_TRUE(played[0] == played[1]) << "one save, one seed, two games";
+
+  std::vector<soak::Fault> faults;
+  EXPECT_FALSE(soak::OpenToPlayOn(save.substr(0, save.size() / 2), g.GameNum, DataDir(), 77, faults));
+  EXPECT_NE(Describe(faults).find("reload failed: the save did not open to be played on\n"), std::string::npos)
+      << Describe(faults);
 }
 
 // A made-up saved game of 142 lines ("0" each, the cryptocurrency record

@@ -5,12 +5,14 @@
 #include <limits>
 #include <string>
 
+#include "market/market_tables.h"
 #include "platform/ui.h"
 #include "setup/new_game.h"
 #include "setup/save_file.h"
 #include "setup/saved_game_fixture.h"
 #include "soak/shipped_game.h"
 #include "soak/soak_checks.h"
+#include "trading/alert_list.h"
 
 namespace tess::testing::soak_test {
 namespace {
@@ -200,6 +202,119 @@ TEST_F(SoakTest, TheTickWatchChecksEveryTickAndTellsALastingFaultOnce) {
   EXPECT_NE(faults[0].detail.find("turn order"), std::string::npos) << faults[0].detail;
   EXPECT_NE(faults[0].detail.find("(after tick " + std::to_string(tick) + " of "), std::string::npos)
       << faults[0].detail;
+}
+
+// A game opened to be played on has played the Open command's tick before
+// the watch is set on it: the watch checks the cells as they stand then,
+// names that tick and counts none, and tells the state once as it lasts.
+TEST_F(SoakTest, TheTickWatchChecksAGameAsItStandsWithoutCountingATick) {
+  Generate();
+  CopyShipped("MSCNEWS.DAT");
+  hp.ui.OnEveryForm("FORM4", [](platform::headless::FormDriver& f) { f.Close(); });
+  g.TickerSpeed = 50;
+  soak::FastForward(g, 5);
+  g.TurnOrder(2) = g.TurnOrder(1);
+  soak::TickWatch watch(g, true);
+  watch.CheckNow();
+  EXPECT_EQ(watch.ticks(), 0);
+  const std::vector<Fault> faults = watch.Take();
+  ASSERT_EQ(faults.size(), 1u) << Describe(faults);
+  EXPECT_NE(faults[0].detail.find("turn order"), std::string::npos) << faults[0].detail;
+  EXPECT_NE(faults[0].detail.find("(after tick " + std::to_string(g.COCNT) + " of "), std::string::npos)
+      << faults[0].detail;
+  soak::FastForward(g, 1);
+  EXPECT_EQ(watch.ticks(), 1);
+  EXPECT_EQ(Describe(watch.Take()), "");
+}
+
+// What the reader checks once it has walked a file holds in memory too, at
+// every tick: a player's status that is neither the name nor the mark of
+// one who is out, a ledger's count outside its table and a bargain that has
+// left the game, each planted before a tick, are a fault of that tick. Play
+// may take the bargain up within the tick; it is planted before a later
+// tick then, until it lasts one.
+TEST_F(SoakTest, WhatTheReaderChecksAfterItsWalkIsAFaultOfTheTickThatHoldsIt) {
+  Generate();
+  CopyShipped("MSCNEWS.DAT");
+  hp.ui.OnEveryForm("FORM4", [](platform::headless::FormDriver& f) { f.Close(); });
+  g.TickerSpeed = 50;
+  int32_t gone = kFirstCompany;
+  while (gone <= 1578 && g.ST(gone) == 1) ++gone;
+  ASSERT_LE(gone, 1578) << "no company slot out of the game";
+  const struct {
+    const char* what;
+    std::function<void(GameState&)> plant;
+    std::function<bool(const GameState&)> held;
+    int32_t entity;
+    std::string told;
+  } cases[] = {
+      {"a player's status", [](GameState& s) { s.PlayerStatus(2) = "ZZZ"; },
+       [](const GameState& s) { return s.PlayerStatus(2) == "ZZZ"; }, 2,
+       "the players' records, entity 2: player status \"ZZZ\""},
+      {"the offers board's count below none", [](GameState& s) { s.Offers(0) = "-1"; },
+       [](const GameState& s) { return s.Offers(0) == "-1"; }, 0, "the offers board, entity 0: ledger count -1"},
+      {"the futures ledger's count beyond its table",
+       [](GameState& s) { s.FuturesLedger(0) = std::to_string(kLedgerSize + 1); },
+       [](const GameState& s) { return s.FuturesLedger(0) == std::to_string(kLedgerSize + 1); }, 0,
+       "the futures ledger, entity 0: ledger count 1001"},
+      {"a bargain that has left the game", [&](GameState& s) { s.BargainCorp = gone; },
+       [&](const GameState& s) { return s.BargainCorp == gone; }, 0,
+       "the header, entity 0: bargain " + std::to_string(gone)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GameCopy sound(g);
+    {
+      soak::TickWatch watch(g, true);
+      bool held = false;
+      for (int attempt = 0; attempt < 20 && !held; ++attempt) {
+        const GameCopy before(g);
+        c.plant(g);
+        const int32_t tick = g.COCNT + 1;
+        soak::FastForward(g, 1);
+        held = c.held(g);
+        const std::vector<Fault> faults = watch.Take();
+        if (!held) {
+          // The tick took the state up (a dividend raise buys into the
+          // bargain): try the next tick.
+          before.PutBack(g);
+          soak::FastForward(g, 1);
+          watch.Take();
+          continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << Describe(faults);
+        EXPECT_EQ(faults[0].kind, "cells disagree");
+        EXPECT_EQ(faults[0].entity, c.entity);
+        EXPECT_NE(faults[0].detail.find(c.told), std::string::npos) << faults[0].detail;
+        EXPECT_NE(faults[0].detail.find("(after tick " + std::to_string(tick) + " of "), std::string::npos)
+            << faults[0].detail;
+      }
+      EXPECT_TRUE(held) << "the planted state never lasted a tick";
+    }
+    sound.PutBack(g);
+    EXPECT_EQ(Describe(soak::CheckCellsAgree(g)), "");
+  }
+}
+
+// A ledger's count is checked at its ends: none and a full table hold, one
+// below none and one beyond the table do not; the alert list's count, which
+// counts every alert ever set, may pass its table.
+TEST_F(SoakTest, ALedgerCountHoldsFromNoneToAFullTable) {
+  Generate();
+  const struct {
+    std::string count;
+    bool holds;
+  } cases[] = {{"0", true}, {std::to_string(kLedgerSize), true}, {"-1", false},
+               {std::to_string(kLedgerSize + 1), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    const GameCopy sound(g);
+    g.SwapLedger(0) = c.count;
+    g.Alerts(0) = std::to_string(kAlertSlots + 1);
+    const std::string told = Describe(soak::CheckCellsAgree(g));
+    EXPECT_EQ(told.empty(), c.holds) << told;
+    sound.PutBack(g);
+  }
 }
 
 // The soak's games rotate turns as play does: the human seat ends the turn
