@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/errors.h"
+#include "platform/lines.h"
 #include "text/strings.h"
 
 namespace tess::help {
@@ -88,19 +89,22 @@ std::string CollectTopic(const std::vector<std::string>& lines, std::string_view
   return text;
 }
 
-std::string CollectGlossary(const std::vector<std::string>& lines) {
+std::string CollectGlossary(std::string_view bytes) {
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+    Raise(kErrPastEnd, "glossary ends inside a line");
   std::string text;
-  for (const std::string& line : lines) AppendHelpLine(text, line);
+  platform::EachLine(bytes, [&text](std::string_view line) {
+    AppendHelpLine(text, line);
+    return true;
+  });
   return text;
 }
 
-bool IsPlainText(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines)
-    for (const char c : line) {
-      const auto b = static_cast<unsigned char>(c);
-      if ((b < ' ' && b != '\t' && b != '\f') || b == 0x7f) return false;
-    }
-  return true;
+bool IsPlainText(std::string_view bytes) {
+  return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < ' ' && b != '\t' && b != '\f' && b != '\r' && b != '\n') || b == 0x7f;
+  });
 }
 
 }  // namespace tess::help

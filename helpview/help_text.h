@@ -30,11 +30,15 @@ void AppendHelpLine(std::string& text, std::string_view line);
 std::string CollectTopic(const std::vector<std::string>& lines, std::string_view code,
                          LoneHeading lone = LoneHeading::kShown);
 
-// The glossary: every line, none of them a marker.
-std::string CollectGlossary(const std::vector<std::string>& lines);
+// The glossary, from the bytes of its file: every line, none of them a
+// marker. The file's lines end with their line ends, the last one too: a
+// last line without one shows a file cut off inside it, which raises error
+// 62 (input past end) rather than show the glossary cut short.
+std::string CollectGlossary(std::string_view bytes);
 
-// True when the lines are text: no control byte in them but the tab and the
-// form feed. A binary file shown as text would fill the dialog with noise.
-bool IsPlainText(const std::vector<std::string>& lines);
+// True when a file's bytes are text: no control byte in them but the line
+// ends, the tab and the form feed. A binary file shown as text would fill
+// the dialog with noise.
+bool IsPlainText(std::string_view bytes);
 
 }  // namespace tess::help

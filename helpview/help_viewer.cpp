@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "helpview/help_text.h"
 #include "platform/files.h"
+#include "platform/lines.h"
 #include "platform/ui.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -56,14 +57,14 @@ std::string FailureText(const HelpViewerState& s, int number, const std::string&
          ErrorProgramName(s.viewer);
 }
 
-// The text `collect` makes of the lines of a file of the program folder; on
+// The text `collect` makes of the bytes of a file of the program folder; on
 // an error the player is told why and there is no text.
 template <typename Collect>
 std::optional<std::string> ReadHelp(HelpViewerState& s, const std::string& file, const char* routine,
                                     Collect collect) {
   try {
     const platform::Files folder(s.PathSpec);
-    return collect(folder.ReadLines(file));
+    return collect(folder.ReadAll(file));
   } catch (...) {
     const int number = ErrorNumberOf(std::current_exception());
     Notice(s, FailureText(s, number, file, routine));
@@ -197,20 +198,21 @@ void GetHelp(HelpViewerState& s) {
   const std::string code = s.CurrentTopic;
   const std::string title = TopicTitle(s.viewer, code);
   const LoneHeading lone = title.empty() ? LoneHeading::kShown : LoneHeading::kLeftOut;
-  std::optional<std::string> text = ReadHelp(s, HelpFileName(s.viewer), "GetHelp", [&code, lone](const auto& lines) {
-    return CollectTopic(lines, code, lone);
+  std::optional<std::string> text = ReadHelp(s, HelpFileName(s.viewer), "GetHelp", [&code, lone](const auto& bytes) {
+    return CollectTopic(platform::SplitLines(bytes), code, lone);
   });
   if (text && !title.empty()) text = title + "\r\n\r\n" + *text;
   ShowCollected(s, text);
 }
 
-// A glossary file without a word in it, or one that is no text, is told,
-// rather than shown as an empty page or as noise.
+// A glossary file without a word in it, one that is no text, or one cut off
+// inside a line is told, rather than shown as an empty page, as noise or
+// cut short.
 void GetGLOSSARY(HelpViewerState& s) {
   bool plain = true;
-  const std::optional<std::string> text = ReadHelp(s, "GLOSSARY.TXT", "GetGLOSSARY", [&plain](const auto& lines) {
-    plain = IsPlainText(lines);
-    return CollectGlossary(lines);
+  const std::optional<std::string> text = ReadHelp(s, "GLOSSARY.TXT", "GetGLOSSARY", [&plain](const auto& bytes) {
+    plain = IsPlainText(bytes);
+    return plain ? CollectGlossary(bytes) : std::string();
   });
   if (text && !plain) {
     Notice(s, "GLOSSARY.TXT file is not a text file at " + s.PathSpec);

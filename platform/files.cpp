@@ -95,15 +95,7 @@ std::string Files::ReadAll(const std::string& name) const {
   return bytes;
 }
 
-std::vector<std::string> Files::ReadLines(const std::string& name) const {
-  const std::string bytes = ReadAll(name);
-  std::vector<std::string> lines;
-  EachLine(bytes, [&](std::string_view line) {
-    lines.emplace_back(line);
-    return true;
-  });
-  return lines;
-}
+std::vector<std::string> Files::ReadLines(const std::string& name) const { return SplitLines(ReadAll(name)); }
 
 int SyncAndClose(int fd) {
   const int synced = ::fsync(fd) == 0 ? 0 : errno;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tess::platform {
 
@@ -36,6 +38,16 @@ bool EachLine(std::string_view bytes, Take take) {
     if (*stop == '\r' && start < end && *start == '\n') ++start;
   }
   return true;
+}
+
+// The lines of a file's bytes, each without its line end.
+inline std::vector<std::string> SplitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  EachLine(bytes, [&lines](std::string_view line) {
+    lines.emplace_back(line);
+    return true;
+  });
+  return lines;
 }
 
 }  // namespace tess::platform

@@ -1,7 +1,10 @@
 #include "setup/corp_names.h"
 
+#include <algorithm>
 #include <bitset>
+#include <string_view>
 
+#include "platform/lines.h"
 #include "platform/ui.h"
 #include "setup/currency.h"
 #include "shell/file_problem.h"
@@ -34,12 +37,22 @@ struct NamesPlace {
   Raise(kErrOutOfRange, problem);
 }
 
+// A text that holds a control byte (below the blank, or DEL): bytes of a
+// binary file, which no list or report can show.
+bool HasControlByte(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < ' ' || b == 0x7f;
+  });
+}
+
 // Stores one line; returns the entity it named. A number outside the
 // entity range, or of a company listed before (a damaged number, which
 // leaves another company without its line), raises error 9 before anything
 // is stored; so do a country the game does not have, a company without a
-// name, which every list and report would show blank, or fail on, and a
-// symbol or name longer than the game has room for.
+// name, which every list and report would show blank, or fail on, a
+// symbol or name longer than the game has room for, and one that holds a
+// control byte.
 int32_t StoreNameLine(GameState& g, NamesPlace& at, std::bitset<kMaxEntity + 1>& listed) {
   const std::string& line = at.line;
   const int32_t n = text::CInt(text::Val(text::ParseField(line, "|", 1)));
@@ -58,6 +71,8 @@ int32_t StoreNameLine(GameState& g, NamesPlace& at, std::bitset<kMaxEntity + 1>&
   if (sym.size() > kLongestSymbol)
     Refuse(at, "the symbol of company " + std::to_string(n) + " is longer than " +
                    std::to_string(kLongestSymbol) + " characters");
+  if (HasControlByte(name) || HasControlByte(sym))
+    Refuse(at, "the name or symbol of company " + std::to_string(n) + " holds a byte that is no text");
   g.Country(n) = country;
   g.Sym(n) = sym;
   g.CorpName(n) = name;
@@ -68,16 +83,31 @@ int32_t StoreNameLine(GameState& g, NamesPlace& at, std::bitset<kMaxEntity + 1>&
   return n;
 }
 
+// The first line of the file's bytes.
+std::string_view FirstLine(std::string_view bytes) { return bytes.substr(0, bytes.find_first_of("\r\n")); }
+
 void ReadNames(GameState& g, const std::string& path, NamesPlace& at) {
-  const auto first = g.files().ReadLines(path);
-  if (!first.empty() && text::Instr(first.front(), "@DUMMY") > 0 && g.OSWord != "XP")
+  std::string bytes = g.files().ReadAll(path);
+  if (text::Instr(FirstLine(bytes), "@DUMMY") > 0 && g.OSWord != "XP") {
     g.files().Delete(path);
-  std::bitset<kMaxEntity + 1> listed;
-  for (const std::string& line : g.files().ReadLines(path)) {
-    at = {at.number + 1, line, {}};
-    if (text::Instr(line, "@END") > 0) return;
-    if (StoreNameLine(g, at, listed) == kMaxEntity) return;
+    bytes = g.files().ReadAll(path);
   }
+  std::bitset<kMaxEntity + 1> listed;
+  bool ended = false;
+  platform::EachLine(bytes, [&](std::string_view line) {
+    at = {at.number + 1, std::string(line), {}};
+    if (text::Instr(at.line, "@END") > 0) {
+      ended = true;
+      return false;
+    }
+    // Every line the game writes has its line end: a line without one
+    // runs into the end of a file cut off inside it.
+    if (line.data() + line.size() == bytes.data() + bytes.size())
+      Raise(kErrPastEnd, "company-name file ends inside a line");
+    ended = StoreNameLine(g, at, listed) == kMaxEntity;
+    return !ended;
+  });
+  if (ended) return;
   at.line.clear();
   // A file without its end mark and last entity has been cut off.
   Raise(kErrPastEnd, "company-name file ends before \"@END\"");

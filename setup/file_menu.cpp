@@ -204,15 +204,15 @@ bool Step(GameState& g, const std::string& label, bool may_go_on, F body) {
 }
 
 // The number of the last game when the player wants to go on with it; 0 for
-// no last game, -1 when the player cancels.
+// no last game, -1 when the player cancels. A last-game file that holds no
+// game number is no last game: it must not keep the player from the games.
 int32_t LastGame(GameState& g) {
   int32_t n = 0;
   const bool read = Step(g, "LASTGAME1", true, [&] {
     if (!g.files().Exists(g.PathSpec + kLastGameFile)) return;
-    text::RecordReader r(g.files().ReadAll(g.PathSpec + kLastGameFile));
-    n = text::CInt(r.ReadDouble());
+    n = LastGameNumber(g.files().ReadAll(g.PathSpec + kLastGameFile));
   });
-  if (!read || n < 1 || n > 50) return 0;
+  if (!read || n == 0) return 0;
   const Answer a = Ask(g, "Do you want to continue the last game you were playing?\r\r(Game #" +
                               text::Str(n) + ")",
                        Buttons::kYesNoCancel);

@@ -14,6 +14,7 @@
 #include "setup/corp_names.h"
 #include "setup/new_game.h"
 #include "setup/save_io.h"
+#include "setup/slot_files.h"
 #include "shell/clock.h"
 #include "shell/main_ids.h"
 #include "shell/file_problem.h"
@@ -131,7 +132,21 @@ bool ReadBody(GameState& g, RecordIo& io) {
 void WriteLastGame(GameState& g) {
   text::RecordWriter w;
   w.WriteInt(g.GameNum).EndLine();
-  g.files().WriteAll(g.PathSpec + kLastGameFile, w.Take(), platform::Files::Keep::kScratch);
+  g.files().WriteAll(g.PathSpec + kLastGameFile, w.Take());
+}
+
+int32_t LastGameNumber(const std::string& bytes) {
+  if (bytes.empty() || bytes.back() != '\n') return 0;
+  text::RecordReader r(bytes);
+  r.SetStrict(true);
+  double n = 0;
+  try {
+    n = r.ReadDouble();
+    r.EndRecord();
+  } catch (const RuntimeError&) {
+    return 0;  // no number, or a number too large for any
+  }
+  return r.OnlyBlankLeft() && n == std::floor(n) && n >= 1 && n <= kLastSlot ? static_cast<int32_t>(n) : 0;
 }
 
 bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as) {

@@ -31,8 +31,16 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
 // false; cells read before the failure keep what was read.
 bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as = {});
 
-// Writes one record with GameNum into LASTGAME.DAT.
+// Writes one record with GameNum into LASTGAME.DAT, flushed to disk before
+// it replaces the old one, as a slot is: a crash after a save leaves the
+// number of the game saved or the one before, never an empty file.
 void WriteLastGame(GameState& g);
+
+// The game number LASTGAME.DAT's bytes hold, as WriteLastGame writes it: one
+// whole number on a line of its own, ended by its line end. 0 when they
+// hold none (an empty, cut or binary file), which the Open command takes as
+// no last game: the file only spares the player typing the number.
+int32_t LastGameNumber(const std::string& bytes);
 
 namespace save {
 

@@ -178,17 +178,32 @@ bool VersionReadable(GameState& g, std::string_view first) {
   return tagged && (version >= text::Val(g.Version) || version >= 1);
 }
 
+// Reports a slot refused before its game is read, naming it as the player
+// knows it.
+void ReportSlotRefused(GameState& g, const std::string& slot, int number, const std::string& where,
+                       const std::string& problem = {}) {
+  if (g.report_error)
+    g.report_error(g, {number, "MailGame", FileProblem("the saved game " + FileName(slot), number, where, problem), 0});
+}
+
 // A slot far larger than any saved game is refused before it is read: its
 // reading alone would hold the program for long and take much memory.
 bool SizeRefused(GameState& g, const std::string& slot) {
   const int64_t size = g.files().Size(slot).value_or(0);
   if (size <= kMaxSlotBytes) return false;
-  if (g.report_error)
-    g.report_error(g, {kErrOutOfRange, "MailGame",
-                       FileProblem("the saved game " + FileName(slot), kErrOutOfRange, {},
-                                   "at " + std::to_string(size / (1024 * 1024)) +
-                                       " MB it is far larger than any saved game"),
-                       0});
+  ReportSlotRefused(g, slot, kErrOutOfRange, {},
+                    "at " + std::to_string(size / (1024 * 1024)) + " MB it is far larger than any saved game");
+  return true;
+}
+
+// The save ends every line of a slot with CR LF, the last one too. A slot
+// whose last byte is not that LF was cut short, most likely inside its last
+// line; the conversion ends each line it hands on, so the reader of the
+// work file could not tell such a line from a whole one ("...,0,19" cut to
+// "...,0,1" reads as a number like any other).
+bool CutShort(GameState& g, const std::string& slot, const std::string& scrambled) {
+  if (scrambled.empty() || scrambled.back() == '\n') return false;
+  ReportSlotRefused(g, slot, kErrPastEnd, "in its last line");
   return true;
 }
 
@@ -218,6 +233,10 @@ bool LoadFromSlot(GameState& g, const std::string& slot) {
     return false;
   }
   if (!converted) return false;
+  if (CutShort(g, slot, scrambled)) {
+    DeleteQuietly(g, work);
+    return false;
+  }
   g.files().WriteAll(work, out.Take(), platform::Files::Keep::kScratch);
   return true;
 }

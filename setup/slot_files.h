@@ -10,6 +10,9 @@
 
 namespace tess {
 
+// The slots are numbered from 1 to this one.
+inline constexpr int32_t kLastSlot = 50;
+
 // "GAME07.DAT" for slot 7.
 std::string SlotFileName(int32_t n);
 

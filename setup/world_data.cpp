@@ -141,6 +141,7 @@ void ReadLender(GameState& g, WorldReader& r) {
   if (auto ba = KeyNumber(r.line, "BA%=", 2)) {
     CheckRange(*ba, save::kLendingBank, "lending bank");
     g.BA(r.n) = ToInt16(*ba);
+    r.lenders.push_back({r.line_number, r.line, r.n, g.BA(r.n)});
   }
   else if (g.IndNum(r.n) > kBankIndustry && g.ST(r.n) == 1)
     DataNotice(g, "ERROR:  NO LENDER BANK SPECIFIED FOR THIS (ACTIVE) COMPANY! #" + Str(r.n));
@@ -239,18 +240,50 @@ bool ReadLine(GameState& g, WorldReader& r, bool& ended) {
   return true;
 }
 
+// Refuses the file for what a check once every line is read found wrong,
+// naming the line that brought it.
+[[noreturn]] void RefuseLine(WorldReader& r, int32_t n, int32_t line_number, const std::string& line,
+                             const std::string& problem) {
+  r.n = n;
+  r.line_number = line_number;
+  r.line = line;
+  r.problem = problem;
+  Raise(kErrOutOfRange, r.problem);
+}
+
 // Once every line is read: an active company holds parts of companies in
 // the game only, as a saved game's holdings must. A holding in a dormant or
 // gone slot would start a game none of whose saves open.
 void CheckHeldCompanies(const GameState& g, WorldReader& r) {
+  for (const auto& h : r.holdings)
+    if (g.ST(h.holder) == 1 && !save::StakeInGame(g, h.holder, h.held))
+      RefuseLine(r, h.holder, h.line_number, h.line,
+                 "the held entity " + std::to_string(h.held) + " is no active company of the world");
+}
+
+// The active companies' stakes in one company come to all of it at most;
+// the notice names the holding that takes them past it.
+void CheckStakeTotals(const GameState& g, WorldReader& r) {
+  std::vector<int64_t> total(kMaxEntity + 1, 0);
   for (const auto& h : r.holdings) {
-    if (g.ST(h.holder) != 1 || save::StakeInGame(g, h.holder, h.held)) continue;
-    r.n = h.holder;
-    r.line_number = h.line_number;
-    r.line = h.line;
-    r.problem = "the held entity " + std::to_string(h.held) + " is no active company of the world";
-    Raise(kErrOutOfRange, r.problem);
+    if (g.ST(h.holder) != 1) continue;
+    const int64_t sum = total[static_cast<size_t>(h.held)] += h.percent;
+    if (!save::kStakePercent.Holds(static_cast<long double>(sum)))
+      RefuseLine(r, h.holder, h.line_number, h.line,
+                 "the holdings in entity " + std::to_string(h.held) + " come to " + std::to_string(sum) +
+                     " percent, more than all of it");
   }
+}
+
+// An active company borrows from a bank in the game: a dormant or gone
+// bank's slot has no accounts to lend from. A number below the first bank
+// names none; a bank's own lender is the slot below it, whatever its line
+// says.
+void CheckLenders(const GameState& g, WorldReader& r) {
+  for (const auto& l : r.lenders)
+    if (g.ST(l.borrower) == 1 && !IsBank(l.borrower) && l.bank >= kFirstBank && !save::ActiveCorp(g, l.bank))
+      RefuseLine(r, l.borrower, l.line_number, l.line,
+                 "the lending bank " + std::to_string(l.bank) + " is no active bank of the world");
 }
 
 }  // namespace
@@ -305,6 +338,8 @@ bool ReadWorldData(GameState& g, WorldReader& r) {
   });
   if (ended) {
     CheckHeldCompanies(g, r);
+    CheckStakeTotals(g, r);
+    CheckLenders(g, r);
     return true;
   }
   if (!read_through) return false;
@@ -381,7 +416,7 @@ void HoldingLine(GameState& g, WorldReader& r) {
     Raise(kErrOutOfRange, "the holding of " + Trim(Str(percent)) + " percent is not between 0 and 100");
   g.HoldCorp(r.k, r.n) = ToInt16(held);
   g.HoldShares(r.k, r.n) = ToInt64(percent);
-  r.holdings.push_back({r.line_number, r.line, r.n, ToInt32(held)});
+  r.holdings.push_back({r.line_number, r.line, r.n, ToInt32(held), g.HoldShares(r.k, r.n)});
 }
 
 void BankRecord(GameState& g, WorldReader& r) {

@@ -36,15 +36,24 @@ struct WorldReader {
   // read last, and what is wrong, in the player's words.
   int32_t line_number = 0;
   std::string problem;
-  // Each holding line taken, for the check once the whole file is read (a
+  // Each holding line taken, for the checks once the whole file is read (a
   // held company's own line may come later in the file).
   struct Holding {
     int32_t line_number;
     std::string line;
     int32_t holder;
     int32_t held;
+    int64_t percent;
   };
   std::vector<Holding> holdings;
+  // Each lending bank a company line names, for the same reason.
+  struct Lender {
+    int32_t line_number;
+    std::string line;
+    int32_t borrower;
+    int32_t bank;
+  };
+  std::vector<Lender> lenders;
 };
 
 // The `width` characters right after the first `key` in `line` (fewer at its
@@ -74,8 +83,9 @@ double SizeBase(int32_t mag);
 // can have, or a value the saved game would refuse in the cell it fills (a
 // status, a lending bank, bonds outstanding, a growth rate, a volatility, an
 // active entity's industry that its slot cannot take, an active company's
-// holding in a company the file does not make active) raise a run-time
-// error, with r.n the entity being read, r.line_number and r.line the line
+// holding in a company the file does not make active, stakes in one company
+// of more than 100 percent in all, a lending bank the file does not make
+// active) raise a run-time error, with r.n the entity being read, r.line_number and r.line the line
 // at fault and r.problem what is wrong.
 bool ReadWorldData(GameState& g, WorldReader& r);
 

@@ -14,6 +14,7 @@
 
 #include "core/errors.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/ui.h"
 
 namespace tess::fenwold {
@@ -100,15 +101,31 @@ double StoredScore(const std::string& field) {
   return std::nearbyint(v);
 }
 
-// The check code the library writes with a record: upper-case letters, 12
-// more than the digits of the score. A record whose code does not fit its
-// score was not written by the library (or was changed since): a type
-// mismatch, so that it is neither shown nor replaced unseen.
+// The letters of the check code that carry the score's digits: digit d is
+// written as the d-th or the (d + 10)-th letter of the alphabet, drawn at
+// random; twelve letters of any kind follow.
+constexpr int kDigitLetterSpan = 10;
+constexpr size_t kCodeTailLetters = 12;
+
+bool CarriesDigit(char letter, char digit) {
+  const int at = letter - 'A';
+  return at >= 0 && at < 2 * kDigitLetterSpan && at % kDigitLetterSpan == digit - '0';
+}
+
+// The check code the library writes with a record: upper-case letters, one
+// for each digit of the score that carries that digit, then twelve more. A
+// record whose code does not fit its score was not written by the library
+// (or was changed since): a type mismatch, so that it is neither shown nor
+// replaced unseen. A record of 0 is the one a program folder starts with,
+// which no score of the library's writing can be (a record is written only
+// for a score above the stored one): its code is only of the right shape.
 void CheckCodeFits(const std::string& field, double score) {
   const std::string code = Trim(field);
-  const size_t digits = std::to_string(static_cast<long long>(score)).size();
+  const std::string digits = std::to_string(static_cast<long long>(score));
   const bool letters = std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-  if (!letters || code.size() != digits + 12) Raise(kErrTypeMismatch, "check code does not fit the score");
+  bool fits = letters && code.size() == digits.size() + kCodeTailLetters;
+  for (size_t i = 0; fits && score > 0 && i < digits.size(); ++i) fits = CarriesDigit(code[i], digits[i]);
+  if (!fits) Raise(kErrTypeMismatch, "check code does not fit the score");
 }
 
 // "123456" as "123,456".
@@ -143,8 +160,9 @@ std::string CheckCode(std::mt19937& letters, int64_t score) {
   std::uniform_int_distribution<int> any(0, 25), tens(0, 1);
   std::string code;
   for (const char d : std::to_string(score))
-    if (std::isdigit(static_cast<unsigned char>(d))) code += static_cast<char>('A' + (d - '0') + 10 * tens(letters));
-  for (int i = 0; i < 12; ++i) code += static_cast<char>('A' + any(letters));
+    if (std::isdigit(static_cast<unsigned char>(d)))
+      code += static_cast<char>('A' + (d - '0') + kDigitLetterSpan * tens(letters));
+  for (size_t i = 0; i < kCodeTailLetters; ++i) code += static_cast<char>('A' + any(letters));
   return code;
 }
 
@@ -157,22 +175,12 @@ std::string SafeName(std::string name) {
   return name;
 }
 
-// Replaces the score file with the one record, through a temporary file,
-// so that a failed write leaves the old record.
+// Replaces the score file with the one record as the game replaces its
+// files: a temporary file, flushed to disk, renamed into place; a failed
+// write leaves the old record, and a crash one record or the other.
 void WriteRecord(const fs::path& path, const std::string& record) {
-  const fs::path temp = fs::path(path).concat(".new");
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << '"' << record << "\"\r\n";
-    out.flush();
-    if (!out) Raise(kErrPermission, "score file not written");
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    Raise(kErrPermission, "score file not replaced");
-  }
+  const fs::path file = fs::absolute(path);
+  platform::Files(file.parent_path().string()).WriteAll(file.string(), '"' + record + "\"\r\n");
 }
 
 void Show(Session& s, const std::string& text, platform::Icon icon) {

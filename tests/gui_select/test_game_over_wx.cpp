@@ -49,7 +49,7 @@ TEST_F(GameEndOnScreen, SaveAndSaveAsAreGreyedOnceTheGameIsOver) {
     g().EndYear = g().Year;  // the last year has come
     // A record no score of this game beats: the high-score library shows
     // nothing.
-    std::ofstream(folder() + "SCORES.KLV") << "\"Top | 99999999999 | 01-02-2020 | ABCDEFGHIJKLMNOPQRSTUVW |\"\r\n";
+    std::ofstream(folder() + "SCORES.KLV") << "\"Top | 99999999999 | 01-02-2020 | JJJJJJJJJJJQWERTYUIOPAS |\"\r\n";
     wxString final_box;
     AnswerNextBox(final_box);
     std::string standings;

@@ -165,7 +165,7 @@ TEST(ShippedHelpFiles, TopicsSayWhatTheGameDoes) {
 
 TEST(ShippedHelpFiles, GlossaryHasTextAndLinesEndInCrLf) {
   const platform::Files folder(TESS_PROGRAM_DIR);
-  EXPECT_FALSE(text::Trim(CollectGlossary(folder.ReadLines("GLOSSARY.TXT"))).empty());
+  EXPECT_FALSE(text::Trim(CollectGlossary(folder.ReadAll("GLOSSARY.TXT"))).empty());
   for (const char* file : {"ORVOHELP.TXT", "HELP.TXT", "GLOSSARY.TXT"}) {
     const std::string bytes = folder.ReadAll(file);
     std::size_t bare = 0;

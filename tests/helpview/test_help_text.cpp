@@ -80,9 +80,33 @@ TEST(CollectTopic, EndOfFileBeforeTheTopicIsCompleteIsInputPastEnd) {
 }
 
 TEST(CollectGlossary, EveryLineShownEmptyLinesBreakParagraphs) {
-  EXPECT_EQ(CollectGlossary({"ASK -- the", "price.", "", "x@y", "BB"}),
-            "ASK -- the price.  \r\n\r\nx@y BB ");
-  EXPECT_EQ(CollectGlossary({}), "");
+  EXPECT_EQ(CollectGlossary("ASK -- the\r\nprice.\r\n\r\nx@y\r\nBB\r\n"), "ASK -- the price.  \r\n\r\nx@y BB ");
+  EXPECT_EQ(CollectGlossary(""), "");
+}
+
+// The last line of a glossary has its line end; a file that stops inside a
+// line was cut off there, and is not shown cut short.
+TEST(CollectGlossary, AGlossaryCutInsideALineEndsTooEarly) {
+  const struct {
+    const char* bytes;
+    bool whole;
+  } cases[] = {
+      {"ASK -- the price.\r\nBID -- the offer.\r\n", true},
+      {"ASK -- the price.\nBID -- the offer.\n", true},
+      {"ASK -- the price.\r\nBID -- the offer.\r", true},
+      {"ASK -- the price.\r\nBID -- the off", false},
+      {"ASK -- the price.\r\nBID -- the offer.", false},
+      {"A", false},
+  };
+  for (const auto& c : cases) {
+    try {
+      CollectGlossary(c.bytes);
+      EXPECT_TRUE(c.whole) << c.bytes;
+    } catch (const RuntimeError& e) {
+      EXPECT_FALSE(c.whole) << c.bytes;
+      EXPECT_EQ(e.number(), kErrPastEnd) << c.bytes;
+    }
+  }
 }
 
 TEST(AppendHelpLine, OneCharacterLineAlsoEndsAParagraph) {

@@ -210,6 +210,9 @@ TEST_F(HelpViewerTest, ReadingErrorsAreReportedAndShowNothing) {
       // One escape byte, above the tab and below the blank, among plain text.
       {Viewer::kOrvohelp, "", "", "", "GLOSSARY.TXT file is not a text file at ", true,
        "BID -- what a dealer pays.\r\nASK -- what a dealer\x1b asks.\r\n"},
+      // A glossary cut off inside its last line.
+      {Viewer::kKlvhelp, "", "", "", "Input past end of GLOSSARY.TXT file", false,
+       "BID -- what a dealer pays.\r\nASK -- what a dea"},
       // Text in two bytes a letter: a zero byte after each.
       {Viewer::kOrvohelp, "", "", "", "GLOSSARY.TXT file is not a text file at ", true,
        std::string("B\0I\0D\0 \0-\0-\0 \0a\0\r\0\n\0", 20)},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "tests/support/score_record.h"
 
 namespace tess::fenwold {
 namespace {
@@ -31,12 +35,7 @@ struct Library {
     session.clock = &clock;
   }
   void Stored(const std::string& name, const std::string& score) const {
-    dir.Write("SCORES.KLV", "\"" + name + " | " + score + " | 01-02-2030 | " + FittingCode(score) + " |\"\r\n");
-  }
-  // A check code as the library writes it: 12 letters more than the
-  // rounded score has digits.
-  static std::string FittingCode(const std::string& score) {
-    return std::string(std::to_string(std::llround(std::stod(score))).size() + 12, 'Q');
+    dir.Write("SCORES.KLV", testing::ScoreFileRecord(name, score));
   }
   std::string File() const { return platform::Files(dir.path()).ReadAll("SCORES.KLV"); }
   int32_t Offer(int64_t score, const std::string& name = "Ann") {
@@ -89,7 +88,7 @@ TEST(HiScore, OnlyTheFirstRealScoreOfARunIsExamined) {
   Library lib;
   lib.Stored("Bob", " 5000");
   EXPECT_EQ(lib.Offer(5000), 1) << "equal is no record";
-  EXPECT_EQ(lib.File(), "\"Bob |  5000 | 01-02-2030 | " + Library::FittingCode("5000") + " |\"\r\n");
+  EXPECT_EQ(lib.File(), testing::ScoreFileRecord("Bob", " 5000"));
   std::filesystem::remove(lib.dir.path() + "SCORES.KLV");
   EXPECT_EQ(lib.Offer(900000), 1);
   EXPECT_TRUE(lib.Shown().empty()) << "the file was not even looked for";
@@ -147,6 +146,16 @@ TEST(HiScore, ADamagedFileIsToldAndNotOverwritten) {
       {"a check code in lower case", "\"Bob |  5000 | 01-02-2030 | abcdefghijklmnop |\"\r\n",
        "Error # 13 in FENWOLD.DLL"},
       {"no check code", "\"Bob |  5000 | 01-02-2030 |\"\r\n", "Error # 13 in FENWOLD.DLL"},
+      // Codes of the right shape whose letters do not carry the score's
+      // digits: F, A, A, A (or P, K, K, K) would carry 5000.
+      {"a check code of another score", "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNOP |\"\r\n",
+       "Error # 13 in FENWOLD.DLL"},
+      {"a check code wrong in the last digit", "\"Bob |  5000 | 01-02-2030 | FAABQWERTYUIOPAS |\"\r\n",
+       "Error # 13 in FENWOLD.DLL"},
+      {"a check code with a letter past T for a digit", "\"Bob |  5000 | 01-02-2030 | ZAAAQWERTYUIOPAS |\"\r\n",
+       "Error # 13 in FENWOLD.DLL"},
+      {"a higher score under the code of a lower one",
+       "\"Bob |  99999999 | 01-02-2030 | BAAAAAAAQWERTYUIOPAS |\"\r\n", "Error # 13 in FENWOLD.DLL"},
       {"two fields", "\"Bob |  5000\"\r\n", "Error # 13 in FENWOLD.DLL"},
       {"a word for the score", "\"Bob | lots | 01-02-2030 | ABC |\"\r\n", "Error # 13 in FENWOLD.DLL"},
       {"NaN for the score", "\"Bob | NaN | 01-02-2030 | ABC |\"\r\n", "Error # 13 in FENWOLD.DLL"},
@@ -166,6 +175,56 @@ TEST(HiScore, ADamagedFileIsToldAndNotOverwritten) {
   lib.Stored("Bob", " 5000.4");
   EXPECT_EQ(lib.Offer(-1), 5000);
   EXPECT_EQ(lib.Offer(5001), 2);
+}
+
+// Every record the library writes reads back, whichever of the two letters
+// of each digit its code took; so does the record a program folder starts
+// with, at 0, whose code carries no digits, and any real score replaces it.
+TEST(HiScore, EveryRecordTheLibraryWritesReadsBack) {
+  for (const int64_t score : {1LL, 7LL, 100001LL, 1234567890LL, 9876543210123LL}) {
+    for (unsigned seed = 0; seed < 20; ++seed) {
+      Session writer;
+      writer.letters.seed(seed);
+      Library lib;
+      lib.dir.Write("SCORES.KLV", "\"" + ScoreRecord(writer, score, "Ann", "04-05-2031") + "\"\r\n");
+      const auto expected = static_cast<int32_t>(std::min<int64_t>(score, std::numeric_limits<int32_t>::max()));
+      ASSERT_EQ(lib.Offer(-1), expected) << score << " " << lib.File();
+    }
+  }
+  Library lib;
+  std::filesystem::copy_file(std::string(TESS_SOURCE_DIR) + "/data/initial/SCORES.KLV", lib.dir.path() + "SCORES.KLV");
+  EXPECT_EQ(lib.Offer(-1), 0);
+  EXPECT_EQ(lib.Offer(1), 2);
+  EXPECT_TRUE(lib.Shown().empty());
+  EXPECT_EQ(lib.Offer(-1), 1);
+}
+
+// The new record replaces the file whole, through a file of its own that
+// leaves nothing behind; a folder the library may not write to keeps the
+// old record, and the player is told.
+TEST(HiScore, TheRecordIsReplacedWholeOrNotAtAll) {
+  Library lib;
+  lib.Stored("Bob", " 5000");
+  EXPECT_EQ(lib.Offer(6000), 2);
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(lib.dir.path())) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"SCORES.KLV"});
+
+  Library locked;
+  locked.Stored("Bob", " 5000");
+  namespace fs = std::filesystem;
+  const auto read_only = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(locked.dir.path(), read_only);
+  // Root writes anywhere: the write is made as an ordinary user would.
+  const bool root = geteuid() == 0;
+  if (root) setfsuid(65534);
+  const int32_t result = locked.Offer(6000);
+  if (root) setfsuid(0);
+  fs::permissions(locked.dir.path(), fs::perms::owner_all);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(locked.Shown(), std::vector<std::string>{"Error # 70 in FENWOLD.DLL"});
+  EXPECT_EQ(locked.File(), testing::ScoreFileRecord("Bob", " 5000"));
 }
 
 TEST(HiScore, ANameCannotBreakTheRecord) {

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "tests/support/score_record.h"
 
 namespace tess::fenwold {
 namespace offers_test {
@@ -23,8 +24,7 @@ struct Folder {
     ui.AcceptAllBoxes();
     session.ui = &ui;
     session.clock = &clock;
-    // Every score here has four digits: a check code of 16 letters fits.
-    dir.Write("SCORES.KLV", "\"Bob | " + stored + " | 01-02-2030 | ABCDEFGHIJKLMNOP |\"\r\n");
+    dir.Write("SCORES.KLV", testing::ScoreFileRecord("Bob", stored));
   }
   int32_t Offer(int64_t score) { return OfferScore(session, score, "Ann", dir.path()); }
 };
@@ -36,8 +36,7 @@ TEST(HiScoreOffers, AScoreOfNothingOrLessIsNoRecordAndShowsNothing) {
     Folder f(" 5000");
     EXPECT_EQ(f.Offer(score), 1) << score;
     EXPECT_TRUE(f.ui.BoxTexts().empty()) << score;
-    EXPECT_EQ(platform::Files(f.dir.path()).ReadAll("SCORES.KLV"),
-              "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNOP |\"\r\n");
+    EXPECT_EQ(platform::Files(f.dir.path()).ReadAll("SCORES.KLV"), testing::ScoreFileRecord("Bob", " 5000"));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "reports/standings.h"
 #include "tests/reports/notes_fixture.h"
+#include "tests/support/score_record.h"
 
 namespace tess::testing::standings_test {
 
@@ -23,10 +24,9 @@ class StandingsTest : public NotesWorld {
     Company(C, 10, "Acme Tools", 100, 50, 300);  // 30.00 a share
   }
 
-  // The record the score file holds before the game ends: every score here
-  // has four digits, so a check code of 16 letters fits it.
+  // The record the score file holds before the game ends.
   void StoredRecord(const std::string& score) {
-    dir.Write("SCORES.KLV", "\"Old | " + score + " | 01-02-2020 | ABCDEFGHIJKLMNOP |\"\r\n");
+    dir.Write("SCORES.KLV", testing::ScoreFileRecord("Old", score, "01-02-2020"));
   }
   std::string ScoreFile() const { return platform::Files(dir.path()).ReadAll("SCORES.KLV"); }
 

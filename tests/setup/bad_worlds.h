@@ -125,6 +125,19 @@ inline std::vector<BadWorld> BadWorlds() {
        kErrOutOfRange, "the held entity 301 is no active company of the world (line 3: 301>10%)"},
       {{industry, "# 300 ST=1 BA%=12", "301>10%", "", "450>5%", "# 301 ST=1 BA%=12", "@END"},
        kErrOutOfRange, "the held entity 450 is no active company of the world (line 5: 450>5%)"},
+      // Stakes of active companies in one company of more than all of it;
+      // a dormant company's holding lines give it nothing.
+      {{industry, "# 300 ST=1 BA%=12", "400>60%", "# 301 ST=1 BA%=12", "400>41%", "# 400 ST=1 BA%=12", "@END"},
+       kErrOutOfRange, "the holdings in entity 400 come to 101 percent, more than all of it (line 5: 400>41%)"},
+      {{industry, "# 300 ST=1 BA%=12", "400>60%", "# 302 ST=0", "400>90%", "# 301 ST=1 BA%=12", "400>41%",
+        "# 400 ST=1 BA%=12", "@END"},
+       kErrOutOfRange, "the holdings in entity 400 come to 101 percent, more than all of it (line 7: 400>41%)"},
+      // A lending bank the file leaves dormant, or never names.
+      {{"**IND=1 INDNAM=BANKING", "#  12 ST=0", industry, "# 300 ST=1 BA%=12", "@END"}, kErrOutOfRange,
+       "the lending bank 12 is no active bank of the world (line 4: # 300 ST=1 BA%=12)"},
+      {{"**IND=1 INDNAM=BANKING", "#  12 ST=1 CASH=100", industry, "# 300 ST=1 BA%=12", "# 301 ST=1 BA%=13",
+        "@END"},
+       kErrOutOfRange, "the lending bank 13 is no active bank of the world (line 5: # 301 ST=1 BA%=13)"},
   };
 }
 

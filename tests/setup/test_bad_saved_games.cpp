@@ -57,11 +57,18 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
   for (int i = 0; i < 4096; ++i) binary += static_cast<char>(i % 256);
   const std::string ten_mb(10 * 1024 * 1024, 'M');
 
+  const auto cut = [&](size_t bytes) {
+    return [&, bytes] {
+      const std::string whole = AsSlot(good);
+      return whole.substr(0, whole.size() - bytes);
+    };
+  };
   const struct {
     std::string name;
     std::function<std::string()> slot;
     bool loads;
     int error;  // the read error reported; 0: refused before it is read, or loaded
+    const char* routine = "ReadAll";  // that reports it
   } cases[] = {
       {"empty file", [] { return std::string(); }, false, 0},
       {"version line alone", [] { return std::string("@EC4.11\r\n"); }, false, 62},
@@ -70,6 +77,11 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
       {"last line missing", lines([](WorkLines& l) { l.pop_back(); }), false, 62},
       {"last line cut in half",
        lines([](WorkLines& l) { l.back().resize(l.back().size() / 2); }), false, 62},
+      // The last line "0,0,3100,0,17" cut to "0,0,3100,0,1", to the line
+      // without its line end, and without its LF.
+      {"last field cut by a byte", cut(3), false, 62, "MailGame"},
+      {"last line end missing", cut(2), false, 62, "MailGame"},
+      {"last line feed missing", cut(1), false, 62, "MailGame"},
       {"random bytes", [&] { return random_bytes(AsSlot(good).size()); }, false, 0},
       {"random bytes after the version",
        [&] { return "@EC4.11\r\n" + random_bytes(60000); }, false, 0},
@@ -113,7 +125,7 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
       EXPECT_TRUE(errors.empty());
     } else {
       ExpectNoGame(*s);
-      if (c.error != 0) errors.Expect("ReadAll", c.error);
+      if (c.error != 0) errors.Expect(c.routine, c.error);
     }
   }
 }
@@ -131,11 +143,14 @@ TEST_F(BadSavedGameTest, AFailedLoadOverALoadedGameLeavesThatGameWhole) {
     l[at] = v;
     return AsSlot(l);
   };
+  const std::string whole = AsSlot(good);
   const struct {
     std::string name, slot;
     int error;  // the read error reported; 0: refused before it is read
+    const char* routine = "ReadAll";  // that reports it
   } cases[] = {
       {"cut in the middle", AsSlot(WorkLines(good.begin(), good.begin() + good.size() / 2)), kErrPastEnd},
+      {"last field cut by a byte", whole.substr(0, whole.size() - 3), kErrPastEnd, "MailGame"},
       {"record file of an old version", set(Record(7), "\"0.9\""), 0},
       {"player count beyond ten", set(Record(69), "11"), kErrOutOfRange},
       {"huge whole number", set(Record(23), "1E+300"), kErrOverflow},
@@ -148,7 +163,7 @@ TEST_F(BadSavedGameTest, AFailedLoadOverALoadedGameLeavesThatGameWhole) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OpenOver(*s, c.slot);
-    if (c.error != 0) errors.Expect("ReadAll", c.error);
+    if (c.error != 0) errors.Expect(c.routine, c.error);
     EXPECT_EQ(s->GameLoaded, 1);
     EXPECT_EQ(s->GameNum, 1);
     EXPECT_EQ(s->NoGame, "N");  // the main loop builds the window again
@@ -171,6 +186,143 @@ TEST_F(BadSavedGameTest, TheNoticeNamesTheSlotAndWhatIsWrong) {
   EXPECT_EQ(errors[0].number, kErrPastEnd);
   EXPECT_EQ(errors[0].diagnostic, "the saved game GAME01.DAT is damaged: it ends too early (the header)");
   for (const auto& e : errors) EXPECT_EQ(e.diagnostic.find(kWorkFile), std::string::npos);
+}
+
+// A save cut off anywhere is refused: inside a line before it is read (the
+// conversion would end that line as if it were whole), at a line end by its
+// reader, which misses the records after it. Every cut of the last lines is
+// tried, and cuts spread over the rest of the file.
+TEST_F(BadSavedGameTest, ASaveCutAnywhereIsRefused) {
+  const std::string whole = AsSlot(good);
+  constexpr size_t kLastBytes = 200;
+  std::vector<size_t> cuts;
+  for (size_t at = 997; at < whole.size() - kLastBytes; at += 997) cuts.push_back(at);
+  for (size_t at = whole.size() - kLastBytes; at < whole.size(); ++at) cuts.push_back(at);
+  for (const size_t at : cuts) {
+    SCOPED_TRACE(at);
+    auto s = Open(whole.substr(0, at));
+    ExpectNoGame(*s);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].number, kErrPastEnd);
+    EXPECT_EQ(errors[0].routine, whole[at - 1] == '\n' ? "ReadAll" : "MailGame");
+    errors.Allow(errors[0].routine, kErrPastEnd);
+  }
+  auto s = Open(whole.substr(0, whole.size() - 3));
+  ExpectNoGame(*s);
+  errors.Expect("MailGame", kErrPastEnd);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].diagnostic, "the saved game GAME01.DAT is damaged: it ends too early (in its last line)");
+}
+
+// A last-game file that holds no game number (empty, cut, binary, of
+// another shape) is no last game: Open asks for the number as without one,
+// loads the game and writes the file anew; over a running game, the player
+// who then answers 0 keeps that game as it was. A file the program may not
+// read is told with the error of its step first.
+TEST_F(BadSavedGameTest, ALastGameFileWithoutAGameNumberIsNoLastGame) {
+  const std::string slot = AsSlot(good);
+  const std::string kPermissionBox = "Error # 70 in OpenFile_Select SUB  TestCode = LASTGAME1";
+  const struct {
+    std::string name, bytes;
+    bool unreadable = false;
+  } cases[] = {
+      {"empty", ""},
+      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\r\n", 12)},
+      {"cut before its line end", "1"},
+      {"a number run into binary bytes", std::string("1\0\xff\r\n", 5)},
+      {"a text", "\"1\"\r\n"},
+      {"a fraction", "1.5\r\n"},
+      {"a number too large for any", "1E+400\r\n"},
+      {"a second record", "1\r\n1\r\n"},
+      {"a number beyond the slots", "51\r\n"},
+      {"not readable", "1\r\n", true},
+  };
+  const auto count = [&](const std::string& part) {
+    const auto texts = hp.ui.BoxTexts();
+    return std::count_if(texts.begin(), texts.end(),
+                         [&](const std::string& t) { return t.find(part) != std::string::npos; });
+  };
+  // Runs File > Open with the last-game file holding the case's bytes,
+  // answering the number asked for.
+  const auto open = [&](GameState& s, const auto& c, const std::string& answer) {
+    dir.Write(kLastGameFile, c.bytes);
+    const auto inputs = hp.ui.Inputs().size();
+    hp.ui.AnswerInput("Enter number of game", answer);
+    errors.Check();
+    namespace fs = std::filesystem;
+    if (c.unreadable) {
+      fs::permissions(dir.path(), fs::perms::all);
+      fs::permissions(dir.path() + kLastGameFile, fs::perms::none);
+    }
+    // Root reads every file: the check is made as an ordinary user would.
+    const bool as_user = c.unreadable && geteuid() == 0;
+    if (as_user) setfsuid(65534);
+    OpenFile_Select(s);
+    if (as_user) setfsuid(0);
+    if (fs::exists(dir.path() + kLastGameFile)) fs::permissions(dir.path() + kLastGameFile, fs::perms::owner_all);
+    EXPECT_EQ(hp.ui.Inputs().size(), inputs + 1) << "the number is asked for";
+    EXPECT_TRUE(errors.empty());
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Write("GAME01.DAT", slot);
+    auto s = Fresh();
+    GiveMainWindow(*s);
+    s->GameNum = kGameBefore;
+    hp.ui.AcceptAllBoxes();
+    const auto boxes = count(kPermissionBox);
+    open(*s, c, "1");
+    EXPECT_EQ(count("continue the last game"), 0);
+    EXPECT_EQ(count(kPermissionBox), boxes + (c.unreadable ? 1 : 0));
+    ASSERT_EQ(s->GameLoaded, 1);
+    EXPECT_EQ(s->GameNum, 1);
+    EXPECT_EQ(g.files().ReadAll(kLastGameFile), "1\r\n");
+
+    const std::string before = Written(*s);
+    open(*s, c, "0");
+    EXPECT_EQ(count("continue the last game"), 0);
+    EXPECT_EQ(s->GameLoaded, 1);
+    EXPECT_EQ(s->GameNum, 1);
+    EXPECT_EQ(g.files().ReadAll(kLastGameFile), c.bytes);
+    EXPECT_TRUE(Written(*s) == before);
+  }
+}
+
+// A saved game without a names table takes the names from the company-name
+// file. One cut inside its last line, without its end mark, or with bytes
+// of a binary file in a name is refused as it is read, in a program without
+// a game and over a running game, which stays as it was.
+TEST_F(BadSavedGameTest, ADamagedCompanyNameFileRefusesTheLoad) {
+  const std::string slot = AsSlot(good);
+  const std::string shipped = g.files().ReadAll("CORPNAME.DAT");
+  const size_t last = shipped.rfind("1600|");
+  ASSERT_NE(last, std::string::npos);
+  std::string binary = shipped;
+  binary.insert(binary.find(" |") - 2, "\x01\x02");
+  const struct {
+    std::string name, names;
+    int error;
+  } cases[] = {
+      {"cut inside the last company's line", shipped.substr(0, last + 20), kErrPastEnd},
+      {"binary bytes in a name", binary, kErrOutOfRange},
+  };
+  auto running = Open(slot);
+  ASSERT_EQ(running->GameLoaded, 1);
+  const std::string before = Written(*running);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Write("CORPNAME.DAT", c.names);
+    auto s = Open(slot);
+    ExpectNoGame(*s);
+    errors.Expect("GetCorpNames ... exiting program", c.error);
+    OpenOver(*running, slot);
+    errors.Expect("GetCorpNames ... exiting program", c.error);
+    errors.Check();
+    EXPECT_EQ(running->GameLoaded, 1);
+    EXPECT_EQ(running->NoGame, "N");
+    EXPECT_TRUE(Written(*running) == before);
+  }
+  dir.Write("CORPNAME.DAT", shipped);
 }
 
 // An entity number in a holding slot out of its table is refused as it is

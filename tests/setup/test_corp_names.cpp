@@ -119,6 +119,45 @@ TEST_F(CorpNames, FileCutOffBeforeItsEndIsAnError) {
   }
 }
 
+// Every line the game writes ends with its line end. A file without "@END"
+// ends with the line of the last company: cut inside that line, it would
+// give that company a name cut short. A last line without its line end is
+// whole only as the end mark.
+TEST_F(CorpNames, AFileCutInsideItsLastLineEndsTooEarly) {
+  const std::string head = "0131|05|ABC  |  ACME STEEL |\r\n";
+  const struct {
+    std::string bytes;
+    std::string diagnostic;  // "": the file reads
+  } cases[] = {
+      {head + "1600|00|ZBASC|  BASIC MAT", "it ends too early (line 2: 1600|00|ZBASC|  BASIC MAT)"},
+      {head + "1600|00|ZBASC|  BASIC MATERIALS |", "it ends too early (line 2: 1600|00|ZBASC|  BASIC MATERIALS |)"},
+      {head + "0132|05|DEF  |  Def", "it ends too early (line 2: 0132|05|DEF  |  Def)"},
+      {head + "1600|00|ZBASC|  BASIC MATERIALS |\r\n", ""},
+      {head + "1600|00|ZBASC|  BASIC MATERIALS |\r", ""},
+      {head + "1600|00|ZBASC|  BASIC MATERIALS |\r\n@EN", ""},  // read no further than 1600
+      {head + "@END", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    errors.Check();
+    g.NoGame = "N";
+    g.CorpName(1600).clear();
+    dir.Write("CORPNAME.DAT", c.bytes);
+    if (!c.diagnostic.empty()) errors.Expect("GetCorpNames ... exiting program", kErrPastEnd);
+    GetCorpNames(g);
+    EXPECT_EQ(g.Sym(131), "ABC");
+    if (c.diagnostic.empty()) {
+      EXPECT_EQ(g.NoGame, "N");
+      EXPECT_TRUE(errors.empty());
+      continue;
+    }
+    EXPECT_EQ(g.NoGame, "Y");
+    EXPECT_EQ(g.CorpName(1600), "");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].diagnostic, "the company-name file CORPNAME.DAT is damaged: " + c.diagnostic);
+  }
+}
+
 TEST_F(CorpNames, LineNamingNoEntityStopsTheReading) {
   for (const std::string bad : {"0000|05|ZERO |  Nobody |", "1601|05|PRIME|  Prime Rate |"}) {
     errors.Check();
@@ -155,6 +194,11 @@ TEST_F(CorpNames, LineWithoutANameOrAKnownCountryStopsTheReading) {
       {"0132|05|" + std::string(40, 'S') + "|  Def Corp |",
        "the symbol of company 132 is longer than 5 characters"},
       {"0132|05|DEFGHI|  Def Corp |", "the symbol of company 132 is longer than 5 characters"},
+      // Bytes of a binary file in a name or a symbol.
+      {"0132|05|DEF  |  Def\x01\x02Corp |", "the name or symbol of company 132 holds a byte that is no text"},
+      {std::string("0132|05|DEF  |  Def\0Corp |", 25), "the name or symbol of company 132 holds a byte that is no text"},
+      {"0132|05|D\x7f""F  |  Def Corp |", "the name or symbol of company 132 holds a byte that is no text"},
+      {"0132|05|DEF  |  Def\tCorp |", "the name or symbol of company 132 holds a byte that is no text"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bad.substr(0, 40));

@@ -62,8 +62,9 @@ TEST_F(FuzzTargetsTest, SpoiledSavedGamesLeaveAFreshState) {
   EXPECT_TRUE(fuzz::LoadSlot(""));
 }
 
-// A file cut off before its end mark, a line naming no entity or a line
-// without a name lowers the game flag; the lines read before the fault are kept, trimmed.
+// A file cut off before its end mark or inside its last line, a line naming
+// no entity, a line without a name or with a control byte in it lowers the
+// game flag; the lines read before the fault are kept, trimmed.
 TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
   const struct {
     std::string bytes;
@@ -77,8 +78,10 @@ TEST_F(FuzzTargetsTest, CompanyNameFilesOfAnyShapeAreRead) {
       {"131|5\r\n@END", "Y", "", ""},
       {"0131|05|ABC|  A |\n\n", "Y", "ABC", "A"},
       {"131|2| XY |Some Name\r\n@END\r\n", "N", "XY", "Some Name"},
-      {std::string("1600|\xff|\x01|") + std::string(40, 'x'), "N", "", ""},
-      {std::string("1600|\xff|\x01|") + std::string(5000, 'x'), "Y", "", ""},  // no room for it
+      {std::string("1600|\xff|X|") + std::string(40, 'x') + "\r\n", "N", "", ""},
+      {std::string("1600|\xff|X|") + std::string(40, 'x'), "Y", "", ""},  // cut inside its line
+      {std::string("1600|\xff|\x01|") + std::string(40, 'x') + "\r\n", "Y", "", ""},  // no text
+      {std::string("1600|\xff|X|") + std::string(5000, 'x') + "\r\n", "Y", "", ""},  // no room for it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes.substr(0, 30));

@@ -392,7 +392,8 @@ TEST_F(NewGameTest, WithoutTheCompanyNameFileNoGameIsBuilt) {
 
 // Values that fill their fields exactly, or stop short of them, read whole.
 TEST_F(NewGameTest, ValuesThatFitTheirFieldsRead) {
-  World({"**IND=38 IDGRO%=-5 IDVOL%=0 INDNAM=X", "#0300 ST=1 BA%=85 CASH=99999 GR%=9 PL1=-1234 MAG=12",
+  World({"**IND=1 INDNAM=BANKING", "#  85 ST=1 CASH=100", "**IND=38 IDGRO%=-5 IDVOL%=0 INDNAM=X",
+         "#0300 ST=1 BA%=85 CASH=99999 GR%=9 PL1=-1234 MAG=12",
          "# 301 ST=1 BA%=0 CASH=1E+4 GR%=5 DV%=7 PL1=12.5 MAG=0 JBOS=0", "# 302 ST=2 BA%=12", "@END"});
   Script(2, 0);
   Getdata(g);

@@ -314,8 +314,21 @@ TEST(WorldData, BrokenFilesRaiseRunTimeErrors) {
   }
 }
 
+// The stakes in one company may come to all of it, and a company borrows
+// from an active bank, or from none (a number below the first bank).
+TEST(WorldData, StakesUpToAllOfACompanyAndActiveLendersRead) {
+  World w;
+  ASSERT_TRUE(w.Read({"**IND=1 INDNAM=BANKING", "#  12 ST=1 CASH=100", "#  13 ST=0",
+                      "**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "# 300 ST=1 BA%=12", "400>60%", "# 301 ST=1 BA%=12",
+                      "400>40%", "# 302 ST=0 BA%=13", "# 400 ST=1 BA%=0", "@END"}));
+  EXPECT_EQ(w.g->HoldShares(1, 300) + w.g->HoldShares(1, 301), 100);
+  EXPECT_EQ(w.g->BA(301), 12);
+  EXPECT_EQ(w.g->BA(400), 0);
+}
+
 TEST(WorldData, SixteenHoldingsUnderOneCompanyAreAnError) {
-  std::vector<std::string> lines = {"**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X"};
+  std::vector<std::string> lines = {"**IND=1 INDNAM=BANKING", "#  12 ST=1 CASH=100",
+                                    "**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X"};
   for (int i = 0; i < 15; ++i) lines.push_back("#" + std::to_string(400 + i) + " ST=1 BA%=12");
   lines.push_back("#300 ST=1 BA%=12");
   for (int i = 0; i < 15; ++i) lines.push_back(std::to_string(400 + i) + ">5%");

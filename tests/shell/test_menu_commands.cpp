@@ -447,10 +447,10 @@ TEST_F(MenuTest, HighScoreNoticeOnlyWhenTheLibraryShowedNoRecord) {
     bool notice;
   };
   const Case cases[] = {{nullptr, true},
-                        {"\"Ann |  50 | 03-05-2026 | QWERTYUIOPASDF |\"\r\n", true},
-                        {"\"Ann |  100 | 03-05-2026 | QWERTYUIOPASDFG |\"\r\n", true},
-                        {"\"Ann |  150 | 03-05-2026 | QWERTYUIOPASDFG |\"\r\n", false},
-                        {"\"Bob |  250000 | 01-02-2027 | QWERTYUIOPASDFGHJK |\"\r\n", false}};
+                        {"\"Ann |  50 | 03-05-2026 | FAQWERTYUIOPAS |\"\r\n", true},
+                        {"\"Ann |  100 | 03-05-2026 | BAAQWERTYUIOPAS |\"\r\n", true},
+                        {"\"Ann |  150 | 03-05-2026 | BFAQWERTYUIOPAS |\"\r\n", false},
+                        {"\"Bob |  250000 | 01-02-2027 | CFAAAAQWERTYUIOPAS |\"\r\n", false}};
   for (const Case& c : cases) {
     DeskWorld w;
     if (c.file) w.dir.Write("SCORES.KLV", c.file);
