@@ -125,8 +125,6 @@ void CleanCo(GameState& g, int32_t N) {
 void CleanSlotForNewcomer(GameState& g, int32_t N) {
   CleanCo(g, N);
   if (N < kFirstCorp) return;
-  g.CredRating(N) = 0;
-  g.OptListed(N) = 0;
   g.LongBondFace(N) = g.ShortBondFace(N) = 0;
   g.LongBondCost(N) = g.ShortBondCost(N) = 0;
 }

@@ -20,11 +20,10 @@ int16_t SlotIndustry(int32_t N);
 void CleanCo(GameState& g, int32_t N);
 
 // Readies free slot N (11 or more) for an entity that starts in it: CleanCo,
-// and then what CleanCo leaves but a saved game keeps of no slot out of the
-// game (the credit rating, the option listing flag, the government bonds),
-// so that the newcomer inherits nothing of its predecessor and starts alike
-// whether or not the game was saved and opened again since the slot fell
-// free.
+// and the government bonds, which CleanCo leaves and a saved game keeps of
+// no slot out of the game, so that the newcomer inherits nothing of its
+// predecessor and starts alike whether or not the game was saved and opened
+// again since the slot fell free.
 void CleanSlotForNewcomer(GameState& g, int32_t N);
 
 }  // namespace tess

@@ -42,6 +42,7 @@ namespace {
 constexpr int32_t kQuarterTicks = 1600;
 constexpr int32_t kLongFund = 1584;
 constexpr int32_t kInverseFund = 1585;
+constexpr int32_t kGovBondFund = 1581;
 // What the old company's positions are planted with, so that a position
 // that passes to the newcomer is told from one its start-up gives.
 constexpr double kOldStakeCost = 40;
@@ -190,6 +191,9 @@ std::vector<Comeback> Comebacks() {
          g.FundRestartQuarter = 0;
          AdjustLeverage(g);
        }},
+      {"the government bond fund revived after its bankruptcy",
+       [](const GameState& g) { return g.LongBondFace(kGovBondFund) > 0 ? kGovBondFund : 0; },
+       LiquidateInBankruptcy, [](GameState& g, int32_t) { ReviveFunds(g); }},
       {"a stock fund revived after its bankruptcy",
        [](const GameState& g) { return FirstActive(g, 1586, 1599, [](int32_t) { return true; }); },
        LiquidateInBankruptcy, [](GameState& g, int32_t) { ReviveFunds(g); }},
