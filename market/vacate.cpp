@@ -122,4 +122,11 @@ void CleanCo(GameState& g, int32_t N) {
       [] { return std::string(); }, [&] { return N; });
 }
 
+void CleanSlotForNewcomer(GameState& g, int32_t N) {
+  CleanCo(g, N);
+  if (N < kFirstCorp) return;
+  g.LongBondFace(N) = g.ShortBondFace(N) = 0;
+  g.LongBondCost(N) = g.ShortBondCost(N) = 0;
+}
+
 }  // namespace tess

@@ -19,4 +19,11 @@ int16_t SlotIndustry(int32_t N);
 // other entities' positions in N; the callers settle those first.
 void CleanCo(GameState& g, int32_t N);
 
+// Readies free slot N (11 or more) for an entity that starts in it: CleanCo,
+// and the government bonds, which CleanCo leaves and a saved game keeps of
+// no slot out of the game, so that the newcomer inherits nothing of its
+// predecessor and starts alike whether or not the game was saved and opened
+// again since the slot fell free.
+void CleanSlotForNewcomer(GameState& g, int32_t N);
+
 }  // namespace tess

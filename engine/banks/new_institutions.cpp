@@ -37,7 +37,7 @@ double PayFoundingCost(GameState& g, int32_t slot, double capital) {
 }
 
 void StartSelfControlled(GameState& g, int32_t slot) {
-  CleanCo(g, slot);
+  CleanSlotForNewcomer(g, slot);
   g.ST(slot) = 1;
   g.Owner(slot) = slot;
 }

@@ -194,10 +194,13 @@ void Close(GameState& g, Case& c) {
   if (g.ActiveCorps > 0) --g.ActiveCorps;  // 0 asks for a recount
   Reselect(g, c);
   BuildWatchListRows(g, 2);
+  // What names the company goes with it before a successor takes the slot:
+  // no target, bargain, merger, option, stake or bond of the old company
+  // passes to the newcomer.
+  LetGoOfGoneCompany(g, c.T);
   Successor(g, c);
   for (const int32_t s : c.subsidiaries)
     if (g.IndNum(s) != kHoldingIndustry) SetConsolParent(g, s);
-  if (g.ST(c.T) != 1) LetGoOfGoneCompany(g, c.T);
 }
 
 void Run(GameState& g, Case& c) {

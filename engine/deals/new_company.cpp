@@ -84,7 +84,7 @@ Candidate LastResort(GameState& g, int32_t fallback) {
 bool Passes(GameState& g, const Candidate& c) {
   if (!Unheld(g, c.k)) return false;
   if (g.ST(c.k) != 1) {
-    CleanCo(g, c.k);
+    CleanSlotForNewcomer(g, c.k);
     return true;
   }
   if (c.kind == Kind::kReentry && g.TaxLossCarry(c.k) < -100 * g.ExchRate) return false;

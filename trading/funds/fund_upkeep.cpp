@@ -15,6 +15,7 @@
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/stock_price.h"
+#include "market/vacate.h"
 #include "reports/history.h"
 #include "reports/history_stats.h"
 #include "shell/play/headlines.h"
@@ -72,7 +73,10 @@ void OpeningPosition(GameState& g, const std::string& name, double C) {
 
 // ---- Reviving and refinancing stock funds ----
 
+// A gone fund starts again from a free slot's reset, as the leveraged funds'
+// restart does.
 void Revive(GameState& g, int32_t F) {
+  CleanSlotForNewcomer(g, F);
   g.ST(F) = 1;
   g.Shares(F) = 2;
   g.Cash(F) = 20000 * g.ExchRate;

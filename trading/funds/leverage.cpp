@@ -17,6 +17,7 @@
 #include "market/control.h"
 #include "market/model_utils.h"
 #include "market/stock_price.h"
+#include "market/vacate.h"
 #include "market/valuation.h"
 #include "reports/history.h"
 #include "reports/history_stats.h"
@@ -70,7 +71,11 @@ std::string AlternateName(int32_t F, const std::string& name) {
   return name == "ULTRA-SHORT LEVERAGE FUND" ? "ULTRA-BEAR LEVERAGED FUND" : "ULTRA-SHORT LEVERAGE FUND";
 }
 
+// The new fund starts from a free slot's reset, not from whatever the slot
+// held since its fund left (a reopened game holds none of that): one unit of
+// shares, no owner, results, history or holdings.
 void Restart(GameState& g, int32_t F) {
+  CleanSlotForNewcomer(g, F);
   g.Cash(F) = g.ExchRate * (35000 + 1000 * WholeFrom(g, 1, 10));
   g.ST(F) = 1;
   g.IndNum(F) = kFundIndustry;
