@@ -22,6 +22,7 @@
 #include "trading/account_review_steps.h"
 #include "trading/alert_list.h"
 #include "trading/commodities/physical_common.h"
+#include "trading/funds/fund_slots.h"
 #include "trading/futures.h"
 #include "trading/futures/futures_record.h"
 #include "trading/options.h"
@@ -116,13 +117,15 @@ bool ReadBody(GameState& g, RecordIo& io) {
   io.section = "the names table";
   if (g.NamesChanged == 1) save::NamesTable(g, io);
   io.ExpectEnd();
-  save::LetGoOfGoneCompanies(g);
-  save::CheckLoadedGame(g, io);
+  // The names first: letting go of a company that has left tells its
+  // holders, by name.
   if (g.NamesChanged != 1) {
     if (!CorpNamesPresent(g)) return false;
     GetCorpNames(g);
     if (g.NoGame == "Y") return false;
   }
+  save::LetGoOfGoneCompanies(g);
+  save::CheckLoadedGame(g, io);
   ShowTickerText(g);
   return true;
 }
@@ -344,6 +347,12 @@ bool PlayerOrActiveCorp(const GameState& g, int32_t n) {
 // the company has outstanding (Shares counts hundreds of millions).
 constexpr long double kSharesPerUnit = 100'000'000.0L;
 
+// The holders whose bond tables the file keeps: the players, the banks and
+// insurers, and the two corporate bond funds.
+bool KeepsBondTable(int32_t n) {
+  return n <= kLastInsurer || n == funds::kGradeBondFund || n == funds::kHighYieldFund;
+}
+
 void CheckHoldings(const GameState& g, RecordIo& io, int32_t n) {
   for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
     const int32_t held = g.HoldCorp(k, n);
@@ -356,7 +365,7 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n) {
       Disagree(io, "the holdings", n,
                "holding of " + std::to_string(g.HoldShares(k, n)) + " shares of entity " + std::to_string(held));
   }
-  for (int32_t k = 1; n <= kLastInsurer && k <= g.BondHoldIssuer(0, n); ++k) {
+  for (int32_t k = 1; KeepsBondTable(n) && k <= g.BondHoldIssuer(0, n); ++k) {
     const int32_t issuer = g.BondHoldIssuer(k, n);
     if (issuer != 0 && !ActiveCorp(g, issuer))
       Disagree(io, "the holdings", n, "bond of entity " + std::to_string(issuer));
@@ -484,18 +493,23 @@ void CheckFuturesYears(const GameState& g, RecordIo& io) {
   }
 }
 
-// The companies gone from the game in which an active entity still holds
-// stock or bonds.
-std::set<int32_t> GoneHeldCompanies(const GameState& g) {
-  std::set<int32_t> gone;
+// A corporation that was in the game and has left it (status 2). A slot
+// that never was in the game (status 0) has no stock or bonds anyone could
+// have bought: a holding of it is damage, which the check refuses.
+bool LeftGame(const GameState& g, int32_t n) { return IsCorp(n) && g.ST(n) == 2; }
+
+// The companies that have left the game in which an active entity still
+// holds stock or bonds.
+std::set<int32_t> LeftHeldCompanies(const GameState& g) {
+  std::set<int32_t> left;
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1) continue;
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
-      if (GoneCorp(g, g.HoldCorp(k, n))) gone.insert(g.HoldCorp(k, n));
-      if (GoneCorp(g, g.BondHoldIssuer(k, n))) gone.insert(g.BondHoldIssuer(k, n));
+      if (LeftGame(g, g.HoldCorp(k, n))) left.insert(g.HoldCorp(k, n));
+      if (LeftGame(g, g.BondHoldIssuer(k, n))) left.insert(g.BondHoldIssuer(k, n));
     }
   }
-  return gone;
+  return left;
 }
 
 }  // namespace
@@ -503,7 +517,7 @@ std::set<int32_t> GoneHeldCompanies(const GameState& g) {
 void LetGoOfGoneCompanies(GameState& g) {
   if (GoneCorp(g, g.TakeoverTarget)) g.TakeoverTarget = 0;
   if (GoneCorp(g, g.BargainCorp)) g.BargainCorp = 0;
-  for (const int32_t company : GoneHeldCompanies(g)) WriteOffPositionsIn(g, company);
+  for (const int32_t company : LeftHeldCompanies(g)) WriteOffPositionsIn(g, company);
   if (GoneCorp(g, g.MergerTarget) || GoneCorp(g, g.MergerBidder)) CancelMerger(g, 0);
   for (const int32_t company : GoneOptionCompanies(g)) CloseOptions(g, 0, company, 2, 0);
 }

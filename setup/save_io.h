@@ -352,9 +352,10 @@ bool LedgerCountHolds(const Ledger& t);
 // before the save, as the next tick would: a takeover target or a bargain
 // that is gone becomes none, a pending merger with a party that is gone is
 // dropped, options on a company that is gone are closed as if it were
-// worthless (the even ticks' sweep), and stock and bonds still held in it
-// are written off as its exit now writes them off. Earlier versions saved
-// such games; they open.
+// worthless (the even ticks' sweep), and stock and bonds still held in a
+// company that has left (status 2) are written off as its exit now writes
+// them off. Earlier versions saved such games; they open. A holding of a
+// slot that never was in the game stays, for the check to refuse.
 void LetGoOfGoneCompanies(GameState& g);
 
 // The names-table line of entity n: "0131|05|ABC  |  ACME STEEL |".

@@ -19,7 +19,10 @@ constexpr double kShortCommission = 10;  // on every stock trade
 
 bool IsOut(GameState& g, int32_t p) { return g.PlayerStatus(p) == "...OUT..."; }
 
-double SharePriceOf(GameState& g, int32_t c) { return Div(g.MktValue(c), g.Shares(c)); }
+// A company that has left the game has no price: its stock is worthless,
+// and a short position in it owes nothing (a saved game keeps no figures of
+// such a company for a price to be worked out from).
+double SharePriceOf(GameState& g, int32_t c) { return g.ST(c) == 1 ? Div(g.MktValue(c), g.Shares(c)) : 0; }
 
 bool HoldsShort(GameState& g, int32_t k, int32_t p, int32_t c) {
   return g.HoldCorp(k, p) == c && g.HoldShares(k, p) < 0;

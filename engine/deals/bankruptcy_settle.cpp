@@ -1,16 +1,19 @@
-// What the holders of a bankrupt company's stock and bonds lose.
+// What the holders of a bankrupt company's stock and bonds lose, and of a
+// company that has left the game, whose stock and bonds are worthless.
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "core/entity_ranges.h"
 #include "engine/deals/bankruptcy.h"
+#include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
 #include "reports/history.h"
 #include "shell/play/headlines.h"
 #include "text/mask.h"
 #include "text/strings.h"
+#include "trading/short_positions.h"
 
 namespace tess::bankruptcy {
 namespace {
@@ -169,3 +172,23 @@ void SettleBonds(GameState& g, Case& k) {
 }
 
 }  // namespace tess::bankruptcy
+
+namespace tess {
+
+// Whoever still holds stock or bonds of a company that has left the game
+// holds nothing of worth: a player's short position is covered at nothing,
+// and every other position ends as a complete liquidation ends it.
+void WriteOffPositionsIn(GameState& g, int32_t N) {
+  using bankruptcy::Case;
+  ShortCover(g, 5, 0, N, 0);
+  const Case k{.N = N, .complete = true, .mode = bankruptcy::kCancelled, .r = 1, .h = 1};
+  for (int32_t j = 1; j <= kMaxEntity; ++j) {
+    if (g.ST(j) != 1 || j == N) continue;
+    for (int32_t slot = 1; slot <= kHoldSlots; ++slot) {
+      if (g.HoldCorp(slot, j) == N) bankruptcy::SettleHolder(g, k, j, slot);
+      if (g.BondHoldIssuer(slot, j) == N) bankruptcy::CutBondSlot(g, k, j, slot);
+    }
+  }
+}
+
+}  // namespace tess

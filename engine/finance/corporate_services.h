@@ -46,9 +46,12 @@ void HCAction(GameState& g, int32_t N);       // a holding company may re-enter 
 // worthless, and so are the positions others still hold in it.
 void LetGoOfGoneCompany(GameState& g, int32_t N);
 // The stock and bond positions active entities still hold in N, which has
-// left the game, go as worthless: each holder's cost is its loss (charged to
-// a corporation's extraordinary items, to a player's realised gains; a
-// player's short position gains it).
+// left the game, go as worthless, as a complete liquidation settles them: a
+// player's short position is covered at nothing (its cost a realised gain,
+// its margin released); a long position's cost is the holder's loss, a
+// player's realised and a corporation's extraordinary, and a corporation's
+// negative cost (an excess-loss account) is recaptured as income; bonds
+// lose their cost likewise. Each with the headline the settlement gives.
 void WriteOffPositionsIn(GameState& g, int32_t N);
 // Starts a company in `industry` (3..70) in a free slot, PassVal1 0 letting
 // it choose the capital; the new company's number, 0 when none was started.

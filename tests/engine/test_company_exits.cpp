@@ -2,11 +2,16 @@
 // taxable liquidation, a shell winding itself up) no longer stays named
 // where a company in the game is due (the takeover target, a side of the
 // pending merger, the company of an option), so that a game saved right
-// after its exit, before the next tick, opens again.
+// after its exit, before the next tick, opens again. The stock and bonds
+// still held in it are worthless, by one rule wherever the game meets them:
+// in a liquidation in bankruptcy, in the write-off every exit ends with, and
+// in a game saved before that write-off (as earlier versions saved it) and
+// opened again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,12 +22,18 @@
 #include "engine/deals/liquidation.h"
 #include "engine/finance/corporate_services.h"
 #include "market/holdings.h"
+#include "market/vacate.h"
+#include "setup/file_menu.h"
+#include "setup/slot_files.h"
+#include "shell/play/headlines.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
 #include "text/currency.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/futures.h"
 #include "trading/options.h"
+#include "trading/short_positions.h"
 
 namespace tess::testing::company_exits_test {
 namespace {
@@ -41,11 +52,12 @@ class CompanyExits : public ::testing::Test {
  protected:
   std::vector<Exit> Exits();
 
-  // A game of three seats, played by the computer for a quarter.
-  CompanyExits() : game(DataDir(), {3, 1, 5, 2004}) {
+  // A game of three seats, played by the computer for a quarter, or of
+  // `spec` for `ticks`.
+  explicit CompanyExits(const soak::GameSpec& spec = {3, 1, 5, 2004}, int32_t ticks = 1600) : game(DataDir(), spec) {
     game.AllComputer();
     game.hp.ui.AcceptAllBoxes();
-    game.FastForward(1600);
+    game.FastForward(ticks);
   }
   void SetUp() override { ASSERT_TRUE(game.generated()); }
 
@@ -235,6 +247,206 @@ TEST_F(CompanyExits, AFundThatTakesInAnOperatingBusinessSavesAndOpens) {
   ASSERT_EQ(g.IndNum(fund), industry);
   EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
   EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
+}
+
+enum class Kind { kStock, kBonds };
+
+// One holder's position in the company that goes, and what its books show
+// once the position is written off.
+struct Row {
+  std::string name;
+  int32_t holder;
+  Kind kind;
+  int64_t amount;  // shares (negative: short), a stake in percent, or a face
+  long double cost;
+  long double gains;  // the change of a player's realised gains
+  int64_t xord;       // of a corporation's extraordinary items
+  double pl;          // of a corporation's profit of the period
+  // A headline the write-off posts, in any of these wordings; none checked
+  // when empty.
+  std::vector<std::string> headline;
+};
+
+// A holder's books before the write-off.
+struct Books {
+  long double gains = 0;
+  int64_t xord = 0;
+  double pl = 0;
+  double cash = 0;
+  long double margin = 0;
+};
+
+Books BooksOf(const GameState& g, int32_t holder) {
+  Books b;
+  if (IsPlayer(holder)) {
+    b.gains = g.CapGains(holder);
+    b.margin = g.ShortMargin(holder);
+  } else {
+    b.xord = g.XORD(holder);
+    b.pl = g.PL(holder);
+  }
+  b.cash = g.Cash(holder);
+  return b;
+}
+
+// A game of seven seats, played by the computer for a while.
+class WorthlessPositions : public CompanyExits {
+ protected:
+  WorthlessPositions() : CompanyExits({7, 1, 5, 2004}, 400) {}
+
+  // The positions in company n, each of a holder of its own: players 5 and
+  // 7 among them, and the current player's long position, whose loss is
+  // told.
+  std::vector<Row> Rows(int32_t n) {
+    GameState& g = *game.g;
+    std::vector<int32_t> low;  // players 1 to 4 other than the current one
+    for (int32_t p = 1; p <= 4; ++p)
+      if (p != g.PLAYER) low.push_back(p);
+    const int32_t staked = Loner(n);
+    const int32_t recaptured = Loner(staked);
+    int32_t bank = kFirstBank;
+    while (g.ST(bank) != 1 || bank == g.BA(n)) ++bank;
+    const std::string& N = g.Sym(n);
+    const auto junk = [&](int32_t p) {
+      return std::vector<std::string>{g.Sym(p) + " incurs loss on junk bonds of bankrupt " + N,
+                                      g.Sym(p) + " suffers loss on junk bonds of bankrupt " + N};
+    };
+    return {
+        {"the current player's shares", g.PLAYER, Kind::kStock, 100, 1500, -1500, 0, 0,
+         {g.Sym(g.PLAYER) + " has loss on worthless " + N + " stock in bankruptcy"}},
+        {"player 7's shares", 7, Kind::kStock, 60, 900, -900, 0, 0, {}},
+        {"a player's short position", low[0], Kind::kStock, -100, 4990, 4990, 0, 0,
+         {g.Sym(low[0]) + " shorting of " + N + " stock yields 100% gain."}},
+        {"player 5's short position", 5, Kind::kStock, -40, 2000, 2000, 0, 0,
+         {g.Sym(5) + " shorting of " + N + " stock yields 100% gain."}},
+        {"a company's stake at a cost", staked, Kind::kStock, 20, 400, 0, -400, 0, {}},
+        {"a company's stake with an excess-loss account", recaptured, Kind::kStock, 30, -250, 0, 0, 250,
+         {"Excess Losses recaptured as " + g.Sym(recaptured) + " holding of " + N + " falls below 80%."}},
+        {"a player's bonds", low[1], Kind::kBonds, 10000, 9500, -9500, 0, 0, junk(low[1])},
+        {"a bank's bonds", bank, Kind::kBonds, 50, 48, 0, -48, 0, {}},
+    };
+  }
+
+  void Place(int32_t n, const Row& r) {
+    GameState& g = *game.g;
+    const int32_t h = r.holder;
+    if (r.kind == Kind::kStock) {
+      const int32_t k = FindHoldingSlot(g, h, n);
+      ASSERT_GT(k, 0) << r.name;
+      g.HoldCorp(k, h) = static_cast<int16_t>(n);
+      g.HoldShares(k, h) = r.amount;
+      g.HoldCost(k, h) = r.cost;
+      g.HoldCorp(0, h) = static_cast<int16_t>(std::max<int32_t>(g.HoldCorp(0, h), k));
+    } else {
+      const int32_t k = FindBondSlot(g, h, n);
+      ASSERT_GT(k, 0) << r.name;
+      g.BondHoldIssuer(k, h) = n;
+      g.BondHoldFace(k, h) = r.amount;
+      g.BondHoldCost(k, h) = r.cost;
+      g.BondHoldIssuer(0, h) = std::max(g.BondHoldIssuer(0, h), k);
+    }
+  }
+
+  // Company n with an issue of bonds out and every row's position in it,
+  // the tables packed and marked as a save leaves them; the books before.
+  std::vector<Books> Ready(int32_t n, const std::vector<Row>& rows) {
+    GameState& g = *game.g;
+    // A holder's loss on junk bonds is told once while the news keeps it:
+    // each way starts with news of its own.
+    for (long i = 1; i <= 60; ++i) g.Headlines(i).clear();
+    g.JBOS(n) = 500;
+    g.BCOUP(n) = "2040@08.00";
+    for (const Row& r : rows) Place(n, r);
+    ClearArray(g, 2);
+    PakArray(g);
+    MarkToMarket(g);
+    int32_t all = 0;
+    MarkFuturesToMarket(g, all);
+    std::vector<Books> before;
+    for (const Row& r : rows) before.push_back(BooksOf(g, r.holder));
+    return before;
+  }
+
+};
+
+// Each row's position is gone from `s`, its cost booked as the row says and
+// its headline posted; a short position's margin is released into cash.
+void ExpectWrittenOff(GameState& s, int32_t n, const std::vector<Row>& rows, const std::vector<Books>& before) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    SCOPED_TRACE(r.name);
+    const int32_t h = r.holder;
+    for (int32_t k = 1; k <= kHoldSlots; ++k) {
+      EXPECT_NE(s.HoldCorp(k, h), n);
+      EXPECT_NE(s.BondHoldIssuer(k, h), n);
+    }
+    const Books after = BooksOf(s, h);
+    if (IsPlayer(h)) {
+      EXPECT_EQ(after.gains, before[i].gains + r.gains);
+      EXPECT_EQ(s.ShortMargin(h), ShortLiability(s, h));
+      EXPECT_DOUBLE_EQ(after.cash + static_cast<double>(after.margin),
+                       before[i].cash + static_cast<double>(before[i].margin));
+    } else {
+      EXPECT_EQ(after.xord, before[i].xord + r.xord);
+      EXPECT_DOUBLE_EQ(after.pl, before[i].pl + r.pl);
+    }
+    if (r.headline.empty()) continue;
+    bool posted = false;
+    for (const std::string& text : r.headline) posted |= HeadlineListed(s, text) == 1;
+    EXPECT_TRUE(posted) << r.headline[0];
+  }
+}
+
+// The ways a company is let go of, each leaving the game that plays on.
+struct Way {
+  std::string name;
+  std::function<soak::ShippedGame&(int32_t n)> leave;
+};
+
+TEST_F(WorthlessPositions, EveryHolderLosesWhatTheRuleSaysWhereverTheCompanyIsLetGoOf) {
+  GameState& g = *game.g;
+  ASSERT_GE(g.NumPlayers, 7);
+  ASSERT_LE(g.PLAYER, 4);
+  std::unique_ptr<soak::ShippedGame> reopened;
+  const Way ways[] = {
+      {"liquidated in bankruptcy",
+       [&](int32_t n) -> soak::ShippedGame& {
+         g.PassVal1 = bankruptcy::kLiquidation;
+         Bankruptcy(g, n);
+         return game;
+       }},
+      {"written off as every exit ends",
+       [&](int32_t n) -> soak::ShippedGame& {
+         g.ST(n) = 2;
+         CleanCo(g, n);
+         --g.ActiveCorps;
+         LetGoOfGoneCompany(g, n);
+         return game;
+       }},
+      {"saved before the write-off and opened",
+       [&](int32_t n) -> soak::ShippedGame& {
+         g.ST(n) = 2;
+         SaveGame(g, 0);
+         reopened = std::make_unique<soak::ShippedGame>(DataDir());
+         reopened->hp.ui.AcceptAllBoxes();
+         reopened->dir.Write(SlotFileName(g.GameNum), g.files().ReadAll(g.PathSpec + SlotFileName(g.GameNum)));
+         EXPECT_TRUE(OpenSlot(*reopened->g, g.GameNum));
+         return *reopened;
+       }},
+  };
+  int32_t after = kFirstCompany;
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    const int32_t n = Loner(after);
+    const std::vector<Row> rows = Rows(n);
+    const std::vector<Books> before = Ready(n, rows);
+    for (const Row& r : rows) after = std::max(after, r.holder);
+    soak::ShippedGame& played = w.leave(n);
+    ASSERT_EQ(played.g->ST(n), 2);
+    ExpectWrittenOff(*played.g, n, rows, before);
+    EXPECT_TRUE(played.errors.empty()) << played.errors[0].routine << " " << played.errors[0].diagnostic;
+    EXPECT_EQ(Describe(soak::CheckReload(played, DataDir())), "");
+  }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 
 #include "bad_saved_game_fixture.h"
+#include "shell/play/headlines.h"
 #include "text/currency.h"
+#include "trading/short_positions.h"
 
 namespace tess::saved_game_ranges_test {
 namespace {
@@ -399,30 +401,10 @@ TEST_F(SavedGameRangeTest, ACompanyGoneSinceTheLastTickIsLetGoOfAsTheNextTickWou
       l[Record(49)] = "900";
     };
   };
-  // Player 1 holds 100 shares of company 300, company 300 85 % of 301.
-  const size_t holding = At("300,100");
-  const size_t bond_counts = holding - 7;  // entities 1, 2, 3, 11, 12, 86
-  const size_t stake = At("301,85");
-  const auto held_in_302 = [](size_t at, std::string position, std::string cost) {
-    return [=](WorkLines& l) {
-      l[at] = position;
-      l[at + 1] = cost;
-    };
-  };
-  const auto nothing_of_302 = [](const GameState& s, int32_t holder) {
-    for (int32_t k = 1; k <= kHoldSlots; ++k) {
-      EXPECT_NE(s.HoldCorp(k, holder), 302);
-      EXPECT_NE(s.BondHoldIssuer(k, holder), 302);
-    }
-  };
   double cash1 = 0;
-  long double gains1 = 0;
-  int64_t xord300 = 0;
   {
     auto plain = Open(AsSlot(good));
     cash1 = plain->Cash(1);
-    gains1 = plain->CapGains(1);
-    xord300 = plain->XORD(300);
   }
   const struct {
     std::string name;
@@ -441,32 +423,6 @@ TEST_F(SavedGameRangeTest, ACompanyGoneSinceTheLastTickIsLetGoOfAsTheNextTickWou
        }},
       {"bargain", [](WorkLines& l) { l[Record(103)] = "302"; },
        [](const GameState& s) { EXPECT_EQ(s.BargainCorp, 0); }},
-      // Stock and bonds of a company that is gone are worthless: the
-      // holder loses their cost.
-      {"a player's shares", held_in_302(holding, "302,100", "1500"),
-       [&](const GameState& s) {
-         nothing_of_302(s, 1);
-         EXPECT_EQ(s.CapGains(1), gains1 - 1500);
-       }},
-      {"a player's short position", held_in_302(holding, "302,-100", "1500"),
-       [&](const GameState& s) {
-         nothing_of_302(s, 1);
-         EXPECT_EQ(s.CapGains(1), gains1 + 1500);
-       }},
-      {"a company's stake", held_in_302(stake, "302,85", "640"),
-       [&](const GameState& s) {
-         nothing_of_302(s, 300);
-         EXPECT_EQ(s.XORD(300), xord300 - 640);
-       }},
-      {"a player's bonds",
-       [&](WorkLines& l) {
-         l[bond_counts] = "1";
-         l.insert(l.begin() + static_cast<std::ptrdiff_t>(bond_counts) + 1, "302,1000,950");
-       },
-       [&](const GameState& s) {
-         nothing_of_302(s, 1);
-         EXPECT_EQ(s.CapGains(1), gains1 - 950);
-       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -480,6 +436,136 @@ TEST_F(SavedGameRangeTest, ACompanyGoneSinceTheLastTickIsLetGoOfAsTheNextTickWou
       ASSERT_EQ(s->GameLoaded, 1);
       c.expect(*s);
     }
+  }
+}
+
+}  // namespace
+}  // namespace tess::saved_game_ranges_test
+
+namespace tess::saved_game_ranges_test {
+namespace {
+
+// Stock and bonds of a company that has left the game (status 2) are
+// written off at the load as its exit now writes them off: saves of earlier
+// versions hold them, and they open. A slot that never was in the game
+// (status 0) had no stock or bonds to buy: a file holding them is refused,
+// opened into a program without a game or over a loaded one, which stays
+// as it was.
+TEST_F(SavedGameRangeTest, AHoldingOfACompanyThatLeftIsWrittenOffAndOfOneNeverInTheGameRefused) {
+  const size_t status302 = 3321;  // section 14: entity n at 2719 + 2 (n - 1)
+  ASSERT_EQ(good[status302], "\"\",0");
+  // Player 1 holds 100 shares of company 300, company 300 85 % of 301;
+  // the bond tables of entities 1, 2, 3, 11, 12 and 86 are empty.
+  const size_t holding = At("300,100");
+  const size_t bond_counts = holding - 7;
+  const size_t bank_bonds = bond_counts + 3;
+  const size_t stake = At("301,85");
+  // The bond tables of the two corporate bond funds follow the players'
+  // strategy records.
+  const size_t fund_bonds = At("7,3,0") + 3;
+  const auto held_in_302 = [](size_t at, std::string position, std::string cost) {
+    return [=](WorkLines& l) {
+      l[at] = position;
+      l[at + 1] = cost;
+    };
+  };
+  const auto bond_of_302 = [](size_t count_at, std::string slot) {
+    return [=](WorkLines& l) {
+      const int count = std::stoi(l[count_at]);
+      l[count_at] = std::to_string(count + 1);
+      l.insert(l.begin() + static_cast<std::ptrdiff_t>(count_at + 1 + count), slot);
+    };
+  };
+  const auto nothing_of_302 = [](const GameState& s, int32_t holder) {
+    for (int32_t k = 1; k <= kHoldSlots; ++k) {
+      EXPECT_NE(s.HoldCorp(k, holder), 302);
+      EXPECT_NE(s.BondHoldIssuer(k, holder), 302);
+    }
+  };
+  // Each case's books against those of the file without it, opened the
+  // same way.
+  const struct {
+    std::string name;
+    std::function<void(WorkLines&)> spoil;
+    int32_t holder;  // whom a refusal names
+    std::function<void(GameState& s, const GameState& plain)> written_off;
+  } cases[] = {
+      {"a player's shares", held_in_302(holding, "302,100", "1500"), 1,
+       [](GameState& s, const GameState& plain) {
+         EXPECT_EQ(s.CapGains(1), plain.CapGains(1) - 1500);
+         EXPECT_EQ(HeadlineListed(s, "Trader 1 has loss on worthless " + s.Sym(302) + " stock in bankruptcy"), 1);
+       }},
+      // Covered at nothing: the proceeds are a gain and the margin is
+      // released into cash.
+      {"a player's short position", held_in_302(holding, "302,-100", "1500"), 1,
+       [](GameState& s, const GameState& plain) {
+         EXPECT_EQ(s.CapGains(1), plain.CapGains(1) + 1500);
+         EXPECT_EQ(s.ShortMargin(1), ShortLiability(s, 1));
+         EXPECT_DOUBLE_EQ(s.Cash(1) + static_cast<double>(s.ShortMargin(1)),
+                          plain.Cash(1) + static_cast<double>(plain.ShortMargin(1)));
+         EXPECT_EQ(HeadlineListed(s, "Trader 1 shorting of " + s.Sym(302) + " stock yields 100% gain."), 1);
+       }},
+      {"a company's stake at a cost", held_in_302(stake, "302,85", "640"), 300,
+       [](GameState& s, const GameState& plain) {
+         EXPECT_EQ(s.XORD(300), plain.XORD(300) - 640);
+         EXPECT_DOUBLE_EQ(s.PL(300), plain.PL(300));
+       }},
+      // An excess-loss account is recaptured as income.
+      {"a company's stake with an excess-loss account", held_in_302(stake, "302,85", "-640"), 300,
+       [](GameState& s, const GameState& plain) {
+         EXPECT_EQ(s.XORD(300), plain.XORD(300));
+         EXPECT_DOUBLE_EQ(s.PL(300), plain.PL(300) + 640);
+         EXPECT_EQ(HeadlineListed(s, "Excess Losses recaptured as " + s.Sym(300) + " holding of " + s.Sym(302) +
+                                         " falls below 80%."),
+                   1);
+       }},
+      {"a player's bonds", bond_of_302(bond_counts, "302,1000,950"), 1,
+       [](GameState& s, const GameState& plain) {
+         EXPECT_EQ(s.CapGains(1), plain.CapGains(1) - 950);
+         EXPECT_EQ(HeadlineListed(s, " loss on junk bonds of bankrupt " + s.Sym(302)), 1);
+       }},
+      {"a bank's bonds", bond_of_302(bank_bonds, "302,50,48"), 11,
+       [](GameState& s, const GameState& plain) { EXPECT_EQ(s.XORD(11), plain.XORD(11) - 48); }},
+      {"a bond fund's bonds", bond_of_302(fund_bonds, "302,50,48"), 1582,
+       [](GameState& s, const GameState& plain) {
+         ASSERT_EQ(s.ST(1582), 1);
+         EXPECT_EQ(s.XORD(1582), plain.XORD(1582) - 48);
+       }},
+  };
+  // The file with `c`'s holding in entity 302 of `status`.
+  const auto with = [&](const auto& c, const char* status) {
+    WorkLines lines = good;
+    lines[status302] = std::string("\"\",") + status;
+    c.spoil(lines);
+    return AsSlot(lines);
+  };
+  // The file opened into a program without a game, and over a loaded game.
+  const auto fresh = [&](const std::string& slot) { return Open(slot); };
+  const auto over = [&](const std::string& slot) {
+    auto running = Open(AsSlot(good));
+    OpenOver(*running, slot);
+    return running;
+  };
+  auto loaded = Open(AsSlot(good));
+  ASSERT_EQ(loaded->GameLoaded, 1);
+  const std::string before = Written(*loaded);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [way, open] : {std::pair{"left the game, opened fresh", std::function(fresh)},
+                                    std::pair{"left the game, opened over a game", std::function(over)}}) {
+      SCOPED_TRACE(way);
+      const auto plain = open(AsSlot(good));
+      auto s = open(with(c, "2"));
+      EXPECT_TRUE(errors.empty());
+      ASSERT_EQ(s->GameLoaded, 1);
+      nothing_of_302(*s, c.holder);
+      c.written_off(*s, *plain);
+    }
+    SCOPED_TRACE("never in the game");
+    const int32_t entity = ExpectRefused(*loaded, before, with(c, "0"), kErrOutOfRange,
+                                         "the saved game GAME01.DAT is damaged: a number in it is outside "
+                                         "what the game allows (the holdings)");
+    EXPECT_EQ(entity, c.holder);
   }
 }
 
