@@ -284,10 +284,11 @@ TEST_F(DividendRaiseTest, NoRaiseWhereAGateFails) {
 }
 
 // The cash and the rating the raise asks at their edges. An operating
-// company needs cash above 0.3 of its working capital; the first draw is
-// low, so the cash passes the test against the total assets too. A rating
-// of BB (6) lets it buy into the bargain of the market, though only an A
-// (8) raises the dividend.
+// company needs cash above 0.3 of its working capital; the seed's first
+// draws are low, so the cash passes the test against the total assets too,
+// but not so low that the valuation makes the company itself the bargain.
+// A rating of BB (6) lets it buy into the bargain of the market, though
+// only an A (8) raises the dividend.
 TEST_F(DividendRaiseTest, TheCashAndTheRatingAtTheirEdges) {
   Corp(700, 6, "BRGN", 10);
   g.Cash(700) = 100;
@@ -303,8 +304,16 @@ TEST_F(DividendRaiseTest, TheCashAndTheRatingAtTheirEdges) {
       {"rated B", 1000, 3800, 5, 0.4, false},
       {"rated BB", 1000, 3300, 6, 0.4, true},
   };
+  const auto low = [](uint32_t s) {
+    Rng r(s);
+    for (int i = 0; i < 5; ++i) {
+      const double u = r.Rnd();
+      if (u < 0.05 || u >= 0.3) return false;
+    }
+    return true;
+  };
   uint32_t seed = 1;
-  while (Rng(seed).Rnd() >= 0.1) ++seed;
+  while (!low(seed)) ++seed;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     g.BargainCorp = c.working_capital > 1000 ? 0 : 700;

@@ -207,8 +207,8 @@ TEST_F(ChargesTest, TheContingencyReserveCarriesMostOfTheAfterTaxPayment) {
 
 // A payment of more than 110 % of the net worth is cut to 35 % of it. The
 // draw's payment (12 % to 37 % of the total assets) is read first off a
-// run whose net worth, a third of the assets, no payment passes; the same
-// draw is then made with the net worth just around it.
+// run whose net worth, 35 % of the assets, no payment passes 1.1 times;
+// the same draw is then made with the net worth just around it.
 TEST_F(ChargesTest, APaymentAboveElevenTenthsOfTheNetWorthIsCut) {
   const struct {
     double margin;  // net worth above payment / 1.1
@@ -232,7 +232,7 @@ TEST_F(ChargesTest, APaymentAboveElevenTenthsOfTheNetWorthIsCut) {
     AsbestosPay(g);
     return 30000 - g.Cash(kCo);
   };
-  const double payment = paid(assets / 3);
+  const double payment = paid(0.35 * assets);
   ASSERT_GE(payment, 0.12 * assets);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.margin);
