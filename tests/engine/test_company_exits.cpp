@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,12 +29,14 @@
 #include "shell/play/headlines.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
+#include "tests/engine/books_fixture.h"
 #include "text/currency.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/futures.h"
 #include "trading/options.h"
 #include "trading/short_positions.h"
+#include "trading/trading_tables.h"
 
 namespace tess::testing::company_exits_test {
 namespace {
@@ -447,6 +450,77 @@ TEST_F(WorthlessPositions, EveryHolderLosesWhatTheRuleSaysWhereverTheCompanyIsLe
     EXPECT_TRUE(played.errors.empty()) << played.errors[0].routine << " " << played.errors[0].diagnostic;
     EXPECT_EQ(Describe(soak::CheckReload(played, DataDir())), "");
   }
+}
+
+// ---- The positions others held in a company that left ----
+
+class WrittenOff : public BooksTest {
+ protected:
+  static constexpr int32_t kGone = 500, kNext = 600, kBuyer = 300;
+
+  // The cells a write-off may book a loss to.
+  struct Books {
+    long double gains;
+    int64_t xord;
+    double pl, cash;
+    bool operator==(const Books&) const = default;
+  };
+  Books BooksOf(int32_t h) const {
+    return {IsPlayer(h) ? g.CapGains(h) : 0, g.XORD(h), g.PL(h), g.Cash(h)};
+  }
+  static Books Change(const Books& from, const Books& to) {
+    return {to.gains - from.gains, to.xord - from.xord, to.pl - from.pl, to.cash - from.cash};
+  }
+};
+
+// Every seat, the tenth as the first, and every corporation from 11 on
+// loses its stake (30 %, cost 40) and its bonds (cost 95) in a company that
+// left: the slots are empty, shares and cost included, and the cost leaves
+// the holder's books, each seat's in the same way. A stake the corporation
+// buys later goes into its freed slot and is all that slot holds.
+TEST_F(WrittenOff, EveryHolderFromTheFirstSeatOnLetsGo) {
+  Seat(10);
+  Corp(kGone, 5, "GONE");
+  Corp(kNext, 6, "NEXT");
+  Corp(kBuyer, 5, "BUYR");
+  Corp(11, 1, "BANK");
+  const int32_t holders[] = {1, 4, 5, 10, 11, kBuyer};
+  std::vector<Books> before;
+  for (int32_t h : holders) {
+    Holds(h, 1, kGone, 30, 40);
+    g.BondHoldIssuer(1, h) = kGone;
+    g.BondHoldFace(1, h) = 100;
+    g.BondHoldCost(1, h) = 95;
+    g.BondHoldIssuer(0, h) = 1;
+    before.push_back(BooksOf(h));
+  }
+  g.ST(kGone) = 2;
+  LetGoOfGoneCompany(g, kGone);
+  const Books first_seat = Change(before[0], BooksOf(1));
+  EXPECT_EQ(first_seat.cash, 0);
+  EXPECT_EQ(static_cast<double>(first_seat.gains) + static_cast<double>(first_seat.xord) + first_seat.pl, -135);
+  for (std::size_t i = 0; i < std::size(holders); ++i) {
+    const int32_t h = holders[i];
+    SCOPED_TRACE(h);
+    EXPECT_EQ(g.HoldCorp(1, h), 0);
+    EXPECT_EQ(g.HoldShares(1, h), 0);
+    EXPECT_EQ(g.HoldCost(1, h), 0);
+    EXPECT_EQ(g.BondHoldIssuer(1, h), 0);
+    EXPECT_EQ(g.BondHoldFace(1, h), 0);
+    EXPECT_EQ(g.BondHoldCost(1, h), 0);
+    const Books change = Change(before[i], BooksOf(h));
+    if (IsPlayer(h)) {
+      EXPECT_TRUE(change == first_seat);
+    } else {
+      EXPECT_EQ(static_cast<double>(change.xord) + change.pl, -135);
+    }
+  }
+  g.Cash(kBuyer) = 10000;
+  g.PassVal1 = 5;
+  BuyStock(g, kBuyer, kNext);
+  EXPECT_EQ(HoldingSlot(g, kBuyer, kNext), 1);
+  EXPECT_EQ(g.HoldShares(1, kBuyer), 5);
+  EXPECT_DOUBLE_EQ(g.HoldCost(1, kBuyer), 10000 - g.Cash(kBuyer));
 }
 
 }  // namespace

@@ -117,6 +117,34 @@ TEST_F(CorpTaxTest, OnlyAnEightyPercentOwnerConsolidates) {
   }
 }
 
+// A loss of a member of a group is carried back against the year's income
+// first, for a refund of its own, before the parent buys any of it; no
+// tax of its own is then due. A stake of the last seat (entity 10) makes
+// no group: the loss earns the refund of a company on its own.
+TEST_F(CorpTaxTest, AGroupMemberCarriesItsLossBackFirst) {
+  Seat(10);
+  Corp(11, 1, "BANK", 100);
+  struct Case {
+    int32_t holder, parent;
+    double tax;
+  };
+  for (const Case& c : {Case{10, 0, -8.4}, Case{11, 11, 0}}) {
+    SCOPED_TRACE(c.holder);
+    g.Cash(kCo) = g.Cash(c.holder) = 1000;
+    g.TaxLossCarry(kCo) = 100;
+    CorpHolds(c.holder, kCo, 90, 50);
+    Tax(-40);
+    EXPECT_EQ(g.TaxParent, c.parent);
+    EXPECT_NEAR(g.PassVal2, c.tax, 1e-6);
+    EXPECT_NEAR(g.Cash(kCo), 1008.4, 1e-6);
+    EXPECT_NEAR(g.TaxLossCarry(kCo), 60, 1e-6);
+    EXPECT_EQ(g.Cash(c.holder), 1000);
+    EXPECT_EQ(g.HoldCost(1, c.holder), 50);
+    g.HoldCorp(1, c.holder) = 0;
+    g.HoldCorp(0, c.holder) = 0;
+  }
+}
+
 TEST_F(CorpTaxTest, GroupLossIsBoughtByTheParent) {
   CorpHolds(kParent, kCo, 90, 50);
   Tax(-100);

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/rng.h"
 #include "engine/engine_tables.h"
 #include "engine/finance/dividend_events.h"
 #include "engine/tick/corp_summary.h"
+#include "market/valuation.h"
 #include "market/valuation_tables.h"
 #include "shell/play/headlines.h"
 #include "tests/engine/books_fixture.h"
@@ -178,12 +180,28 @@ TEST_F(DividendTest, ReasonedHeadlinesAreNotRepeated) {
   for (int32_t n : {20, 300, 301, 400, 401}) EXPECT_EQ(g.DV(n), 0) << n;
 }
 
-// A rich, well-rated company is not pushed into a cut here.
+// A rich, well-rated company is not pushed into a cut here: one with cash
+// above 100,000 and rated above A (8). Its debt against its net worth rates
+// it.
 TEST_F(DividendTest, ARichStrongPayerIsNotExamined) {
-  LosingPayer(300, 5, "RICH", 200000, 0);
-  g.PL3(300) = g.PL4(300) = 10;
-  CutsAt(780);
-  EXPECT_DOUBLE_EQ(g.DV(300), 1.5);
+  const struct {
+    double cash, loan;
+    int32_t rating;
+    bool cut;
+  } cases[] = {
+      {200000, 0, 9, false},
+      {200000, 50000, 8, true},
+      {100000, 10000, 9, true},
+      {100001, 10000, 9, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.cash << " " << c.loan);
+    LosingPayer(300, 5, "RICH", c.cash, c.loan);
+    g.PL3(300) = g.PL4(300) = 10;
+    CutsAt(780);
+    EXPECT_EQ(g.CredRating(300), c.rating);
+    EXPECT_DOUBLE_EQ(g.DV(300), c.cut ? 0 : 1.5);
+  }
 }
 
 // ---- Raises ------------------------------------------------------------------------
@@ -262,6 +280,53 @@ TEST_F(DividendRaiseTest, NoRaiseWhereAGateFails) {
     g.WorkingCapital(kN) = 1000;
     g.PL1(kN) = 50;
     g.TaxLossCarry(kN) = 0;
+  }
+}
+
+// The cash and the rating the raise asks at their edges. An operating
+// company needs cash above 0.3 of its working capital; the seed's first
+// draws are low, so the cash passes the test against the total assets too,
+// but not so low that the valuation makes the company itself the bargain.
+// A rating of BB (6) lets it buy into the bargain of the market, though
+// only an A (8) raises the dividend.
+TEST_F(DividendRaiseTest, TheCashAndTheRatingAtTheirEdges) {
+  Corp(700, 6, "BRGN", 10);
+  g.Cash(700) = 100;
+  const struct {
+    const char* name;
+    double working_capital, loan;
+    int32_t rating;  // as the company comes to the raise
+    double dv;
+    bool bought;
+  } cases[] = {
+      {"cash above 0.3 of its working capital", 16600, 0, 10, 2.0, false},
+      {"cash below it", 16700, 0, 10, 0.4, false},
+      {"rated B", 1000, 3800, 5, 0.4, false},
+      {"rated BB", 1000, 3300, 6, 0.4, true},
+  };
+  const auto low = [](uint32_t s) {
+    Rng r(s);
+    for (int i = 0; i < 5; ++i) {
+      const double u = r.Rnd();
+      if (u < 0.05 || u >= 0.3) return false;
+    }
+    return true;
+  };
+  uint32_t seed = 1;
+  while (!low(seed)) ++seed;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.BargainCorp = c.working_capital > 1000 ? 0 : 700;
+    g.DV(kN) = 0.4;
+    g.Cash(kN) = 5000;
+    g.WorkingCapital(kN) = c.working_capital;
+    g.Loan(kN) = c.loan;
+    CorpInfoItems(g, kN);
+    ASSERT_EQ(g.CredRating(kN), c.rating);
+    g.rng.Fix(seed);
+    Raise();
+    EXPECT_DOUBLE_EQ(g.DV(kN), c.dv);
+    EXPECT_EQ(Pct(kN, 700) > 0, c.bought);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rng.h"
 #include "engine/news/earnings_news.h"
 #include "engine/tick/corp_summary.h"
 #include "market/market_tables.h"
@@ -101,8 +102,22 @@ TEST_F(EarningsStepTest, TickerPieceShowsThePriceAndItsChange) {
       {12.341, 12.34, "", "   SEVN Corp (SEVN) 12.34_UNCH"},
       {0, 12.34, "", "   SEVN Corp (SEVN) 12.34"},  // founded in this turn: no price before
       {12, 12.34, std::string(150, 'x'), std::string(150, 'x')},
+      // A long line takes a stock whose price moved by less than 1.3 %.
+      {10, 10.12, std::string(120, 'x'), std::string(120, 'x') + "   SEVN Corp (SEVN) 10.12_+0.12"},
+      {10, 10.14, std::string(120, 'x'), std::string(120, 'x')},
   };
+  // A seed whose first twenty draws all miss the chance of 1 in 18 that
+  // puts any stock on a long line.
+  uint32_t seed = 1;
+  const auto misses = [](uint32_t s) {
+    Rng r(s);
+    for (int i = 0; i < 20; ++i)
+      if (18 * r.Rnd() < 1) return false;
+    return true;
+  };
+  while (!misses(seed)) ++seed;
   for (const auto& c : cases) {
+    g.rng.Fix(seed);
     g.MktValue(500) = c.now;
     g.TickerText = c.line;
     TickContext t = Ctx(500);
@@ -184,6 +199,28 @@ TEST_F(EarningsStepTest, OnlyTheWatchedCompaniesAreSurprising) {
     t.NetIncome = 150;
     EarningsSurprise(g, t);
     EXPECT_EQ(g.MktValue(c.n) != 10, c.moved) << c.n << " " << c.selected << " " << c.last;
+  }
+}
+
+// A surprise moves any watched stock, but only an entity above 85 makes
+// it a headline.
+TEST_F(EarningsStepTest, OnlyEntitiesAbove85HeadlineTheirSurprise) {
+  const struct {
+    int32_t n, industry;
+    bool headline;
+  } cases[] = {{85, 1, false}, {86, 2, true}};
+  for (const auto& c : cases) {
+    for (long i = 1; i <= 60; ++i) g.Headlines(i).clear();
+    Corp(c.n, c.industry, "C" + std::to_string(c.n));
+    g.Selected = c.n;
+    TickContext t = Ctx(c.n);
+    t.STARTPE = 100;
+    t.NetIncome = 150;
+    EarningsSurprise(g, t);
+    EXPECT_NEAR(g.MktValue(c.n), 10.25, 1e-4) << c.n;
+    EXPECT_EQ(g.Headlines(60).rfind("C" + std::to_string(c.n) + " reports earnings well above", 0) == 0,
+              c.headline)
+        << c.n;
   }
 }
 

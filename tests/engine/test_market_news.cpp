@@ -195,6 +195,27 @@ TEST_F(MarketNewsTest, CornIsNewsAfterAChangeOfMoreThanFifteenPercent) {
   }
 }
 
+// Gold is news after a move of 20 % or more over the year, either way.
+TEST_F(MarketNewsTest, GoldIsNewsAfterAYearsMoveOfTwentyPercent) {
+  const struct {
+    int32_t run;
+    double step;  // from 100 a year ago
+    std::string headline;
+  } cases[] = {
+      {2, 10, "Gold prices are now up twenty percent since one year ago."},
+      {2, 9.5, ""},
+      {-2, 10, "Gold prices are now off twenty percent since one year ago."},
+      {-2, 9.5, ""},
+  };
+  for (const auto& c : cases) {
+    MarketNewsTest w;
+    w.Run(1607, c.run, c.step);
+    w.Month(1607, 12) = 100;
+    w.Draw(87);
+    EXPECT_EQ(w.Newest(), c.headline) << c.run * c.step;
+  }
+}
+
 TEST_F(MarketNewsTest, CommodityStreaksReadTheHistories) {
   const struct {
     int32_t x, series, run;

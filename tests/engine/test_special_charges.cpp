@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "core/rng.h"
 #include "engine/deals/corporate_deals.h"
 #include "engine/finance/corporate_finance.h"
 #include "engine/finance/corporate_issues.h"
 #include "engine/tick/corp_summary.h"
+#include "market/valuation.h"
 #include "tests/engine/event_world.h"
 #include "text/numbers.h"
 
@@ -30,6 +32,11 @@ TEST_F(ChargesTest, GoodwillWriteDowns) {
       {1000, 2000, 0, 54, ""},    // the regular quarter
       {1000, 2000, -3, 500, "GWL operations unprofitable, takes large goodwill write-down."},
       {1000, 1000, 0, 250, "Accountants for GWL require large charge-off of goodwill."},
+      // Just above three quarters of the base: the excess of 55 beats the
+      // least write-down of 5.4 % (54) and keeps its headline; an excess of
+      // 52 gives way to the least write-down, silently.
+      {1000, 1260, 0, 55, "Accountants for GWL require large charge-off of goodwill."},
+      {1000, 1264, 0, 54, ""},
   };
   for (const auto& c : cases) {
     ChargesTest w;
@@ -195,6 +202,41 @@ TEST_F(ChargesTest, TheContingencyReserveCarriesMostOfTheAfterTaxPayment) {
     const double drawn = c.ample ? 0.85 * after_tax : c.reserve;
     EXPECT_NEAR(g.EQN(kCo), drawn, 1e-6);
     EXPECT_NEAR(g.ContingencyReserve(kCo), c.reserve - drawn, 1e-6);
+  }
+}
+
+// A payment of more than 110 % of the net worth is cut to 35 % of it. The
+// draw's payment (12 % to 37 % of the total assets) is read first off a
+// run whose net worth, 35 % of the assets, no payment passes 1.1 times;
+// the same draw is then made with the net worth just around it.
+TEST_F(ChargesTest, APaymentAboveElevenTenthsOfTheNetWorthIsCut) {
+  const struct {
+    double margin;  // net worth above payment / 1.1
+    bool cut;
+  } cases[] = {{-1, true}, {1, false}};
+  g.CorpTaxRate = 0;
+  g.Quarter = (kCo + g.Year) % 4;
+  if (g.Quarter == 0) g.Year += 1, g.Quarter = (kCo + g.Year) % 4;
+  g.COCNT = kCo;
+  g.Seed = 1;
+  g.Cash(kCo) = 30000;
+  g.WorkingCapital(kCo) = 100;
+  CorpInfoItems(g, kCo);
+  const double assets = g.TotalAssets;
+  const Rng start = g.rng;
+  const auto paid = [&](double worth) {
+    g.rng = start;
+    g.Cash(kCo) = 30000;
+    g.Loan(kCo) = assets - worth;
+    g.AsbestosCorp = kCo;
+    AsbestosPay(g);
+    return 30000 - g.Cash(kCo);
+  };
+  const double payment = paid(0.35 * assets);
+  ASSERT_GE(payment, 0.12 * assets);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.margin);
+    EXPECT_DOUBLE_EQ(paid(payment / 1.1 + c.margin), c.cut ? text::RoundHalfEven(0.35 * payment) : payment);
   }
 }
 

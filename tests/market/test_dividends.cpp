@@ -199,6 +199,9 @@ TEST_F(DividendTest, EdgesOfTheDecision) {
       // quarter of last year's.
       {"yield 1.6 % at a B rating", kCompany, 5, 5, 1.6, 100, 30, 0, 0, 1},
       {"earnings of just a quarter", kCompany, 5, 5, 1.6, 100, 25, 0, 0, 0},
+      // Cash above 0.7 of the working capital (100) earns a raise.
+      {"cash of 71", kCompany, 5, 7, 1, 100, 20, 71, 0, 1},
+      {"cash of 69", kCompany, 5, 7, 1, 100, 20, 69, 0, 0},
       // A rich bank raises while its payout is below 130 %.
       {"rich bank paying out 100 %", kBank, 1, 9, 1, 1000, 10, 150000, 0, 1},
       {"rich bank after a loss year", kBank, 1, 9, 1, -100, 10, 150000, 0, 0},
