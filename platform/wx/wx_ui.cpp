@@ -108,6 +108,18 @@ void ShowScrollBars(wxScrolledWindow* scroller) {
   if (set && scroller->GetHandle()) set(scroller->GetHandle(), 0);
 }
 
+// The view of a scrolled form follows the focus only when the player moves
+// it with the keyboard: a window that closes gives the focus back to a
+// control of the form, and the view would jump away from where the player
+// left it.
+class ScrolledForm : public wxScrolledWindow {
+ public:
+  using wxScrolledWindow::wxScrolledWindow;
+
+ protected:
+  bool ShouldScrollToChildOnFocus(wxWindow*) override { return wxGetKeyState(WXK_TAB); }
+};
+
 }  // namespace
 
 void WxUi::HideWindow(wxFrame* frame) {
@@ -303,8 +315,8 @@ FormHandle WxUi::NewForm(FormHandle parent, const FormSpec& spec) {
   if (spec.style.hscroll) panel_style |= wxHSCROLL;
   wxWindow* holder = form->frame;
   if (spec.style.scrolls_on_small_screen) {
-    form->scroller = new wxScrolledWindow(form->frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                          wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
+    form->scroller = new ScrolledForm(form->frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
     ShowScrollBars(form->scroller);
     KeepWithinScreen(form->frame);
     holder = form->scroller;
