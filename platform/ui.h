@@ -54,6 +54,10 @@ struct FormStyle {
   bool no_close_box = false;
   bool vscroll = false;
   bool hscroll = false;
+  // On a screen too small for the form, the window takes the room the screen
+  // has and its client area scrolls; the controls keep their places. On a
+  // screen large enough the form is as any other.
+  bool scrolls_on_small_screen = false;
 };
 
 enum class ControlKind {

@@ -329,6 +329,7 @@ void ShowDeskWindow(GameState& g, FormHandle owner) {
                           0, 0, 669, 392};
   spec.style.minimize_box = true;
   spec.style.centred = true;
+  spec.style.scrolls_on_small_screen = true;
   spec.bg_colour = g.BrushTable(0);
   auto& ui = g.ui();
   g.hForm1 = ui.NewForm(owner, spec);

@@ -12,6 +12,7 @@
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/tooltip.h>
@@ -97,6 +98,27 @@ wxPoint StandingPosition(wxFrame* frame) {
   get(frame->GetHandle(), &x, &y);
   return {x, y};
 }
+
+// The toolkit's scroll bars float over the window's edge and come up only
+// while the mouse moves there: a scrolled form shows its bars for good, so
+// that the player sees there is more of it.
+void ShowScrollBars(wxScrolledWindow* scroller) {
+  using SetOverlay = void (*)(void*, int);
+  static const auto set = Lookup<SetOverlay>("gtk_scrolled_window_set_overlay_scrolling");
+  if (set && scroller->GetHandle()) set(scroller->GetHandle(), 0);
+}
+
+// The view of a scrolled form follows the focus only when the player moves
+// it with the keyboard: a window that closes gives the focus back to a
+// control of the form, and the view would jump away from where the player
+// left it.
+class ScrolledForm : public wxScrolledWindow {
+ public:
+  using wxScrolledWindow::wxScrolledWindow;
+
+ protected:
+  bool ShouldScrollToChildOnFocus(wxWindow*) override { return wxGetKeyState(WXK_TAB); }
+};
 
 }  // namespace
 
@@ -291,10 +313,19 @@ FormHandle WxUi::NewForm(FormHandle parent, const FormSpec& spec) {
   if (spec.style.client_edge) panel_style |= wxBORDER_SUNKEN;
   if (spec.style.vscroll) panel_style |= wxVSCROLL;
   if (spec.style.hscroll) panel_style |= wxHSCROLL;
-  form->panel = new wxPanel(form->frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, panel_style);
+  wxWindow* holder = form->frame;
+  if (spec.style.scrolls_on_small_screen) {
+    form->scroller = new ScrolledForm(form->frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
+    ShowScrollBars(form->scroller);
+    KeepWithinScreen(form->frame);
+    holder = form->scroller;
+  }
+  form->panel = new wxPanel(holder, wxID_ANY, wxDefaultPosition, wxDefaultSize, panel_style);
   if (spec.bg_colour >= 0) {
     const Rgb c = PaletteColour(spec.bg_colour);
     form->panel->SetBackgroundColour(wxColour(c.r, c.g, c.b));
+    if (form->scroller) form->scroller->SetBackgroundColour(wxColour(c.r, c.g, c.b));
   }
   BindFrame(*form);
   Place(*form, true);
@@ -337,6 +368,7 @@ void WxUi::FrameGone(FormHandle handle) {
   if (!f) return;
   f->frame = nullptr;
   f->panel = nullptr;
+  f->scroller = nullptr;
   for (auto& c : f->controls) c.window = nullptr;
   if (f->ended) return;
   f->ended = true;
@@ -346,12 +378,15 @@ void WxUi::FrameGone(FormHandle handle) {
 void WxUi::Place(Form& form, bool position) {
   if (!form.frame) return;
   const FormSpec& s = form.spec;
-  form.frame->SetClientSize(form.frame->ConvertDialogToPixels(wxSize(s.w, s.h)));
-  FitCaption(form);
-  if (!position) return;
   const Form* owner = Live(form.parent);
   wxWindow* owner_frame = owner ? owner->frame : nullptr;
   wxWindow* near = owner_frame ? owner_frame : AskingWindow(form);
+  if (form.scroller)
+    FitScrolling(form, near);
+  else
+    form.frame->SetClientSize(form.frame->ConvertDialogToPixels(wxSize(s.w, s.h)));
+  FitCaption(form);
+  if (!position) return;
   const wxSize size = form.frame->GetSize();
   wxPoint wanted;
   if (s.style.centred) {
@@ -368,6 +403,44 @@ void WxUi::Place(Form& form, bool position) {
     wanted = origin + offset;
   }
   form.frame->Move(KeptOnScreen(wanted, size, near));
+}
+
+void WxUi::FitScrolling(Form& form, const wxWindow* near) {
+  wxFrame* frame = form.frame;
+  const wxSize whole = frame->ConvertDialogToPixels(wxSize(form.spec.w, form.spec.h));
+  form.panel->SetSize(whole);
+  form.scroller->SetVirtualSize(whole);
+  const wxSize step = frame->ConvertDialogToPixels(wxSize(8, 8));
+  form.scroller->SetScrollRate(step.x, step.y);
+  // Less the frame's borders, title bar and menu bar, as far as the toolkit
+  // knows them yet (KeepWithinScreen takes the rest off once it does).
+  const wxSize room = ScreenArea(near).GetSize() - (frame->GetSize() - frame->GetClientSize());
+  // A scroll bar for one direction takes room from the other.
+  const wxSize bars(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, frame),
+                    wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, frame));
+  wxSize client = whole;
+  for (int pass = 0; pass < 2; ++pass)
+    client = whole + wxSize(client.y > room.y ? bars.x : 0, client.x > room.x ? bars.y : 0);
+  client.DecTo(room);
+  // The toolkit skips a size the window has by its own count, which a menu
+  // bar added since can leave wrong (the window would shrink to the bar): a
+  // step aside first makes it size the window.
+  frame->SetClientSize(client - wxSize(1, 0));
+  frame->SetClientSize(client);
+}
+
+// A window manager frames a window once it is shown, which can make it
+// taller and wider than the toolkit foresaw when it sized the window to fit
+// the screen: the client area gives up what the frame then stands out by.
+void WxUi::KeepWithinScreen(wxFrame* frame) {
+  frame->Bind(wxEVT_SIZE, [frame](wxSizeEvent& e) {
+    e.Skip();
+    wxSize over = frame->GetSize() - ScreenArea(frame).GetSize();
+    over.IncTo(wxSize(0, 0));
+    if (over == wxSize(0, 0) || frame->IsIconized()) return;
+    frame->SetClientSize(frame->GetClientSize() - over);
+    frame->Move(KeptOnScreen(frame->GetPosition(), frame->GetSize(), frame));
+  });
 }
 
 // The window the player is at when a form without an owner opens, which is

@@ -1,8 +1,9 @@
 // The user interface drawn by the toolkit for a person at the screen.
 //
-// Forms are frames with a panel that holds the controls; positions and sizes
-// in dialog units are turned into pixels by the toolkit's own conversion on
-// the form's font. Modal runs are this class's own loops around the pump, so
+// Forms are frames with a panel that holds the controls (inside a scrolled
+// window for a form that scrolls on a small screen); positions and sizes in
+// dialog units are turned into pixels by the toolkit's own conversion on the
+// form's font. Modal runs are this class's own loops around the pump, so
 // they nest, and a form ended inside a handler finishes once that handler has
 // returned; between events they sleep in the toolkit's wait. Nothing here
 // starts a timer or the toolkit's main loop.
@@ -20,6 +21,7 @@
 #include <wx/dc.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/scrolwin.h>
 
 #include "platform/files.h"
 #include "platform/ui.h"
@@ -122,6 +124,9 @@ class WxUi : public Ui {
     std::string caption;
     wxFrame* frame = nullptr;  // null once the toolkit destroyed it
     wxWindow* panel = nullptr;
+    // Between the frame and the panel of a form that scrolls on a small
+    // screen: the panel keeps the form's whole size inside it.
+    wxScrolledWindow* scroller = nullptr;
     std::vector<Control> controls;  // in the order added
     FormCallback callback;
     MenuHandle menu_bar = 0;
@@ -182,6 +187,10 @@ class WxUi : public Ui {
   void PaintShapes(FormHandle form, wxDC& dc);
   void BindFrame(Form& form);
   void Place(Form& form, bool position);
+  // Sizes a form that scrolls on a small screen: its panel takes the whole
+  // form, its window no more than the screen `near` is on has room for.
+  static void FitScrolling(Form& form, const wxWindow* near);
+  static void KeepWithinScreen(wxFrame* frame);
   wxWindow* AskingWindow(const Form& form) const;
   static wxRect ScreenArea(const wxWindow* near);
   static wxPoint KeptOnScreen(wxPoint wanted, wxSize size, const wxWindow* near);

@@ -179,6 +179,18 @@ class DeskOnScreen : public ::testing::Test {
     EXPECT_EQ(g().NumPlayers, 3);
   }
 
+  // A company of an ordinary industry, so that its information submenu has
+  // all thirteen buttons and is the tallest, made the selected company by
+  // its symbol.
+  void SelectOrdinaryCompany() {
+    int32_t n = 131;
+    while (n < 1578 && (g().ST(n) != 1 || g().Sym(n).empty() || g().IndNum(n) < 3 || g().IndNum(n) > 69)) ++n;
+    TypeInto(Control(kSymbolBox), g().Sym(n));
+    Fire(Control(kGoButton), wxEVT_BUTTON);
+    Settle();
+    ASSERT_EQ(g().Selected, n);
+  }
+
   // What the display shows of the desk's controls, saved under `name`.
   wxImage Shot(const std::string& name) { return Screenshot(Ui().FormPanel(desk()), name); }
   // The part of such a picture that shows one control.

@@ -34,17 +34,6 @@ std::string Text(const wxRect& r) {
 
 class WindowsOnScreen : public DeskOnScreen {
  protected:
-  // A company of an ordinary industry, so that its information submenu has
-  // all thirteen buttons and is the tallest, made the selected company.
-  void SelectOrdinaryCompany() {
-    int32_t n = 131;
-    while (n < 1578 && (g().ST(n) != 1 || g().Sym(n).empty() || g().IndNum(n) < 3 || g().IndNum(n) > 69)) ++n;
-    TypeInto(Control(kSymbolBox), g().Sym(n));
-    Fire(Control(kGoButton), wxEVT_BUTTON);
-    Settle();
-    ASSERT_EQ(g().Selected, n);
-  }
-
   wxTopLevelWindow* MainWindow() { return Ui().FormWindow(desk()); }
 
   // Opens the form `name` by a click on `opener` (a button, or a framed label
