@@ -320,10 +320,19 @@ void CheckPlayers(const GameState& g, RecordIo& io) {
     const int32_t turn = g.TurnOrder(p);
     if (turn < 1 || turn > g.NumPlayers || !seen.insert(turn).second)
       Disagree(io, "the players' records", p, "turn order " + std::to_string(turn));
-    if (!ReachableLevel(g.TradingLevel(p)))
+    // The millionaires' level is given only in a game in U.S. dollars.
+    const bool millionaire = g.TradingLevel(p) == kMillionaireLevel;
+    if (!ReachableLevel(g.TradingLevel(p)) || (millionaire && g.CurrencyCode != "USA"))
       Disagree(io, "the players' late records", p,
                "trading level " + std::to_string(g.TradingLevel(p)));
   }
+}
+
+// A position's money (what an option or a futures contract cost) in its
+// holder's money, a player's in the game's currency and a corporation's in
+// millions: within what the holder's accounts hold.
+bool WithinHolder(const GameState& g, double holder, double money) {
+  return EntityHolding(static_cast<int32_t>(holder), g.ExchRate).Holds(std::fabs(money));
 }
 
 // A player of this game or an active corporation: what an owner, a bidder
@@ -414,7 +423,7 @@ void CheckOptions(const GameState& g, RecordIo& io) {
     if (ledger(i).empty()) continue;
     const OptionRecord r = ParseOptionRecord(ledger(i));
     if (!ActiveCorp(g, static_cast<int32_t>(r.company)) || !PlayerOrActiveCorp(g, static_cast<int32_t>(r.holder)) ||
-        r.year < g.Year - 1)
+        r.year < g.Year - 1 || !WithinHolder(g, r.holder, r.money))
       Disagree(io, OptionShape().name + ", record " + std::to_string(i), 0, "option \"" + ledger(i) + "\"");
   }
 }
@@ -490,8 +499,8 @@ void CheckFuturesYears(const GameState& g, RecordIo& io) {
   const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
   for (int32_t i = 1; i <= last; ++i) {
     if (ledger(i).empty()) continue;
-    const double year = futures::Parse(ledger(i)).year;
-    if (year < g.StartYear || year > g.Year + kLongestDelivery)
+    const futures::Record r = futures::Parse(ledger(i));
+    if (r.year < g.StartYear || r.year > g.Year + kLongestDelivery || !WithinHolder(g, r.owner, r.notional))
       Disagree(io, futures::Shape().name + ", record " + std::to_string(i), 0, "futures \"" + ledger(i) + "\"");
   }
 }

@@ -241,7 +241,9 @@ inline constexpr Range kOilCrisis{-1, 1};
 // 20, unless another story takes that year's draw: no game of 30 years can
 // pass 20 + 2 x 30.
 inline constexpr Range kWarStep{0, 80};
-inline constexpr Range kOilCrisisLevel{0, 1000};
+// The level of a step is 3 + 2u + 0.2 x the step (at most 21 at step 80),
+// and a recovery only lowers it.
+inline constexpr Range kOilCrisisLevel{0, 25};
 // The subprime storyline: -2 armed, 1..10 running, -1 over, 0 not begun.
 inline constexpr Range kSubprimeStage{-2, 10};
 // The state of the quarter-end save: 1 while it runs, 2 in the file it

@@ -4,7 +4,10 @@
 // the file is opened afresh, played a quarter under the checks of
 // `soak --cells` and saved and opened again. A fault line names the field,
 // the end and what went wrong; the summary gives the fields, the ends, the
-// games played and the time.
+// games played and the time. An end whose only fault is its own cell moving
+// on past it in play (a balance earning interest at the top of its range)
+// is told apart ("PASSES ITS END") and counted in the summary, but does not
+// fail the run: no other cell's bounds gave way.
 //
 //   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--list]
 //

@@ -131,7 +131,8 @@ void LedgerRecordEnds(const std::string& bytes, const FieldPlace& p, const Ledge
       const auto field = static_cast<long>(f + 1);
       const std::string changed = WithFieldTexts(record, static_cast<long>(shape.fields.size()), {{field, value}});
       ends.push_back({p.section + " field " + std::to_string(field) + " = " + value, span.first, span.second,
-                      "\"" + changed + "\"", RangeText(rule.range), shape.name + " field " + std::to_string(field)});
+                      "\"" + changed + "\"", RangeText(rule.range), shape.name + " field " + std::to_string(field),
+                      p.section + ", entity 0: ", ", field " + std::to_string(field)});
     }
   }
 }
@@ -257,7 +258,8 @@ bool OnlyPassesItsOwnEnd(const RangeEnd& end, const EndPlayed& played) {
   if (end.cell.empty()) return false;
   bool own = false;
   for (const Fault& f : played.faults) {
-    if (f.kind == "cell out of range" && f.detail.find(end.cell) != std::string::npos) {
+    const bool named = f.detail.find(end.cell) != std::string::npos && f.detail.ends_with(end.cell_end);
+    if (f.kind == "cell out of range" && named) {
       own = true;
     } else if (f.kind != "reload error" && f.kind != "reload failed") {
       return false;

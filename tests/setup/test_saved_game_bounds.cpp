@@ -141,7 +141,7 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"year the market cycle turns", CELL(s.StoryStep), {0, 9999}, {-1, 10000}},
       {"oil crisis (-1 over, 1 running)", CELL(s.OilCrisis), {-1, 1}, {-2, 2}},
       {"oil crisis step (20 ends it, one or two a year)", CELL(s.WarState), {0, 80}, {-1, 81}},
-      {"oil crisis level", CELL(s.OilCrisisLevel), {0, 1000}, {-0.01L, 1000.1L}},
+      {"oil crisis level (3 + 2u + 0.2 x the step)", CELL(s.OilCrisisLevel), {0, 25}, {-0.01L, 25.01L}},
       {"quarter-end save", CELL(s.SaveState), {0, 2}, {-1, 3}},
       {"subprime storyline (-2 armed .. 10)", CELL(s.SubprimeStage), {-2, 10}, {-3, 11}},
       {"year the clean-up ends", CELL(s.SuperfundEndYear), {0, 9999}, {-1, 10000}},

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bad_saved_game_fixture.h"
+#include "core/trading_levels.h"
 #include "setup/save_file.h"
 
 namespace tess::saved_game_values_in_play_test {
@@ -61,6 +62,16 @@ TEST_F(SavedGameValuesInPlayTest, AValueThatBreaksPlayIsRefused) {
       {"1E+12 ounces of gold stored", [](GameState& s) { SetRecord(s.PhysLedger, "GOLD|1|1000000000000|1850"); },
        "Step 5: the physical commodities ledger, record 1", 0},
       {"exchange rate 1E+6", [](GameState& s) { s.ExchRate = 1e6f; }, "the header", 0},
+      // A player at the millionaires' level may have lost most of it since
+      // (levels are never taken back), but only a game in U.S. dollars
+      // gives that level.
+      {"millionaires' level in a game in pounds",
+       [](GameState& s) {
+         s.CurrencyCode = "UK";
+         s.ExchRate = 0.79f;
+         s.TradingLevel(2) = kMillionaireLevel;
+       },
+       "the players' late records", 2},
       {"option of 1E+12 contracts",
        [](GameState& s) { SetRecord(s.OptionLedger, "300|1|1|1000000000000|140|12|2028|1500"); },
        "Step 3: the option ledger, record 1", 0},
