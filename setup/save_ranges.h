@@ -171,9 +171,10 @@ inline constexpr Range kCryptoBanState{-1, 2};     // -1 rumour, 0 none, 1 banne
 inline constexpr Range kCoinPrice{0, 1e8};
 // A commodity's price, target, floor and ceiling, dollars a unit (an ounce,
 // a bushel: gold near 2,000, silver 25, grain 5 to 10), and crude oil's,
-// hundreds of dollars a barrel.
+// hundreds of dollars a barrel (near 1; a crisis pushes its target to its
+// level, at most 25).
 inline constexpr Range kCommodityPrice{0, 1e5};
-inline constexpr Range kOilPrice{0, 1000};
+inline constexpr Range kOilPrice{0, 100};
 // Funds charge 0.2 to 1.0 percent; a reward can lift a fee once by 0.2 from
 // just below 0.9, and 0 is a fund without an adviser.
 inline constexpr Range kFundFeeRate{0, 1.2};
