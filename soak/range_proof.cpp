@@ -189,7 +189,7 @@ std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int 
       const std::string value = EndText(p.kind, p.range, high);
       const auto span = Span(map.bytes, p);
       ends.push_back({where + " = " + value, span.first, span.second, value, RangeText(p.range), RangeText(p.range),
-                      "entity " + std::to_string(p.entity) + ": " + WalkName(p) + " = "});
+                      "entity " + std::to_string(p.entity) + ": ", "/" + WalkName(p) + " = "});
     }
   }
   return ends;
@@ -258,7 +258,7 @@ bool OnlyPassesItsOwnEnd(const RangeEnd& end, const EndPlayed& played) {
   if (end.cell.empty()) return false;
   bool own = false;
   for (const Fault& f : played.faults) {
-    const bool named = f.detail.find(end.cell) != std::string::npos && f.detail.ends_with(end.cell_end);
+    const bool named = f.detail.find(end.cell) != std::string::npos && f.detail.find(end.cell_end) != std::string::npos;
     if (f.kind == "cell out of range" && named) {
       own = true;
     } else if (f.kind != "reload error" && f.kind != "reload failed") {

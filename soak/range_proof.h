@@ -24,9 +24,9 @@ struct RangeEnd {
   std::string text;
   std::string range;  // "lo..hi" or "text of N"
   std::string key;    // what a short proof samples by: the range, or "text"
-  // How the reader's checks name the cell itself: a text their fault on it
-  // holds ("entity 12: " and the place of the walk, or a ledger record's
-  // part) and, for a ledger record's field, ends with; "" for a text.
+  // How the reader's checks name the cell itself: two texts their fault on
+  // it holds ("entity 12: " and the place of the walk, or a ledger record's
+  // part and ", field 4"); "" for a text.
   std::string cell;
   std::string cell_end;
   std::string Bytes(const std::string& work) const {
