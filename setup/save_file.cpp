@@ -13,12 +13,14 @@
 #include "platform/ui.h"
 #include "setup/corp_names.h"
 #include "setup/new_game.h"
+#include "setup/setup_tables.h"
 #include "setup/save_io.h"
 #include "setup/slot_files.h"
 #include "shell/clock.h"
 #include "shell/main_ids.h"
 #include "shell/file_problem.h"
 #include "text/numbers.h"
+#include "text/strings.h"
 #include "trading/account_review_steps.h"
 #include "trading/alert_list.h"
 #include "trading/commodities/physical_common.h"
@@ -222,6 +224,16 @@ FieldSurvey SurveyFields(GameState& g) {
   return survey;
 }
 
+FieldMap MapFields(GameState& g) {
+  PrepareForSave(g);
+  FieldSurvey survey;
+  survey.map = true;
+  text::RecordWriter w;
+  RecordIo io(w, &survey);
+  std::string bytes = WriteBody(g, io, w);
+  return {std::move(bytes), std::move(survey.places)};
+}
+
 std::optional<CellFault> CellsDisagree(const GameState& g) {
   text::RecordWriter unused;
   RecordIo io(unused);
@@ -313,8 +325,11 @@ void CheckCurrency(const GameState& g, RecordIo& io) {
   if (!KnownCurrency(g.CurrencyCode)) Disagree(io, "the header", 0, "currency code \"" + g.CurrencyCode + "\"");
 }
 
+// The game runs from its start year to its end year, 1 to 30 years later
+// as the set-up takes its length.
 void CheckCalendar(const GameState& g, RecordIo& io) {
-  if (g.StartYear > g.Year || g.Year > g.EndYear)
+  const int32_t length = g.EndYear - g.StartYear;
+  if (g.StartYear > g.Year || g.Year > g.EndYear || length < 1 || length > kLongestGame)
     Disagree(io, "the header", 0,
              "years " + std::to_string(g.StartYear) + ", " + std::to_string(g.Year) + ", " +
                  std::to_string(g.EndYear) + " out of order");
@@ -331,10 +346,19 @@ void CheckPlayers(const GameState& g, RecordIo& io) {
     const int32_t turn = g.TurnOrder(p);
     if (turn < 1 || turn > g.NumPlayers || !seen.insert(turn).second)
       Disagree(io, "the players' records", p, "turn order " + std::to_string(turn));
-    if (!ReachableLevel(g.TradingLevel(p)))
+    // The millionaires' level is given only in a game in U.S. dollars.
+    const bool millionaire = g.TradingLevel(p) == kMillionaireLevel;
+    if (!ReachableLevel(g.TradingLevel(p)) || (millionaire && g.CurrencyCode != "USA"))
       Disagree(io, "the players' late records", p,
                "trading level " + std::to_string(g.TradingLevel(p)));
   }
+}
+
+// A position's money (what an option or a futures contract cost) in its
+// holder's money, a player's in the game's currency and a corporation's in
+// millions: within what the holder's accounts hold.
+bool WithinHolder(const GameState& g, double holder, double money) {
+  return EntityHolding(static_cast<int32_t>(holder), g.ExchRate).Holds(std::fabs(money));
 }
 
 // A player of this game or an active corporation: what an owner, a bidder
@@ -353,7 +377,7 @@ bool KeepsBondTable(int32_t n) {
   return n <= kLastInsurer || n == funds::kGradeBondFund || n == funds::kHighYieldFund;
 }
 
-void CheckHoldings(const GameState& g, RecordIo& io, int32_t n) {
+void CheckHoldings(const GameState& g, RecordIo& io, int32_t n, std::vector<long double>& stakes) {
   for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
     const int32_t held = g.HoldCorp(k, n);
     // A free slot (0) names no entity; any other names an active
@@ -361,7 +385,10 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n) {
     if (held == 0) continue;
     if (!StakeInGame(g, n, held))
       Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
-    if (IsPlayer(n) && std::fabs(static_cast<long double>(g.HoldShares(k, n))) > g.Shares(held) * kSharesPerUnit)
+    if (!IsPlayer(n)) stakes[static_cast<std::size_t>(held)] += static_cast<long double>(g.HoldShares(k, n));
+    // Some of a company's shares are always in other hands than one
+    // player's.
+    if (IsPlayer(n) && std::fabs(static_cast<long double>(g.HoldShares(k, n))) >= g.Shares(held) * kSharesPerUnit)
       Disagree(io, "the holdings", n,
                "holding of " + std::to_string(g.HoldShares(k, n)) + " shares of entity " + std::to_string(held));
   }
@@ -375,6 +402,8 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n) {
 // Owners, lenders, industries, holdings and advisers name entities that can
 // take that part.
 void CheckEntities(const GameState& g, RecordIo& io) {
+  // The corporations' stakes in each company, % of it.
+  std::vector<long double> stakes(kMaxEntity + 1);
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1) continue;
     // An owner may be a corporation that has gone since: play leaves it
@@ -383,17 +412,30 @@ void CheckEntities(const GameState& g, RecordIo& io) {
       Disagree(io, "the accounts", n, "owner " + std::to_string(g.Owner(n)));
     if (IsCorp(n) && !InCurrency(kSharePrice, g.ExchRate).Holds(g.MktValue(n) / g.Shares(n)))
       Disagree(io, "the companies", n, "share price " + std::to_string(g.MktValue(n) / g.Shares(n)));
-    CheckHoldings(g, io, n);
+    CheckHoldings(g, io, n, stakes);
     if (IsFund(n) && !PlayerInGame(g, g.FundAdviser(n)))
       Disagree(io, "the fund advisers", n, "adviser " + std::to_string(g.FundAdviser(n)));
   }
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
+    if (!kStakePercent.Holds(stakes[static_cast<std::size_t>(n)]))
+      Disagree(io, "the holdings", n, "stakes of " + std::to_string(static_cast<double>(stakes[static_cast<std::size_t>(n)])) + " % in all");
 }
 
 bool GoneCorp(const GameState& g, int32_t n);
 
+// An antitrust suit is between corporations.
+bool CorpOrNone(int32_t n) { return n == 0 || IsCorp(n); }
+
 // The pending merger and the takeover target name a company still there,
 // and the bargain no company that has left.
 void CheckDeals(const GameState& g, RecordIo& io) {
+  // A pending merger has a bidder and a target, or neither.
+  if ((g.MergerTarget == 0) != (g.MergerBidder == 0))
+    Disagree(io, "the header", 0,
+             "merger of " + std::to_string(g.MergerBidder) + " for " + std::to_string(g.MergerTarget));
+  if (!CorpOrNone(g.Defendant) || !CorpOrNone(g.ATrustPtf))
+    Disagree(io, "the header", 0,
+             "antitrust suit of " + std::to_string(g.ATrustPtf) + " against " + std::to_string(g.Defendant));
   if (g.MergerTarget != 0 && !ActiveCorp(g, g.MergerTarget))
     Disagree(io, "the header", 0, "merger target " + std::to_string(g.MergerTarget));
   if (g.MergerBidder != 0 && !PlayerOrActiveCorp(g, g.MergerBidder))
@@ -420,13 +462,16 @@ void CheckLedgerCounts(const GameState& g, RecordIo& io) {
 // load would divide by its shares), and a corporation's options go with it.
 // The other ledgers may name a holder or a party that has gone: their
 // settlements and sweeps clear such records.
+// An option is settled in the month it expires, so none in a game expired
+// before last year.
 void CheckOptions(const GameState& g, RecordIo& io) {
   const Ledger& ledger = g.OptionLedger;
   const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
   for (int32_t i = 1; i <= last; ++i) {
     if (ledger(i).empty()) continue;
     const OptionRecord r = ParseOptionRecord(ledger(i));
-    if (!ActiveCorp(g, static_cast<int32_t>(r.company)) || !PlayerOrActiveCorp(g, static_cast<int32_t>(r.holder)))
+    if (!ActiveCorp(g, static_cast<int32_t>(r.company)) || !PlayerOrActiveCorp(g, static_cast<int32_t>(r.holder)) ||
+        r.year < g.Year - 1 || !WithinHolder(g, r.holder, r.money))
       Disagree(io, OptionShape().name + ", record " + std::to_string(i), 0, "option \"" + ledger(i) + "\"");
   }
 }
@@ -448,6 +493,21 @@ std::set<int32_t> GoneOptionCompanies(const GameState& g) {
     if (GoneCorp(g, static_cast<int32_t>(r.company))) gone.insert(static_cast<int32_t>(r.company));
   }
   return gone;
+}
+
+// A suit waiting to be filed: "1 |" + defendant + "|" + plaintiff + "|" +
+// strength + "|" + damages + "|" + flag + "|", its parties corporations and
+// its numbers those the suit's own cells take when it is filed.
+void CheckSuitQueue(const GameState& g, RecordIo& io) {
+  for (int32_t i = 1; i <= g.SuitQueue.Hi(); ++i) {
+    const std::string& record = g.SuitQueue(i);
+    if (record.empty() || record[0] != '1') continue;
+    const auto field = [&](long n) { return text::Val(text::RecordField(record, n)); };
+    if (!IsCorp(static_cast<int32_t>(field(2))) || !IsCorp(static_cast<int32_t>(field(3))) ||
+        !kSuitStrength.Holds(field(4)) || !kSuitDamages.Holds(field(5)) ||
+        !kFlag.Holds(field(6)))
+      Disagree(io, "the recent lawsuits and issues", 0, "queued suit \"" + record + "\"");
+  }
 }
 
 // An alert watches a company or one of the markets, for a player of the game.
@@ -487,8 +547,8 @@ void CheckFuturesYears(const GameState& g, RecordIo& io) {
   const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
   for (int32_t i = 1; i <= last; ++i) {
     if (ledger(i).empty()) continue;
-    const double year = futures::Parse(ledger(i)).year;
-    if (year < g.StartYear || year > g.Year + kLongestDelivery)
+    const futures::Record r = futures::Parse(ledger(i));
+    if (r.year < g.StartYear || r.year > g.Year + kLongestDelivery || !WithinHolder(g, r.owner, r.notional))
       Disagree(io, futures::Shape().name + ", record " + std::to_string(i), 0, "futures \"" + ledger(i) + "\"");
   }
 }
@@ -529,6 +589,7 @@ void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckEntities(g, io);
   CheckDeals(g, io);
   CheckLedgerCounts(g, io);
+  CheckSuitQueue(g, io);
   CheckOptions(g, io);
   CheckAlerts(g, io);
   CheckOwnerChains(g, io);

@@ -35,7 +35,8 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.InterbankRate, kSgl, kRate);
   io.One(g.IndexStart, k32, kStockIndex);
   io.One(g.BizLoanPort, kDbl, kMoney);
-  io.One(g.MaxBondIssue, k64, kMoney);
+  // Read before the exchange rate: bounded for any currency.
+  io.One(g.MaxBondIssue, k64, kCorpHoldingAnyCurrency);
   io.One(g.LongBondPrice, kSgl, kNonNegative);
   io.One(g.ScenarioState, k32, kScenarioState);
   io.One(g.IndivTaxRate, k32, kTaxRate);
@@ -48,7 +49,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.FedPolicy, k32, kFedPolicy);
   io.One(g.ExchRate, kSgl, kExchangeRate);
   io.OneText(g.CurrencyName, kLongestWord);
-  io.One(g.SuitDamages, k64, kMoney);
+  io.One(g.SuitDamages, k64, kSuitDamages);
   io.One(g.Difficulty, k32, kDifficulty);
   io.OneText(g.CurrencySym, kLongestWord);
   io.One(g.PhaseCount, k16, kPhaseCount);
@@ -87,7 +88,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.Reserved59, k16, kAnyInt16);
   io.One(g.OilTaxRate, k32, kTaxRate);
   io.One(g.StoryStep, k32, kYearOrNone);
-  io.One(g.OilPrice, kSgl, kNonNegative);
+  io.One(g.OilPrice, kSgl, kOilPrice);
   io.One(g.OilCrisis, k16, kOilCrisis);
   io.One(g.OilCrisisLevel, kSgl, kOilCrisisLevel);
   io.One(g.WarState, k32, kWarStep);
@@ -96,8 +97,9 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.OneText(g.CurPlayerName, kLongestPlayerName);
   io.One(g.NumPlayers, k32, kPlayerCount);
   if (io.reading() || io.surveying()) {
+    // The player at the screen is one of the game's.
     const Range players{0, static_cast<long double>(g.NumPlayers)};
-    io.CheckRange(g.PLAYER, players);
+    io.CheckRange(g.PLAYER, {1, players.hi});
     // The acting entity is a player of this game or a company one controls.
     if (g.ActivePlayer <= kMaxPlayers) io.CheckRange(g.ActivePlayer, players);
   }
@@ -112,7 +114,8 @@ void Records41To74(GameState& g, RecordIo& io) {
 void Records75To110(GameState& g, RecordIo& io) {
   io.Ignored(g.EndYear, kAnyInt32);  // 75; record 110 restores the end year
   io.End();
-  io.OneText(g.ShortBondDue, kLongestWord);
+  io.BondTerms(g.ShortBondDue);
+  io.End();
   io.One(g.ShortBondYield, kSgl, kRate);
   io.One(g.ShortBondPrice, kSgl, kNonNegative);
   io.One(g.Reserved79, k16, kAnyInt16);
@@ -124,7 +127,7 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.One(g.SuitFlag, k32, kFlag);
   io.One(g.PrimeRate, kSgl, kRate);
   io.One(g.StockIndex, kDbl, kStockIndex);
-  io.One(g.MarketLevel, kSgl, kMoney);
+  io.One(g.MarketLevel, kSgl, kEconomyFactor);
   io.Ignored(0, kAnyInt32);  // 89
   io.End();
   io.One(g.SuperfundCorp, k16, kEntityOrNone);
@@ -134,9 +137,10 @@ void Records75To110(GameState& g, RecordIo& io) {
   YearRecord(io, g.StartYear, 2002);
   io.One(g.GDPTarget, kSgl, kGrowthRate);
   io.One(g.FedRate, kSgl, kRate);
-  io.One(g.OilTarget, kSgl, kMoney);
-  io.One(g.EconFactor, kDbl, kMoney);
-  io.OneText(g.LongBondDue, kLongestWord);
+  io.One(g.OilTarget, kSgl, kOilPrice);
+  io.One(g.EconFactor, kDbl, kEconomyFactor);
+  io.BondTerms(g.LongBondDue);
+  io.End();
   io.One(g.LongBondYield, kSgl, kRate);
   io.OneText(g.TickerText, kLongestTickerText);
   // A speed already set by the settings file wins over the saved one, which
@@ -159,7 +163,7 @@ void Records75To110(GameState& g, RecordIo& io) {
 
 // Price, target, floor and ceiling of one commodity.
 void CommodityLine(RecordIo& io, float& price, float& target, float& floor, float& ceiling) {
-  io.Rec(kSgl, kNonNegative, price, target, floor, ceiling);
+  io.Rec(kSgl, kCommodityPrice, price, target, floor, ceiling);
 }
 
 // Cells without a slot of their own ride in the spare entries: the credit

@@ -71,17 +71,36 @@ using CellValueT = typename CellValue<std::remove_cvref_t<C>>::type;
 // outside what the reader takes, whether the field's own range or a ledger
 // record's field checks. A test surveys the game's own saves with it, and
 // the soak the game in memory.
+// A field as a mapping survey finds it in the bytes it writes: where its
+// text starts (at the "," before it, when one stands there), its range or,
+// for a text, its longest length, and where the walk was.
+struct FieldPlace {
+  std::size_t offset = 0;
+  Kind kind = Kind::kDouble;
+  Range range{0, 0};
+  bool text = false;       // a quoted text field
+  bool line = false;       // a whole line written as it stands
+  std::size_t longest = 0;  // of a text or a line
+  std::string section;
+  int32_t entity = 0;      // the walk's counter
+  WalkAt at;
+  int field = 0;           // of its record
+};
+
 struct FieldSurvey {
   std::vector<std::string> unranged;
   std::vector<CellFault> outside;
   long fields = 0;
+  // A mapping survey writes the file too and lists every field's place in it.
+  bool map = false;
+  std::vector<FieldPlace> places;
 };
 
 class RecordIo {
  public:
   // A survey walks the writer without writing: it only looks at the cells.
   explicit RecordIo(text::RecordWriter& w, FieldSurvey* survey = nullptr)
-      : writer_(survey ? nullptr : &w), survey_(survey) {}
+      : writer_(survey && !survey->map ? nullptr : &w), survey_(survey) {}
   // The reader is expected in strict reading (RecordReader::SetStrict): the
   // file holds the shapes this writer gives it.
   explicit RecordIo(text::RecordReader& r) : reader_(&r) {}
@@ -135,7 +154,7 @@ class RecordIo {
       Check(v.ToDouble());
       cell = v;
     } else {
-      Survey(cell.ToDouble());
+      Survey(cell.ToDouble(), Kind::kDouble);
       if (writer_) writer_->WriteCurrency(cell);
     }
   }
@@ -147,7 +166,7 @@ class RecordIo {
     if (reader_) {
       Check(reader_->ReadDouble());
     } else {
-      Survey(static_cast<long double>(value));
+      Survey(static_cast<long double>(value), Kind::kInt64);
       if (writer_) writer_->WriteInt(value);
     }
   }
@@ -180,14 +199,16 @@ class RecordIo {
   }
   // A text field of at most `longest` characters: the reader refuses a
   // longer one (an "Out of range" read error) before it reaches the cell.
-  void Text(std::string& cell, std::size_t longest) {
+  void Text(std::string& cell, std::size_t longest, const char* file = __builtin_FILE(),
+            unsigned line = __builtin_LINE()) {
     field_ += 1;
+    at_ = {file, line};
     if (reader_) {
       std::string v = reader_->ReadText();
       CheckLength(v, longest);
       cell = std::move(v);
     } else {
-      SurveyLength(cell, longest);
+      SurveyLength(cell, longest, false);
       if (writer_) writer_->WriteText(cell);
     }
   }
@@ -197,7 +218,7 @@ class RecordIo {
       line = reader_->ReadLine();
       CheckLength(line, longest);
     } else {
-      SurveyLength(line, longest);
+      SurveyLength(line, longest, true);
       if (writer_) writer_->WriteLine(line);
     }
   }
@@ -221,8 +242,18 @@ class RecordIo {
       Raise(kErrTypeMismatch, "records after the end of the saved game");
   }
 
-  void OneText(std::string& cell, std::size_t longest) {
-    Text(cell, longest);
+  // A bond's terms (BondTermsText): another form is a read error, which a
+  // survey lists instead.
+  void BondTerms(std::string& cell, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    Text(cell, kLongestWord, file, line);
+    if (reading() || surveying())
+      Checked([&] {
+        if (!BondTermsText(cell)) Raise(kErrTypeMismatch, "bond terms \"" + cell + "\" in " + label);
+      });
+  }
+  void OneText(std::string& cell, std::size_t longest, const char* file = __builtin_FILE(),
+               unsigned line = __builtin_LINE()) {
+    Text(cell, longest, file, line);
     End();
   }
 
@@ -246,7 +277,7 @@ class RecordIo {
       Store(cell, v);
       return;
     }
-    Survey(Load(cell));
+    Survey(Load(cell), kind);
     if (!writer_) return;
     if constexpr (std::is_same_v<T, long double>) {
       if (kind == Kind::kExtended) {
@@ -265,11 +296,13 @@ class RecordIo {
     if (!std::isnan(v) && !kAnyAmount.Holds(v)) Raise(kErrOverflow, "value beyond a double in " + label);
     CheckRange(v, *range);
   }
-  void Survey(long double v) {
+  void Survey(long double v, Kind kind) {
     const Range* range = std::exchange(range_, nullptr);
     field_ += 1;
     if (!survey_) return;
     survey_->fields += 1;
+    if (survey_->map && range)
+      survey_->places.push_back({writer_->Bytes().size(), kind, *range, false, false, 0, section, counter, at_, field_});
     if (!range)
       survey_->unranged.push_back(section + " " + label + " #" + std::to_string(counter) + " field " +
                                   std::to_string(survey_->fields));
@@ -279,7 +312,10 @@ class RecordIo {
   // The value `v` outside `range`, read and written at `at`, field `field`
   // of its record there (0: not a field of its own).
   CellFault Outside(long double v, const Range& range, const WalkAt& at, int field) const;
-  void SurveyLength(const std::string& v, std::size_t longest) {
+  void SurveyLength(const std::string& v, std::size_t longest, bool line) {
+    if (survey_ && survey_->map)
+      survey_->places.push_back(
+          {writer_->Bytes().size(), Kind::kDouble, {0, 0}, !line, line, longest, section, counter, at_, field_});
     if (!survey_ || v.size() <= longest) return;
     survey_->outside.push_back({section, counter, label + " text of " + std::to_string(v.size()) + " characters",
                                 v.substr(0, 60), "at most " + std::to_string(longest)});
@@ -342,6 +378,15 @@ FieldSurvey SurveyWalk(const std::function<void(RecordIo&, text::RecordWriter&)>
 // SurveyWalk over the game's writer as the game stands. The game is left as
 // it was (the spare entries hold the cells they carry).
 FieldSurvey SurveyFields(GameState& g);
+// The game written as a save writes it (its holdings packed, shorts and
+// futures marked, as a save leaves them), with the place of every field in
+// the bytes: a proof of the ranges sets one field at a time to an end of its
+// range and plays on from the file.
+struct FieldMap {
+  std::string bytes;
+  std::vector<FieldPlace> places;
+};
+FieldMap MapFields(GameState& g);
 // Refuses, as an "Out of range" read error, a game read whole whose cells
 // disagree among themselves (setup/save_file.cpp).
 void CheckLoadedGame(const GameState& g, RecordIo& io);

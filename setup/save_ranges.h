@@ -3,6 +3,7 @@
 // gets into the tables and fails later, far from the file that brought it.
 #pragma once
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <climits>
@@ -59,15 +60,35 @@ inline constexpr Range kPlayerLoan{0, kMaxPlayerAmount};
 inline constexpr Range kStartMoney{1, kMaxPlayerAmount};
 // The price of one share; play keeps it below a few thousand.
 inline constexpr Range kSharePrice{0, 1e6};
+// A dividend a share a year: none is 0, and no more than a share's price.
+inline constexpr Range kDividend{0, kSharePrice.hi};
+// An amount of an entity's accounts: a player's in the game's currency, a
+// corporation's in millions of it; and one that is never below 0.
+constexpr Range EntityAmount(int32_t n, long double exch_rate) {
+  return InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, exch_rate);
+}
+constexpr Range EntityHolding(int32_t n, long double exch_rate) { return {0, EntityAmount(n, exch_rate).hi}; }
+// The face of an entity's government bonds: a player's counts thousands.
+constexpr Range GovBondFace(int32_t n, long double exch_rate) {
+  return IsPlayer(n) ? InCurrency({0, kMaxPlayerAmount / 1000}, exch_rate) : InCurrency(kCorpHolding, exch_rate);
+}
 // The stock index, points (a game starts it at a few thousand).
-inline constexpr Range kStockIndex{0, 1e8};
+inline constexpr Range kStockIndex{0, 1e6};
+// The economy's factor and the market level that follows it: near 1, the
+// factor kept within 0.5 to 1.5 by the policy step.
+inline constexpr Range kEconomyFactor{0, 10};
 // Interest rates and yields, % a year; growth rates, %.
 inline constexpr Range kRate{-20, 100};
 inline constexpr Range kGrowthRate{-100, 1000};
-// A tax rate, %.
-inline constexpr Range kTaxRate{-100, 100};  // -1: none in force
-// What one dollar is worth in the game's currency.
-inline constexpr Range kExchangeRate{1e-4L, 1e6L};
+// A tax rate, %: the game's run from a few % to about 40; -1: none in
+// force. A rate of 100 would leave nothing after tax to divide by.
+inline constexpr Range kTaxRate{-1, 90};
+// What one dollar is worth in the game's currency: the currency table's
+// rates run from 0.082 (rupees, counted in thousands) to 350 (pesos), and a
+// player may set 0.5 to 100 at the set-up, or up to 500 for pesos.
+inline constexpr Range kExchangeRate{0.08L, 500};
+// A corporation's amount in any currency the game is played in.
+inline constexpr Range kCorpHoldingAnyCurrency{0, kMaxCorpAmount * kExchangeRate.hi};
 
 // Growth rates of industries and companies, % a year (their codes: current,
 // long-term, target); play keeps them within about -30..70.
@@ -144,7 +165,16 @@ inline constexpr Range kMonetaryState{-1, 2};  // -1 quantitative easing .. 2 ti
 inline constexpr Range kStatus{0, 2};              // 0 free, 1 active, 2 gone
 inline constexpr Range kCreditRating{0, 10};       // 10 AAA .. 1 D, 0 insolvent
 inline constexpr Range kCryptoBanState{-1, 2};     // -1 rumour, 0 none, 1 banned, 2 never
-inline constexpr Range kCoinPrice{0, INT32_MAX};   // whole dollars a coin
+// Whole dollars a coin: its target is the gold or silver price times at
+// most 130, plus the index bonus, so a commodity price at the top of its
+// range still gives a coin far below this.
+inline constexpr Range kCoinPrice{0, 1e8};
+// A commodity's price, target, floor and ceiling, dollars a unit (an ounce,
+// a bushel: gold near 2,000, silver 25, grain 5 to 10), and crude oil's,
+// hundreds of dollars a barrel (near 1; a crisis pushes its target to its
+// level, at most 25).
+inline constexpr Range kCommodityPrice{0, 1e5};
+inline constexpr Range kOilPrice{0, 100};
 // Funds charge 0.2 to 1.0 percent; a reward can lift a fee once by 0.2 from
 // just below 0.9, and 0 is a fund without an adviser.
 inline constexpr Range kFundFeeRate{0, 1.2};
@@ -181,8 +211,10 @@ inline constexpr Range kSignedTick{-kMaxEntity, kMaxEntity};
 // year; a boom's step takes two off.
 inline constexpr Range kPhaseCount{-50, 30};
 // The antitrust suit's strength: the defendant group's share of its
-// industry, %.
+// industry, %; its damages, which the suit's cells and a queued suit's
+// record hold alike.
 inline constexpr Range kSuitStrength{0, 100};
+inline constexpr Range kSuitDamages{0, kMaxMoney};
 // The tech (100..120) or biotech (200..220) boom's stage; -1 once none can
 // come, 0 before.
 inline constexpr Range kScenarioState{-1, 220};
@@ -195,7 +227,7 @@ inline constexpr Range kFedPolicy{0, 100};
 // is first drawn.
 inline constexpr Range kTaxedCountry{-1, 53};
 // The economy's output level (it starts near 7,000 and grows with GDP).
-inline constexpr Range kOutputLevel{0, 1e8};
+inline constexpr Range kOutputLevel{0, 1e6};
 // Housing starts, thousand units a year.
 inline constexpr Range kHousingStarts{0, 1e6};
 // A running strike: 20,000 + the company as it starts, 10,000 + the company
@@ -206,8 +238,13 @@ inline constexpr Range kNewsLatch{-1, 1};
 // The oil crisis: -1 over, 0 none, 1 running; its step, 0..18 and one a
 // year after; its level, the oil-price push it gives.
 inline constexpr Range kOilCrisis{-1, 1};
-inline constexpr Range kWarStep{0, 1000};
-inline constexpr Range kOilCrisisLevel{0, 1000};
+// The crisis steps one or two at each economic new year and ends at step
+// 20, unless another story takes that year's draw: no game of 30 years can
+// pass 20 + 2 x 30.
+inline constexpr Range kWarStep{0, 80};
+// The level of a step is 3 + 2u + 0.2 x the step (at most 21 at step 80),
+// and a recovery only lowers it.
+inline constexpr Range kOilCrisisLevel{0, 25};
 // The subprime storyline: -2 armed, 1..10 running, -1 over, 0 not begun.
 inline constexpr Range kSubprimeStage{-2, 10};
 // The state of the quarter-end save: 1 while it runs, 2 in the file it
@@ -232,6 +269,26 @@ inline constexpr Range kWatchMark{-1, 1};
 // A player's mark of cheating: 1..5 drawn at the start, 7..11 after the
 // cheat menu, 51..75 once caught on inside trades.
 inline constexpr Range kCheatMark{0, 75};
+
+// ---- The forms of the texts ----
+// A bond's terms: its due year, for a convertible "cv|" and the conversion
+// level and "|", then "@" and the coupon ("2038@08.80",
+// "2040cv|125.00|@07.25"); none is "". The bond rules read the year and the
+// coupon at these places.
+inline bool BondTermsText(std::string_view t) {
+  const auto digits = [](std::string_view d) {
+    return !d.empty() && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (t.empty()) return true;
+  const auto at = t.rfind('@');
+  if (t.size() < 10 || at == std::string_view::npos || at < 4 || !digits(t.substr(0, 4))) return false;
+  const std::string_view coupon = t.substr(at + 1);
+  const auto dot = coupon.find('.');
+  if (dot == std::string_view::npos || !digits(coupon.substr(0, dot)) || !digits(coupon.substr(dot + 1)))
+    return false;
+  const std::string_view middle = t.substr(4, at - 4);
+  return middle.empty() || (middle.starts_with("cv|") && middle.ends_with("|"));
+}
 
 // ---- The lengths of the texts ----
 // A player's name is no longer than the set-up box takes (kLongestPlayerName).

@@ -162,16 +162,19 @@ void BondHoldings(GameState& g, RecordIo& io, int32_t n) {
   for (int32_t k = 1; k <= g.BondHoldIssuer(0, n); ++k) {
     io.Num(g.BondHoldIssuer(k, n), k32, kCorpNo);
     io.Num(g.BondHoldFace(k, n), k64, InCurrency(kCorpHolding, g.ExchRate));
-    io.Num(g.BondHoldCost(k, n), kExt, kMoney);
+    io.Num(g.BondHoldCost(k, n), kExt, EntityAmount(n, g.ExchRate));
     io.End();
   }
 }
 
+// A player's bonds cost dollars, a corporation's millions.
 void GovBonds(GameState& g, RecordIo& io, int32_t n) {
-  io.Num(g.LongBondFace(n), k64, kNonNegative);
-  io.Num(g.LongBondCost(n), kExt, kMoney);
-  io.Num(g.ShortBondFace(n), k64, kNonNegative);
-  io.Num(g.ShortBondCost(n), kExt, kMoney);
+  const Range cost = EntityAmount(n, g.ExchRate);
+  const Range face = GovBondFace(n, g.ExchRate);
+  io.Num(g.LongBondFace(n), k64, face);
+  io.Num(g.LongBondCost(n), kExt, cost);
+  io.Num(g.ShortBondFace(n), k64, face);
+  io.Num(g.ShortBondCost(n), kExt, cost);
   io.End();
 }
 
@@ -207,14 +210,14 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
     io.Text(g.CorpName(p), kLongestPlayerName);
     io.Text(g.Sym(p), kLongestPlayerName);
     io.End();
-    io.One(g.TaxLossClaimed(p), kExt, kMoney);
+    io.One(g.TaxLossClaimed(p), kExt, EntityAmount(p, g.ExchRate));
   });
   Section(io, "the headlines");
   ForRange(io, 1, 60, [&](int32_t i) { io.OneText(g.Headlines(i), kLongestNewsText); });
   Mark(io, nullptr, "Step 2");
   Section(io, "the players' records");
   ForPlayers(g, io, [&](int32_t p) {
-    io.Num(g.CapGains(p), kExt, kMoney);
+    io.Num(g.CapGains(p), kExt, EntityAmount(p, g.ExchRate));
     io.Num(g.InsiderTrades(p), k16, kInsiderTrades);
     io.Text(g.PlayerStatus(p), kLongestPlayerName);
     io.Num(g.TurnOrder(p), k32, kPlayerOrNone);
@@ -235,7 +238,7 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
   });
   Section(io, "the industries");
   ForRange(io, 1, 71, [&](int32_t i) { io.OneText(g.IndName(i), kLongestWord); });
-  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndDemand(i), k64, kMoney); });
+  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndDemand(i), k64, InCurrency(kCorpHolding, g.ExchRate)); });
   // The banks' contingency reserves have no field of their own: they ride in
   // the spare table, in whole millions.
   if (!io.reading())
@@ -252,7 +255,7 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
 void WorldTables(GameState& g, RecordIo& io) {
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     io.Num(g.Country(n), k32, kCountryNo);
-    io.Num(g.LastNetWorth(n), kDbl, kMoney);
+    io.Num(g.LastNetWorth(n), kDbl, EntityAmount(n, g.ExchRate));
     io.End();
   });
   Mark(io, nullptr, "Step 3");
@@ -266,10 +269,11 @@ void WorldTables(GameState& g, RecordIo& io) {
   });
   ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kScenarioUse); });
   ForEntities(io, kFirstBank, kLastBank, [&](int32_t n) {
-    io.Num(g.DemandDeposits(n), kDbl, kMoney);
-    io.Num(g.BadDebtReserve(n), kDbl, kMoney);
-    io.Rec(k64, kMoney, g.ConsumerLoans(n), g.MortgageLoans(n));
-    io.Rec(kDbl, kMoney, g.CDs(n), g.CDsExtra(n));
+    const Range bank = InCurrency(kCorpAmount, g.ExchRate);
+    io.Num(g.DemandDeposits(n), kDbl, bank);
+    io.Num(g.BadDebtReserve(n), kDbl, bank);
+    io.Rec(k64, bank, g.ConsumerLoans(n), g.MortgageLoans(n));
+    io.Rec(kDbl, bank, g.CDs(n), g.CDsExtra(n));
     io.One(g.BankFlag(n), k32, kEntityOrNone);  // the borrower over the bank's limit
   });
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
@@ -282,8 +286,8 @@ void WorldTables(GameState& g, RecordIo& io) {
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
   ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
-    io.One(g.PolicyReserves(n), kDbl, kMoney);
-    io.One(g.InsInForce(n), kDbl, kMoney);
+    io.One(g.PolicyReserves(n), kDbl, InCurrency(kCorpAmount, g.ExchRate));
+    io.One(g.InsInForce(n), kDbl, InCurrency(kCorpAmount, g.ExchRate));
   });
 }
 
@@ -312,14 +316,14 @@ void Accounts(GameState& g, RecordIo& io) {
     io.One(g.BA(n), k16, kLendingBank);
     if (g.ST(n) != 1) return;
     CashRecord(g, io, n);
-    io.Num(g.PL(n), kExt, kMoney);
+    io.Num(g.PL(n), kExt, EntityAmount(n, g.ExchRate));
     // A corporation's loan may stand below 0 until its next valuation
     // clears it; a player's never does.
     io.Num(g.Loan(n), kExt, InCurrency(IsPlayer(n) ? kPlayerLoan : kCorpAmount, g.ExchRate));
     io.End();
-    io.Rec(kDbl, kMoney, g.DV1(n), g.DV2(n));
-    io.One(g.EarnYTD(n), kDbl, kMoney);
-    io.One(g.XORD(n), k64, kMoney);
+    io.Rec(kDbl, EntityHolding(n, g.ExchRate), g.DV1(n), g.DV2(n));
+    io.One(g.EarnYTD(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.One(g.XORD(n), k64, EntityAmount(n, g.ExchRate));
     io.One(g.CredRating(n), k32, kCreditRating);
   });
 }
@@ -330,23 +334,23 @@ void Corporations(GameState& g, RecordIo& io) {
     // An active corporation is of an industry.
     io.One(g.IndNum(n), k16, g.ST(n) == 1 ? IndustryOfKind(n) : kIndustryOrNone);
     if (g.ST(n) != 1) return;
-    io.Num(g.DV(n), kDbl, kMoney);
+    io.Num(g.DV(n), kDbl, InCurrency(kDividend, g.ExchRate));
     io.Num(g.MktValue(n), kDbl, InCurrency(kCorpHolding, g.ExchRate));
     io.Num(g.MgmtQuality(n), k16, kMgmtQuality);
     io.Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));  // bonds outstanding
-    io.Text(g.BCOUP(n), kLongestWord);
+    io.BondTerms(g.BCOUP(n));
     io.End();
     io.Money(g.BondPrice(n), kNonNegative);
-    io.Num(g.TaxLossCarry(n), kDbl, kMoney);
-    io.Num(g.EQN(n), kDbl, kMoney);
+    io.Num(g.TaxLossCarry(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Num(g.EQN(n), kDbl, EntityAmount(n, g.ExchRate));
     io.End();
-    io.Num(g.PL1(n), kDbl, kMoney);
+    io.Num(g.PL1(n), kDbl, EntityAmount(n, g.ExchRate));
     io.Num(g.SpendRate(n), k16, kSpendRate);
     io.Num(g.Shares(n), kDbl, kSharesOutstanding);
     io.End();
-    io.Rec(kDbl, kMoney, g.PL2(n), g.PL3(n), g.PL4(n));
+    io.Rec(kDbl, EntityAmount(n, g.ExchRate), g.PL2(n), g.PL3(n), g.PL4(n));
     io.One(g.PricePremium(n), k32, kPricePremium);
-    io.One(g.ProjEarn(n), kDbl, kMoney);
+    io.One(g.ProjEarn(n), kDbl, EntityAmount(n, g.ExchRate));
     io.One(g.SubsidSince(n), k32, kYearOrNone);
   });
 }
@@ -355,7 +359,7 @@ void Corporations(GameState& g, RecordIo& io) {
 void HoldingsAndHistories(GameState& g, RecordIo& io) {
   ForActive(g, io, kFirstInsurer, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16, kGrowthCode); });
   ForActive(g, io, kFirstCompany, kMaxEntity, [&](int32_t n) {
-    io.Rec(kDbl, kMoney, g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
+    io.Rec(kDbl, EntityAmount(n, g.ExchRate), g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { BondHoldings(g, io, n); });
   Mark(io, "Step 3", nullptr);
@@ -367,11 +371,11 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
       io.Num(g.HoldCorp(k, n), k16, kEntityOrNone);
       io.Num(g.HoldShares(k, n), k64, held);
       io.End();
-      io.One(g.HoldCost(k, n), kExt, kMoney);
+      io.One(g.HoldCost(k, n), kExt, EntityAmount(n, g.ExchRate));
     }
   });
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.Rec(kDbl, kMoney, g.EQX(n), g.TaxAccrued(n));
+    io.Rec(kDbl, EntityAmount(n, g.ExchRate), g.EQX(n), g.TaxAccrued(n));
   });
   ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32, kSetting); });
   LedgerSection(g, io, g.OptionLedger, OptionShape());
@@ -384,8 +388,8 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
   });
   Section(io, "the pending charges and reserves");
   ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.One(g.PendingCharge(n), kDbl, kMoney);
-    if (n > kLastBank) io.One(g.ContingencyReserve(n), kDbl, kMoney);
+    io.One(g.PendingCharge(n), kDbl, EntityAmount(n, g.ExchRate));
+    if (n > kLastBank) io.One(g.ContingencyReserve(n), kDbl, EntityAmount(n, g.ExchRate));
   });
 }
 
@@ -393,7 +397,8 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
 void Markets(GameState& g, RecordIo& io) {
   ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16, kCarry); });
   LedgerSection(g, io, g.FuturesLedger, &futures::Shape(), [&](const std::string& record) {
-    io.One(g.CommodMargin(FuturesHolder(record)), kExt, kMoney);
+    const int32_t holder = FuturesHolder(record);
+    io.One(g.CommodMargin(holder), kExt, EntityAmount(holder, g.ExchRate));
   });
   LedgerSection(g, io, g.SwapLedger, swaps::Shape());
   Section(io, "the price histories");
@@ -402,7 +407,7 @@ void Markets(GameState& g, RecordIo& io) {
   });
   ForRange(io, kFirstSeries, kBitcoinSeries - 1, [&](int32_t n) { FullHistory(g, io, n); });
   Section(io, "the tax credits");
-  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) { io.One(g.TaxCred(n), kDbl, kMoney); });
+  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) { io.One(g.TaxCred(n), kDbl, EntityAmount(n, g.ExchRate)); });
   Mark(io, "Step 4", nullptr);
   Section(io, "the market bubble");
   io.Num(g.BubbleInd, k32, kIndustryOrNone);

@@ -45,9 +45,12 @@ struct LedgerShape {
 namespace fields {
 
 inline constexpr save::Range kCompany{kFirstCorp, kMaxEntity};
-// Contract and unit counts are whole numbers far below this in any game;
-// a larger one is no position the desks could have opened.
-inline constexpr long double kMaxCount = 1e12;
+// Contract and unit counts are whole numbers far below this in any game: a
+// company hedges with 0.4 of its working capital, a player trades with cash
+// of at most a million times the starting money; a larger count is no
+// position the desks could have opened, and its value would pass every
+// holder's bounds.
+inline constexpr long double kMaxCount = 1e7;
 inline constexpr save::Range kCount{-kMaxCount, kMaxCount};
 
 inline const FieldRule kHolder{FieldKind::kHolder};

@@ -157,7 +157,7 @@ TEST_F(SoakTest, ACellNoSaveMayHoldIsAFaultNamingItsEntityAndValue) {
       {"an industry's volatility below 0", [](GameState& s) { s.IDVOL(3) = -1; }, "cell out of range", 0,
        {"setup/save_sections.cpp:", " field 4 = -1, outside 0..100"}},
       {"the player at the screen beyond the game's players", [](GameState& s) { s.PLAYER = 9; },
-       "cell out of range", 0, {"the header, entity 0: setup/save_header.cpp:", " = 9, outside 0..3"}},
+       "cell out of range", 0, {"the header, entity 0: setup/save_header.cpp:", " = 9, outside 1..3"}},
       {"an alert for a fifth quarter",
        [&](GameState& s) {
          s.Alerts(0) = "1";

@@ -114,25 +114,25 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"difficulty", CELL(s.Difficulty), {1, 3}, {0, 4}},
       {"prime rate, %", CELL(s.PrimeRate), {-20, 100}, {-20.01L, 100.01L}},
       {"GDP growth, %", CELL(s.GDPRate), {-100, 1000}, {-100.01L, 1000.1L}},
-      {"corporate tax rate, % (-1 none)", CELL(s.CorpTaxRate), {-100, 100}, {-101, 101}},
-      {"stock index, points", CELL(s.StockIndex), {0, 1e8L}, {-0.01L, 1.00001e8L}},
-      {"index at the start, points", CELL(s.IndexStart), {0, 1e8L}, {-1, 100000001}},
-      {"exchange rate, units a dollar", CELL(s.ExchRate), {0.00011L, 1e6L}, {0.000099L, 1.0001e6L}},
+      {"corporate tax rate, % (-1 none)", CELL(s.CorpTaxRate), {-1, 90}, {-2, 91}},
+      {"stock index, points", CELL(s.StockIndex), {0, 1e6L}, {-0.01L, 1.00001e6L}},
+      {"index at the start, points", CELL(s.IndexStart), {0, 1e6L}, {-1, 1000001}},
+      {"exchange rate, units a dollar", CELL(s.ExchRate), {0.081L, 500}, {0.0799L, 500.01L}},
       {"monetary state (-1 easing hard .. 2 tightening)", CELL(s.MonetaryState), {-1, 2}, {-2, 3}},
       {"coin ban (-1 rumour .. 2 never)", CELL(s.CryptoBan), {-1, 2}, {-2, 3}},
       {"names-table mark", CELL(s.NamesChanged), {0}, {-1, 2}},
-      {"antitrust defendant", CELL(s.Defendant), {0, 1600}, {-1, 1601}},
+      {"antitrust defendant (a company)", CELL(s.Defendant), {0, 11, 1600}, {-1, 2, 1601}},
       {"selected industry", CELL(s.SelectedInd), {0, 71}, {-1, 72}},
       {"asbestos company (negative: a scenario's)", CELL(s.AsbestosCorp), {-1600, 1600}, {-1601, 1601}},
       // The bookkeeping of the storylines.
       {"antitrust suit's strength, % of the industry", CELL(s.SuitStrength), {0, 100}, {-1, 101}},
       {"suit flag", CELL(s.SuitFlag), {0, 1}, {-1, 2}},
-      {"plaintiff", CELL(s.ATrustPtf), {0, 1600}, {-1, 1601}},
+      {"plaintiff (a company)", CELL(s.ATrustPtf), {0, 11, 1600}, {-1, 10, 1601}},
       {"tech and biotech boom (-1, 100..120, 200..220)", CELL(s.ScenarioState), {-1, 220}, {-2, 221}},
       {"monetary settings of the year (1..100)", CELL(s.FedPolicy), {0, 100}, {-1, 101}},
       {"country of the foreign-shares tax", CELL(s.SharesTaxCountry), {-1, 53}, {-2, 54}},
       {"economic phase", CELL(s.PhaseCount), {-50, 30}, {-51, 31}},
-      {"output level", CELL(s.RateStep), {0, 1e8L}, {-1, 100000001}},
+      {"output level", CELL(s.RateStep), {0, 1e6L}, {-1, 1000001}},
       {"housing starts, thousands", CELL(s.HousingStarts), {0, 1e6L}, {-1, 1000001}},
       {"strike (20,000 or 10,000 + company)", CELL(s.StrikeState), {0, 21600}, {-1, 21601}},
       {"tick of the merger vote", CELL(s.MergerVoteTick), {0, 1600}, {-1, 1601}},
@@ -140,8 +140,8 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"currency locked", CELL(s.CurrencyLocked), {0, 1}, {-1, 2}},
       {"year the market cycle turns", CELL(s.StoryStep), {0, 9999}, {-1, 10000}},
       {"oil crisis (-1 over, 1 running)", CELL(s.OilCrisis), {-1, 1}, {-2, 2}},
-      {"oil crisis step", CELL(s.WarState), {0, 1000}, {-1, 1001}},
-      {"oil crisis level", CELL(s.OilCrisisLevel), {0, 1000}, {-0.01L, 1000.1L}},
+      {"oil crisis step (20 ends it, one or two a year)", CELL(s.WarState), {0, 80}, {-1, 81}},
+      {"oil crisis level (3 + 2u + 0.2 x the step)", CELL(s.OilCrisisLevel), {0, 25}, {-0.01L, 25.01L}},
       {"quarter-end save", CELL(s.SaveState), {0, 2}, {-1, 3}},
       {"subprime storyline (-2 armed .. 10)", CELL(s.SubprimeStage), {-2, 10}, {-3, 11}},
       {"year the clean-up ends", CELL(s.SuperfundEndYear), {0, 9999}, {-1, 10000}},
@@ -213,8 +213,9 @@ TEST_F(SavedGameBoundsTest, CompaniesCellsAtTheEndsOfWhatTheyMean) {
       {"company's loan", CELL(s.Loan(300)), {-1e8L, 1e8L}, {-1.00001e8L, 1.00001e8L}},
       {"bonds outstanding", CELL(s.JBOS(300)), {0, 100000000}, {-1, 100000001}},
       {"subprime holdings", CELL(s.Subprime(11)), {0, 100000000}, {-1, 100000001}},
-      {"amounts counted like money", CELL(s.PL(300)), {-1e15L, 1e15L}, {-1.00001e15L, 1.00001e15L}},
-      {"government bonds held", CELL(s.LongBondFace(1)), {0, 1e15L}, {-1, 1.00001e15L}},
+      {"a company's amounts, millions", CELL(s.PL(300)), {-1e8L, 1e8L}, {-1.00001e8L, 1.00001e8L}},
+      {"a player's amounts", CELL(s.PL(1)), {-1e12L, 1e12L}, {-1.00001e12L, 1.00001e12L}},
+      {"government bonds held by a player, thousands", CELL(s.LongBondFace(1)), {0, 1e9L}, {-1, 1.00001e9L}},
       {"current growth code, % a year", CELL(s.IndGrowth(3)), {-100, 300}, {-101, 301}},
       {"long-term growth code", CELL(s.IDGRO(3)), {-100, 300}, {-101, 301}},
       {"company's growth code", CELL(s.GR(300)), {-100, 300}, {-101, 301}},
@@ -243,24 +244,27 @@ TEST_F(SavedGameBoundsTest, CompaniesCellsAtTheEndsOfWhatTheyMean) {
 // A game in a currency worth less than a dollar holds its amounts in that
 // currency: a company's cash near its cap in dollars, times the rate, loads.
 TEST_F(SavedGameBoundsTest, AmountsInACurrencyWorthLessThanADollarScaleWithTheRate) {
-  source->ExchRate = 1000;
-  loaded->ExchRate = 1000;
+  source->ExchRate = 500;
+  loaded->ExchRate = 500;
   before = Written(*loaded);
   Check({
-      {"company's cash at 1,000 a dollar", CELL(s.Cash(300)), {-1e11L, 1e11L}, {-1.00001e11L, 1.00001e11L}},
-      {"player's cash at 1,000 a dollar", CELL(s.Cash(2)), {1e15L}, {-1.00001e15L}},
-      {"bonds outstanding at 1,000 a dollar", CELL(s.JBOS(300)), {1e9L}, {-1}},
+      {"company's cash at 500 a dollar", CELL(s.Cash(300)), {-5e10L, 5e10L}, {-5.00001e10L, 5.00001e10L}},
+      {"player's cash at 500 a dollar", CELL(s.Cash(2)), {5e14L}, {-5.00001e14L}},
+      {"bonds outstanding at 500 a dollar", CELL(s.JBOS(300)), {5e8L}, {-1}},
   });
 }
 
 // The deals name what can take part in them: a merger's target is a
-// company, its bidder a player of the game or a company. A party that has
-// left the game loads as the next tick would take it: the merger is dropped.
+// company, its bidder a player of the game or a company, and a pending
+// merger has both. A party that has left the game loads as the next tick
+// would take it: the merger is dropped.
 TEST_F(SavedGameBoundsTest, TheMergerNamesWhatCanTakePart) {
   source->ST(302) = 2;
+  source->MergerBidder = 3;
+  source->MergerTarget = 301;
   Check({
-      {"merger target", CELL(s.MergerTarget), {0, 300, 302}, {2, 1601}},
-      {"merger bidder", CELL(s.MergerBidder), {0, 3, 300, 302}, {4, 1601}},
+      {"merger target", CELL(s.MergerTarget), {300, 302}, {0, 2, 1601}},
+      {"merger bidder", CELL(s.MergerBidder), {3, 300, 302}, {0, 4, 1601}},
   });
 }
 

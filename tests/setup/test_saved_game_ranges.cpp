@@ -30,28 +30,6 @@ class SavedGameRangeTest : public BadSavedGameTest {
   }
   std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-  // Opens `slot` into a program without a game, then over `loaded`: each
-  // time the file is refused with one report of `error` that says
-  // `diagnostic`, and the loaded game stays as `before` has it. Returns the
-  // entity the first report names.
-  int32_t ExpectRefused(GameState& loaded, const std::string& before, const std::string& slot,
-                        int error, const std::string& diagnostic) {
-    auto s = Open(slot);
-    ExpectNoGame(*s);
-    EXPECT_EQ(errors.size(), 1u);
-    if (errors.empty()) return -1;
-    EXPECT_EQ(errors[0].routine, "ReadAll");
-    EXPECT_EQ(errors[0].number, error);
-    EXPECT_EQ(errors[0].diagnostic, diagnostic);
-    const int32_t entity = errors[0].entity;
-    errors.Expect("ReadAll", error);
-
-    OpenOver(loaded, slot);
-    errors.Expect("ReadAll", error);
-    EXPECT_EQ(loaded.GameLoaded, 1);
-    EXPECT_TRUE(Written(loaded) == before);
-    return entity;
-  }
 };
 
 struct Spoiled {

@@ -41,7 +41,7 @@ const LedgerShape& Shape() {
                                   {FieldKind::kWord, {}, {"P", "L", "S"}},
                                   {FieldKind::kQuarter, kQuarterDate},  // start
                                   {FieldKind::kQuarter, kQuarterDate},  // last quarter
-                                  fields::kPrice}};
+                                  {FieldKind::kNumber, save::kCorpHoldingAnyCurrency}}};  // notional, millions
   return shape;
 }
 

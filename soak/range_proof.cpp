@@ -1,0 +1,271 @@
+#include "soak/range_proof.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "engine/deals/offers_board.h"
+#include "platform/ui.h"
+#include "setup/file_menu.h"
+#include "setup/save_file.h"
+#include "setup/save_io.h"
+#include "setup/slot_files.h"
+#include "soak/reload_check.h"
+#include "soak/shipped_game.h"
+#include "trading/commodities/physical_common.h"
+#include "trading/futures/futures_record.h"
+#include "trading/ledger_fields.h"
+#include "trading/options/option_record.h"
+#include "trading/swaps/swap_record.h"
+
+namespace tess::soak {
+namespace {
+
+using save::FieldPlace;
+using save::Kind;
+using save::Range;
+
+constexpr int32_t kBurst = 400;
+
+// The kinds of entity a per-entity field is proved for.
+int EntityKind(int32_t n) {
+  if (IsPlayer(n)) return 1;
+  if (IsBank(n)) return 2;
+  if (IsInsurer(n)) return 3;
+  if (n >= kFirstCompany && n < kFirstHoldingSlot) return 4;
+  if (IsCompany(n)) return 5;
+  if (IsFund(n)) return 6;
+  return 7;  // the market series
+}
+
+// A number as the file may hold it, with its significant digits.
+std::string Number(long double v, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lg", digits, v);
+  std::string s = text;
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
+// The text of the end of `range` a field of `kind` reads back as a value
+// inside it: a whole number for a whole field, the nearest single or double
+// on the inside otherwise.
+std::string EndText(Kind kind, const Range& range, bool high) {
+  const long double end = high ? range.hi : range.lo;
+  switch (kind) {
+    case Kind::kInt16:
+    case Kind::kInt32:
+    case Kind::kInt64: {
+      const long double lo = kind == Kind::kInt16 ? INT16_MIN : kind == Kind::kInt32 ? INT32_MIN : -9.2e18L;
+      const long double hi = kind == Kind::kInt16 ? INT16_MAX : kind == Kind::kInt32 ? INT32_MAX : 9.2e18L;
+      const long double whole = std::clamp(high ? std::floor(end) : std::ceil(end), lo, hi);
+      return Number(whole, 19);
+    }
+    case Kind::kSingle: {
+      auto v = static_cast<float>(end);
+      if (!range.Holds(v)) v = std::nextafter(v, high ? -FLT_MAX : FLT_MAX);
+      return Number(v, 9);
+    }
+    default: {
+      auto v = static_cast<double>(end);
+      if (!range.Holds(v)) v = std::nextafter(v, high ? -DBL_MAX : DBL_MAX);
+      return Number(v, 17);
+    }
+  }
+}
+
+std::string RangeText(const Range& r) { return Number(r.lo, 17) + ".." + Number(r.hi, 17); }
+
+// The place of the walk, for the names of the ends.
+std::string WalkName(const FieldPlace& p) {
+  std::string file = p.at.file;
+  const auto slash = file.rfind('/');
+  if (slash != std::string::npos) file = file.substr(slash + 1);
+  return file + ":" + std::to_string(p.at.line) + " field " + std::to_string(p.field);
+}
+
+// The span of the field's text in `bytes`: after the "," that may stand at
+// its place, up to the next "," or line end; a text with its quotes.
+std::pair<std::size_t, std::size_t> Span(const std::string& bytes, const FieldPlace& p) {
+  std::size_t start = p.offset;
+  if (start < bytes.size() && bytes[start] == ',') start += 1;
+  if (p.text) return {start, bytes.find('"', start + 1) + 1};
+  return {start, bytes.find_first_of(",\r\n", start)};
+}
+
+// The ledgers whose records have fields of their own, by the part's name.
+const LedgerShape* ShapeOf(const std::string& section) {
+  static const std::vector<const LedgerShape*> shapes = {&OptionShape(), &futures::Shape(), &swaps::Shape(),
+                                                         &phys::Shape(), &OffersShape()};
+  for (const LedgerShape* s : shapes)
+    if (section.rfind(s->name + ", record ", 0) == 0) return s;
+  return nullptr;
+}
+
+// The part's name without its record number: ledger records are sampled as
+// one field.
+std::string PartOf(const std::string& section) {
+  const auto at = section.find(", record ");
+  return at == std::string::npos ? section : section.substr(0, at);
+}
+
+// Each number field of a ledger record at the ends of its range.
+void LedgerRecordEnds(const std::string& bytes, const FieldPlace& p, const LedgerShape& shape,
+                      std::vector<RangeEnd>& ends) {
+  const auto span = Span(bytes, p);
+  const std::string record = bytes.substr(span.first + 1, span.second - span.first - 2);
+  for (std::size_t f = 0; f < shape.fields.size(); ++f) {
+    const FieldRule& rule = shape.fields[f];
+    if (rule.kind == FieldKind::kWord || rule.kind == FieldKind::kHolder) continue;
+    for (const bool high : {false, true}) {
+      std::string value;
+      if (rule.kind == FieldKind::kQuarter) {
+        value = high ? Number(rule.range.hi, 17) : Number(std::floor(rule.range.lo) + 0.1L, 17);
+      } else {
+        value = EndText(rule.kind == FieldKind::kNumber ? Kind::kDouble : Kind::kInt64, rule.range, high);
+      }
+      const auto field = static_cast<long>(f + 1);
+      const std::string changed = WithFieldTexts(record, static_cast<long>(shape.fields.size()), {{field, value}});
+      ends.push_back({p.section + " field " + std::to_string(field) + " = " + value, span.first, span.second,
+                      "\"" + changed + "\"", RangeText(rule.range), shape.name + " field " + std::to_string(field),
+                      p.section + ", entity 0: ", ", field " + std::to_string(field)});
+    }
+  }
+}
+
+// Whether the place is one a proof takes: per entity, the first two
+// entities of each kind; otherwise the first two records.
+class Sampler {
+ public:
+  bool Take(const FieldPlace& p) {
+    const std::string key = WalkName(p) + "|" + PartOf(p.section) + "|" +
+                            std::to_string(p.entity == 0 ? 0 : EntityKind(p.entity));
+    std::vector<int64_t>& seen = seen_[key];
+    const int64_t who = p.entity == 0 ? static_cast<int64_t>(p.offset) : p.entity;
+    // An entity's field is taken at its first record only (a history's
+    // first month).
+    if (std::find(seen.begin(), seen.end(), who) != seen.end() || seen.size() >= 2) return false;
+    seen.push_back(who);
+    return true;
+  }
+
+ private:
+  std::map<std::string, std::vector<int64_t>> seen_;
+};
+
+}  // namespace
+
+std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, std::string& work) {
+  ShippedGame game(data_dir, {10, 1, 30, seed});
+  GameState& g = *game.g;
+  for (int q = 0; q < quarters && g.NoGame != "Y";) {
+    const int32_t quarter = g.Quarter;
+    game.FastForward(kBurst);
+    game.EndTurn();
+    if (g.Quarter != quarter) ++q;
+  }
+  const save::FieldMap map = save::MapFields(g);
+  work = map.bytes;
+  std::vector<RangeEnd> ends;
+  Sampler sampler;
+  for (const FieldPlace& p : map.places) {
+    if (p.line || !sampler.Take(p)) continue;
+    const std::string where = p.section + ", entity " + std::to_string(p.entity) + ", " + WalkName(p);
+    if (p.text) {
+      if (const LedgerShape* shape = ShapeOf(p.section)) {
+        LedgerRecordEnds(map.bytes, p, *shape, ends);
+        continue;
+      }
+      const auto span = Span(map.bytes, p);
+      ends.push_back({where + " text of " + std::to_string(p.longest), span.first, span.second,
+                      "\"" + std::string(p.longest, 'W') + "\"", "text of " + std::to_string(p.longest), "text"});
+      continue;
+    }
+    for (const bool high : {false, true}) {
+      const std::string value = EndText(p.kind, p.range, high);
+      const auto span = Span(map.bytes, p);
+      ends.push_back({where + " = " + value, span.first, span.second, value, RangeText(p.range), RangeText(p.range),
+                      "entity " + std::to_string(p.entity) + ": ", "/" + WalkName(p) + " = "});
+    }
+  }
+  return ends;
+}
+
+std::vector<RangeEnd> SampleEnds(const std::vector<RangeEnd>& ends) {
+  std::map<std::string, int> taken;
+  std::vector<RangeEnd> sample;
+  for (const RangeEnd& e : ends)
+    if (taken[e.key]++ < 2) sample.push_back(e);
+  return sample;
+}
+
+EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_t seed) {
+  EndPlayed played;
+  ShippedGame fresh(data_dir);
+  fresh.hp.ui.AcceptAllBoxes();
+  GameState& g = *fresh.g;
+  g.rng.Fix(seed);
+  std::string slot = "@EC" + g.Version + "\r\n";
+  for (std::size_t at = 0, end = 0; at < bytes.size(); at = end + 2) {
+    end = std::min(bytes.find("\r\n", at), bytes.size());
+    slot += *MailGameScramble(g, bytes.substr(at, end - at)) + "\r\n";
+  }
+  fresh.dir.Write(SlotFileName(1), slot);
+  if (!OpenSlot(g, 1) || g.GameLoaded != 1) {
+    played.refused = true;
+    for (const ErrorReport& e : fresh.errors) played.refusal += e.routine + " " + std::to_string(e.number) + " " + e.diagnostic;
+    // A file the Open turns away with a notice of its own (an old version).
+    for (const auto& b : fresh.hp.ui.Boxes())
+      if (played.refusal.empty()) played.refusal = b.box.text;
+    if (played.refusal.empty()) played.faults.push_back({"refused without a notice", 0, "the file did not open"});
+    return played;
+  }
+  auto report = [&](const std::vector<Fault>& faults) {
+    for (const Fault& f : faults) played.faults.push_back(f);
+  };
+  report(CheckReports(fresh.errors, {}));
+  fresh.errors.clear();
+  {
+    TickWatch watch(g, true);
+    const int32_t quarter = g.Quarter, year = g.Year;
+    std::vector<std::string> outside;
+    for (int bursts = 0; bursts < 8 && g.NoGame != "Y" && g.Quarter == quarter && g.Year == year; ++bursts) {
+      fresh.FastForward(kBurst);
+      fresh.EndTurn();
+      report(watch.Take());
+      report(CheckCellsAgree(g));
+      for (const Fault& f : CheckCellRanges(g))
+        if (std::find(outside.begin(), outside.end(), f.detail) == outside.end()) {
+          outside.push_back(f.detail);
+          played.faults.push_back(f);
+        }
+    }
+  }
+  report(CheckState(g));
+  std::vector<std::string> texts;
+  for (const auto& b : fresh.hp.ui.Boxes()) texts.push_back(b.box.text);
+  report(CheckReports(fresh.errors, texts));
+  fresh.errors.clear();
+  if (g.GameLoaded == 1 && g.NoGame != "Y") report(CheckReload(fresh, data_dir));
+  return played;
+}
+
+bool OnlyPassesItsOwnEnd(const RangeEnd& end, const EndPlayed& played) {
+  if (end.cell.empty()) return false;
+  bool own = false;
+  for (const Fault& f : played.faults) {
+    const bool named = f.detail.find(end.cell) != std::string::npos && f.detail.find(end.cell_end) != std::string::npos;
+    if (f.kind == "cell out of range" && named) {
+      own = true;
+    } else if (f.kind != "reload error" && f.kind != "reload failed") {
+      return false;
+    }
+  }
+  return own;
+}
+
+}  // namespace tess::soak

@@ -1,0 +1,139 @@
+// Saved games holding a value that lay inside its field's range as the
+// reader first declared it, or cells that each could hold, but that broke
+// play once opened: an Overflow or an error report in a later step, or a
+// state whose next save would not open. Each is refused with the
+// damaged-file notice, opened into a program without a game or over a
+// loaded one, which stays as it was.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "bad_saved_game_fixture.h"
+#include "core/trading_levels.h"
+#include "setup/save_file.h"
+
+namespace tess::saved_game_values_in_play_test {
+namespace {
+
+using testing::BadSavedGameTest;
+using testing::WorkLines;
+
+class SavedGameValuesInPlayTest : public BadSavedGameTest {
+ protected:
+  // The fixture's game opened, changed by `spoil` and saved again: the
+  // work-file lines of a file holding the change.
+  WorkLines Spoiled(const std::function<void(GameState&)>& spoil) {
+    auto s = Open(AsSlot(good));
+    EXPECT_EQ(s->GameLoaded, 1);
+    spoil(*s);
+    s->SaveToggle = 0;
+    EXPECT_TRUE(WriteAll(*s, "SPOILED.DAT"));
+    return g.files().ReadLines("SPOILED.DAT");
+  }
+};
+
+struct Row {
+  std::string name;
+  std::function<void(GameState&)> spoil;
+  std::string where;  // the part the notice names
+  int32_t entity;     // the entity the error report names
+};
+
+// Options, swaps and stored commodities of the fixture: one record each.
+void SetRecord(Ledger& ledger, const std::string& record) { ledger(1) = record; }
+
+TEST_F(SavedGameValuesInPlayTest, AValueThatBreaksPlayIsRefused) {
+  // The fixture: three players, player 1 with 100 shares of company 300;
+  // company 300 with 85 % of 301; bank 11 and insurer 86 active.
+  const Row rows[] = {
+      {"industry demand -1E+15", [](GameState& s) { s.IndDemand(3) = -1'000'000'000'000'000; },
+       "Step 2: the industries", 0},
+      {"bond-issue limit -1E+12", [](GameState& s) { s.MaxBondIssue = -1'000'000'000'000; }, "the header", 0},
+      {"bank deposits 1E+15", [](GameState& s) { s.DemandDeposits(11) = 1e15; }, "Step 3: the world tables", 11},
+      {"insurer's policy reserves -1E+14", [](GameState& s) { s.PolicyReserves(86) = -1e14; },
+       "Step 3: the world tables", 86},
+      {"swap notional 1E+15",
+       [](GameState& s) { SetRecord(s.SwapLedger, "300|301|5.50|P|2028.2|2030.2|1000000000000000"); },
+       "Step 3: the swap ledger, record 1", 0},
+      {"bank's bond cost -1E+15", [](GameState& s) { s.LongBondCost(11) = -1e15L; }, "Step 3: the world tables", 11},
+      {"1E+12 ounces of gold stored", [](GameState& s) { SetRecord(s.PhysLedger, "GOLD|1|1000000000000|1850"); },
+       "Step 5: the physical commodities ledger, record 1", 0},
+      {"exchange rate 1E+6", [](GameState& s) { s.ExchRate = 1e6f; }, "the header", 0},
+      // A player at the millionaires' level may have lost most of it since
+      // (levels are never taken back), but only a game in U.S. dollars
+      // gives that level.
+      {"millionaires' level in a game in pounds",
+       [](GameState& s) {
+         s.CurrencyCode = "UK";
+         s.ExchRate = 0.79f;
+         s.TradingLevel(2) = kMillionaireLevel;
+       },
+       "the players' late records", 2},
+      {"option of 1E+12 contracts",
+       [](GameState& s) { SetRecord(s.OptionLedger, "300|1|1|1000000000000|140|12|2028|1500"); },
+       "Step 3: the option ledger, record 1", 0},
+      {"queued suit of damages 1E+18 with no suit on file",
+       [](GameState& s) {
+         s.ATrustPtf = 0;
+         s.Defendant = 0;
+         s.SuitQueue(1) = "1 | 300| 301| 60|1000000000000000000|0|";
+       },
+       "the recent lawsuits and issues", 0},
+      {"pending merger with a target and no bidder",
+       [](GameState& s) {
+         s.MergerTarget = 300;
+         s.MergerBidder = 0;
+       },
+       "the header", 0},
+      {"player holding every share outstanding",
+       [](GameState& s) {
+         for (int32_t k = 1; k <= s.HoldCorp(0, 1); ++k)
+           if (s.HoldCorp(k, 1) == 300) s.HoldShares(k, 1) = static_cast<int64_t>(s.Shares(300) * 100'000'000.0);
+       },
+       "the holdings", 1},
+      {"Bitcoin price 2147483647", [](GameState& s) { s.BitcoinPrice = INT32_MAX; }, "Step 6: the cryptocurrencies",
+       0},
+      {"war state 999 during an oil crisis",
+       [](GameState& s) {
+         s.OilCrisis = 1;
+         s.WarState = 999;
+       },
+       "the header", 0},
+      // Values no game holds.
+      {"start year 1", [](GameState& s) { s.StartYear = 1; }, "the header", 0},
+      {"end year 9999", [](GameState& s) { s.EndYear = 9999; }, "the header", 0},
+      {"negative dividend", [](GameState& s) { s.DV1(300) = -5; }, "Step 3: the accounts", 300},
+      {"defendant who is a player", [](GameState& s) { s.Defendant = 2; }, "the header", 0},
+      {"stakes of 130 % in one company",
+       [](GameState& s) {
+         const int32_t k = s.HoldCorp(0, 11) + 1;
+         s.HoldCorp(0, 11) = static_cast<int16_t>(k);
+         s.HoldCorp(k, 11) = 301;
+         s.HoldShares(k, 11) = 45;
+       },
+       "the holdings", 301},
+      {"option that expired years ago",
+       [](GameState& s) {
+         SetRecord(s.OptionLedger, "300|1|1|2|140|12|" + std::to_string(s.Year - 3) + "|1500");
+       },
+       "the option ledger, record 1", 0},
+      {"the player at the screen none", [](GameState& s) { s.PLAYER = 0; }, "the header", 0},
+  };
+  auto loaded = Open(AsSlot(good));
+  ASSERT_EQ(loaded->GameLoaded, 1);
+  const std::string before = Written(*loaded);
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const WorkLines lines = Spoiled(r.spoil);
+    const int32_t entity = ExpectRefused(
+        *loaded, before, AsSlot(lines), kErrOutOfRange,
+        "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows (" + r.where + ")");
+    EXPECT_EQ(entity, r.entity);
+  }
+}
+
+}  // namespace
+}  // namespace tess::saved_game_values_in_play_test
