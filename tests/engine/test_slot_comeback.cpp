@@ -289,7 +289,10 @@ class SlotComeback : public ::testing::Test {
     ResetWorld(t);
     EXPECT_TRUE(ReadAll(t, "TWIN.DAT"));
     t.GameLoaded = 1;
+    // Nor does the file keep the random source or a headline still being
+    // composed (an exit's last loss notice waits there for the next one).
     t.rng = g.rng;
+    t.Headline = g.Headline;
     return twin;
   }
 
