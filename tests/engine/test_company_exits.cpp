@@ -30,6 +30,7 @@
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
 #include "tests/engine/books_fixture.h"
+#include "tests/support/fault_text.h"
 #include "text/currency.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -43,11 +44,7 @@ namespace {
 
 std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
 
-std::string Describe(const std::vector<soak::Fault>& faults) {
-  std::string text;
-  for (const soak::Fault& f : faults) text += f.kind + ": " + f.detail + "\n";
-  return text;
-}
+using tess::testing::Describe;
 
 struct Exit;
 

@@ -13,6 +13,7 @@
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
 #include "soak/soak_checks.h"
+#include "tests/support/fault_text.h"
 #include "tests/trading/report_capture.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -35,11 +36,7 @@ constexpr int kEighthMonth = 10;
 
 std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
 
-std::string Describe(const std::vector<soak::Fault>& faults) {
-  std::string text;
-  for (const soak::Fault& f : faults) text += f.kind + ": " + f.detail + "\n";
-  return text;
-}
+using tess::testing::Describe;
 
 // The ledger records whose field `field` is the entity `n`.
 int Records(const Ledger& ledger, int field, int32_t n) {

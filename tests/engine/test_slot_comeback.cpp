@@ -29,6 +29,7 @@
 #include "setup/slot_files.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
+#include "tests/support/fault_text.h"
 #include "text/currency.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -51,11 +52,7 @@ constexpr double kOldBondCost = 95;
 
 std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
 
-std::string Describe(const std::vector<soak::Fault>& faults) {
-  std::string text;
-  for (const soak::Fault& f : faults) text += f.kind + ": " + f.detail + "\n";
-  return text;
-}
+using tess::testing::Describe;
 
 std::string Describe(const std::vector<ErrorReport>& errors) {
   std::string text;
