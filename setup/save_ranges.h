@@ -22,8 +22,19 @@ namespace tess::save {
 struct Range {
   long double lo;
   long double hi;
+  // An amount play can carry on past an end of its range from a game that
+  // starts at that end: a balance earning interest, a price following its
+  // target. A save holds such a cell at the end it passed, in the game and
+  // in the file alike, so that every file the game writes opens again.
+  bool held = false;
   bool Holds(long double v) const { return v >= lo && v <= hi; }
+  long double Nearest(long double v) const { return v < lo ? lo : v > hi ? hi : v; }
 };
+// `r` as an amount a save holds at its ends.
+constexpr Range Held(Range r) {
+  r.held = true;
+  return r;
+}
 
 // Any amount the game's double cells can hold.
 inline constexpr Range kAnyAmount{-DBL_MAX, DBL_MAX};
@@ -38,28 +49,28 @@ inline constexpr Range kAnyAmount{-DBL_MAX, DBL_MAX};
 // Money, and the amounts counted like it (shares, market values, reserves):
 // far beyond any game's economy, far inside what keeps sums of them finite.
 inline constexpr long double kMaxMoney = 1e15;
-inline constexpr Range kMoney{-kMaxMoney, kMaxMoney};
-inline constexpr Range kNonNegative{0, kMaxMoney};
+inline constexpr Range kMoney = Held({-kMaxMoney, kMaxMoney});
+inline constexpr Range kNonNegative = Held({0, kMaxMoney});
 // Amounts in the game's currency are bounded in dollars, the bound scaled
 // by what a dollar is worth in the currency (record 27, read before any of
 // them); a currency worth more than a dollar keeps the dollar bound.
 constexpr Range InCurrency(const Range& dollars, long double exch_rate) {
   const long double k = exch_rate > 1 ? exch_rate : 1;
-  return {dollars.lo * k, dollars.hi * k};
+  return {dollars.lo * k, dollars.hi * k, dollars.held};
 }
 // A corporation's amounts, in millions (its cash, loans, deposits, market
 // value, bond holdings): 1E+8 millions is the world's economy a thousand
 // times over; play keeps them below a few million.
 inline constexpr long double kMaxCorpAmount = 1e8;
-inline constexpr Range kCorpAmount{-kMaxCorpAmount, kMaxCorpAmount};
-inline constexpr Range kCorpHolding{0, kMaxCorpAmount};
+inline constexpr Range kCorpAmount = Held({-kMaxCorpAmount, kMaxCorpAmount});
+inline constexpr Range kCorpHolding = Held({0, kMaxCorpAmount});
 // A player's cash and loan: a game starts each player with 100,000.
 inline constexpr long double kMaxPlayerAmount = 1e12;
-inline constexpr Range kPlayerAmount{-kMaxPlayerAmount, kMaxPlayerAmount};
-inline constexpr Range kPlayerLoan{0, kMaxPlayerAmount};
+inline constexpr Range kPlayerAmount = Held({-kMaxPlayerAmount, kMaxPlayerAmount});
+inline constexpr Range kPlayerLoan = Held({0, kMaxPlayerAmount});
 inline constexpr Range kStartMoney{1, kMaxPlayerAmount};
 // The price of one share; play keeps it below a few thousand.
-inline constexpr Range kSharePrice{0, 1e6};
+inline constexpr Range kSharePrice = Held({0, 1e6});
 // A dividend a share a year: none is 0, and no more than a share's price.
 inline constexpr Range kDividend{0, kSharePrice.hi};
 // An amount of an entity's accounts: a player's in the game's currency, a
@@ -67,13 +78,13 @@ inline constexpr Range kDividend{0, kSharePrice.hi};
 constexpr Range EntityAmount(int32_t n, long double exch_rate) {
   return InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, exch_rate);
 }
-constexpr Range EntityHolding(int32_t n, long double exch_rate) { return {0, EntityAmount(n, exch_rate).hi}; }
+constexpr Range EntityHolding(int32_t n, long double exch_rate) { return Held({0, EntityAmount(n, exch_rate).hi}); }
 // The face of an entity's government bonds: a player's counts thousands.
 constexpr Range GovBondFace(int32_t n, long double exch_rate) {
-  return IsPlayer(n) ? InCurrency({0, kMaxPlayerAmount / 1000}, exch_rate) : InCurrency(kCorpHolding, exch_rate);
+  return IsPlayer(n) ? InCurrency(Held({0, kMaxPlayerAmount / 1000}), exch_rate) : InCurrency(kCorpHolding, exch_rate);
 }
 // The stock index, points (a game starts it at a few thousand).
-inline constexpr Range kStockIndex{0, 1e6};
+inline constexpr Range kStockIndex = Held({0, 1e6});
 // The economy's factor and the market level that follows it: near 1, the
 // factor kept within 0.5 to 1.5 by the policy step.
 inline constexpr Range kEconomyFactor{0, 10};
@@ -88,7 +99,7 @@ inline constexpr Range kTaxRate{-1, 90};
 // player may set 0.5 to 100 at the set-up, or up to 500 for pesos.
 inline constexpr Range kExchangeRate{0.08L, 500};
 // A corporation's amount in any currency the game is played in.
-inline constexpr Range kCorpHoldingAnyCurrency{0, kMaxCorpAmount * kExchangeRate.hi};
+inline constexpr Range kCorpHoldingAnyCurrency = Held({0, kMaxCorpAmount * kExchangeRate.hi});
 
 // Growth rates of industries and companies, % a year (their codes: current,
 // long-term, target); play keeps them within about -30..70.
@@ -168,13 +179,13 @@ inline constexpr Range kCryptoBanState{-1, 2};     // -1 rumour, 0 none, 1 banne
 // Whole dollars a coin: its target is the gold or silver price times at
 // most 130, plus the index bonus, so a commodity price at the top of its
 // range still gives a coin far below this.
-inline constexpr Range kCoinPrice{0, 1e8};
+inline constexpr Range kCoinPrice = Held({0, 1e8});
 // A commodity's price, target, floor and ceiling, dollars a unit (an ounce,
 // a bushel: gold near 2,000, silver 25, grain 5 to 10), and crude oil's,
 // hundreds of dollars a barrel (near 1; a crisis pushes its target to its
 // level, at most 25).
-inline constexpr Range kCommodityPrice{0, 1e5};
-inline constexpr Range kOilPrice{0, 100};
+inline constexpr Range kCommodityPrice = Held({0, 1e5});
+inline constexpr Range kOilPrice = Held({0, 100});
 // Funds charge 0.2 to 1.0 percent; a reward can lift a fee once by 0.2 from
 // just below 0.9, and 0 is a fund without an adviser.
 inline constexpr Range kFundFeeRate{0, 1.2};
@@ -227,7 +238,7 @@ inline constexpr Range kFedPolicy{0, 100};
 // is first drawn.
 inline constexpr Range kTaxedCountry{-1, 53};
 // The economy's output level (it starts near 7,000 and grows with GDP).
-inline constexpr Range kOutputLevel{0, 1e6};
+inline constexpr Range kOutputLevel = Held({0, 1e6});
 // Housing starts, thousand units a year.
 inline constexpr Range kHousingStarts{0, 1e6};
 // A running strike: 20,000 + the company as it starts, 10,000 + the company
