@@ -204,9 +204,9 @@ std::string CellFault::Text() const {
   return text;
 }
 
-CellFault RecordIo::Outside(long double v, const Range& range, const WalkAt& at, int field) const {
+CellFault RecordIo::Outside(long double v, const Range& range, const WalkAt& at, int field, bool held) const {
   return {section, counter, WalkLine(at) + (field > 0 ? " field " + std::to_string(field) : ""), Shown(v),
-          Shown(range.lo) + ".." + Shown(range.hi)};
+          Shown(range.lo) + ".." + Shown(range.hi), held};
 }
 
 FieldSurvey SurveyWalk(const std::function<void(RecordIo&, text::RecordWriter&)>& walk) {

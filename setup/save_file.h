@@ -56,6 +56,9 @@ struct CellFault {
   std::string cell;
   std::string value;  // empty when `cell` holds it
   std::string range;  // likewise
+  // An amount of a held range (or a text kept by its newest characters),
+  // which the next save brings back to its end rather than refusing.
+  bool held = false;
   // "the companies, entity 881: setup/save_sections.cpp:312 field 1 = 72,
   // outside 70..71".
   std::string Text() const;

@@ -142,7 +142,7 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.BondTerms(g.LongBondDue);
   io.End();
   io.One(g.LongBondYield, kSgl, kRate);
-  io.OneText(g.TickerText, kLongestTickerText);
+  io.NewestText(g.TickerText, kLongestTickerText);
   // A speed already set by the settings file wins over the saved one, which
   // the load brings within the ticker's range like the settings file's, so
   // that any whole number does no harm.

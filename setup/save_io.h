@@ -125,7 +125,7 @@ class RecordIo {
   void Num(C&& cell, KindAt kind, const Range& range) {
     CellValueT<C> value = cell;
     Num(value, kind, range);
-    if (reader_) cell = value;
+    if (reader_ || std::exchange(held_, false)) cell = value;
   }
   template <typename T>
     requires std::is_same_v<CellValueT<T>, T>
@@ -208,9 +208,18 @@ class RecordIo {
       CheckLength(v, longest);
       cell = std::move(v);
     } else {
-      SurveyLength(cell, longest, false);
+      SurveyLength(cell, longest, false, std::exchange(newest_, false));
       if (writer_) writer_->WriteText(cell);
     }
+  }
+  // A text that grows only at its end (the ticker's line): a save keeps its
+  // newest `longest` characters, in the game and in the file, as a held
+  // amount is kept at its end.
+  void NewestText(std::string& cell, std::size_t longest, const char* file = __builtin_FILE(),
+                  unsigned line = __builtin_LINE()) {
+    if (Saving() && cell.size() > longest) cell.erase(0, cell.size() - longest);
+    newest_ = true;
+    OneText(cell, longest, file, line);
   }
   // A whole line, written and read as it stands (the names table).
   void Line(std::string& line, std::size_t longest) {
@@ -277,6 +286,7 @@ class RecordIo {
       Store(cell, v);
       return;
     }
+    if (Saving()) HoldAtItsEnd(cell);
     Survey(Load(cell), kind);
     if (!writer_) return;
     if constexpr (std::is_same_v<T, long double>) {
@@ -286,6 +296,18 @@ class RecordIo {
       }
     }
     Write(Load(cell), kind);
+  }
+  // A save, rather than a read, a survey or a map of the fields.
+  bool Saving() const { return writer_ && !survey_; }
+  // A cell of a held range that play carried past an end is saved at that
+  // end, and the game goes on from what its file holds.
+  template <typename T>
+  void HoldAtItsEnd(T& cell) {
+    if (!range_ || !range_->held) return;
+    const long double v = Load(cell);
+    if (std::isnan(v) || range_->Holds(v)) return;
+    cell = static_cast<T>(range_->Nearest(v));
+    held_ = true;
   }
   void Check(long double v) {
     const Range* range = std::exchange(range_, nullptr);
@@ -307,18 +329,18 @@ class RecordIo {
       survey_->unranged.push_back(section + " " + label + " #" + std::to_string(counter) + " field " +
                                   std::to_string(survey_->fields));
     else if (!range->Holds(v))
-      survey_->outside.push_back(Outside(v, *range, at_, field_));
+      survey_->outside.push_back(Outside(v, *range, at_, field_, range->held));
   }
   // The value `v` outside `range`, read and written at `at`, field `field`
   // of its record there (0: not a field of its own).
-  CellFault Outside(long double v, const Range& range, const WalkAt& at, int field) const;
-  void SurveyLength(const std::string& v, std::size_t longest, bool line) {
+  CellFault Outside(long double v, const Range& range, const WalkAt& at, int field, bool held = false) const;
+  void SurveyLength(const std::string& v, std::size_t longest, bool line, bool held = false) {
     if (survey_ && survey_->map)
       survey_->places.push_back(
           {writer_->Bytes().size(), Kind::kDouble, {0, 0}, !line, line, longest, section, counter, at_, field_});
     if (!survey_ || v.size() <= longest) return;
     survey_->outside.push_back({section, counter, label + " text of " + std::to_string(v.size()) + " characters",
-                                v.substr(0, 60), "at most " + std::to_string(longest)});
+                                v.substr(0, 60), "at most " + std::to_string(longest), held});
   }
   template <typename T>
   static long double Load(const T& cell) {
@@ -364,6 +386,10 @@ class RecordIo {
   // record came before it and it.
   WalkAt at_;
   int field_ = 0;
+  // The save has just held the current cell at an end of its range.
+  bool held_ = false;
+  // The current text field keeps its newest characters.
+  bool newest_ = false;
 };
 
 // The parts of the file, in file order.

@@ -315,7 +315,8 @@ inline constexpr std::size_t kLongestNewsText = 1000;
 // The ticker's line: quotes are added while it is under 150 characters, and
 // each quarter's and year's end adds its words ("...Quarter 3 ended ", about
 // 24 characters) whether or not the ticker has run since: a game of 30 years
-// left to run without it collects some 3,000.
+// left to run without it collects some 3,000. A save keeps the newest
+// characters of a longer one.
 inline constexpr std::size_t kLongestTickerText = 8000;
 // A record of fields joined by bars (a company's quarterly summary, a
 // queued suit, a ledger entry, the queue of management changes).

@@ -301,10 +301,13 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
     g.Cash(n) = static_cast<double>(g.Cash(n) + margin);
     g.ShortMargin(n) = 0;
   }
+  const double written = g.Cash(n);
   io.Num(g.Cash(n), kExt, InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, g.ExchRate));
   io.Num(g.Owner(n), k32, kEntityOrNone);
   io.End();
-  if (player) {
+  // Cash the save held at an end of its range stays as the file holds it,
+  // the margin in it, as a reopened game has it.
+  if (player && g.Cash(n) == written) {
     g.Cash(n) = cash;
     g.ShortMargin(n) = margin;
   }

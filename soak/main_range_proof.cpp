@@ -4,10 +4,10 @@
 // the file is opened afresh, played a quarter under the checks of
 // `soak --cells` and saved and opened again. A fault line names the field,
 // the end and what went wrong; the summary gives the fields, the ends, the
-// games played and the time. An end whose only fault is its own cell moving
-// on past it in play (a balance earning interest at the top of its range)
-// is told apart ("PASSES ITS END") and counted in the summary, but does not
-// fail the run: no other cell's bounds gave way.
+// games played and the time. An amount that play carries on past an end of
+// its held range (a balance at the top earning interest) is no fault: the
+// save holds it at that end, and the reopened game must match the game
+// played on. Such ends are listed ("held:") and counted in the summary.
 //
 //   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--list]
 //
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   std::string work;
   const std::vector<tess::soak::RangeEnd> all = tess::soak::RangeEnds(folder, seed, static_cast<int>(o.quarters), work);
   const std::vector<tess::soak::RangeEnd> ends = o.full ? all : tess::soak::SampleEnds(all);
-  long games = 0, refused = 0, faulty = 0, growing = 0;
+  long games = 0, refused = 0, faulty = 0, held = 0;
   for (std::size_t i = static_cast<std::size_t>(o.part - 1); i < ends.size(); i += static_cast<std::size_t>(o.parts)) {
     const tess::soak::RangeEnd& e = ends[i];
     if (o.list) {
@@ -98,15 +98,19 @@ int main(int argc, char** argv) {
       refused += 1;
       std::printf("refused: %s (%s): %s\n", e.name.c_str(), e.range.c_str(), played.refusal.c_str());
     }
+    if (!played.held.empty()) {
+      held += 1;
+      const std::string more =
+          played.held.size() > 1 ? " and " + std::to_string(played.held.size() - 1) + " more" : std::string();
+      std::printf("held: %s (%s): %s%s\n", e.name.c_str(), e.range.c_str(), played.held[0].c_str(), more.c_str());
+    }
     if (played.faults.empty()) continue;
-    const bool own = tess::soak::OnlyPassesItsOwnEnd(e, played);
-    own ? ++growing : ++faulty;
+    faulty += 1;
     // The first few faults of an end tell what went wrong; the rest follow
     // from them.
     for (std::size_t f = 0; f < played.faults.size() && f < kShownFaults; ++f)
-      std::printf("%s %s (%s): entity %d: %s: %s\n", own ? "PASSES ITS END" : "FAULT", e.name.c_str(),
-                  e.range.c_str(), played.faults[f].entity, played.faults[f].kind.c_str(),
-                  played.faults[f].detail.c_str());
+      std::printf("FAULT %s (%s): entity %d: %s: %s\n", e.name.c_str(), e.range.c_str(), played.faults[f].entity,
+                  played.faults[f].kind.c_str(), played.faults[f].detail.c_str());
     if (played.faults.size() > kShownFaults)
       std::printf("  and %zu faults more\n", played.faults.size() - kShownFaults);
     std::fflush(stdout);
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "range_proof: %zu ends of %zu (%s), part %ld/%ld: %ld games, %ld refused, %ld with faults, "
-      "%ld passing their own end in play, %.0f s\n",
-      ends.size(), all.size(), o.full ? "full" : "sample", o.part, o.parts, games, refused, faulty, growing, seconds);
+      "%ld with amounts held at their ends by the save, %.0f s\n",
+      ends.size(), all.size(), o.full ? "full" : "sample", o.part, o.parts, games, refused, faulty, held, seconds);
   return faulty == 0 ? 0 : 1;
 }

@@ -131,8 +131,7 @@ void LedgerRecordEnds(const std::string& bytes, const FieldPlace& p, const Ledge
       const auto field = static_cast<long>(f + 1);
       const std::string changed = WithFieldTexts(record, static_cast<long>(shape.fields.size()), {{field, value}});
       ends.push_back({p.section + " field " + std::to_string(field) + " = " + value, span.first, span.second,
-                      "\"" + changed + "\"", RangeText(rule.range), shape.name + " field " + std::to_string(field),
-                      p.section + ", entity 0: ", ", field " + std::to_string(field)});
+                      "\"" + changed + "\"", RangeText(rule.range), shape.name + " field " + std::to_string(field)});
     }
   }
 }
@@ -188,8 +187,7 @@ std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int 
     for (const bool high : {false, true}) {
       const std::string value = EndText(p.kind, p.range, high);
       const auto span = Span(map.bytes, p);
-      ends.push_back({where + " = " + value, span.first, span.second, value, RangeText(p.range), RangeText(p.range),
-                      "entity " + std::to_string(p.entity) + ": ", "/" + WalkName(p) + " = "});
+      ends.push_back({where + " = " + value, span.first, span.second, value, RangeText(p.range), RangeText(p.range)});
     }
   }
   return ends;
@@ -238,11 +236,15 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
       fresh.EndTurn();
       report(watch.Take());
       report(CheckCellsAgree(g));
-      for (const Fault& f : CheckCellRanges(g))
-        if (std::find(outside.begin(), outside.end(), f.detail) == outside.end()) {
-          outside.push_back(f.detail);
+      for (const Fault& f : CheckCellRanges(g)) {
+        if (std::find(outside.begin(), outside.end(), f.detail) != outside.end()) continue;
+        outside.push_back(f.detail);
+        if (f.kind == kAmountPastItsEnd) {
+          played.held.push_back(f.detail);
+        } else {
           played.faults.push_back(f);
         }
+      }
     }
   }
   report(CheckState(g));
@@ -252,20 +254,6 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
   fresh.errors.clear();
   if (g.GameLoaded == 1 && g.NoGame != "Y") report(CheckReload(fresh, data_dir));
   return played;
-}
-
-bool OnlyPassesItsOwnEnd(const RangeEnd& end, const EndPlayed& played) {
-  if (end.cell.empty()) return false;
-  bool own = false;
-  for (const Fault& f : played.faults) {
-    const bool named = f.detail.find(end.cell) != std::string::npos && f.detail.find(end.cell_end) != std::string::npos;
-    if (f.kind == "cell out of range" && named) {
-      own = true;
-    } else if (f.kind != "reload error" && f.kind != "reload failed") {
-      return false;
-    }
-  }
-  return own;
 }
 
 }  // namespace tess::soak

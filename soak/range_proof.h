@@ -3,7 +3,9 @@
 // its longest), and the file is opened as the Open command opens it, played
 // a quarter under the checks of `soak --cells` and saved and opened again.
 // An end is proved when the file is refused with its notice, or when it
-// opens and plays without a fault.
+// opens and plays without a fault. An amount that play carries on past an
+// end of its held range (a balance at the top earning interest) is no
+// fault: the next save holds it at that end, and must open.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +26,6 @@ struct RangeEnd {
   std::string text;
   std::string range;  // "lo..hi" or "text of N"
   std::string key;    // what a short proof samples by: the range, or "text"
-  // How the reader's checks name the cell itself: two texts their fault on
-  // it holds ("entity 12: " and the place of the walk, or a ledger record's
-  // part and ", field 4"); "" for a text.
-  std::string cell;
-  std::string cell_end;
   std::string Bytes(const std::string& work) const {
     return work.substr(0, start) + text + work.substr(end);
   }
@@ -53,13 +50,10 @@ struct EndPlayed {
   bool refused = false;        // the Open refused it, with its notice
   std::string refusal;         // the refusal's diagnostic or notice
   std::vector<Fault> faults;   // in the open, the quarter's play or the save
+  // Amounts play carried past an end of their held ranges, which the save
+  // then held there: no fault, as long as the save opens and plays on.
+  std::vector<std::string> held;
 };
-
-// Whether the only faults of `played` are the cell of `end` itself moving
-// past the end it was set to, as play moves it on (a level that grows every
-// quarter), and the refusal of the save that holds it: the end is then kept
-// by no other cell's bounds but its own.
-bool OnlyPassesItsOwnEnd(const RangeEnd& end, const EndPlayed& played);
 
 // Opens `bytes` as the work file of slot 1 in a program started afresh in a
 // folder with `data_dir`'s world files, plays a quarter from it with every

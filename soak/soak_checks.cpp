@@ -120,7 +120,7 @@ std::vector<Fault> CheckCellsAgree(const GameState& g) {
 std::vector<Fault> CheckCellRanges(GameState& g) {
   std::vector<Fault> faults;
   for (const save::CellFault& f : save::CellsOutOfRange(g))
-    faults.push_back({"cell out of range", f.entity, f.Text()});
+    faults.push_back({f.held ? kAmountPastItsEnd : "cell out of range", f.entity, f.Text()});
   return faults;
 }
 

@@ -31,8 +31,11 @@ std::vector<Fault> CheckReports(const std::vector<ErrorReport>& errors,
 // the first disagreement.
 std::vector<Fault> CheckCellsAgree(const GameState& g);
 // Each cell's range and each ledger record's fields, as the reader's walk
-// checks them: a fault ("cell out of range") for each cell outside. The game
-// is left as it was.
+// checks them: a fault ("cell out of range") for each cell outside, or, for
+// an amount of a held range, which the next save would hold at its end,
+// `kAmountPastItsEnd`: no game played from a sound start gets there. The
+// game is left as it was.
+inline constexpr const char* kAmountPastItsEnd = "amount past its end";
 std::vector<Fault> CheckCellRanges(GameState& g);
 
 // Counts the ticks of the game's bursts while it lives and, when asked to

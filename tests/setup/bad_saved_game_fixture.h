@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/ui.h"
 #include "saved_game_fixture.h"
 #include "setup/file_menu.h"
+#include "setup/save_io.h"
 #include "setup/slot_files.h"
 #include "shell/main_ids.h"
 
@@ -38,6 +40,20 @@ class BadSavedGameTest : public SavedGameTest {
     std::string out = first + "\r\n";
     for (const auto& l : lines) out += *MailGameScramble(g, l) + "\r\n";
     return out;
+  }
+  // The work-file lines a save of `s` writes, but with every cell as it
+  // stands: a save holds an amount past its end at that end, and a test's
+  // value outside its range is to reach the file.
+  static WorkLines AsTheyStand(GameState& s) {
+    s.SaveToggle = 0;
+    const std::string bytes = save::MapFields(s).bytes;
+    WorkLines lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t end = std::min(bytes.find("\r\n", at), bytes.size());
+      lines.push_back(bytes.substr(at, end - at));
+      at = end + 2;
+    }
+    return lines;
   }
   // The line index of header record r (1-based).
   static size_t Record(int r) { return static_cast<size_t>(r - 1); }

@@ -56,9 +56,9 @@ class SavedGameBoundsTest : public BadSavedGameTest {
   std::string SlotWith(const Cell& cell, long double v) {
     const long double was = cell.get(*source);
     cell.set(*source, v);
-    Written(*source);
+    const WorkLines lines = AsTheyStand(*source);
     cell.set(*source, was);
-    return AsSlot(g.files().ReadLines("WRITTEN.DAT"));
+    return AsSlot(lines);
   }
 
   void ExpectLoads(const std::string& slot) {
@@ -290,8 +290,7 @@ TEST_F(SavedGameBoundsTest, TextsNoLongerThanWhatTheyHold) {
       auto s = Open(AsSlot(good));
       s->NamesChanged = 1;  // the names ride in the file
       c.set(*s, std::string(length, 'A'));
-      Written(*s);
-      const std::string slot = AsSlot(g.files().ReadLines("WRITTEN.DAT"));
+      const std::string slot = AsSlot(AsTheyStand(*s));
       if (length == c.longest)
         ExpectLoads(slot);
       else
@@ -362,8 +361,7 @@ TEST_F(SavedGameBoundsTest, CellsThatDisagreeRefuseTheFile) {
     SCOPED_TRACE(c.name);
     auto s = Open(AsSlot(good));
     c.spoil(*s);
-    Written(*s);
-    const std::string slot = AsSlot(g.files().ReadLines("WRITTEN.DAT"));
+    const std::string slot = AsSlot(AsTheyStand(*s));
     if (c.loads)
       ExpectLoads(slot);
     else

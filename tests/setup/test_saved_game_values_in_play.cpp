@@ -29,9 +29,7 @@ class SavedGameValuesInPlayTest : public BadSavedGameTest {
     auto s = Open(AsSlot(good));
     EXPECT_EQ(s->GameLoaded, 1);
     spoil(*s);
-    s->SaveToggle = 0;
-    EXPECT_TRUE(WriteAll(*s, "SPOILED.DAT"));
-    return g.files().ReadLines("SPOILED.DAT");
+    return AsTheyStand(*s);
   }
 };
 
