@@ -186,6 +186,13 @@ class RecordIo {
   }
   // Whether the walk lists the fields outside their ranges: a survey.
   bool surveying() const { return survey_ != nullptr; }
+  // A save, rather than a read, a survey or a map of the fields.
+  bool Saving() const { return writer_ && !survey_; }
+  // Lists a held amount past its end that a check finds (a ledger record's
+  // field), as a survey lists a held cell.
+  void ListHeld(const std::string& what) {
+    if (survey_) survey_->outside.push_back({section, counter, what, "", "", true});
+  }
   // Runs a check of what the reader takes (a ledger record's fields): a
   // refusal is a read error, which a survey lists instead.
   template <typename F>
@@ -297,8 +304,6 @@ class RecordIo {
     }
     Write(Load(cell), kind);
   }
-  // A save, rather than a read, a survey or a map of the fields.
-  bool Saving() const { return writer_ && !survey_; }
   // A cell of a held range that play carried past an end is saved at that
   // end, and the game goes on from what its file holds.
   template <typename T>

@@ -104,9 +104,17 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   count = std::min(count, static_cast<int32_t>(t.Hi()));
   ForRange(io, 1, count, [&](int32_t i) {
     Section(io, name + ", record " + std::to_string(i));
+    // An amount of a record that play carried past its end is saved at it.
+    std::string held = shape && !io.reading() ? HeldLedgerRecord(*shape, t(i)) : std::string();
+    if (shape && !io.reading() && held != t(i)) {
+      io.ListHeld(shape->name + " record \"" + t(i) + "\", an amount past its end");
+      if (io.Saving()) t(i) = held;
+    } else {
+      held = t(i);
+    }
     io.OneText(t(i), kLongestRecordText);
     if ((io.reading() || io.surveying()) && shape)
-      io.Checked([&] { CheckLedgerRecord(*shape, t(i), g.NumPlayers); });
+      io.Checked([&] { CheckLedgerRecord(*shape, io.reading() ? t(i) : held, g.NumPlayers); });
     after(t(i));
   });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "core/errors.h"
 #include "text/strings.h"
@@ -82,6 +83,30 @@ void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_
   if (parts.size() != shape.fields.size()) RefuseRecordField(kErrTypeMismatch, shape, parts.size() - 1, record);
   for (size_t i = 0; i < parts.size(); ++i)
     CheckLedgerField(shape.fields[i], text::Trim(parts[i]), shape, i, record, players);
+}
+
+std::string HeldLedgerRecord(const LedgerShape& shape, std::string_view record) {
+  const std::vector<std::string_view> parts = SplitLedgerRecord(record);
+  if (record.empty() || parts.size() != shape.fields.size()) return std::string(record);
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += '|';
+    const FieldRule& rule = shape.fields[i];
+    const std::string trimmed = text::Trim(parts[i]);
+    std::string_view text = trimmed;
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    const bool number = ec == std::errc() && end == text.data() + text.size() && std::isfinite(v);
+    if (rule.kind != FieldKind::kNumber || !rule.range.held || !number || rule.range.Holds(v)) {
+      out += parts[i];
+      continue;
+    }
+    char held[32];
+    std::snprintf(held, sizeof held, "%.15LG", rule.range.Nearest(v));
+    out += held;
+  }
+  return out;
 }
 
 }  // namespace tess

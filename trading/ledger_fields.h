@@ -82,4 +82,9 @@ std::string WithFieldTexts(std::string_view record, long fields, std::initialize
 // the corporations.
 void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players);
 
+// `record` with each number field of a held range (an amount) that lies
+// past an end of it written at that end, as a save holds it; the other
+// fields as they stand. A record not of the shape is given back unchanged.
+std::string HeldLedgerRecord(const LedgerShape& shape, std::string_view record);
+
 }  // namespace tess

@@ -10,6 +10,8 @@
 #include "bad_saved_game_fixture.h"
 #include "setup/save_file.h"
 #include "setup/save_ranges.h"
+#include "text/strings.h"
+#include "trading/commodities/physical_common.h"
 
 namespace tess::save_holds_amounts_test {
 namespace {
@@ -24,6 +26,9 @@ class SaveHoldsAmountsTest : public BadSavedGameTest {
     return Open(AsSlot(g.files().ReadLines("REOPEN.DAT")));
   }
 };
+
+// The top of a stored commodity's cost.
+long double StoredCostEnd() { return phys::Shape().fields[3].range.hi; }
 
 struct Row {
   std::string name;
@@ -60,6 +65,12 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAndTheFileOpens) {
       {"bank's consumer loans, a whole cell",
        [&](GameState& s) { s.ConsumerLoans(11) = corp_end(s) * 3; },
        [&](const GameState& s) { EXPECT_EQ(s.ConsumerLoans(11), corp_end(s)); }},
+      {"stored gold's cost, a ledger record's amount",
+       [](GameState& s) { s.PhysLedger(1) = "GOLD|1|100|" + std::to_string(2 * StoredCostEnd()); },
+       [](const GameState& s) {
+         EXPECT_TRUE(s.PhysLedger(1).starts_with("GOLD|1|100|")) << s.PhysLedger(1);
+         EXPECT_EQ(std::stold(text::ParseField(s.PhysLedger(1), "|", 4)), StoredCostEnd());
+       }},
       {"ticker's line past its longest",
        [](GameState& s) { s.TickerText = std::string(save::kLongestTickerText, '.') + "   Quarter 3 ended "; },
        [](const GameState& s) {
