@@ -423,7 +423,7 @@ void Markets(GameState& g, RecordIo& io) {
   LedgerSection(g, io, g.PhysLedger, phys::Shape());
   LedgerSection(g, io, g.Offers, OffersShape());
   Section(io, "the industries and sweep settings");
-  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl, kMoney); });
+  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl, kDemandGap); });
   io.One(g.AutoSweepSetting, k32, kSetting);
   ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32, kSetting); });
 }
@@ -436,7 +436,7 @@ void PlayerSlot(RecordIo& io, auto& cell) {
 
 // Sections 42 to 48.
 void PlayersLate(GameState& g, RecordIo& io) {
-  io.Num(g.IndexPrev, kDbl, kMoney);
+  io.Num(g.IndexPrev, kDbl, kPreviousIndex);
   PlayerSlot(io, g.IndictedPlayer);
   io.Num(g.InsiderMerger, k16, kEntityOrNone);
   PlayerSlot(io, g.TipPlayer);
@@ -451,7 +451,8 @@ void PlayersLate(GameState& g, RecordIo& io) {
     io.One(g.Subprime(n), k64, InCurrency(kCorpHolding, g.ExchRate));
   });
   Mark(io, "Step 5", nullptr);
-  ForEntities(io, kFirstCompany, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl, kMoney); });
+  ForEntities(io, kFirstCompany, kMaxEntity,
+              [&](int32_t n) { io.One(g.SummaryAux(n), kDbl, InCurrency(kClosedPositionGain, g.ExchRate)); });
   ForPlayers(g, io, [&](int32_t p) {
     io.One(g.IsComputer(p), k32, kFlag);
     io.One(g.TurnEndMark(p), k32, kPlayerOrNone);

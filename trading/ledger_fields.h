@@ -53,12 +53,20 @@ inline constexpr save::Range kCompany{kFirstCorp, kMaxEntity};
 inline constexpr long double kMaxCount = 1e7;
 inline constexpr save::Range kCount{-kMaxCount, kMaxCount};
 
+// A position's money in its holder's unit, a player's in the currency and a
+// corporation's in millions of it (what an option or a futures position
+// cost): at most a player's largest amount in any currency. The reader
+// holds each record to its own holder's amounts besides.
+inline constexpr long double kMaxHolderMoney = save::kMaxPlayerAmount * save::kExchangeRate.hi;
+inline constexpr save::Range kHolderMoney{0, kMaxHolderMoney};
+// A corporation's amount in millions of any currency: a business offered,
+// a swap's notional, what stored commodities cost.
+inline constexpr save::Range kCorpMillions{0, save::kCorpHoldingAnyCurrency.hi};
+
 inline const FieldRule kHolder{FieldKind::kHolder};
 inline const FieldRule kCompanyNo{FieldKind::kWhole, kCompany};
 inline const FieldRule kMonth{FieldKind::kWhole, {1, 12}};
 inline const FieldRule kYear{FieldKind::kWhole, {1, 9999}};
-inline const FieldRule kAmount{FieldKind::kNumber, save::kMoney};
-inline const FieldRule kPrice{FieldKind::kNumber, save::kNonNegative};
 
 }  // namespace fields
 

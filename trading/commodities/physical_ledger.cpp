@@ -166,7 +166,7 @@ const LedgerShape& Shape() {
                                  {{FieldKind::kWord, {}, {std::begin(kCommodities), std::end(kCommodities)}},
                                   fields::kHolder,
                                   {FieldKind::kWhole, {1, fields::kMaxCount}},
-                                  fields::kAmount}};
+                                  {FieldKind::kNumber, fields::kCorpMillions}}};  // the cost
   return shape;
 }
 
