@@ -104,6 +104,7 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   count = std::min(count, static_cast<int32_t>(t.Hi()));
   ForRange(io, 1, count, [&](int32_t i) {
     Section(io, name + ", record " + std::to_string(i));
+    if (shape && !io.reading() && !io.surveying()) HoldAtItsEnds(*shape, t(i));
     io.OneText(t(i), kLongestRecordText);
     if ((io.reading() || io.surveying()) && shape)
       io.Checked([&] { CheckLedgerRecord(*shape, t(i), g.NumPlayers); });

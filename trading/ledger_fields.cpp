@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/errors.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace tess {
@@ -74,6 +75,26 @@ std::string WithFieldTexts(std::string_view record, long fields, std::initialize
     out += trim ? text::Trim(kept) : kept;
   }
   return out;
+}
+
+void HoldAtItsEnds(const LedgerShape& shape, std::string& record) {
+  const auto held = [&](size_t i) {
+    return i < shape.fields.size() && shape.fields[i].kind == FieldKind::kNumber && shape.fields[i].range.held;
+  };
+  const std::vector<std::string_view> parts = SplitLedgerRecord(record);
+  bool past = false;
+  for (size_t i = 0; i < parts.size() && !past; ++i)
+    past = held(i) && !shape.fields[i].range.Holds(text::Val(parts[i]));
+  if (!past) return;
+  std::string kept;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) kept += '|';
+    const long double v = held(i) ? text::Val(parts[i]) : 0;
+    kept += held(i) && !shape.fields[i].range.Holds(v)
+                ? text::NumberText(static_cast<double>(shape.fields[i].range.Nearest(v)))
+                : std::string(parts[i]);
+  }
+  record = std::move(kept);
 }
 
 void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players) {

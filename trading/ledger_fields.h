@@ -82,6 +82,12 @@ struct FieldText {
 std::string WithFieldTexts(std::string_view record, long fields, std::initializer_list<FieldText> changed,
                            bool trim = false);
 
+// Writes each number field of `record` of a held range (an amount play
+// carries on, such as what a store of commodities cost) that lies past an
+// end of its range at that end, the other fields as they stand: what a save
+// keeps, in the game and in the file alike.
+void HoldAtItsEnds(const LedgerShape& shape, std::string& record);
+
 // Raises the read error of the first field of `record` outside its rule:
 // Type mismatch for a wrong field count or a field that is not a number,
 // Overflow for a number too large for a double, Out of range for one
