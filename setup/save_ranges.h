@@ -85,11 +85,12 @@ constexpr Range GovBondFace(int32_t n, long double exch_rate) {
 }
 // The stock index, points (a game starts it at a few thousand).
 inline constexpr Range kStockIndex = Held({0, 1e6});
-// The index's divisor, dollars: its members' market value, millions, for
-// each point of the index. 0 until the first refresh of a game sets it (one
-// of 0 or less is set anew); play moves it with the members' value and five-
-// fold at each split of the index. Above this top the index would stand
-// below one point with every member at a corporation's largest amount.
+// The index's divisor: its members' market value, millions, for each point
+// of the index. 0 until the first refresh of a game sets it (one of 0 or
+// less is set anew); play moves it with the members' value, and by five at
+// each split of the index. Above this top the index would stand below one
+// point with every member at a corporation's largest amount (in dollars,
+// scaled like the amounts for the game's currency).
 inline constexpr Range kIndexDivisor = Held({0, kMaxEntity * kMaxCorpAmount});
 // The index before the last move, a slot the file keeps that nothing in play
 // reads or writes (a new game writes 0): an index level.
