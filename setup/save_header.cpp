@@ -34,7 +34,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.ATrustPtf, k32, kEntityOrNone);
   io.One(g.InterbankRate, kSgl, kRate);
   io.One(g.IndexStart, k32, kStockIndex);
-  io.One(g.BizLoanPort, kDbl, kMoney);
+  io.One(g.BizLoanPort, kDbl, kBusinessLoans);
   // Read before the exchange rate: bounded for any currency.
   io.One(g.MaxBondIssue, k64, kCorpHoldingAnyCurrency);
   io.One(g.LongBondPrice, kSgl, kNonNegative);
@@ -61,7 +61,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.GDPRate, kSgl, kGrowthRate);
   io.One(g.HealthTaxRate, k32, kTaxRate);
   io.One(g.HousingStarts, k32, kHousingStarts);
-  io.One(g.IndexRatio, kDbl, kMoney);
+  io.One(g.IndexRatio, kDbl, InCurrency(kIndexDivisor, g.ExchRate));
 }
 
 void Records41To74(GameState& g, RecordIo& io) {

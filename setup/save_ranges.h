@@ -85,6 +85,31 @@ constexpr Range GovBondFace(int32_t n, long double exch_rate) {
 }
 // The stock index, points (a game starts it at a few thousand).
 inline constexpr Range kStockIndex = Held({0, 1e6});
+// The index's divisor: its members' market value, millions, for each point
+// of the index. 0 until the first refresh of a game sets it (one of 0 or
+// less is set anew); play moves it with the members' value, and by five at
+// each split of the index. Above this top the index would stand below one
+// point with every member at a corporation's largest amount (in dollars,
+// scaled like the amounts for the game's currency).
+inline constexpr Range kIndexDivisor = Held({0, kMaxEntity * kMaxCorpAmount});
+// The index before the last move, a slot the file keeps that nothing in play
+// reads or writes (a new game writes 0): an index level.
+inline constexpr Range kPreviousIndex{kStockIndex.lo, kStockIndex.hi};
+// A bank's business loans as the last valuation of a bank left them: its
+// borrowers' loans summed, a player's as the player holds it (in the
+// currency) and a corporation's in millions; never below 0, a negative loan
+// being cleared before the sum. Every reader values its bank first, so a
+// save only keeps the last sum. Read before the exchange rate.
+inline constexpr Range kBusinessLoans = Held({0, kMaxMoney});
+// An industry's demand gap: the part of its demand that its companies'
+// working capital does not cover, % of the demand, negative for excess
+// capacity; 0 until first reckoned. A gap below -30 is drawn anew within
+// -25..-15; 100 is no capacity at all, which only an industry whose working
+// capital sums below 0 passes (a save holds it at 100).
+inline constexpr Range kDemandGap = Held({-30, 100});
+// A corporation's gain or loss on the futures and stored commodities it
+// closed since its last quarterly summary, millions: one of its amounts.
+inline constexpr Range kClosedPositionGain = kCorpAmount;
 // The economy's factor and the market level that follows it: near 1, the
 // factor kept within 0.5 to 1.5 by the policy step.
 inline constexpr Range kEconomyFactor{0, 10};

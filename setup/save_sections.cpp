@@ -105,16 +105,17 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   ForRange(io, 1, count, [&](int32_t i) {
     Section(io, name + ", record " + std::to_string(i));
     // An amount of a record that play carried past its end is saved at it.
-    std::string held = shape && !io.reading() ? HeldLedgerRecord(*shape, t(i)) : std::string();
-    if (shape && !io.reading() && held != t(i)) {
-      io.ListHeld(shape->name + " record \"" + t(i) + "\", an amount past its end");
-      if (io.Saving()) t(i) = held;
-    } else {
-      held = t(i);
+    std::string checked = t(i);
+    if (shape && !io.reading()) {
+      HoldAtItsEnds(*shape, checked);
+      if (checked != t(i)) {
+        io.ListHeld(shape->name + " record \"" + t(i) + "\", an amount past its end");
+        if (io.Saving()) t(i) = checked;
+      }
     }
     io.OneText(t(i), kLongestRecordText);
     if ((io.reading() || io.surveying()) && shape)
-      io.Checked([&] { CheckLedgerRecord(*shape, io.reading() ? t(i) : held, g.NumPlayers); });
+      io.Checked([&] { CheckLedgerRecord(*shape, io.reading() ? t(i) : checked, g.NumPlayers); });
     after(t(i));
   });
 }
@@ -434,7 +435,7 @@ void Markets(GameState& g, RecordIo& io) {
   LedgerSection(g, io, g.PhysLedger, phys::Shape());
   LedgerSection(g, io, g.Offers, OffersShape());
   Section(io, "the industries and sweep settings");
-  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl, kMoney); });
+  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl, kDemandGap); });
   io.One(g.AutoSweepSetting, k32, kSetting);
   ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32, kSetting); });
 }
@@ -447,7 +448,7 @@ void PlayerSlot(RecordIo& io, auto& cell) {
 
 // Sections 42 to 48.
 void PlayersLate(GameState& g, RecordIo& io) {
-  io.Num(g.IndexPrev, kDbl, kMoney);
+  io.Num(g.IndexPrev, kDbl, kPreviousIndex);
   PlayerSlot(io, g.IndictedPlayer);
   io.Num(g.InsiderMerger, k16, kEntityOrNone);
   PlayerSlot(io, g.TipPlayer);
@@ -462,7 +463,8 @@ void PlayersLate(GameState& g, RecordIo& io) {
     io.One(g.Subprime(n), k64, InCurrency(kCorpHolding, g.ExchRate));
   });
   Mark(io, "Step 5", nullptr);
-  ForEntities(io, kFirstCompany, kMaxEntity, [&](int32_t n) { io.One(g.SummaryAux(n), kDbl, kMoney); });
+  ForEntities(io, kFirstCompany, kMaxEntity,
+              [&](int32_t n) { io.One(g.SummaryAux(n), kDbl, InCurrency(kClosedPositionGain, g.ExchRate)); });
   ForPlayers(g, io, [&](int32_t p) {
     io.One(g.IsComputer(p), k32, kFlag);
     io.One(g.TurnEndMark(p), k32, kPlayerOrNone);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "core/errors.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 
 namespace tess {
@@ -77,6 +77,26 @@ std::string WithFieldTexts(std::string_view record, long fields, std::initialize
   return out;
 }
 
+void HoldAtItsEnds(const LedgerShape& shape, std::string& record) {
+  const auto held = [&](size_t i) {
+    return i < shape.fields.size() && shape.fields[i].kind == FieldKind::kNumber && shape.fields[i].range.held;
+  };
+  const std::vector<std::string_view> parts = SplitLedgerRecord(record);
+  bool past = false;
+  for (size_t i = 0; i < parts.size() && !past; ++i)
+    past = held(i) && !shape.fields[i].range.Holds(text::Val(parts[i]));
+  if (!past) return;
+  std::string kept;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) kept += '|';
+    const long double v = held(i) ? text::Val(parts[i]) : 0;
+    kept += held(i) && !shape.fields[i].range.Holds(v)
+                ? text::NumberText(static_cast<double>(shape.fields[i].range.Nearest(v)))
+                : std::string(parts[i]);
+  }
+  record = std::move(kept);
+}
+
 void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players) {
   if (record.empty()) return;
   const std::vector<std::string_view> parts = SplitLedgerRecord(record);
@@ -85,28 +105,5 @@ void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_
     CheckLedgerField(shape.fields[i], text::Trim(parts[i]), shape, i, record, players);
 }
 
-std::string HeldLedgerRecord(const LedgerShape& shape, std::string_view record) {
-  const std::vector<std::string_view> parts = SplitLedgerRecord(record);
-  if (record.empty() || parts.size() != shape.fields.size()) return std::string(record);
-  std::string out;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out += '|';
-    const FieldRule& rule = shape.fields[i];
-    const std::string trimmed = text::Trim(parts[i]);
-    std::string_view text = trimmed;
-    if (text.starts_with('+')) text.remove_prefix(1);
-    double v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    const bool number = ec == std::errc() && end == text.data() + text.size() && std::isfinite(v);
-    if (rule.kind != FieldKind::kNumber || !rule.range.held || !number || rule.range.Holds(v)) {
-      out += parts[i];
-      continue;
-    }
-    char held[32];
-    std::snprintf(held, sizeof held, "%.15LG", rule.range.Nearest(v));
-    out += held;
-  }
-  return out;
-}
 
 }  // namespace tess

@@ -53,12 +53,20 @@ inline constexpr save::Range kCompany{kFirstCorp, kMaxEntity};
 inline constexpr long double kMaxCount = 1e7;
 inline constexpr save::Range kCount{-kMaxCount, kMaxCount};
 
+// A position's money in its holder's unit, a player's in the currency and a
+// corporation's in millions of it (what an option or a futures position
+// cost): at most a player's largest amount in any currency. The reader
+// holds each record to its own holder's amounts besides.
+inline constexpr long double kMaxHolderMoney = save::kMaxPlayerAmount * save::kExchangeRate.hi;
+inline constexpr save::Range kHolderMoney{0, kMaxHolderMoney};
+// A corporation's amount in millions of any currency: a business offered,
+// a swap's notional, what stored commodities cost.
+inline constexpr save::Range kCorpMillions{0, save::kCorpHoldingAnyCurrency.hi};
+
 inline const FieldRule kHolder{FieldKind::kHolder};
 inline const FieldRule kCompanyNo{FieldKind::kWhole, kCompany};
 inline const FieldRule kMonth{FieldKind::kWhole, {1, 12}};
 inline const FieldRule kYear{FieldKind::kWhole, {1, 9999}};
-inline const FieldRule kAmount{FieldKind::kNumber, save::kMoney};
-inline const FieldRule kPrice{FieldKind::kNumber, save::kNonNegative};
 
 }  // namespace fields
 
@@ -74,6 +82,12 @@ struct FieldText {
 std::string WithFieldTexts(std::string_view record, long fields, std::initializer_list<FieldText> changed,
                            bool trim = false);
 
+// Writes each number field of `record` of a held range (an amount play
+// carries on, such as what a store of commodities cost) that lies past an
+// end of its range at that end, the other fields as they stand: what a save
+// keeps, in the game and in the file alike.
+void HoldAtItsEnds(const LedgerShape& shape, std::string& record);
+
 // Raises the read error of the first field of `record` outside its rule:
 // Type mismatch for a wrong field count or a field that is not a number,
 // Overflow for a number too large for a double, Out of range for one
@@ -81,10 +95,5 @@ std::string WithFieldTexts(std::string_view record, long fields, std::initialize
 // the number of players of the game, the holders a record may name besides
 // the corporations.
 void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_t players);
-
-// `record` with each number field of a held range (an amount) that lies
-// past an end of it written at that end, as a save holds it; the other
-// fields as they stand. A record not of the shape is given back unchanged.
-std::string HeldLedgerRecord(const LedgerShape& shape, std::string_view record);
 
 }  // namespace tess

@@ -125,7 +125,9 @@ const LedgerShape& OffersShape() {
   static const LedgerShape shape{"the offers board",
                                  {fields::kHolder,
                                   {FieldKind::kWhole, fields::kCompany, {kBusiness}},  // a stock block's company
-                                  fields::kPrice,
+                                  // size: a stock block's whole percent of its company, a
+                                  // business's assets in millions
+                                  {FieldKind::kNumber, fields::kCorpMillions},
                                   {FieldKind::kWord, {}, {"S"}},
                                   {FieldKind::kWhole, {1, 4}},
                                   fields::kYear}};

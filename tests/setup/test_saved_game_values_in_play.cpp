@@ -14,6 +14,8 @@
 #include "bad_saved_game_fixture.h"
 #include "core/trading_levels.h"
 #include "setup/save_file.h"
+#include "trading/commodities/physical_common.h"
+#include "trading/ledger_fields.h"
 
 namespace tess::saved_game_values_in_play_test {
 namespace {
@@ -131,6 +133,43 @@ TEST_F(SavedGameValuesInPlayTest, AValueThatBreaksPlayIsRefused) {
         "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows (" + r.where + ")");
     EXPECT_EQ(entity, r.entity);
   }
+}
+
+// What a store of commodities cost is an amount in millions, which the
+// cost field once allowed up to 1E+15: a crypto trust's store opened at that
+// end and the trust's next purchase carried it past, so that the game's next
+// save did not open. A corporation's amount bounds it now: the reader
+// refuses more, and a cost that play carries past the end is saved at the
+// end, in the game and in the file alike, which opens again.
+TEST_F(SavedGameValuesInPlayTest, WhatAStoreCostStaysWithinWhatACorporationCanPay) {
+  const long double end = phys::Shape().fields[3].range.hi;
+  ASSERT_EQ(end, 5e10L);
+  auto loaded = Open(AsSlot(good));
+  ASSERT_EQ(loaded->GameLoaded, 1);
+  const std::string record = loaded->PhysLedger(1);
+  ASSERT_NE(record, "");
+  const auto costing = [&](const std::string& cost) { return WithFieldTexts(record, 4, {{4, cost}}); };
+  const std::string before = Written(*loaded);
+
+  // A file holding the old end, written as it stands.
+  const std::string marker = "98765.4321";
+  WorkLines lines = Spoiled([&](GameState& s) { SetRecord(s.PhysLedger, costing(marker)); });
+  for (std::string& l : lines)
+    if (const auto at = l.find(marker); at != std::string::npos) l.replace(at, marker.size(), "1000000000000000");
+  ExpectRefused(*loaded, before, AsSlot(lines), kErrOutOfRange,
+                "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows (Step 5: "
+                "the physical commodities ledger, record 1)");
+
+  // Play past the end: the save holds the cost at the end.
+  lines = Spoiled([&](GameState& s) {
+    SetRecord(s.PhysLedger, costing("50000001234.5"));
+    s.SaveToggle = 0;
+    ASSERT_TRUE(WriteAll(s, "HELD.DAT"));
+    EXPECT_EQ(s.PhysLedger(1), costing("50000000000"));
+  });
+  auto reopened = Open(AsSlot(lines));
+  EXPECT_EQ(reopened->GameLoaded, 1);
+  EXPECT_EQ(reopened->PhysLedger(1), costing("50000000000"));
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ const LedgerShape& Shape() {
                                  {{FieldKind::kWord, {}, {std::begin(kCommodities), std::end(kCommodities)}},
                                   fields::kHolder,
                                   {FieldKind::kWhole, {1, fields::kMaxCount}},
-                                  fields::kAmount}};
+                                  // the cost: a trust adds each purchase to it
+                                  {FieldKind::kNumber, save::Held(fields::kCorpMillions)}}};
   return shape;
 }
 

@@ -98,14 +98,18 @@ std::string WithOwner(const std::string& record, int32_t owner) {
 }
 
 const LedgerShape& Shape() {
+  // U.S. dollars a unit (a barrel, an ounce, a bushel, an index point): a
+  // spot price carried at most five years forward at the highest carry,
+  // less than twice the spot, which the stock index's top bounds.
+  constexpr save::Range kUnitPrice{0, 2 * save::kStockIndex.hi};
   static const LedgerShape shape{"the futures ledger",
                                  {{FieldKind::kWord, {}, {"OIL", "GOLD", "SILVER", "WHEAT", "CORN", "STOCKS"}},
                                   fields::kHolder,
                                   {FieldKind::kWhole, fields::kCount},
                                   fields::kMonth,
                                   fields::kYear,
-                                  fields::kPrice,  // notional
-                                  fields::kPrice}};
+                                  {FieldKind::kNumber, fields::kHolderMoney},  // notional
+                                  {FieldKind::kNumber, kUnitPrice}}};
   return shape;
 }
 

@@ -33,10 +33,12 @@ const LedgerShape& OptionShape() {
                                   {FieldKind::kWhole, {kCallOption, kPutOption}},
                                   fields::kHolder,
                                   {FieldKind::kNonZero, fields::kCount},  // a record that comes to 0 contracts goes
-                                  {FieldKind::kNumber, {0.01L, save::kMaxMoney}},  // strike
+                                  // strike: at most a share's price
+                                  {FieldKind::kNumber, {0.01L, save::kSharePrice.hi * save::kExchangeRate.hi}},
                                   fields::kMonth,
                                   fields::kYear,
-                                  fields::kAmount}};
+                                  // money, paid or received
+                                  {FieldKind::kNumber, {-fields::kMaxHolderMoney, fields::kMaxHolderMoney}}}};
   return shape;
 }
 

@@ -41,7 +41,7 @@ const LedgerShape& Shape() {
                                   {FieldKind::kWord, {}, {"P", "L", "S"}},
                                   {FieldKind::kQuarter, kQuarterDate},  // start
                                   {FieldKind::kQuarter, kQuarterDate},  // last quarter
-                                  {FieldKind::kNumber, save::kCorpHoldingAnyCurrency}}};  // notional, millions
+                                  {FieldKind::kNumber, fields::kCorpMillions}}};  // notional
   return shape;
 }
 
