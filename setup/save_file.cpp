@@ -52,7 +52,21 @@ void ShowTickerText(GameState& g) {
   if (g.hForm1 != 0) g.ui().SetText(g.hForm1, kTickerLine, g.TickerText);
 }
 
+// A company whose value has carried its share price past the top of a
+// price's range (its reserves or its coin at the top of their own ranges)
+// is saved at that top, in the game and in the file alike: a hair inside
+// it, so that the value and the share count as written (15 digits) still
+// give a price within it.
+void HoldSharePrices(GameState& g) {
+  const long double top = save::InCurrency(save::kSharePrice, g.ExchRate).hi * (1 - 1e-12L);
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
+    if (g.ST(n) != 1 || g.Shares(n) <= 0 || g.MktValue(n) / g.Shares(n) <= top) continue;
+    g.MktValue(n) = static_cast<double>(top * g.Shares(n));
+  }
+}
+
 void PrepareForSave(GameState& g) {
+  HoldSharePrices(g);
   ClearArray(g, 2);
   PakArray(g);
   MarkToMarket(g);
@@ -234,11 +248,13 @@ FieldMap MapFields(GameState& g) {
   return {std::move(bytes), std::move(survey.places)};
 }
 
+void CheckGameAsSaved(const GameState& g, RecordIo& io);
+
 std::optional<CellFault> CellsDisagree(const GameState& g) {
   text::RecordWriter unused;
   RecordIo io(unused);
   try {
-    CheckLoadedGame(g, io);
+    CheckGameAsSaved(g, io);
   } catch (const RuntimeError& e) {
     return CellFault{io.section, io.counter, e.what()};
   }
@@ -399,9 +415,18 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n, std::vector<long
   }
 }
 
+// A share's price, the company's value over its shares, is a price a
+// share can have. Checked on the game in memory (`as_saved`), a price past
+// the top agrees too: a save holds it at the top (HoldSharePrices).
+bool SharePriceAgrees(const GameState& g, int32_t n, bool as_saved) {
+  const Range price = InCurrency(kSharePrice, g.ExchRate);
+  const long double v = g.MktValue(n) / g.Shares(n);
+  return price.Holds(v) || (as_saved && price.held && v > price.hi);
+}
+
 // Owners, lenders, industries, holdings and advisers name entities that can
 // take that part.
-void CheckEntities(const GameState& g, RecordIo& io) {
+void CheckEntities(const GameState& g, RecordIo& io, bool as_saved) {
   // The corporations' stakes in each company, % of it.
   std::vector<long double> stakes(kMaxEntity + 1);
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
@@ -410,7 +435,7 @@ void CheckEntities(const GameState& g, RecordIo& io) {
     // until the next control pass.
     if (!PlayerInGame(g, g.Owner(n)))
       Disagree(io, "the accounts", n, "owner " + std::to_string(g.Owner(n)));
-    if (IsCorp(n) && !InCurrency(kSharePrice, g.ExchRate).Holds(g.MktValue(n) / g.Shares(n)))
+    if (IsCorp(n) && !SharePriceAgrees(g, n, as_saved))
       Disagree(io, "the companies", n, "share price " + std::to_string(g.MktValue(n) / g.Shares(n)));
     CheckHoldings(g, io, n, stakes);
     if (IsFund(n) && !PlayerInGame(g, g.FundAdviser(n)))
@@ -582,11 +607,13 @@ void LetGoOfGoneCompanies(GameState& g) {
   for (const int32_t company : GoneOptionCompanies(g)) CloseOptions(g, 0, company, 2, 0);
 }
 
-void CheckLoadedGame(const GameState& g, RecordIo& io) {
+namespace {
+
+void CheckCells(const GameState& g, RecordIo& io, bool as_saved) {
   CheckCalendar(g, io);
   CheckCurrency(g, io);
   CheckPlayers(g, io);
-  CheckEntities(g, io);
+  CheckEntities(g, io, as_saved);
   CheckDeals(g, io);
   CheckLedgerCounts(g, io);
   CheckSuitQueue(g, io);
@@ -595,5 +622,12 @@ void CheckLoadedGame(const GameState& g, RecordIo& io) {
   CheckOwnerChains(g, io);
   CheckFuturesYears(g, io);
 }
+
+}  // namespace
+
+void CheckLoadedGame(const GameState& g, RecordIo& io) { CheckCells(g, io, false); }
+
+// The game in memory, as a save would write it.
+void CheckGameAsSaved(const GameState& g, RecordIo& io) { CheckCells(g, io, true); }
 
 }  // namespace tess::save

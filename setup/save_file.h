@@ -65,9 +65,10 @@ struct CellFault {
 };
 
 // The checks a read runs once it has walked a whole file, run on the game
-// in memory: the first disagreement among its cells (a takeover target that
-// has left the game, two players on one turn), or none. A game that holds
-// one is saved into a file that does not open.
+// in memory as a save would write it (a share price past its top is saved
+// at the top): the first disagreement among its cells (a takeover target
+// that has left the game, two players on one turn), or none. A game that
+// holds one is saved into a file that does not open.
 std::optional<CellFault> CellsDisagree(const GameState& g);
 
 // The walk's range of every cell, and the field checks of every ledger

@@ -221,13 +221,17 @@ bool SellDearTrust(const Turn& t, int32_t c) {
   return true;
 }
 
+// The trust whose metal or coin is cheap, the Ethereum trust first; 0 none.
+// A trust that has left the market (liquidated, its slot gone) has no price
+// and cannot be bought, however cheap its coin.
 int32_t WantedTrust(GameState& g) {
-  int32_t trust = 0;
   const bool gold_cheap = GoldBasePrice(g) < 800 + 200 * g.rng.Rnd();
-  if (gold_cheap || g.BitcoinPrice < 20000 + 8000 * g.rng.Rnd()) trust = kBitcoinTrust;
+  const bool bitcoin = gold_cheap || g.BitcoinPrice < 20000 + 8000 * g.rng.Rnd();
   const bool silver_cheap = SilverBase(g) < 12 + 3 * g.rng.Rnd();
-  if (silver_cheap || g.EthereumPrice < 1200 + 400 * g.rng.Rnd()) trust = kEthereumTrust;
-  return trust;
+  const bool ethereum = silver_cheap || g.EthereumPrice < 1200 + 400 * g.rng.Rnd();
+  if (ethereum && funds::ActiveFund(g, kEthereumTrust)) return kEthereumTrust;
+  if (bitcoin && funds::ActiveFund(g, kBitcoinTrust)) return kBitcoinTrust;
+  return 0;
 }
 
 // 95% of the cash in a trust whose metal or coin is cheap; true when bought.

@@ -55,7 +55,10 @@ void OilStep(GameState& g) {
   if (g.OilPrice < 0.26_sgl) g.OilPrice = static_cast<float>(g.OilPrice + 0.05_sgl);
   if (0.5_sgl * g.rng.Rnd() > g.OilPrice) target *= 1.1_sgl;
   if (g.OilCrisisLevel == 0 && g.OilPrice > 2.25_sgl + 0.75_sgl * g.rng.Rnd()) target -= 0.13_sgl;
-  g.OilTarget = static_cast<float>(target);
+  // The target is a price: crude still dear once a crisis is over cuts it
+  // step after step, but never below nothing (the price movement gives a
+  // low target a new floor of its own).
+  g.OilTarget = static_cast<float>(std::max(target, 0.0));
   // Cheap oil holds back the oil industries.
   const double r = Rounded(7 * g.rng.Rnd());
   if (g.OilPrice >= 0.7_sgl) return;

@@ -113,6 +113,28 @@ TEST_F(EconomyTest, ThePhaseCounterJumpsLateInTheCycleAndCrisesBendIt) {
   }
 }
 
+// ---- Oil target ----
+
+// Crude still dear once a crisis is over cuts the target 0.13 a step; a
+// target already low is cut to nothing, never below.
+TEST_F(EconomyTest, DearOilCutsTheTargetDownToNothingAtMost) {
+  const struct {
+    float target, after;
+  } cases[] = {
+      {1.0f, 0.87f},   // a cut as usual
+      {0.11f, 0.0f},   // a cut that would take it below nothing
+      {0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    g.GDPRate = 3;  // no drift either way
+    g.OilCrisisLevel = 0;
+    g.OilPrice = 50;
+    g.OilTarget = c.target;
+    Economy(291);
+    EXPECT_NEAR(g.OilTarget, c.after, 1e-6) << c.target;
+  }
+}
+
 TEST_F(EconomyTest, ABankAnnouncesThePrimeRateUnlessTheNewYearIsDue) {
   Corp(52, 1, "FFB");
   g.CorpName(52) = "First Fidelity Bank";

@@ -3,7 +3,8 @@
 // play once opened: an Overflow or an error report in a later step, or a
 // state whose next save would not open. Each is refused with the
 // damaged-file notice, opened into a program without a game or over a
-// loaded one, which stays as it was.
+// loaded one, which stays as it was. And values at an end of their range
+// that a game does hold, opened and played on without a fault.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,8 +13,13 @@
 #include <string>
 
 #include "bad_saved_game_fixture.h"
+#include "core/entity_ranges.h"
 #include "core/trading_levels.h"
+#include "setup/new_game.h"
 #include "setup/save_file.h"
+#include "setup/save_io.h"
+#include "soak/range_proof.h"
+#include "soak/shipped_game.h"
 #include "trading/commodities/physical_common.h"
 #include "trading/ledger_fields.h"
 
@@ -170,6 +176,82 @@ TEST_F(SavedGameValuesInPlayTest, WhatAStoreCostStaysWithinWhatACorporationCanPa
   auto reopened = Open(AsSlot(lines));
   EXPECT_EQ(reopened->GameLoaded, 1);
   EXPECT_EQ(reopened->PhysLedger(1), costing("50000000000"));
+}
+
+// A company whose value has carried its share price past the top of a
+// price's range is saved at that top, in the game and in the file alike, so
+// that the file opens; until then the game in memory is no disagreement.
+TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
+  const double top = 1e6;
+  bool agreed = false;
+  double saved = 0;
+  const WorkLines lines = Spoiled([&](GameState& s) {
+    s.MktValue(300) = 3 * top * s.Shares(300);
+    agreed = !save::CellsDisagree(s).has_value();
+    s.SaveToggle = 0;
+    EXPECT_TRUE(WriteAll(s, "HELD.DAT"));
+    saved = s.MktValue(300) / s.Shares(300);
+  });
+  EXPECT_TRUE(agreed);
+  EXPECT_LE(saved, top);
+  EXPECT_GT(saved, 0.999999 * top);
+  auto s = Open(AsSlot(lines));
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(s->GameLoaded, 1);
+  EXPECT_DOUBLE_EQ(s->MktValue(300) / s->Shares(300), saved);
+}
+
+// ---- Values at an end of their range, played on ----
+
+constexpr uint32_t kSeed = 1;
+constexpr int kQuarters = 4;
+
+std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+
+struct PlayedRow {
+  std::string name;
+  std::function<void(GameState&)> set;
+};
+
+// A ten-player game of the shipped world played a year, one value set to an
+// end of its range, saved, opened as File / Open opens it in a program
+// started afresh and played a quarter under the soak's checks of every
+// tick.
+TEST(SavedGameValuesPlayedOnTest, AValueAtAnEndOfItsRangePlaysOn) {
+  soak::ShippedGame game(DataDir(), {10, 1, 30, kSeed});
+  ASSERT_TRUE(game.generated());
+  GameState& g = *game.g;
+  for (int q = 0; q < kQuarters && g.NoGame != "Y";) {
+    const int32_t quarter = g.Quarter;
+    game.FastForward(400);
+    game.EndTurn();
+    if (g.Quarter != quarter) ++q;
+  }
+  const PlayedRow rows[] = {
+      // The trust goes into liquidation and leaves; a computer player whose
+      // strategy buys it when its coin is cheap meets it without a price.
+      {"Bitcoin trust's cash -1E+8", [](GameState& s) { s.Cash(kBitcoinTrust) = -1e8; }},
+      {"Bitcoin trust's loan 1E+8", [](GameState& s) { s.Loan(kBitcoinTrust) = 1e8; }},
+      // The company's value, and with it its share price, follows the
+      // amount far past any price a share has in play.
+      {"holding company's pending charge 1E+8", [](GameState& s) { s.PendingCharge(kFirstHoldingSlot) = 1e8; }},
+      {"holding company's contingency reserve 1E+8",
+       [](GameState& s) { s.ContingencyReserve(kFirstHoldingSlot) = 1e8; }},
+      {"Ethereum price 1E+8", [](GameState& s) { s.EthereumPrice = 100'000'000; }},
+      // Crude far above its crisis-free level: the target is cut every step.
+      {"oil price 100", [](GameState& s) { s.OilPrice = 100; }},
+  };
+  const GameCopy played(g);
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    played.PutBack(g);
+    r.set(g);
+    const soak::EndPlayed end = soak::PlayEnd(save::MapFields(g).bytes, DataDir(), kSeed);
+    EXPECT_FALSE(end.refused) << end.refusal;
+    // An amount play carries on past its end is held there by the save
+    // (end.held); anything else is a fault of play.
+    for (const soak::Fault& f : end.faults) ADD_FAILURE() << f.kind << ": entity " << f.entity << ": " << f.detail;
+  }
 }
 
 }  // namespace

@@ -230,6 +230,34 @@ TEST_F(StrategyTest, TrustsStayWhileTheirMetalIsCheap) {
   EXPECT_FALSE(w.Holds(1580));
 }
 
+// A trust that has left the market (liquidated, no value left) is not
+// bought however cheap its coin: the cheap coin's other trust is, or none,
+// and the leaders are looked at instead.
+TEST_F(StrategyTest, ATrustThatHasLeftIsNotBought) {
+  Fund(1579, 20);
+  Fund(1580, 20);
+  g.ST(1580) = 2;
+  g.MktValue(1580) = 0;
+  g.SilverPrice = 10;  // the Ethereum trust's metal is cheap
+  g.BitcoinPrice = 1000;  // and so is the Bitcoin trust's coin
+  Play(12);
+  ExpectNoErrors();
+  EXPECT_FALSE(Holds(1580));
+  EXPECT_TRUE(Holds(1579));
+
+  ComputerWorld w;
+  w.Fund(1579, 20);
+  w.g.ST(1579) = 2;
+  w.g.MktValue(1579) = 0;
+  w.g.BitcoinPrice = 1000;
+  w.g.SilverPrice = 40;
+  w.g.EthereumPrice = 5000;  // only the gone trust is wanted
+  w.Pickable(402, 40);
+  w.Play(12);
+  w.ExpectNoErrors();
+  EXPECT_FALSE(w.Holds(1579));
+}
+
 // Stocks brought back toward half to seven-tenths of the player's assets.
 TEST(AutoRebalanceTest, SellsOrBuysAFifthOrLeavesTheStocksAlone) {
   struct Case {

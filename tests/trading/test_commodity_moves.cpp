@@ -39,6 +39,20 @@ TEST_F(CommodityMoveTest, PricesNeverTurnNegative) {
   }
 }
 
+// A target lifted to its floor of $10 to $20 and then moved by the calm
+// market's wobble of up to $12 down is never left below nothing.
+TEST_F(CommodityMoveTest, TheOilTargetNeverTurnsNegative) {
+  for (int32_t run = 0; run < 3000; ++run) {
+    Reset();
+    g.rng.Seed(run);
+    g.OilPrice = 0.5f;
+    g.OilTarget = 0.01f;
+    MoveCommodities(g);
+    SCOPED_TRACE(run);
+    ASSERT_GE(g.OilTarget, 0);
+  }
+}
+
 // Under a shock of the oil market a step is up to three times the plain
 // one, and the random move of the target is left out.
 TEST_F(CommodityMoveTest, AShockedOilMarketStepsHarderAndKeepsItsTarget) {

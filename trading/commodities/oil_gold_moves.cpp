@@ -1,4 +1,5 @@
 // The moves of crude oil and gold.
+#include <algorithm>
 #include <cstdint>
 
 #include "core/market_series.h"
@@ -63,7 +64,9 @@ void MoveOil(GameState& g) {
     if (o.p > 210) o.p -= 17 * Fraction(g);
   }
   OilFloors(g, o);
-  if (g.OilMarketCrisis == 0 && 4 * Fraction(g) < 1) o.t += 24 * Fraction(g) - 12;
+  // The calm market's wobble may take a target just lifted to its floor
+  // below it, but not below nothing.
+  if (g.OilMarketCrisis == 0 && 4 * Fraction(g) < 1) o.t = std::max(o.t + 24 * Fraction(g) - 12, 0.0);
   if (g.SingleScreen == 1 && o.t < 15) o.t = 13 + 6 * Fraction(g);
   Put(g.OilPrice, o.p / 100);
   Put(g.OilTarget, o.t / 100);
