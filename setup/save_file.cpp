@@ -261,10 +261,29 @@ std::optional<CellFault> CellsDisagree(const GameState& g) {
   return std::nullopt;
 }
 
+namespace {
+
+// Share prices past the top, which the save holds there (HoldSharePrices):
+// held amounts past their end, like any other.
+std::vector<CellFault> SharePricesPastTheTop(const GameState& g) {
+  std::vector<CellFault> past;
+  const Range price = InCurrency(kSharePrice, g.ExchRate);
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
+    if (g.ST(n) != 1 || g.Shares(n) <= 0) continue;
+    const long double v = g.MktValue(n) / g.Shares(n);
+    if (v > price.hi)
+      past.push_back({"the companies", n, "share price", Shown(v), Shown(price.lo) + ".." + Shown(price.hi), true});
+  }
+  return past;
+}
+
+}  // namespace
+
 std::vector<CellFault> CellsOutOfRange(GameState& g) {
   const GameCopy before(g);
+  std::vector<CellFault> outside = SharePricesPastTheTop(g);
   PrepareForSave(g);
-  std::vector<CellFault> outside = SurveyFields(g).outside;
+  for (CellFault& f : SurveyFields(g).outside) outside.push_back(std::move(f));
   before.PutBack(g);
   return outside;
 }

@@ -74,7 +74,8 @@ std::optional<CellFault> CellsDisagree(const GameState& g);
 // The walk's range of every cell, and the field checks of every ledger
 // record, on the game in memory as a save would write it (its holdings
 // packed, shorts and futures marked), writing no file: every cell the
-// reader would refuse. The game is put back as it was.
+// reader would refuse, and (`held`) every amount past its end that the save
+// would hold there, share prices among them. The game is put back as it was.
 std::vector<CellFault> CellsOutOfRange(GameState& g);
 
 }  // namespace save

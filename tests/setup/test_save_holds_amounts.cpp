@@ -71,6 +71,12 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAndTheFileOpens) {
          EXPECT_TRUE(s.PhysLedger(1).starts_with("GOLD|1|100|")) << s.PhysLedger(1);
          EXPECT_EQ(std::stold(text::ParseField(s.PhysLedger(1), "|", 4)), StoredCostEnd());
        }},
+      {"share price past the top",
+       [](GameState& s) { s.MktValue(300) = static_cast<double>(3 * save::kSharePrice.hi * s.Shares(300)); },
+       [](const GameState& s) {
+         EXPECT_LE(s.MktValue(300) / s.Shares(300), save::kSharePrice.hi);
+         EXPECT_GT(s.MktValue(300) / s.Shares(300), 0.999999 * save::kSharePrice.hi);
+       }},
       {"ticker's line past its longest",
        [](GameState& s) { s.TickerText = std::string(save::kLongestTickerText, '.') + "   Quarter 3 ended "; },
        [](const GameState& s) {
@@ -84,6 +90,10 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAndTheFileOpens) {
     auto s = Open(AsSlot(good));
     ASSERT_EQ(s->GameLoaded, 1);
     row.carry(*s);
+    // The soak's check of the game in memory names it, as held.
+    const auto outside = save::CellsOutOfRange(*s);
+    EXPECT_FALSE(outside.empty());
+    for (const auto& f : outside) EXPECT_TRUE(f.held) << f.Text();
     const std::string saved = Written(*s);
     row.expect_held(*s);
     auto reopened = Reopen(saved);
