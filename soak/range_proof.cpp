@@ -156,6 +156,27 @@ class Sampler {
   std::map<std::string, std::vector<int64_t>> seen_;
 };
 
+// Computer players hold no options, so the played game's option ledger is
+// empty and its fields would go unproved: the human seat buys ten calls at
+// the money, due at the end of next year, on the first company a call can
+// be had on, and pays for them.
+void BuyCallsForTheHumanSeat(GameState& g) {
+  if (LedgerStatedCount(g.OptionLedger) > 0) return;
+  int32_t seat = 0;
+  for (int32_t p = 1; p <= g.NumPlayers && seat == 0; ++p)
+    if (g.ST(p) == 1 && g.IsComputer(p) == 0) seat = p;
+  for (int32_t c = kFirstCompany; seat != 0 && c < kFirstHoldingSlot; ++c) {
+    const double price = g.ST(c) == 1 && g.Shares(c) > 0 ? g.MktValue(c) / g.Shares(c) : 0;
+    if (price < 5 || price > 1000) continue;
+    const OptionRecord calls{static_cast<double>(c), kCallOption, static_cast<double>(seat), 10, std::round(price), 12,
+                             static_cast<double>(g.Year + 1), 10 * kSharesPerContract * 0.1 * price};
+    g.OptionLedger(1) = OptionRecordText(calls);
+    g.OptionLedger(0) = "1";
+    g.Cash(seat) -= calls.money;
+    return;
+  }
+}
+
 }  // namespace
 
 std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, std::string& work) {
@@ -167,6 +188,7 @@ std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int 
     game.EndTurn();
     if (g.Quarter != quarter) ++q;
   }
+  BuyCallsForTheHumanSeat(g);
   const save::FieldMap map = save::MapFields(g);
   work = map.bytes;
   std::vector<RangeEnd> ends;

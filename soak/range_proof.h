@@ -32,7 +32,8 @@ struct RangeEnd {
 };
 
 // The game a proof starts from: `quarters` quarters of a seeded game played
-// on the shipped world in `data_dir`, saved. Every field of its save at
+// on the shipped world in `data_dir`, with ten calls bought for the human
+// seat (computer players hold no options), saved. Every field of its save at
 // each end of its range: per-entity fields for the first and the last entity
 // of each kind the walk meets (players, banks, insurers, operating and
 // holding companies, funds, market series); a field not of an entity, or of
