@@ -248,8 +248,6 @@ FieldMap MapFields(GameState& g) {
   return {std::move(bytes), std::move(survey.places)};
 }
 
-void CheckGameAsSaved(const GameState& g, RecordIo& io);
-
 std::optional<CellFault> CellsDisagree(const GameState& g) {
   text::RecordWriter unused;
   RecordIo io(unused);
@@ -646,7 +644,6 @@ void CheckCells(const GameState& g, RecordIo& io, bool as_saved) {
 
 void CheckLoadedGame(const GameState& g, RecordIo& io) { CheckCells(g, io, false); }
 
-// The game in memory, as a save would write it.
 void CheckGameAsSaved(const GameState& g, RecordIo& io) { CheckCells(g, io, true); }
 
 }  // namespace tess::save

@@ -208,16 +208,7 @@ class RecordIo {
   // longer one (an "Out of range" read error) before it reaches the cell.
   void Text(std::string& cell, std::size_t longest, const char* file = __builtin_FILE(),
             unsigned line = __builtin_LINE()) {
-    field_ += 1;
-    at_ = {file, line};
-    if (reader_) {
-      std::string v = reader_->ReadText();
-      CheckLength(v, longest);
-      cell = std::move(v);
-    } else {
-      SurveyLength(cell, longest, false, std::exchange(newest_, false));
-      if (writer_) writer_->WriteText(cell);
-    }
+    TextField(cell, longest, false, {file, line});
   }
   // A text that grows only at its end (the ticker's line): a save keeps its
   // newest `longest` characters, in the game and in the file, as a held
@@ -225,8 +216,8 @@ class RecordIo {
   void NewestText(std::string& cell, std::size_t longest, const char* file = __builtin_FILE(),
                   unsigned line = __builtin_LINE()) {
     if (Saving() && cell.size() > longest) cell.erase(0, cell.size() - longest);
-    newest_ = true;
-    OneText(cell, longest, file, line);
+    TextField(cell, longest, true, {file, line});
+    End();
   }
   // A whole line, written and read as it stands (the names table).
   void Line(std::string& line, std::size_t longest) {
@@ -277,6 +268,21 @@ class RecordIo {
   // A test feeds a field through Field without a range, to hold the two
   // guards that meet such a field: the reader's refusal and the survey's list.
   friend struct UnrangedField;
+
+  // Every text field passes here; `newest`: one a save keeps the newest
+  // characters of.
+  void TextField(std::string& cell, std::size_t longest, bool newest, const WalkAt& at) {
+    field_ += 1;
+    at_ = at;
+    if (reader_) {
+      std::string v = reader_->ReadText();
+      CheckLength(v, longest);
+      cell = std::move(v);
+    } else {
+      SurveyLength(cell, longest, false, newest);
+      if (writer_) writer_->WriteText(cell);
+    }
+  }
 
   // Every number field passes here, with the range its entry point set.
   template <typename T>
@@ -393,8 +399,6 @@ class RecordIo {
   int field_ = 0;
   // The save has just held the current cell at an end of its range.
   bool held_ = false;
-  // The current text field keeps its newest characters.
-  bool newest_ = false;
 };
 
 // The parts of the file, in file order.
@@ -421,6 +425,9 @@ FieldMap MapFields(GameState& g);
 // Refuses, as an "Out of range" read error, a game read whole whose cells
 // disagree among themselves (setup/save_file.cpp).
 void CheckLoadedGame(const GameState& g, RecordIo& io);
+// The same checks of the game in memory, as a save would write it: a share
+// price past the top agrees, since the save holds it there.
+void CheckGameAsSaved(const GameState& g, RecordIo& io);
 // Whether a ledger's entry 0 counts no more records than its table holds,
 // and not below none.
 bool LedgerCountHolds(const Ledger& t);

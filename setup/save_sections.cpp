@@ -104,18 +104,20 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   count = std::min(count, static_cast<int32_t>(t.Hi()));
   ForRange(io, 1, count, [&](int32_t i) {
     Section(io, name + ", record " + std::to_string(i));
-    // An amount of a record that play carried past its end is saved at it.
-    std::string checked = t(i);
+    // An amount of a record that play carried past its end is saved at it;
+    // a survey checks the record as the save writes it.
+    std::string as_saved;
     if (shape && !io.reading()) {
-      HoldAtItsEnds(*shape, checked);
-      if (checked != t(i)) {
+      as_saved = t(i);
+      HoldAtItsEnds(*shape, as_saved);
+      if (as_saved != t(i)) {
         io.ListHeld(shape->name + " record \"" + t(i) + "\", an amount past its end");
-        if (io.Saving()) t(i) = checked;
+        if (io.Saving()) t(i) = as_saved;
       }
     }
     io.OneText(t(i), kLongestRecordText);
     if ((io.reading() || io.surveying()) && shape)
-      io.Checked([&] { CheckLedgerRecord(*shape, io.reading() ? t(i) : checked, g.NumPlayers); });
+      io.Checked([&] { CheckLedgerRecord(*shape, io.reading() ? t(i) : as_saved, g.NumPlayers); });
     after(t(i));
   });
 }

@@ -159,7 +159,8 @@ class Sampler {
 // Computer players hold no options, so the played game's option ledger is
 // empty and its fields would go unproved: the human seat buys ten calls at
 // the money, due at the end of next year, on the first company a call can
-// be had on, and pays for them.
+// be had on (a share priced 5 to 1,000), and pays a tenth of the shares'
+// price for them.
 void BuyCallsForTheHumanSeat(GameState& g) {
   if (LedgerStatedCount(g.OptionLedger) > 0) return;
   int32_t seat = 0;
@@ -168,8 +169,10 @@ void BuyCallsForTheHumanSeat(GameState& g) {
   for (int32_t c = kFirstCompany; seat != 0 && c < kFirstHoldingSlot; ++c) {
     const double price = g.ST(c) == 1 && g.Shares(c) > 0 ? g.MktValue(c) / g.Shares(c) : 0;
     if (price < 5 || price > 1000) continue;
-    const OptionRecord calls{static_cast<double>(c), kCallOption, static_cast<double>(seat), 10, std::round(price), 12,
-                             static_cast<double>(g.Year + 1), 10 * kSharesPerContract * 0.1 * price};
+    constexpr double contracts = 10;
+    const double premium = 0.1 * contracts * kSharesPerContract * price;
+    const OptionRecord calls{static_cast<double>(c), kCallOption, static_cast<double>(seat), contracts,
+                             std::round(price), 12, static_cast<double>(g.Year + 1), premium};
     g.OptionLedger(1) = OptionRecordText(calls);
     g.OptionLedger(0) = "1";
     g.Cash(seat) -= calls.money;
