@@ -38,11 +38,12 @@
 #include "trading/options.h"
 #include "trading/short_positions.h"
 #include "trading/trading_tables.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::testing::company_exits_test {
 namespace {
 
-std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+using tess::testing::ShippedDataDir;
 
 using tess::testing::Describe;
 
@@ -54,7 +55,7 @@ class CompanyExits : public ::testing::Test {
 
   // A game of three seats, played by the computer for a quarter, or of
   // `spec` for `ticks`.
-  explicit CompanyExits(const soak::GameSpec& spec = {3, 1, 5, 2004}, int32_t ticks = 1600) : game(DataDir(), spec) {
+  explicit CompanyExits(const soak::GameSpec& spec = {3, 1, 5, 2004}, int32_t ticks = 1600) : game(ShippedDataDir(), spec) {
     game.AllComputer();
     game.hp.ui.AcceptAllBoxes();
     game.FastForward(ticks);
@@ -180,7 +181,7 @@ TEST_F(CompanyExits, ACompanyThatLeavesIsNamedNoLongerWhereACompanyInTheGameIsDu
     EXPECT_EQ(g.MergerTarget, 0);
     EXPECT_EQ(g.MergerPlayer, 0);
     EXPECT_EQ(OptionsOn(g, n), 0);
-    EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+    EXPECT_EQ(Describe(soak::CheckReload(game, ShippedDataDir())), "");
   }
   EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
 }
@@ -223,7 +224,7 @@ TEST_F(CompanyExits, NobodyHoldsOrIsOfferedACompanyThatLeaves) {
     for (int32_t j = 1; j <= kHoldSlots; ++j) EXPECT_NE(g.BondHoldIssuer(j, kBank), n);
     EXPECT_EQ(g.XORD(holder), holder_xord - 40);
     EXPECT_EQ(g.XORD(kBank), bank_xord - 95);
-    EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+    EXPECT_EQ(Describe(soak::CheckReload(game, ShippedDataDir())), "");
   }
   EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
 }
@@ -245,7 +246,7 @@ TEST_F(CompanyExits, AFundThatTakesInAnOperatingBusinessSavesAndOpens) {
   Liquidate(g, fund, subsidiary);
   ASSERT_NE(g.ST(subsidiary), 1);
   ASSERT_EQ(g.IndNum(fund), industry);
-  EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+  EXPECT_EQ(Describe(soak::CheckReload(game, ShippedDataDir())), "");
   EXPECT_TRUE(game.errors.empty()) << game.errors[0].routine << " " << game.errors[0].diagnostic;
 }
 
@@ -427,7 +428,7 @@ TEST_F(WorthlessPositions, EveryHolderLosesWhatTheRuleSaysWhereverTheCompanyIsLe
        [&](int32_t n) -> soak::ShippedGame& {
          g.ST(n) = 2;
          SaveGame(g, 0);
-         reopened = std::make_unique<soak::ShippedGame>(DataDir());
+         reopened = std::make_unique<soak::ShippedGame>(ShippedDataDir());
          reopened->hp.ui.AcceptAllBoxes();
          reopened->dir.Write(SlotFileName(g.GameNum), g.files().ReadAll(g.PathSpec + SlotFileName(g.GameNum)));
          EXPECT_TRUE(OpenSlot(*reopened->g, g.GameNum));
@@ -445,7 +446,7 @@ TEST_F(WorthlessPositions, EveryHolderLosesWhatTheRuleSaysWhereverTheCompanyIsLe
     ASSERT_EQ(played.g->ST(n), 2);
     ExpectWrittenOff(*played.g, n, rows, before);
     EXPECT_TRUE(played.errors.empty()) << played.errors[0].routine << " " << played.errors[0].diagnostic;
-    EXPECT_EQ(Describe(soak::CheckReload(played, DataDir())), "");
+    EXPECT_EQ(Describe(soak::CheckReload(played, ShippedDataDir())), "");
   }
 }
 

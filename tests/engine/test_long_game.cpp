@@ -7,6 +7,7 @@
 #include <string>
 
 #include "soak/shipped_game.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::long_game_test {
 namespace {
@@ -25,7 +26,7 @@ void PlayUntil(soak::ShippedGame& game, int32_t year) {
 }
 
 TEST(LongGame, TwoYearsKeepNoGrowingLog) {
-  soak::ShippedGame game(std::string(TESS_SOURCE_DIR) + "/data/", {10, 1, 5, 4242});
+  soak::ShippedGame game(tess::testing::ShippedDataDir(), {10, 1, 5, 4242});
   ASSERT_TRUE(game.generated());
   ASSERT_EQ(game.g->recorder, nullptr);
   game.AllComputer();

@@ -12,6 +12,7 @@
 #include "setup/slot_files.h"
 #include "shell/play/command_guard.h"
 #include "soak/shipped_game.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::replay_test {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 constexpr int32_t kQuarterTicks = 1600;
 constexpr uint32_t kSeed = 20261;
 
-std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+using tess::testing::ShippedDataDir;
 
 // Where two saved files part: the first line that differs, as text.
 std::string FirstDifference(const std::string& a, const std::string& b) {
@@ -39,7 +40,7 @@ std::string SavedBytes(soak::ShippedGame& game) {
 // A new game of the seed, played silently by the computer for a year and
 // saved in slot 1.
 std::string PlayAYear() {
-  soak::ShippedGame game(DataDir(), {10, 1, 5, kSeed});
+  soak::ShippedGame game(ShippedDataDir(), {10, 1, 5, kSeed});
   EXPECT_TRUE(game.generated());
   game.AllComputer();
   for (int quarter = 0; quarter < 4; ++quarter) game.FastForward(kQuarterTicks);
@@ -72,13 +73,13 @@ std::string ResumeAQuarter(soak::ShippedGame& program, const std::string& slot_b
 // The same in a program started afresh in a folder of its own, with the
 // data files a program folder holds.
 std::string ResumeAQuarter(const std::string& slot_bytes) {
-  soak::ShippedGame fresh(DataDir());
+  soak::ShippedGame fresh(ShippedDataDir());
   return ResumeAQuarter(fresh, slot_bytes);
 }
 
 // A program that has played three quarters and a half of another game.
 std::unique_ptr<soak::ShippedGame> PlayedProgram() {
-  auto used = std::make_unique<soak::ShippedGame>(DataDir(), soak::GameSpec{10, 1, 5, kSeed + 9});
+  auto used = std::make_unique<soak::ShippedGame>(ShippedDataDir(), soak::GameSpec{10, 1, 5, kSeed + 9});
   EXPECT_TRUE(used->generated());
   used->AllComputer();
   for (int quarter = 0; quarter < 3; ++quarter) used->FastForward(kQuarterTicks);
@@ -143,7 +144,7 @@ TEST(Replay, ASaveResumesAlikeInAFreshProgramAndAfterAnotherGame) {
 // clock, its running counter, its renamed companies, its news) carries over.
 TEST(Replay, ANewGameAfterAPlayedOneStartsAsInAFreshProgram) {
   const soak::GameSpec spec{10, 1, 5, kSeed};
-  soak::ShippedGame again(DataDir(), spec);
+  soak::ShippedGame again(ShippedDataDir(), spec);
   again.AllComputer();
   again.FastForward(kQuarterTicks);
   GameState& s = *again.g;
@@ -159,7 +160,7 @@ TEST(Replay, ANewGameAfterAPlayedOneStartsAsInAFreshProgram) {
   again.Generate(spec);
   ASSERT_TRUE(again.generated());
 
-  soak::ShippedGame fresh(DataDir(), spec);
+  soak::ShippedGame fresh(ShippedDataDir(), spec);
   ASSERT_TRUE(fresh.generated());
   EXPECT_EQ(s.Seed, fresh.g->Seed);
   EXPECT_EQ(s.CorpName(300), fresh.g->CorpName(300));

@@ -20,6 +20,7 @@
 #include "trading/futures_desk.h"
 #include "trading/options/orders.h"
 #include "trading/physical.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::testing::saved_game_reload_test {
 namespace {
@@ -34,7 +35,7 @@ constexpr uint32_t kSeed = 20263;
 constexpr int kTenthMonth = 10;
 constexpr int kEighthMonth = 10;
 
-std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+using tess::testing::ShippedDataDir;
 
 using tess::testing::Describe;
 
@@ -51,7 +52,7 @@ int Records(const Ledger& ledger, int field, int32_t n) {
 // gold futures and stored silver through the desks' orders.
 class HumanPositions : public ::testing::Test {
  protected:
-  HumanPositions() : game(DataDir(), {4, 1, 5, kSeed}) {}
+  HumanPositions() : game(ShippedDataDir(), {4, 1, 5, kSeed}) {}
 
   int32_t Human() const {
     for (int32_t p = 1; p <= game.g->NumPlayers; ++p)
@@ -144,14 +145,14 @@ TEST_F(HumanPositions, OptionsFuturesSwapsAndStoredGoodsReloadToTheSameFile) {
   int32_t p = 0;
   ASSERT_NO_FATAL_FAILURE(PlayAndBuy(p));
 
-  EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+  EXPECT_EQ(Describe(soak::CheckReload(game, ShippedDataDir())), "");
   // The positions held through a further quarter: marked, charged for
   // storage, the swaps settled.
   game.FastForward(kQuarterTicks);
   EXPECT_EQ(Records(g.OptionLedger, 3, p), 1);
   EXPECT_EQ(Records(g.FuturesLedger, 2, p), 1);
   EXPECT_EQ(Records(g.PhysLedger, 2, p), 1);
-  EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+  EXPECT_EQ(Describe(soak::CheckReload(game, ShippedDataDir())), "");
   EXPECT_TRUE(game.errors.empty());
 }
 
@@ -176,7 +177,7 @@ TEST_F(HumanPositions, AMarginMarkedAtTheSaveReopensAndSavesTheSame) {
   };
   for (const auto& c : cases) {
     g.CommodMargin(p) = c.margin;
-    EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "") << c.balance;
+    EXPECT_EQ(Describe(soak::CheckReload(game, ShippedDataDir())), "") << c.balance;
   }
   EXPECT_TRUE(game.errors.empty());
 }
@@ -200,11 +201,11 @@ TEST_F(HumanPositions, ThirtyOpenAndSaveCyclesWithoutPlayEachOpenAgain) {
   constexpr uint32_t kFirstOpenSeed = 20268;
   for (uint32_t cycle = 1; cycle <= 30; ++cycle) {
     std::vector<soak::Fault> faults;
-    bytes = soak::ReopenSave(bytes, g.GameNum, DataDir(), faults, kFirstOpenSeed + cycle - 1);
+    bytes = soak::ReopenSave(bytes, g.GameNum, ShippedDataDir(), faults, kFirstOpenSeed + cycle - 1);
     ASSERT_EQ(Describe(faults), "") << "cycle " << cycle;
     ASSERT_FALSE(bytes.empty()) << "cycle " << cycle;
   }
-  soak::ShippedGame last(DataDir());
+  soak::ShippedGame last(ShippedDataDir());
   last.hp.ui.AcceptAllBoxes();
   last.dir.Write(SlotFileName(g.GameNum), bytes);
   ASSERT_TRUE(OpenSlot(*last.g, g.GameNum));
@@ -220,13 +221,13 @@ TEST_F(HumanPositions, ThirtyOpenAndSaveCyclesWithoutPlayEachOpenAgain) {
 TEST(ReloadCheck, TheCheckedGameGoesOnAsWithoutTheCheck) {
   std::string saves[2];
   for (int checked = 0; checked < 2; ++checked) {
-    soak::ShippedGame game(DataDir(), {6, 1, 5, kSeed});
+    soak::ShippedGame game(ShippedDataDir(), {6, 1, 5, kSeed});
     ASSERT_TRUE(game.generated());
     game.AllComputer();
     for (int quarter = 0; quarter < 2; ++quarter) {
       game.FastForward(kQuarterTicks);
       if (checked == 1) {
-        EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+        EXPECT_EQ(Describe(soak::CheckReload(game, ShippedDataDir())), "");
       }
     }
     GameState& g = *game.g;
@@ -242,7 +243,7 @@ TEST(ReloadCheck, TheCheckedGameGoesOnAsWithoutTheCheck) {
 // as the check does and, in one case, cuts what the first reload saved in
 // half.
 TEST(ReloadCheck, ASecondSaveThatDoesNotOpenIsAFault) {
-  soak::ShippedGame game(DataDir(), {6, 1, 5, kSeed});
+  soak::ShippedGame game(ShippedDataDir(), {6, 1, 5, kSeed});
   ASSERT_TRUE(game.generated());
   game.AllComputer();
   game.FastForward(kQuarterTicks);
@@ -250,7 +251,7 @@ TEST(ReloadCheck, ASecondSaveThatDoesNotOpenIsAFault) {
     SCOPED_TRACE(cut ? "the second save cut in half" : "the second save as written");
     int opened = 0;
     const auto faults = soak::CheckReload(
-        game, DataDir(),
+        game, ShippedDataDir(),
         [&](const std::string& bytes, int32_t slot, const std::string& dir, std::vector<soak::Fault>& found) {
           opened += 1;
           const std::string again = soak::ReopenSave(bytes, slot, dir, found);
@@ -272,7 +273,7 @@ TEST(ReloadCheck, ASecondSaveThatDoesNotOpenIsAFault) {
 // quarter whose close it reaches without an error, the turn back with the
 // human; a save cut in half does not open and is a fault.
 TEST(ReloadCheck, ASaveOpensInAFreshProgramAndPlaysOn) {
-  soak::ShippedGame game(DataDir(), {6, 1, 5, kSeed});
+  soak::ShippedGame game(ShippedDataDir(), {6, 1, 5, kSeed});
   ASSERT_TRUE(game.generated());
   for (int burst = 0; burst < 6; ++burst) {
     game.FastForward(400);
@@ -280,12 +281,12 @@ TEST(ReloadCheck, ASaveOpensInAFreshProgramAndPlaysOn) {
   }
   const GameState& g = *game.g;
   std::string save;
-  ASSERT_EQ(Describe(soak::CheckReload(game, DataDir(), {}, &save)), "");
+  ASSERT_EQ(Describe(soak::CheckReload(game, ShippedDataDir(), {}, &save)), "");
   ASSERT_FALSE(save.empty());
   std::string played[2];
   for (std::string& written : played) {
     std::vector<soak::Fault> faults;
-    const auto opened = soak::OpenToPlayOn(save, g.GameNum, DataDir(), 77, faults);
+    const auto opened = soak::OpenToPlayOn(save, g.GameNum, ShippedDataDir(), 77, faults);
     ASSERT_TRUE(opened) << Describe(faults);
     EXPECT_EQ(Describe(faults), "");
     GameState& s = *opened->g;
@@ -308,7 +309,7 @@ TEST(ReloadCheck, ASaveOpensInAFreshProgramAndPlaysOn) {
   EXPECT_TRUE(played[0] == played[1]) << "one save, one seed, two games";
 
   std::vector<soak::Fault> faults;
-  EXPECT_FALSE(soak::OpenToPlayOn(save.substr(0, save.size() / 2), g.GameNum, DataDir(), 77, faults));
+  EXPECT_FALSE(soak::OpenToPlayOn(save.substr(0, save.size() / 2), g.GameNum, ShippedDataDir(), 77, faults));
   EXPECT_NE(Describe(faults).find("reload failed: the save did not open to be played on\n"), std::string::npos)
       << Describe(faults);
 }

@@ -36,6 +36,7 @@
 #include "trading/futures.h"
 #include "trading/market_steps.h"
 #include "trading/options.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::testing::slot_comeback_test {
 namespace {
@@ -50,7 +51,7 @@ constexpr double kOldStakeCost = 40;
 constexpr int64_t kOldBondFace = 777;
 constexpr double kOldBondCost = 95;
 
-std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+using tess::testing::ShippedDataDir;
 
 using tess::testing::Describe;
 
@@ -219,7 +220,7 @@ std::vector<Comeback> Comebacks() {
 
 class SlotComeback : public ::testing::Test {
  protected:
-  SlotComeback() : game(DataDir(), {3, 1, 5, 2004}) {
+  SlotComeback() : game(ShippedDataDir(), {3, 1, 5, 2004}) {
     game.AllComputer();
     game.hp.ui.AcceptAllBoxes();
     game.FastForward(kQuarterTicks);
@@ -277,7 +278,7 @@ class SlotComeback : public ::testing::Test {
   std::unique_ptr<soak::ShippedGame> Twin() {
     GameState& g = *game.g;
     EXPECT_TRUE(WriteAll(g, "TWIN.DAT"));
-    auto twin = std::make_unique<soak::ShippedGame>(DataDir());
+    auto twin = std::make_unique<soak::ShippedGame>(ShippedDataDir());
     twin->hp.ui.AcceptAllBoxes();
     twin->dir.Write("TWIN.DAT", g.files().ReadAll(g.PathSpec + "TWIN.DAT"));
     GameState& t = *twin->g;
@@ -299,7 +300,7 @@ class SlotComeback : public ::testing::Test {
     GameState& g = *game.g;
     SaveGame(g, 0);
     const std::string bytes = g.files().ReadAll(g.PathSpec + SlotFileName(g.GameNum));
-    auto fresh = std::make_unique<soak::ShippedGame>(DataDir());
+    auto fresh = std::make_unique<soak::ShippedGame>(ShippedDataDir());
     fresh->hp.ui.AcceptAllBoxes();
     fresh->dir.Write(SlotFileName(g.GameNum), bytes);
     EXPECT_TRUE(OpenSlot(*fresh->g, g.GameNum));
@@ -430,12 +431,12 @@ TEST_F(SlotComeback, ASlotThatComesBackStartsCleanAndAlikeInAReopenedGameWhichPl
       ASSERT_EQ(r.ST(n), 1);
       EXPECT_TRUE(StartsClean(r, n, false));
       EXPECT_EQ(QuarterChecked(*reopened), "");
-      EXPECT_EQ(Describe(soak::CheckReload(*reopened, DataDir())), "");
+      EXPECT_EQ(Describe(soak::CheckReload(*reopened, ShippedDataDir())), "");
       EXPECT_EQ(Describe(reopened->errors), "");
       EXPECT_EQ(Describe(twin->errors), "");
     }
     EXPECT_EQ(QuarterChecked(game), "");
-    EXPECT_EQ(Describe(soak::CheckReload(game, DataDir())), "");
+    EXPECT_EQ(Describe(soak::CheckReload(game, ShippedDataDir())), "");
     EXPECT_EQ(Describe(game.errors), "");
     game.errors.clear();
     start.PutBack(g);
@@ -480,8 +481,8 @@ TEST_F(SlotComeback, OddSavesOpenFreshAndOverARunningGameAndPlayOn) {
     start.PutBack(g);
     for (const bool over : {false, true}) {
       SCOPED_TRACE(over ? "over a running game" : "fresh");
-      auto program = over ? std::make_unique<soak::ShippedGame>(DataDir(), soak::GameSpec{10, 1, 30, 99})
-                          : std::make_unique<soak::ShippedGame>(DataDir());
+      auto program = over ? std::make_unique<soak::ShippedGame>(ShippedDataDir(), soak::GameSpec{10, 1, 30, 99})
+                          : std::make_unique<soak::ShippedGame>(ShippedDataDir());
       soak::ShippedGame& opened = *program;
       ASSERT_EQ(opened.generated(), over);
       opened.hp.ui.AcceptAllBoxes();
@@ -491,7 +492,7 @@ TEST_F(SlotComeback, OddSavesOpenFreshAndOverARunningGameAndPlayOn) {
       EXPECT_EQ(QuarterChecked(opened), "");
       EXPECT_EQ(opened.g->ST(kInverseFund), 1);
       EXPECT_GT(opened.g->Shares(kInverseFund), 0);
-      EXPECT_EQ(Describe(soak::CheckReload(opened, DataDir())), "");
+      EXPECT_EQ(Describe(soak::CheckReload(opened, ShippedDataDir())), "");
       EXPECT_EQ(Describe(opened.errors), "");
     }
   }
@@ -502,7 +503,7 @@ TEST_F(SlotComeback, OddSavesOpenFreshAndOverARunningGameAndPlayOn) {
 // bank was the takeover target and the next dividend raise's bargain, and
 // the new one is neither.
 TEST(BankLiquidatedIntoItsParent, TheNewBankInItsSlotIsNoTargetOrBargain) {
-  soak::ShippedGame game(DataDir(), {3, 1, 5, 2004});
+  soak::ShippedGame game(ShippedDataDir(), {3, 1, 5, 2004});
   ASSERT_TRUE(game.generated());
   game.AllComputer();
   game.hp.ui.AcceptAllBoxes();

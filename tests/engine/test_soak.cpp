@@ -13,6 +13,7 @@
 #include "soak/shipped_game.h"
 #include "soak/soak_checks.h"
 #include "trading/alert_list.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::testing::soak_test {
 namespace {
@@ -322,7 +323,7 @@ TEST_F(SoakTest, ALedgerCountHoldsFromNoneToAFullTable) {
 // back to the human, round after round, so that the computer players trade
 // shares after their first turn too.
 TEST(SoakTurns, TheComputerPlayersTradeInEveryRound) {
-  soak::ShippedGame game(std::string(TESS_SOURCE_DIR) + "/data/", {10, 1, 5, 20265});
+  soak::ShippedGame game(tess::testing::ShippedDataDir(), {10, 1, 5, 20265});
   ASSERT_TRUE(game.generated());
   GameState& s = *game.g;
   int32_t human = 0;
@@ -359,7 +360,7 @@ TEST(SoakTurns, TheComputerPlayersTradeInEveryRound) {
 TEST(SoakCells, ACheckedGameGoesOnAsWithoutTheChecks) {
   std::string saves[2];
   for (int checked = 0; checked < 2; ++checked) {
-    soak::ShippedGame game(std::string(TESS_SOURCE_DIR) + "/data/", {6, 1, 5, 20264});
+    soak::ShippedGame game(tess::testing::ShippedDataDir(), {6, 1, 5, 20264});
     ASSERT_TRUE(game.generated());
     GameState& s = *game.g;
     for (int burst = 0; burst < 6; ++burst) {

@@ -18,6 +18,7 @@
 #include "market/stock_value.h"
 #include "market/valuation.h"
 #include "soak/shipped_game.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::testing::valuation_receipt_test {
 namespace {
@@ -25,11 +26,11 @@ namespace {
 constexpr int32_t kTicks = 2400;  // a quarter and a half: closes, issues and ratings under way
 constexpr uint32_t kSeed = 4711;
 
-std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+using tess::testing::ShippedDataDir;
 
 struct Twins {
-  soak::ShippedGame full{DataDir(), {6, 1, 5, kSeed}};
-  soak::ShippedGame kept{DataDir(), {6, 1, 5, kSeed}};
+  soak::ShippedGame full{ShippedDataDir(), {6, 1, 5, kSeed}};
+  soak::ShippedGame kept{ShippedDataDir(), {6, 1, 5, kSeed}};
   Twins() {
     for (soak::ShippedGame* game : {&full, &kept}) {
       EXPECT_TRUE(game->generated());

@@ -22,6 +22,8 @@
 #include "soak/shipped_game.h"
 #include "trading/commodities/physical_common.h"
 #include "trading/ledger_fields.h"
+#include "tests/support/fault_text.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::saved_game_values_in_play_test {
 namespace {
@@ -206,7 +208,7 @@ TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
 constexpr uint32_t kSeed = 1;
 constexpr int kQuarters = 4;
 
-std::string DataDir() { return std::string(TESS_SOURCE_DIR) + "/data/"; }
+using tess::testing::ShippedDataDir;
 
 struct PlayedRow {
   std::string name;
@@ -218,7 +220,7 @@ struct PlayedRow {
 // started afresh and played a quarter under the soak's checks of every
 // tick.
 TEST(SavedGameValuesPlayedOnTest, AValueAtAnEndOfItsRangePlaysOn) {
-  soak::ShippedGame game(DataDir(), {10, 1, 30, kSeed});
+  soak::ShippedGame game(ShippedDataDir(), {10, 1, 30, kSeed});
   ASSERT_TRUE(game.generated());
   GameState& g = *game.g;
   for (int q = 0; q < kQuarters && g.NoGame != "Y";) {
@@ -246,11 +248,11 @@ TEST(SavedGameValuesPlayedOnTest, AValueAtAnEndOfItsRangePlaysOn) {
     SCOPED_TRACE(r.name);
     played.PutBack(g);
     r.set(g);
-    const soak::EndPlayed end = soak::PlayEnd(save::MapFields(g).bytes, DataDir(), kSeed);
+    const soak::EndPlayed end = soak::PlayEnd(save::MapFields(g).bytes, ShippedDataDir(), kSeed);
     EXPECT_FALSE(end.refused) << end.refusal;
     // An amount play carries on past its end is held there by the save
     // (end.held); anything else is a fault of play.
-    for (const soak::Fault& f : end.faults) ADD_FAILURE() << f.kind << ": entity " << f.entity << ": " << f.detail;
+    EXPECT_EQ(testing::Describe(end.faults), "");
   }
 }
 

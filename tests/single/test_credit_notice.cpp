@@ -21,6 +21,7 @@
 #include "single/desk_window.h"
 #include "single/trader_start.h"
 #include "soak/shipped_game.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::testing::credit_notice_test {
 namespace {
@@ -50,7 +51,7 @@ enum class Clock { kTickerButton, kCommandBursts };
 // on the shipped world, with the ticker at its fastest and every notice
 // shown.
 struct FullSpeedGame {
-  soak::ShippedGame game{std::string(TESS_SOURCE_DIR) + "/data/"};
+  soak::ShippedGame game{tess::testing::ShippedDataDir()};
   GameState& g = *game.g;
   // Credit notices by the quarter whose credit step had run last when they
   // came up ("2028 Q1 step"), or by the tick that showed them elsewhere.

@@ -14,6 +14,7 @@
 #include "trading/ledger_fields.h"
 #include "trading/options/option_record.h"
 #include "trading/swaps/swap_record.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess::testing::ledger_writers_load_test {
 namespace {
@@ -52,7 +53,7 @@ long Records(const Ledger& ledger) {
 // the banks arrange, the commodities corporations store and the offers they
 // post, each looked at every few hundred ticks.
 TEST(LedgerWritersLoad, EveryRecordAPlayedGameWritesPassesTheLoadCheck) {
-  soak::ShippedGame game(std::string(TESS_SOURCE_DIR) + "/data/", {10, 1, 5, 31});
+  soak::ShippedGame game(tess::testing::ShippedDataDir(), {10, 1, 5, 31});
   ASSERT_TRUE(game.generated());
   game.AllComputer();
   GameState& g = *game.g;

@@ -10,6 +10,7 @@
 #include "market/valuation.h"
 #include "setup/initial_financials.h"
 #include "soak/shipped_game.h"
+#include "tests/support/shipped_data.h"
 
 namespace tess {
 namespace {
@@ -24,7 +25,7 @@ class ShippedWorldStart : public ::testing::TestWithParam<uint32_t> {
     ASSERT_TRUE(game.generated());
     InitEarnings(*game.g);
   }
-  soak::ShippedGame game{std::string(TESS_SOURCE_DIR) + "/data/", {10, 1, 5, GetParam()}};
+  soak::ShippedGame game{tess::testing::ShippedDataDir(), {10, 1, 5, GetParam()}};
 };
 
 TEST_P(ShippedWorldStart, NoCorporationStartsInsolvent) {
