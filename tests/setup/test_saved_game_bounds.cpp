@@ -156,6 +156,9 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"tip due, tick", CELL(s.TipDue), {0, 1600}, {-1, 1601}},
       {"cash-sweep setting", CELL(s.AutoSweepSetting), {0, 1}, {-1, 2}},
       {"starting money", CELL(s.GameStartMoney), {1, 1e12L}, {0, 1.00001e12L}},
+      {"banks' business loans (a sum, never below 0)", CELL(s.BizLoanPort), {0, 1e15L}, {-0.01L, 1.00001e15L}},
+      {"index divisor, millions a point (0 until set)", CELL(s.IndexRatio), {0, 1.6e11L}, {-0.01L, 1.60001e11L}},
+      {"index before the last move, points", CELL(s.IndexPrev), {0, 1e6L}, {-0.01L, 1000000.01L}},
   });
 }
 
@@ -220,6 +223,8 @@ TEST_F(SavedGameBoundsTest, CompaniesCellsAtTheEndsOfWhatTheyMean) {
       {"long-term growth code", CELL(s.IDGRO(3)), {-100, 300}, {-101, 301}},
       {"company's growth code", CELL(s.GR(300)), {-100, 300}, {-101, 301}},
       {"industry volatility", CELL(s.IDVOL(3)), {0, 100}, {-1, 101}},
+      {"industry's demand gap, % (100: no capacity)", CELL(s.IndCapacity(3)), {-30, 100}, {-30.01L, 100.01L}},
+      {"gain on closed positions, millions", CELL(s.SummaryAux(300)), {-1e8L, 1e8L}, {-1.00001e8L, 1.00001e8L}},
       {"management quality", CELL(s.MgmtQuality(300)), {-200, 200}, {-201, 201}},
       {"spending level", CELL(s.SpendRate(300)), {-100, 200}, {-101, 201}},
       {"sentiment, %", CELL(s.PricePremium(300)), {-1000, 1000}, {-1001, 1001}},
