@@ -1,9 +1,13 @@
 #include "platform/wx/wx_main.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <thread>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -85,6 +89,48 @@ void UseProgramIcon(const std::string& file) {
 #endif
 }
 
+// A display that has just started can still turn a client away on a busy
+// machine, and a display server resets itself once its last client has
+// left, refusing clients meanwhile. The program waits for its display as
+// the scripts that start one do, for as long as a loaded machine can take,
+// and keeps the connection it got open until the toolkit has opened its own,
+// so that the server cannot reset between the two. (The toolkit's own
+// opening cannot be tried again once it has failed.) Without a display named
+// there is nothing to wait for. The display's functions are looked up as
+// above.
+class DisplayAwaited {
+ public:
+  explicit DisplayAwaited(const char* program) {
+    using OpenDisplay = void* (*)(const char*);
+    const char* name = std::getenv("DISPLAY");
+    const auto open = Lookup<OpenDisplay>("XOpenDisplay");
+    close_ = Lookup<CloseDisplay>("XCloseDisplay");
+    if (!name || !*name || !open || !close_) return;
+    constexpr auto kLongest = std::chrono::seconds(30);
+    constexpr auto kSaidAfter = std::chrono::seconds(1);
+    constexpr auto kStep = std::chrono::milliseconds(100);
+    const auto start = std::chrono::steady_clock::now();
+    bool said = false;
+    while (!(display_ = open(nullptr))) {
+      const auto waited = std::chrono::steady_clock::now() - start;
+      if (waited >= kLongest) return;
+      if (waited >= kSaidAfter && !std::exchange(said, true))
+        std::fprintf(stderr, "%s: waiting for the display %s\n", program, name);
+      std::this_thread::sleep_for(kStep);
+    }
+  }
+  ~DisplayAwaited() {
+    if (display_) close_(display_);
+  }
+  DisplayAwaited(const DisplayAwaited&) = delete;
+  DisplayAwaited& operator=(const DisplayAwaited&) = delete;
+
+ private:
+  using CloseDisplay = int (*)(void*);
+  CloseDisplay close_ = nullptr;
+  void* display_ = nullptr;
+};
+
 int RunInitialised(const Platform& base, const std::function<int(Platform&)>& main) {
   wxTheApp->SetExitOnFrameDelete(false);
   wxInitAllImageHandlers();
@@ -118,9 +164,15 @@ int RunWxProgram(int argc, char** argv, std::function<int(Platform&)> main) {
 
   wxSetAssertHandler(LogAssert);
   wxApp::SetInstance(new ProgramApp);
+  const char* name = argc > 0 ? argv[0] : "program";
   int toolkit_argc = argc;
-  if (!wxEntryStart(toolkit_argc, argv)) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argc > 0 ? argv[0] : "program");
+  bool started = false;
+  {
+    const DisplayAwaited display(name);
+    started = wxEntryStart(toolkit_argc, argv);
+  }
+  if (!started) {
+    std::fprintf(stderr, "%s: cannot open the display\n", name);
     return 1;
   }
   int result = 1;

@@ -124,6 +124,17 @@ void MessageBoxDialog::AddText(wxSizer* row, const wxRect& display) {
   row->Add(area_, 1, wxEXPAND);
 }
 
+InputBoxDialog::InputBoxDialog(const std::string& prompt, const std::string& title,
+                               const std::string& default_text, wxWindow* parent)
+    : wxTextEntryDialog(parent, ToWxLines(prompt), ToWx(title), ToWx(default_text), wxOK | wxCANCEL | wxCENTRE) {
+  // The toolkit's box shows each line of the prompt as a text of its own.
+  const int max_width = MessageBoxDialog::MaxTextWidth(DisplayArea(), GetCharWidth());
+  for (wxWindow* child : GetChildren())
+    if (auto* line = dynamic_cast<wxStaticText*>(child)) line->Wrap(max_width);
+  GetSizer()->SetSizeHints(this);
+  Centre(wxBOTH);
+}
+
 void MessageBoxDialog::AddButtons(wxSizer* column, const MessageBoxSpec& box) {
   const std::vector<int> ids = ButtonIds(box.buttons);
   const auto pick = static_cast<std::size_t>(std::clamp(box.default_button, 1, 3) - 1);

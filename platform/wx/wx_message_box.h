@@ -1,12 +1,17 @@
-// The message box a player sees: the game's text, wrapped to a readable
-// width and scrolled when it is taller than the screen allows, the icon the
-// box asks for (none when it asks for none) and its buttons.
+// The boxes a player sees. A message box: the game's text, wrapped to a
+// readable width and scrolled when it is taller than the screen allows, the
+// icon the box asks for (none when it asks for none) and its buttons. An
+// input box: the game's prompt, wrapped the same way, the answer and OK and
+// Cancel.
 #pragma once
+
+#include <string>
 
 #include <wx/artprov.h>
 #include <wx/dialog.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
+#include <wx/textdlg.h>
 
 #include "platform/ui.h"
 
@@ -46,6 +51,15 @@ class MessageBoxDialog : public wxDialog {
   wxScrolledWindow* area_ = nullptr;
   wxArtID icon_art_;
   int default_id_ = wxID_OK;
+};
+
+// A prompt of one long line would make the box wider than the screen: each
+// of the prompt's lines wraps at the width a message box's text takes.
+class InputBoxDialog : public wxTextEntryDialog {
+ public:
+  // parent: the window the box belongs to, or null.
+  InputBoxDialog(const std::string& prompt, const std::string& title, const std::string& default_text,
+                 wxWindow* parent = nullptr);
 };
 
 }  // namespace tess::platform::wx

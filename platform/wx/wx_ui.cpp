@@ -14,7 +14,6 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
-#include <wx/textdlg.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -182,8 +181,7 @@ std::string WxUi::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& default_text) {
   const TipAside aside;
   const Owner owner = ActiveOwner();
-  wxTextEntryDialog dialog(owner.window, ToWxLines(prompt), ToWx(title), ToWx(default_text),
-                           wxOK | wxCANCEL | wxCENTRE);
+  InputBoxDialog dialog(prompt, title, default_text, owner.window);
   SetDisplayOwner(&dialog, owner.id);
   return dialog.ShowModal() == wxID_OK ? FromWx(dialog.GetValue()) : std::string();
 }
@@ -318,9 +316,9 @@ FormHandle WxUi::NewForm(FormHandle parent, const FormSpec& spec) {
     form->scroller = new ScrolledForm(form->frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
     ShowScrollBars(form->scroller);
-    KeepWithinScreen(form->frame);
     holder = form->scroller;
   }
+  KeepWithinScreen(form->frame, form->scroller != nullptr);
   form->panel = new wxPanel(holder, wxID_ANY, wxDefaultPosition, wxDefaultSize, panel_style);
   if (spec.bg_colour >= 0) {
     const Rgb c = PaletteColour(spec.bg_colour);
@@ -384,7 +382,7 @@ void WxUi::Place(Form& form, bool position) {
   if (form.scroller)
     FitScrolling(form, near);
   else
-    form.frame->SetClientSize(form.frame->ConvertDialogToPixels(wxSize(s.w, s.h)));
+    form.frame->SetClientSize(form.frame->ConvertDialogToPixels(HoldingControls(form)));
   FitCaption(form);
   if (!position) return;
   const wxSize size = form.frame->GetSize();
@@ -403,6 +401,16 @@ void WxUi::Place(Form& form, bool position) {
     wanted = origin + offset;
   }
   form.frame->Move(KeptOnScreen(wanted, size, near));
+}
+
+// A control the layout sets partly past the form's edge (a button two units
+// lower than the window is tall) would be cut: the form grows to hold every
+// control it shows, and keeps its size otherwise.
+wxSize WxUi::HoldingControls(const Form& form) {
+  wxSize size(form.spec.w, form.spec.h);
+  for (const Control& c : form.controls)
+    if (c.window && c.window->IsShown()) size.IncTo(wxSize(c.spec.x + c.spec.w, c.spec.y + c.spec.h));
+  return size;
 }
 
 void WxUi::FitScrolling(Form& form, const wxWindow* near) {
@@ -430,16 +438,22 @@ void WxUi::FitScrolling(Form& form, const wxWindow* near) {
 }
 
 // A window manager frames a window once it is shown, which can make it
-// taller and wider than the toolkit foresaw when it sized the window to fit
-// the screen: the client area gives up what the frame then stands out by.
-void WxUi::KeepWithinScreen(wxFrame* frame) {
-  frame->Bind(wxEVT_SIZE, [frame](wxSizeEvent& e) {
+// taller and wider than the toolkit foresaw when it placed the window (and
+// sized a form that scrolls to fit the screen): such a form's client area
+// gives up what the frame then stands out by, and every form moves so that
+// its whole frame, title bar included, is on the screen.
+void WxUi::KeepWithinScreen(wxFrame* frame, bool scrolls) {
+  frame->Bind(wxEVT_SIZE, [frame, scrolls](wxSizeEvent& e) {
     e.Skip();
-    wxSize over = frame->GetSize() - ScreenArea(frame).GetSize();
-    over.IncTo(wxSize(0, 0));
-    if (over == wxSize(0, 0) || frame->IsIconized()) return;
-    frame->SetClientSize(frame->GetClientSize() - over);
-    frame->Move(KeptOnScreen(frame->GetPosition(), frame->GetSize(), frame));
+    if (frame->IsIconized()) return;
+    if (scrolls) {
+      wxSize over = frame->GetSize() - ScreenArea(frame).GetSize();
+      over.IncTo(wxSize(0, 0));
+      if (over != wxSize(0, 0)) frame->SetClientSize(frame->GetClientSize() - over);
+    }
+    const wxPoint at = frame->IsShown() ? StandingPosition(frame) : frame->GetPosition();
+    const wxPoint kept = KeptOnScreen(at, frame->GetSize(), frame);
+    if (kept != at) frame->Move(kept);
   });
 }
 

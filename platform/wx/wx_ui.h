@@ -190,7 +190,12 @@ class WxUi : public Ui {
   // Sizes a form that scrolls on a small screen: its panel takes the whole
   // form, its window no more than the screen `near` is on has room for.
   static void FitScrolling(Form& form, const wxWindow* near);
-  static void KeepWithinScreen(wxFrame* frame);
+  // The size in dialog units of a form's client area: as designed, or larger
+  // to hold each control it shows.
+  static wxSize HoldingControls(const Form& form);
+  // Keeps a form's whole frame on the screen once the window manager has
+  // framed it; a form that `scrolls` shrinks to fit.
+  static void KeepWithinScreen(wxFrame* frame, bool scrolls);
   wxWindow* AskingWindow(const Form& form) const;
   static wxRect ScreenArea(const wxWindow* near);
   static wxPoint KeptOnScreen(wxPoint wanted, wxSize size, const wxWindow* near);

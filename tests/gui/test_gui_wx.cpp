@@ -1046,6 +1046,56 @@ TEST(WxBoxes, InputBoxShowsPromptTitleAndDefaultAndReturnsEmptyOnCancel) {
   }
 }
 
+// Two one-line prompts of the game, each far wider than a screen of 1024
+// pixels (CTest runs the boxes on one): the box wraps them and stands within
+// the screen's work area, and every word of them shows. Wrapping only turns
+// blanks into line breaks; a prompt's own line break stays.
+TEST(WxBoxes, AnInputBoxWrapsALongPromptToTheScreen) {
+  const struct {
+    const char* prompt;
+    const char* title;
+  } rows[] = {
+      {"Enter a price for the stock of Ackland Bank & Trust at which you wish to receive a price alert, which must "
+       "be above or below the current price, which is: 1,234.56 per share.",
+       "Set a Stock Price Alert for ACKB"},
+      {"You are buying ACME BB-rated 7.50% bonds of 2035. Ask price is: 96.29% of par. How many $1,000 face amount "
+       "bonds do you wish to buy?  (You can afford to buy 101 of the bonds.)",
+       "Ann -- Bond Purchase"},
+      {"Enter a spot price for Three-Month Government Bond Yield at which you wish to receive a price alert.\r\n"
+       "The rate must be above or below the current rate, which is: 4.25%, and the alert lasts about a year.",
+       "Set a Price Alert for Three-Month Government Bond Yield"},
+  };
+  const wxRect area = wxGetClientDisplayRect();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.title);
+    wxRect box;
+    wxString shown;
+    int widest = 0, room = 0;
+    Later([&] {
+      auto* dialog = OpenDialog<platform::wx::InputBoxDialog>();
+      ASSERT_NE(dialog, nullptr);
+      OnScreen(dialog);
+      box = dialog->GetScreenRect();
+      room = dialog->GetClientSize().x;
+      for (wxWindow* child : dialog->GetChildren())
+        if (auto* line = dynamic_cast<wxStaticText*>(child)) {
+          shown += (shown.empty() ? "" : "\n") + line->GetLabelText();
+          widest = std::max(widest, line->GetBestSize().x);
+        }
+      dialog->EndModal(wxID_CANCEL);
+    });
+    Ui().InputBox(row.prompt, row.title, "");
+    EXPECT_TRUE(area.Contains(box)) << "box at " << box.x << "," << box.y << " " << box.width << "x"
+                                    << box.height;
+    EXPECT_LE(widest, room) << "a line runs past the box";
+    EXPECT_GT(shown.Freq('\n'), 0) << "not wrapped";
+    shown.Replace("\n", " ");
+    wxString given = wxString::FromUTF8(row.prompt);
+    given.Replace("\r\n", " ");
+    EXPECT_EQ(shown, given);
+  }
+}
+
 // ---- The program's platform ----------------------------------------------------------
 
 TEST(WxProgram, PlatformKnowsTheProgramItsFolderAndTheRealServices) {

@@ -59,7 +59,10 @@ given_up() {
 display_known() { grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null; }
 display_open() { xdpyinfo >/dev/null 2>&1; }
 manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/log" &
+# The server would reset itself whenever its last client leaves (the check
+# below, a tool a test runs between two programs), refusing clients for the
+# while: it keeps going instead.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 awaited "$server" 300 display_known || given_up "the X server" "$work/log"
 DISPLAY=":$(cat "$work/display")"

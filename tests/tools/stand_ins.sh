@@ -13,8 +13,10 @@ close_window=$5
 
 folder=$(mktemp -d)
 pid=""
+late_server=""
 cleanup() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  if [ -n "$late_server" ]; then kill "$late_server" 2>/dev/null || true; fi
   rm -rf "$folder"
 }
 trap cleanup EXIT
@@ -139,6 +141,23 @@ case "$case_name" in
     # Without a display it gives up instead of waiting.
     status=$(quick_status env -u DISPLAY "$programs/tailorix" "$folder/")
     [ "$status" -eq 1 ] || fail "tailorix without a display ended with $status, expected 1"
+    ;;
+
+  tailorix-late-display)
+    # Its display takes clients only a while after it has started, as a
+    # loaded machine's can: it waits for the display instead of giving up.
+    cp "$data/CORPNAME.DAT" "$folder/"
+    number=900
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+    export DISPLAY=":$number"
+    start "$programs/tailorix" "$folder/"
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || fail "tailorix gave up before its display came up"
+    Xvfb "$DISPLAY" -nolisten tcp -noreset >/dev/null 2>&1 &
+    late_server=$!
+    window=$(window_of "Tailorix: company names (CORPNAME.DAT)")
+    "$close_window" "$window"
+    ended_with 0
     ;;
 
   *)
