@@ -47,12 +47,17 @@ void TrimDominantGrowth(GameState& g, const Capacity& c) {
     g.GR(e) = ToInt16(g.GR(e) - g.rng.Range(1, 4));
 }
 
+// The shortfall of an industry with no capacity at all: its whole demand,
+// %. Working capital that sums below 0 covers none of the demand either, so
+// no shortfall is larger.
+constexpr double kNoCapacity = 100;
+
 // Shortfall of capacity against demand, % of demand; an industry far over
 // capacity reads as modestly over. Without demand every capacity is excess,
 // which the same floor expresses.
 double Shortfall(GameState& g, double capacity, double demand, double floor, double base) {
   const double x = demand == 0 ? floor - 1 : 100 * (1 - capacity / demand);
-  return x < floor ? base + 10 * g.rng.Rnd() : x;
+  return x < floor ? base + 10 * g.rng.Rnd() : std::min(x, kNoCapacity);
 }
 
 void Rebalance(GameState& g, int16_t n, double x) {

@@ -70,7 +70,8 @@ void OfferRateChange(GameState& g) {
   if (g.ui().MessageBox({text, "Change Currency Conversion Rate?", platform::Buttons::kYesNo,
                          platform::Icon::kQuestion}) != platform::Answer::kYes)
     return;
-  const std::string limit = g.CurrencyCode == "ARG" ? "500" : "100";
+  const double highest = HighestSetRate(g.CurrencyCode);
+  const std::string limit = std::to_string(static_cast<int>(highest));
   const std::string prompt = "Enter an exchange rate, as the number of " + g.CurrencyName +
                              " currency units per U.S. Dollar (value must be between 0.5 and " +
                              limit + ").";
@@ -78,7 +79,7 @@ void OfferRateChange(GameState& g) {
     const double rate = text::Val(
         g.ui().InputBox(prompt, "Change Currency Conversion Rate", RateText(g.ExchRate)));
     if (rate == 0) return;
-    if (rate >= 0.5 && rate <= text::Val(limit)) {
+    if (rate >= kLowestSetRate && rate <= highest) {
       g.ExchRate = static_cast<float>(rate);
       return;
     }
@@ -127,6 +128,15 @@ bool UsableCode(const std::string& code) {
 }
 
 }  // namespace
+
+double HighestSetRate(const std::string& code) { return code == "ARG" ? kHighestPesoRate : kHighestSetRate; }
+
+bool RateAllowed(const std::string& code, float rate) {
+  const CurrencyRow* row = FindCurrency(code);
+  if (row == nullptr) return false;
+  if (rate == row->rate) return true;
+  return code != "USA" && rate >= kLowestSetRate && rate <= HighestSetRate(code);
+}
 
 bool ApplyCurrencyRow(GameState& g, const std::string& code) {
   g.ExchRate = 1.0f;

@@ -25,6 +25,20 @@ bool ApplyCurrencyRow(GameState& g, const std::string& code);
 // one notice.
 void SetGameCurrency(GameState& g);
 
+// The exchange rates a player may give a game's currency at its set-up,
+// units per U.S. dollar: 0.5 up to 100, or up to 500 for the Argentine peso.
+// The U.S. dollar is never asked about and keeps its rate of 1.
+inline constexpr double kLowestSetRate = 0.5;
+inline constexpr double kHighestSetRate = 100;
+inline constexpr double kHighestPesoRate = 500;
+double HighestSetRate(const std::string& code);
+
+// Whether a game played in `code` can have the exchange rate `rate` (as its
+// single-precision cell holds it): the rate of the code's row in the
+// currency table, which the set-up keeps unless the player changes it, or
+// one the player may set. None for a code the table lacks.
+bool RateAllowed(const std::string& code, float rate);
+
 // Writes the game's currency into the Settings menu.
 void CurrencyMenuText(GameState& g);
 

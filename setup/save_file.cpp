@@ -12,6 +12,7 @@
 #include "market/holdings.h"
 #include "platform/ui.h"
 #include "setup/corp_names.h"
+#include "setup/currency.h"
 #include "setup/new_game.h"
 #include "setup/setup_tables.h"
 #include "setup/save_io.h"
@@ -308,8 +309,17 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
       [&](const ErrorReport& r) {
         // The player knows the game by its slot, not by the work file.
         ErrorReport report = r;
+        // A field the reader could not take in a last line without its
+        // line end was cut off there, whatever it looks like now; a game
+        // read whole with more after it says so itself (its problem).
+        if (reader.InUnendedLastLine() && io.problem.empty()) {
+          report.number = kErrPastEnd;
+          io.label.clear();
+          io.section = "in its last line";
+          io.problem.clear();
+        }
         report.diagnostic = FileProblem("the saved game " + (shown_as.empty() ? file : shown_as),
-                                        r.number, Where(io));
+                                        report.number, Where(io), io.problem);
         report.entity = io.counter;
         if (g.report_error) g.report_error(g, report);
       });
@@ -353,9 +363,13 @@ bool ReachableLevel(int32_t level) {
 }
 
 // The game is played in a currency of the currency table: its rate, sign
-// and names come from the table's row.
+// and names come from the table's row, and its exchange rate is the row's
+// or one the set-up lets the player give it (none but 1 for U.S. dollars).
 void CheckCurrency(const GameState& g, RecordIo& io) {
   if (!KnownCurrency(g.CurrencyCode)) Disagree(io, "the header", 0, "currency code \"" + g.CurrencyCode + "\"");
+  if (!RateAllowed(g.CurrencyCode, g.ExchRate))
+    Disagree(io, "the header", 0,
+             "exchange rate " + Shown(g.ExchRate) + " for currency code \"" + g.CurrencyCode + "\"");
 }
 
 // The game runs from its start year to its end year, 1 to 30 years later
@@ -539,13 +553,15 @@ std::set<int32_t> GoneOptionCompanies(const GameState& g) {
 
 // A suit waiting to be filed: "1 |" + defendant + "|" + plaintiff + "|" +
 // strength + "|" + damages + "|" + flag + "|", its parties corporations and
-// its numbers those the suit's own cells take when it is filed.
+// its numbers those the suit's own cells take when it is filed. Each field
+// is taken as the number it reads and held to its range as it stands, so a
+// number of any size is refused, never turned into a whole one first.
 void CheckSuitQueue(const GameState& g, RecordIo& io) {
   for (int32_t i = 1; i <= g.SuitQueue.Hi(); ++i) {
     const std::string& record = g.SuitQueue(i);
     if (record.empty() || record[0] != '1') continue;
     const auto field = [&](long n) { return text::Val(text::RecordField(record, n)); };
-    if (!IsCorp(static_cast<int32_t>(field(2))) || !IsCorp(static_cast<int32_t>(field(3))) ||
+    if (!kCorpNo.Holds(field(2)) || !kCorpNo.Holds(field(3)) ||
         !kSuitStrength.Holds(field(4)) || !kSuitDamages.Holds(field(5)) ||
         !kFlag.Holds(field(6)))
       Disagree(io, "the recent lawsuits and issues", 0, "queued suit \"" + record + "\"");

@@ -115,6 +115,9 @@ class RecordIo {
   int32_t counter = 0;
   // The part of the file being read, as the player's notice names it.
   std::string section;
+  // What is wrong, when the error's number does not say it well enough
+  // (empty: the number's own words).
+  std::string problem;
 
   // A number field limited to `range`: the reader refuses a value outside it
   // (an "Out of range" read error) before it reaches the cell. A tracked
@@ -229,9 +232,10 @@ class RecordIo {
       if (writer_) writer_->WriteLine(line);
     }
   }
-  void CheckLength(const std::string& v, std::size_t longest) const {
-    if (v.size() > longest)
-      Raise(kErrOutOfRange, "text of " + std::to_string(v.size()) + " characters in " + label + " " + section +
+  void CheckLength(const std::string& v, std::size_t longest) {
+    if (v.size() <= longest) return;
+    problem = "a text in it is longer than the game allows";
+    Raise(kErrOutOfRange, "text of " + std::to_string(v.size()) + " characters in " + label + " " + section +
                                 " #" + std::to_string(counter) + " longer than " + std::to_string(longest));
   }
   // Ends the record: the writer starts a new line; the reader checks that
@@ -243,10 +247,21 @@ class RecordIo {
   }
   bool AtEnd() const { return reader_ && reader_->AtEnd(); }
   // The reader has met the end of the layout: anything but blank lines
-  // after it means the records are not where the layout puts them.
-  void ExpectEnd() const {
-    if (reader_ && !reader_->OnlyBlankLeft())
+  // after it means the records are not where the layout puts them, or that
+  // something was added after them; a last line without its line end, that
+  // the file was cut short inside it.
+  void ExpectEnd() {
+    if (!reader_) return;
+    label.clear();
+    if (!reader_->OnlyBlankLeft()) {
+      section.clear();
+      problem = "it goes on after the last record of a saved game";
       Raise(kErrTypeMismatch, "records after the end of the saved game");
+    }
+    if (!reader_->LastLineEnded()) {
+      section = "in its last line";
+      Raise(kErrPastEnd, "the last line of the saved game has no line end");
+    }
   }
 
   // A bond's terms (BondTermsText): another form is a read error, which a

@@ -104,8 +104,8 @@ inline constexpr Range kBusinessLoans = Held({0, kMaxMoney});
 // An industry's demand gap: the part of its demand that its companies'
 // working capital does not cover, % of the demand, negative for excess
 // capacity; 0 until first reckoned. A gap below -30 is drawn anew within
-// -25..-15; 100 is no capacity at all, which only an industry whose working
-// capital sums below 0 passes (a save holds it at 100).
+// -25..-15; 100 is no capacity at all, working capital that sums below 0
+// among it (the reckoning holds the gap there).
 inline constexpr Range kDemandGap = Held({-30, 100});
 // A corporation's gain or loss on the futures and stored commodities it
 // closed since its last quarterly summary, millions: one of its amounts.

@@ -171,11 +171,30 @@ bool SaveToSlot(GameState& g, const std::string& slot) {
   return true;
 }
 
-// The first line of a slot: "@EC" and a version of 1 or later.
-bool VersionReadable(GameState& g, std::string_view first) {
-  const bool tagged = first.substr(0, 3) == "@EC";
-  const double version = tagged ? text::Val(std::string(first.substr(3))) : 0;
-  return tagged && (version >= text::Val(g.Version) || version >= 1);
+// What the first line of a slot says of the game after it.
+enum class SlotVersion {
+  kReadable,  // "@EC" and a version from 1 up to the program's own
+  kPrior,     // "@EC" and a version below 1
+  kLater,     // "@EC" and a version above the program's own
+  kNone,      // no version line: not a slot the game wrote
+};
+
+// The oldest version whose saved games the program reads.
+constexpr double kOldestReadable = 1;
+
+SlotVersion VersionOf(GameState& g, std::string_view first) {
+  if (first.substr(0, 3) != "@EC") return SlotVersion::kNone;
+  const double version = text::Val(std::string(first.substr(3)));
+  if (version < kOldestReadable) return SlotVersion::kPrior;
+  return version > text::Val(g.Version) ? SlotVersion::kLater : SlotVersion::kReadable;
+}
+
+// The line as a notice may show it: a line of text, or nothing for bytes
+// that are not (a notice of binary bytes would show only garbage).
+std::string ShownLine(int32_t number, std::string_view line) {
+  for (const char c : line)
+    if (static_cast<unsigned char>(c) < 32 && c != '\t') return {};
+  return FileLine(number, std::string(line));
 }
 
 // Reports a slot refused before its game is read, naming it as the player
@@ -184,6 +203,17 @@ void ReportSlotRefused(GameState& g, const std::string& slot, int number, const 
                        const std::string& problem = {}) {
   if (g.report_error)
     g.report_error(g, {number, "MailGame", FileProblem("the saved game " + FileName(slot), number, where, problem), 0});
+}
+
+// What keeps a slot without a version line from being read, in the words
+// of a damaged file's notice, and where.
+std::pair<std::string, std::string> NoVersionLine(const std::string& bytes, std::string_view first) {
+  if (bytes.empty()) return {"it is empty", {}};
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+    return {"it is in UTF-16 text, not in the plain text the game writes", {}};
+  if (bytes.starts_with("\xEF\xBB\xBF"))
+    return {"it begins with a byte-order mark, which the game does not write", {}};
+  return {"its first line is not the version line a saved game begins with", ShownLine(1, first)};
 }
 
 // A slot far larger than any saved game is refused before it is read: its
@@ -197,13 +227,54 @@ bool SizeRefused(GameState& g, const std::string& slot) {
 }
 
 // The save ends every line of a slot with CR LF, the last one too. A slot
-// whose last byte is not that LF was cut short, most likely inside its last
-// line; the conversion ends each line it hands on, so the reader of the
-// work file could not tell such a line from a whole one ("...,0,19" cut to
-// "...,0,1" reads as a number like any other).
+// whose last byte is the CR of that line end lost only its last LF: cut
+// short. A slot whose last line has no line end at all goes to the reader
+// as it stands, since the conversion would end that line as if it were
+// whole ("...,0,19" cut to "...,0,1" reads as a number like any other):
+// only the reader knows whether the game ends there, cut inside that line,
+// or before it, with something after it.
 bool CutShort(GameState& g, const std::string& slot, const std::string& scrambled) {
-  if (scrambled.empty() || scrambled.back() == '\n') return false;
+  if (scrambled.empty() || scrambled.back() != '\r') return false;
   ReportSlotRefused(g, slot, kErrPastEnd, "in its last line");
+  return true;
+}
+
+// The game writes each line end as CR LF; a slot whose first line ends in a
+// CR alone has had its line ends changed, and with them, maybe, more.
+bool CrOnlyLineEnds(GameState& g, const std::string& slot, const std::string& scrambled) {
+  const std::size_t end = scrambled.find_first_of("\r\n");
+  if (end == std::string::npos || scrambled[end] != '\r' || scrambled.compare(end, 2, "\r\n") == 0) return false;
+  ReportSlotRefused(g, slot, kErrTypeMismatch, {},
+                    "its lines end in a carriage return alone, not in the CR LF the game writes");
+  return true;
+}
+
+// The unscrambled lines of a slot's game, and what a slot refused on the
+// way holds instead: the version line of another game inside it.
+struct SlotLines {
+  bool converted = true;
+  int32_t second_version = 0;  // the line number of a second version line
+  std::string second_line;
+};
+
+// Tells why a slot's first line keeps its game from being read; false when
+// it does not.
+bool VersionRefused(GameState& g, const std::string& slot, const std::string& scrambled, std::string_view first,
+                    SlotVersion version) {
+  switch (version) {
+    case SlotVersion::kReadable: return false;
+    case SlotVersion::kPrior:
+      Notice(g, "Unable to read data file, " + slot + " from prior " + g.ProgTitle + " versions, earlier than v. " +
+                      g.Version + "....");
+      return true;
+    case SlotVersion::kLater:
+      Notice(g, "Unable to read data file, " + slot + " saved by a later " + g.ProgTitle + " version (v. " +
+                      std::string(first.substr(3)) + ") than this one (v. " + g.Version + ")....");
+      return true;
+    case SlotVersion::kNone: break;
+  }
+  const auto [problem, where] = NoVersionLine(scrambled, first);
+  ReportSlotRefused(g, slot, kErrTypeMismatch, where, problem);
   return true;
 }
 
@@ -215,29 +286,43 @@ bool LoadFromSlot(GameState& g, const std::string& slot) {
   }
   const std::string scrambled = g.files().ReadAll(slot);
   Converted out("", scrambled.size());
-  bool first = true;
-  bool readable = true;
-  const bool converted = platform::EachLine(scrambled, [&](std::string_view line) {
-    if (first) {
-      first = false;
-      return readable = VersionReadable(g, line);
+  int32_t number = 0;
+  SlotVersion version = SlotVersion::kNone;
+  std::string_view first;
+  SlotLines lines;
+  lines.converted = platform::EachLine(scrambled, [&](std::string_view line) {
+    if (++number == 1) {
+      first = line;
+      version = VersionOf(g, line);
+      return version == SlotVersion::kReadable;
     }
-    if (line.starts_with('@') && line == "@EC") return true;  // a version line of its own is dropped
+    if (line.starts_with("@EC")) {
+      if (line == "@EC") return true;  // a version line of its own is dropped
+      lines.second_version = number;
+      lines.second_line = line;
+      return false;
+    }
     return out.Add(g, line, Rule().Back());
   });
-  if (first || !readable) {
-    std::string text = "Unable to read data file, " + slot + " from prior " + g.ProgTitle +
-                       " versions, earlier than v. " + g.Version + "....";
-    ShowMesg(g, text);
+  if (VersionRefused(g, slot, scrambled, first, version)) {
     DeleteQuietly(g, work);
     return false;
   }
-  if (!converted) return false;
-  if (CutShort(g, slot, scrambled)) {
+  if (lines.second_version != 0) {
+    ReportSlotRefused(g, slot, kErrTypeMismatch, ShownLine(lines.second_version, lines.second_line),
+                      "a second saved game's version line stands inside it");
     DeleteQuietly(g, work);
     return false;
   }
-  g.files().WriteAll(work, out.Take(), platform::Files::Keep::kScratch);
+  if (!lines.converted) return false;
+  if (CrOnlyLineEnds(g, slot, scrambled) || CutShort(g, slot, scrambled)) {
+    DeleteQuietly(g, work);
+    return false;
+  }
+  std::string plain = out.Take();
+  // A last line without its line end stays without one (see CutShort).
+  if (!scrambled.empty() && scrambled.back() != '\n' && plain.ends_with("\r\n")) plain.resize(plain.size() - 2);
+  g.files().WriteAll(work, plain, platform::Files::Keep::kScratch);
   return true;
 }
 

@@ -23,7 +23,10 @@ bool SlotFree(GameState& g, int32_t n);
 // Mode 2 turns the work file OLDGAME.DAT into the slot file `slot` (as
 // passed: a full path or a name in the program folder), deletes the work file
 // and confirms the save; any other mode turns the slot into the work file,
-// refusing slots older than version 1. The slot or work file is replaced
+// refusing, each with a notice that says why, slots older than version 1 or
+// later than the program's own and files that are no slot the game wrote.
+// A last line without its line end goes into the work file without one, for
+// the reader to tell whether the game was cut short there. The slot or work file is replaced
 // only when the whole conversion succeeds. Returns whether it did.
 bool MailGame(GameState& g, int32_t& mode, const std::string& slot);
 

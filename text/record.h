@@ -88,6 +88,16 @@ class RecordReader {
   void EndRecord();
   // Nothing but line ends and blanks left to read.
   bool OnlyBlankLeft() const;
+  // The bytes end with a line end (or there are none): their last line is
+  // whole.
+  bool LastLineEnded() const { return bytes_.empty() || bytes_.back() == '\n' || bytes_.back() == '\r'; }
+  // The reader has come into a last line without its line end: whatever it
+  // fails to read there may have been cut off.
+  bool InUnendedLastLine() const {
+    if (LastLineEnded()) return false;
+    const size_t end = bytes_.find_last_of("\r\n");
+    return end == std::string::npos || pos_ > end;
+  }
 
   // Nothing left to read.
   bool AtEnd() const { return pos_ >= bytes_.size(); }

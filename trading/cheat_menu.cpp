@@ -2,15 +2,19 @@
 // information, at the price of the game's honour.
 #include "trading/cheat_menu.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "core/trading_levels.h"
 #include "platform/ui.h"
+#include "setup/save_ranges.h"
 #include "shell/calendar.h"
 #include "shell/messages.h"
 #include "shell/play/main_refresh.h"
 #include "text/numbers.h"
+#include "text/strings.h"
 #include "trading/desk_text.h"
 #include "trading/insider_common.h"
 #include "trading/insider_tips.h"
@@ -123,18 +127,50 @@ std::string CashWarning(GameState& g, int32_t p) {
   return w + kBreak + note + "Are you sure you want to use this cheat?";
 }
 
-// The amount typed, rounded; asked again while above the limit. 0 = none.
+// The number typed, rounded to a whole amount. A number too large for any
+// cell reads as an endless amount of its sign, which no account can take.
+double TypedAmount(const std::string& answer) {
+  try {
+    return text::RoundHalfEven(TypedNumber(answer));
+  } catch (const RuntimeError&) {
+    // Read as TypedNumber reads it: without its dollar signs and blanks.
+    const bool negative = text::Replace(text::Replace(answer, "$", ""), " ", "").starts_with('-');
+    return negative ? -HUGE_VAL : HUGE_VAL;
+  }
+}
+
+// Says how far the player's cash can move within what an account can hold
+// when the amount typed would take it past `end`, the bottom or the top.
+void PastWhatAnAccountHolds(GameState& g, double end, double cash) {
+  const bool bottom = end < 0;
+  const double room = std::max(0.0, bottom ? cash - end : end - cash);
+  Notice(g, std::string("An account cannot hold ") + (bottom ? "less" : "more") + " than " +
+                Num("* ###,", end) + g.CurrencyUnit + ": you can " + (bottom ? "decrease" : "increase") +
+                " your cash by at most " + Num("* ###,", room) + g.CurrencyUnit + " now.");
+}
+
+// The amount typed, rounded; asked again while above the limit, or while it
+// would take the player's cash past what an account can hold (the player's
+// range of a saved game, in the game's currency). 0 = none.
 int64_t AskAmount(GameState& g) {
   const double most = 500000.0 * g.ExchRate;
-  const auto limit = static_cast<int64_t>(text::RoundHalfEven(500002.0 * g.ExchRate));
+  const double limit = text::RoundHalfEven(500002.0 * g.ExchRate);
+  const save::Range account = save::EntityAmount(g.PLAYER, g.ExchRate);
+  const double cash = g.Cash(g.PLAYER);
   const std::string prompt = "Enter amount to increase your cash by (once per game only), for " + g.CurPlayerName +
                              " (" + Num("* ####,", most) + " max). " +
                              "(Or enter any negative amount to decrease your cash.)";
   for (;;) {
-    const std::string answer =
-        g.ui().InputBox(prompt, "Cheat Function: Add/Reduce Cash", Num("* ###,", most) + g.CurrencyUnit);
-    const auto amount = static_cast<int64_t>(text::RoundHalfEven(TypedNumber(answer)));
-    if (amount <= limit) return amount;
+    const double amount = TypedAmount(
+        g.ui().InputBox(prompt, "Cheat Function: Add/Reduce Cash", Num("* ###,", most) + g.CurrencyUnit));
+    if (amount > limit) continue;
+    // A move toward the range from cash already outside it is let be.
+    const double after = cash + amount;
+    if ((amount < 0 && !(after >= account.lo)) || (amount > 0 && !(after <= account.hi))) {
+      PastWhatAnAccountHolds(g, static_cast<double>(amount < 0 ? account.lo : account.hi), cash);
+      continue;
+    }
+    return static_cast<int64_t>(amount);
   }
 }
 

@@ -127,7 +127,7 @@ TEST_F(SupplyDemandTest, LeaderWithoutCapitalKeepsItsGrowth) {
     double total, shortfall;
   } cases[] = {
       {"industry at 0", {0, 0}, 0, 100},        // 100 x (1 - 0 / 1000)
-      {"lone company at -5", {-5}, -5, 100.5},  // 100 x (1 + 5 / 1000)
+      {"lone company at -5", {-5}, -5, 100},  // no capacity: no more than the whole demand
       {"10 and -10", {10, -10}, 0, 100},
   };
   for (const auto& c : cases) {
@@ -144,6 +144,33 @@ TEST_F(SupplyDemandTest, LeaderWithoutCapitalKeepsItsGrowth) {
     EXPECT_DOUBLE_EQ(g.IndTotal, c.total);
     EXPECT_DOUBLE_EQ(g.PassVal1, c.shortfall);
     EXPECT_EQ(g.IndDemand(kInd), 990);  // a shortfall above 40 always cuts demand
+  }
+}
+
+// Capacity covers the demand in part, or none of it: the gap now and ahead
+// is at most the whole demand, however far the working capital sums below 0,
+// and so is the gap the industry keeps (a saved game's cell).
+TEST_F(SupplyDemandTest, AShortfallIsAtMostTheWholeDemand) {
+  const struct {
+    const char* name;
+    double capital;
+    double shortfall;
+  } cases[] = {
+      {"a little capacity", 1, 99.9},
+      {"none", 0, 100},
+      {"a little below none", -1, 100},
+      {"far below none", -1e9, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Company(270, c.capital);
+    g.IndDemand(kInd) = 1000;
+    g.IndGrowth(kInd) = 0;
+    SupplyDemand(g, kInd);
+    EXPECT_DOUBLE_EQ(g.PassVal1, c.shortfall);
+    EXPECT_DOUBLE_EQ(g.IndCapacity(kInd), c.shortfall);
+    EXPECT_LE(g.PassVal2, 100);
+    EXPECT_TRUE(errors.empty());
   }
 }
 

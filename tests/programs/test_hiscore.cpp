@@ -50,6 +50,7 @@ TEST(HiScore, AQueryReturnsTheRecordAndShowsItOnlyAboveOneHundred) {
     int32_t result;
     const char* shown;
   } cases[] = {
+      {" 0", 0, nullptr},  // the lowest score a record holds
       {" 50", 50, nullptr},
       {" 100", 100, nullptr},
       {" 101", 101, "Best score to date (in U.S. dollars) is $101, by Bob on 01-02-2030."},
@@ -137,6 +138,9 @@ TEST(HiScore, ADamagedFileIsToldAndNotOverwritten) {
       // A score below nothing, and records whose check code does not fit
       // the score: none of them the library wrote.
       {"a negative score", "\"Bob | -5000 | 01-02-2030 | ABCDEFGHIJKLMNOP |\"\r\n", "Error # 6 in FENWOLD.DLL"},
+      // Just below nothing, with a code of the shape a score of two
+      // characters takes.
+      {"a score of -1", "\"Bob | -1 | 01-02-2030 | ABQWERTYUIOPAS |\"\r\n", "Error # 6 in FENWOLD.DLL"},
       {"a check code a letter short", "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNO |\"\r\n",
        "Error # 13 in FENWOLD.DLL"},
       {"a check code a letter long", "\"Bob |  5000 | 01-02-2030 | ABCDEFGHIJKLMNOPQ |\"\r\n",

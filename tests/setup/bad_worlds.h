@@ -132,7 +132,10 @@ inline std::vector<BadWorld> BadWorlds() {
       {{industry, "# 300 ST=1 BA%=12", "400>60%", "# 302 ST=0", "400>90%", "# 301 ST=1 BA%=12", "400>41%",
         "# 400 ST=1 BA%=12", "@END"},
        kErrOutOfRange, "the holdings in entity 400 come to 101 percent, more than all of it (line 7: 400>41%)"},
-      // A lending bank the file leaves dormant, or never names.
+      // A lending bank the file leaves dormant, the first bank among them,
+      // or never names.
+      {{"**IND=1 INDNAM=BANKING", "#  11 ST=0", industry, "# 300 ST=1 BA%=11", "@END"}, kErrOutOfRange,
+       "the lending bank 11 is no active bank of the world (line 4: # 300 ST=1 BA%=11)"},
       {{"**IND=1 INDNAM=BANKING", "#  12 ST=0", industry, "# 300 ST=1 BA%=12", "@END"}, kErrOutOfRange,
        "the lending bank 12 is no active bank of the world (line 4: # 300 ST=1 BA%=12)"},
       {{"**IND=1 INDNAM=BANKING", "#  12 ST=1 CASH=100", industry, "# 300 ST=1 BA%=12", "# 301 ST=1 BA%=13",

@@ -70,7 +70,7 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
     int error;  // the read error reported; 0: refused before it is read, or loaded
     const char* routine = "ReadAll";  // that reports it
   } cases[] = {
-      {"empty file", [] { return std::string(); }, false, 0},
+      {"empty file", [] { return std::string(); }, false, 13, "MailGame"},
       {"version line alone", [] { return std::string("@EC4.11\r\n"); }, false, 62},
       {"cut in the header", lines([](WorkLines& l) { l.resize(50); }), false, 62},
       {"cut in the middle", lines([&](WorkLines& l) { l.resize(middle); }), false, 62},
@@ -78,17 +78,18 @@ TEST_F(BadSavedGameTest, SpoiledFilesAreRefusedOrLoadWithoutHarm) {
       {"last line cut in half",
        lines([](WorkLines& l) { l.back().resize(l.back().size() / 2); }), false, 62},
       // The last line "0,0,3100,0,17" cut to "0,0,3100,0,1", to the line
-      // without its line end, and without its LF.
-      {"last field cut by a byte", cut(3), false, 62, "MailGame"},
-      {"last line end missing", cut(2), false, 62, "MailGame"},
+      // without its line end (the reader finds the game ends there), and
+      // without its LF.
+      {"last field cut by a byte", cut(3), false, 62},
+      {"last line end missing", cut(2), false, 62},
       {"last line feed missing", cut(1), false, 62, "MailGame"},
-      {"random bytes", [&] { return random_bytes(AsSlot(good).size()); }, false, 0},
+      {"random bytes", [&] { return random_bytes(AsSlot(good).size()); }, false, 13, "MailGame"},
       {"random bytes after the version",
        [&] { return "@EC4.11\r\n" + random_bytes(60000); }, false, 0},
       {"binary", [&] { return "@EC4.11\r\n" + binary; }, false, 0},
       {"slot of an old version", [&] { return AsSlot(good, "@EC0.5"); }, false, 0},
       {"record file of an old version", set(Record(7), "\"0.9\""), false, 0},
-      {"no version line", [&] { return AsSlot(good).substr(9); }, false, 0},
+      {"no version line", [&] { return AsSlot(good).substr(9); }, false, 13, "MailGame"},
       {"header missing", lines([](WorkLines& l) { l.erase(l.begin(), l.begin() + 110); }), false, 13},
       // The records that move up put a share count into a lending bank's
       // cell, which holds no more than a bank's number.
@@ -150,7 +151,7 @@ TEST_F(BadSavedGameTest, AFailedLoadOverALoadedGameLeavesThatGameWhole) {
     const char* routine = "ReadAll";  // that reports it
   } cases[] = {
       {"cut in the middle", AsSlot(WorkLines(good.begin(), good.begin() + good.size() / 2)), kErrPastEnd},
-      {"last field cut by a byte", whole.substr(0, whole.size() - 3), kErrPastEnd, "MailGame"},
+      {"last field cut by a byte", whole.substr(0, whole.size() - 3), kErrPastEnd},
       {"record file of an old version", set(Record(7), "\"0.9\""), 0},
       {"player count beyond ten", set(Record(69), "11"), kErrOutOfRange},
       {"huge whole number", set(Record(23), "1E+300"), kErrOverflow},
@@ -188,9 +189,10 @@ TEST_F(BadSavedGameTest, TheNoticeNamesTheSlotAndWhatIsWrong) {
   for (const auto& e : errors) EXPECT_EQ(e.diagnostic.find(kWorkFile), std::string::npos);
 }
 
-// A save cut off anywhere is refused: inside a line before it is read (the
-// conversion would end that line as if it were whole), at a line end by its
-// reader, which misses the records after it. Every cut of the last lines is
+// A save cut off anywhere is refused as cut short: after the CR of a line
+// end before it is read; anywhere else by its reader, which misses the
+// records after the cut, or finds that the game ends in a last line that
+// has lost its line end, and maybe more. Every cut of the last lines is
 // tried, and cuts spread over the rest of the file.
 TEST_F(BadSavedGameTest, ASaveCutAnywhereIsRefused) {
   const std::string whole = AsSlot(good);
@@ -204,12 +206,14 @@ TEST_F(BadSavedGameTest, ASaveCutAnywhereIsRefused) {
     ExpectNoGame(*s);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].number, kErrPastEnd);
-    EXPECT_EQ(errors[0].routine, whole[at - 1] == '\n' ? "ReadAll" : "MailGame");
+    // A cut after the CR of a line end is seen at once; any other, by the
+    // reader, which finds the game does not end there.
+    EXPECT_EQ(errors[0].routine, whole[at - 1] == '\r' ? "MailGame" : "ReadAll");
     errors.Allow(errors[0].routine, kErrPastEnd);
   }
   auto s = Open(whole.substr(0, whole.size() - 3));
   ExpectNoGame(*s);
-  errors.Expect("MailGame", kErrPastEnd);
+  errors.Expect("ReadAll", kErrPastEnd);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].diagnostic, "the saved game GAME01.DAT is damaged: it ends too early (in its last line)");
 }

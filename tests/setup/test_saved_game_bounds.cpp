@@ -117,7 +117,8 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"corporate tax rate, % (-1 none)", CELL(s.CorpTaxRate), {-1, 90}, {-2, 91}},
       {"stock index, points", CELL(s.StockIndex), {0, 1e6L}, {-0.01L, 1.00001e6L}},
       {"index at the start, points", CELL(s.IndexStart), {0, 1e6L}, {-1, 1000001}},
-      {"exchange rate, units a dollar", CELL(s.ExchRate), {0.081L, 500}, {0.0799L, 500.01L}},
+      // (the rates of the other currencies: test_saved_game_notices.cpp)
+      {"exchange rate of a game in U.S. dollars", CELL(s.ExchRate), {1}, {0.0799L, 0.99L, 1.01L, 500.01L}},
       {"monetary state (-1 easing hard .. 2 tightening)", CELL(s.MonetaryState), {-1, 2}, {-2, 3}},
       {"coin ban (-1 rumour .. 2 never)", CELL(s.CryptoBan), {-1, 2}, {-2, 3}},
       {"names-table mark", CELL(s.NamesChanged), {0}, {-1, 2}},
@@ -247,8 +248,10 @@ TEST_F(SavedGameBoundsTest, CompaniesCellsAtTheEndsOfWhatTheyMean) {
 }
 
 // A game in a currency worth less than a dollar holds its amounts in that
-// currency: a company's cash near its cap in dollars, times the rate, loads.
+// currency: a company's cash near its cap in dollars, times the rate, loads
+// (pesos at 500 a dollar, the highest rate a player may give them).
 TEST_F(SavedGameBoundsTest, AmountsInACurrencyWorthLessThanADollarScaleWithTheRate) {
+  source->CurrencyCode = loaded->CurrencyCode = "ARG";
   source->ExchRate = 500;
   loaded->ExchRate = 500;
   before = Written(*loaded);

@@ -90,6 +90,12 @@ TEST_F(SavedGameValuesInPlayTest, AValueThatBreaksPlayIsRefused) {
          s.SuitQueue(1) = "1 | 300| 301| 60|1000000000000000000|0|";
        },
        "the recent lawsuits and issues", 0},
+      // Numbers of a queued suit beyond any whole-number cell: refused as
+      // the numbers they are, before anything turns them into whole ones.
+      {"queued suit naming a defendant 1E+300",
+       [](GameState& s) { s.SuitQueue(1) = "1 | 1E+300| 301| 60|1000|0|"; }, "the recent lawsuits and issues", 0},
+      {"queued suit naming a plaintiff -1E+300",
+       [](GameState& s) { s.SuitQueue(1) = "1 | 300| -1E+300| 60|1000|0|"; }, "the recent lawsuits and issues", 0},
       {"pending merger with a target and no bidder",
        [](GameState& s) {
          s.MergerTarget = 300;

@@ -132,12 +132,23 @@ TEST_F(SlotFilesTest, QuarterEndSaveConfirmsThroughThePopUp) {
   EXPECT_EQ(hp.processes.Notices().back(), "Game saved, at end of quarter # 2 of 2027....");
 }
 
-TEST_F(SlotFilesTest, SlotsOfOlderVersionsAreRefused) {
+// A slot of version 1 up to the program's own loads; one of an older or a
+// later version is refused with a notice that says which; a first line
+// that is no version line is a damaged slot.
+TEST_F(SlotFilesTest, SlotsOfOlderAndLaterVersionsAreRefused) {
+  const std::string prior = "Unable to read data file, GAME07.DAT from prior Tessarine: The Stock Trading "
+                            "Simulation versions, earlier than v. 4.11....";
+  const auto later = [](const std::string& v) {
+    return "Unable to read data file, GAME07.DAT saved by a later Tessarine: The Stock Trading Simulation "
+           "version (v. " + v + ") than this one (v. 4.11)....";
+  };
   const struct {
     std::string first;
     bool loads;
-  } cases[] = {{"@EC4.11", true}, {"@EC2.5", true}, {"@EC1", true},
-               {"@EC0.5", false}, {"@EC", false},  {"4.11", false}};
+    std::string notice;  // "" = none, or the damaged slot's report
+  } cases[] = {{"@EC4.11", true, ""},       {"@EC2.5", true, ""},          {"@EC1", true, ""},
+               {"@EC0.5", false, prior},    {"@EC", false, prior},         {"@EC4.12", false, later("4.12")},
+               {"@EC99.99", false, later("99.99")}, {"4.11", false, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);
     g.files().WriteLines("GAME07.DAT", {c.first, "@END"});
@@ -146,10 +157,13 @@ TEST_F(SlotFilesTest, SlotsOfOlderVersionsAreRefused) {
     EXPECT_EQ(FromSlot("GAME07.DAT"), c.loads);
     EXPECT_EQ(g.files().Exists(kWorkFile), c.loads);
     if (c.loads) continue;
+    if (c.notice.empty()) {
+      errors.Expect("MailGame", kErrTypeMismatch);
+      errors.Check();
+      continue;
+    }
     ASSERT_EQ(hp.processes.Notices().size(), notices + 1);
-    EXPECT_EQ(hp.processes.Notices().back(),
-              "Unable to read data file, GAME07.DAT from prior Tessarine: The Stock Trading "
-              "Simulation versions, earlier than v. 4.11....");
+    EXPECT_EQ(hp.processes.Notices().back(), c.notice);
   }
 }
 

@@ -179,6 +179,62 @@ TEST_F(CheatMenuTest, TheLimitFollowsTheExchangeRate) {
   EXPECT_EQ(g.Cash(P), 100000 + 1000004);
 }
 
+// The cash the cheat leaves stays within what an account can hold (a saved
+// game's range of a player's cash: 1E+12 a dollar, scaled for a currency
+// worth less): a decrease to the bottom and an increase to the top are
+// taken; one unit past either end, or a number too large for any cell, is
+// told and asked again, and the cash stays as it was. A number too large
+// upward is above the limit, asked again without a word.
+TEST(CheatCashBounds, TheCashStaysWithinWhatAnAccountHolds) {
+  const std::string below = "An account cannot hold less than -1,000,000,000,000: you can decrease your cash by at most "
+                            "1,000,000,100,000 now.";
+  const struct {
+    const char* name;
+    float rate;
+    double cash;
+    std::vector<std::string> typed;  // then Cancel
+    double after;
+    std::string notice;  // "" = none
+  } cases[] = {
+      {"a decrease to the bottom", 1, 100000, {"-1,000,000,100,000"}, -1e12, ""},
+      {"a unit past the bottom", 1, 100000, {"-1,000,000,100,001"}, 100000, below},
+      {"far past the bottom", 1, 100000, {"-5000000000000"}, 100000, below},
+      {"-1e30", 1, 100000, {"-1e30"}, 100000, below},
+      {"a number beyond any cell, downward", 1, 100000, {"-1E+999"}, 100000, below},
+      {"a number beyond any cell, upward", 1, 100000, {"1E+999"}, 100000, ""},
+      {"a decrease to the bottom in a currency worth half a dollar", 2, 100000, {"-2,000,000,100,000"}, -2e12, ""},
+      {"a unit past that bottom", 2, 100000, {"-2,000,000,100,001"}, 100000,
+       "An account cannot hold less than -2,000,000,000,000 Euros: you can decrease your cash by at most "
+       "2,000,000,100,000 Euros now."},
+      {"an increase to the top", 1, 1e12 - 1000, {"1,000"}, 1e12, ""},
+      {"a unit past the top", 1, 1e12 - 1000, {"1,001"}, 1e12 - 1000,
+       "An account cannot hold more than 1,000,000,000,000: you can increase your cash by at most 1,000 now."},
+      // Cash already past the bottom may come back toward it.
+      {"a decrease from below the bottom", 1, -1.5e12, {"-1"}, -1.5e12,
+       "An account cannot hold less than -1,000,000,000,000: you can decrease your cash by at most 0 now."},
+      {"an increase from below the bottom", 1, -1.5e12, {"1,000"}, -1.5e12 + 1000, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CashWorld w;
+    w.g.ExchRate = c.rate;
+    if (c.rate != 1) w.g.CurrencyUnit = " Euros";
+    w.g.Cash(TradingWorld::P) = c.cash;
+    w.Amounts(c.typed);
+    w.hp.ui.AnswerInput("Cheat Function: Add/Reduce Cash", "");
+    w.hp.ui.AnswerBox("Caution", Answer::kYes);
+    CheatMenu(w.g);
+    EXPECT_EQ(w.g.Cash(TradingWorld::P), c.after);
+    const bool taken = c.after != c.cash;
+    EXPECT_EQ(w.hp.ui.Inputs().size(), c.typed.size() + (taken ? 0 : 1));
+    std::vector<std::string> told;  // the notices of the cheat (a raised status may follow)
+    for (const std::string& n : w.Notices())
+      if (n.starts_with("An account")) told.push_back(n);
+    EXPECT_EQ(told, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
+    w.ExpectNoErrors();
+  }
+}
+
 TEST(CheatMenuTipOptions, NameTheTipHeldOrSayThereIsNone) {
   const struct {
     int16_t holder, merger, earn, stage;
