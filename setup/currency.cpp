@@ -70,15 +70,15 @@ void OfferRateChange(GameState& g) {
   if (g.ui().MessageBox({text, "Change Currency Conversion Rate?", platform::Buttons::kYesNo,
                          platform::Icon::kQuestion}) != platform::Answer::kYes)
     return;
-  const std::string limit = g.CurrencyCode == "ARG" ? "500" : "100";
+  const RateBand band = ChangeableRates(g.CurrencyCode);
   const std::string prompt = "Enter an exchange rate, as the number of " + g.CurrencyName +
                              " currency units per U.S. Dollar (value must be between 0.5 and " +
-                             limit + ").";
+                             std::to_string(static_cast<int>(band.hi)) + ").";
   for (;;) {
     const double rate = text::Val(
         g.ui().InputBox(prompt, "Change Currency Conversion Rate", RateText(g.ExchRate)));
     if (rate == 0) return;
-    if (rate >= 0.5 && rate <= text::Val(limit)) {
+    if (rate >= band.lo && rate <= band.hi) {
       g.ExchRate = static_cast<float>(rate);
       return;
     }
@@ -127,6 +127,8 @@ bool UsableCode(const std::string& code) {
 }
 
 }  // namespace
+
+RateBand ChangeableRates(const std::string& code) { return {0.5, code == "ARG" ? 500.0 : 100.0}; }
 
 bool ApplyCurrencyRow(GameState& g, const std::string& code) {
   g.ExchRate = 1.0f;

@@ -19,6 +19,15 @@ inline constexpr char kCurrencyExchangeFile[] = "TMPDAT.ZEP";
 // defaults. Returns whether the code has a row.
 bool ApplyCurrencyRow(GameState& g, const std::string& code);
 
+// The exchange rates, units per U.S. dollar, that a player may set for a
+// game in `code` when the set-up offers to change the table's rate: 0.5 to
+// 100, or to 500 for the Argentine peso.
+struct RateBand {
+  double lo;
+  double hi;
+};
+RateBand ChangeableRates(const std::string& code);
+
 // The new game's currency step: applies the row of CurrencyCode ("USA" when
 // empty), offers to change the exchange rate of any other currency, posts
 // the currency headlines and, for a currency other than "USA", shows them as
