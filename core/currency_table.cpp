@@ -35,6 +35,8 @@ const CurrencyRow kCurrencies[] = {
 
 }  // namespace
 
+std::span<const CurrencyRow> Currencies() { return kCurrencies; }
+
 const CurrencyRow* FindCurrency(std::string_view code) {
   const auto it = std::find_if(std::begin(kCurrencies), std::end(kCurrencies),
                                [&](const CurrencyRow& row) { return code == row.code; });

@@ -4,6 +4,7 @@
 // currency step and the saved-game reader all consult it.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace tess {
@@ -19,6 +20,9 @@ struct CurrencyRow {
   const char* bank;
   bool billions;
 };
+
+// Every row, in the table's order.
+std::span<const CurrencyRow> Currencies();
 
 // The row of `code`, or null when the table has none.
 const CurrencyRow* FindCurrency(std::string_view code);

@@ -70,16 +70,15 @@ void OfferRateChange(GameState& g) {
   if (g.ui().MessageBox({text, "Change Currency Conversion Rate?", platform::Buttons::kYesNo,
                          platform::Icon::kQuestion}) != platform::Answer::kYes)
     return;
-  const double highest = HighestSetRate(g.CurrencyCode);
-  const std::string limit = std::to_string(static_cast<int>(highest));
+  const RateBand band = ChangeableRates(g.CurrencyCode);
   const std::string prompt = "Enter an exchange rate, as the number of " + g.CurrencyName +
                              " currency units per U.S. Dollar (value must be between 0.5 and " +
-                             limit + ").";
+                             std::to_string(static_cast<int>(band.hi)) + ").";
   for (;;) {
     const double rate = text::Val(
         g.ui().InputBox(prompt, "Change Currency Conversion Rate", RateText(g.ExchRate)));
     if (rate == 0) return;
-    if (rate >= kLowestSetRate && rate <= highest) {
+    if (rate >= band.lo && rate <= band.hi) {
       g.ExchRate = static_cast<float>(rate);
       return;
     }
@@ -129,13 +128,16 @@ bool UsableCode(const std::string& code) {
 
 }  // namespace
 
-double HighestSetRate(const std::string& code) { return code == "ARG" ? kHighestPesoRate : kHighestSetRate; }
+RateBand ChangeableRates(const std::string& code) {
+  return {kLowestSetRate, code == "ARG" ? kHighestPesoRate : kHighestSetRate};
+}
 
 bool RateAllowed(const std::string& code, float rate) {
   const CurrencyRow* row = FindCurrency(code);
   if (row == nullptr) return false;
   if (rate == row->rate) return true;
-  return code != "USA" && rate >= kLowestSetRate && rate <= HighestSetRate(code);
+  const RateBand band = ChangeableRates(code);
+  return code != "USA" && rate >= band.lo && rate <= band.hi;
 }
 
 bool ApplyCurrencyRow(GameState& g, const std::string& code) {

@@ -31,7 +31,11 @@ void SetGameCurrency(GameState& g);
 inline constexpr double kLowestSetRate = 0.5;
 inline constexpr double kHighestSetRate = 100;
 inline constexpr double kHighestPesoRate = 500;
-double HighestSetRate(const std::string& code);
+struct RateBand {
+  double lo;
+  double hi;
+};
+RateBand ChangeableRates(const std::string& code);
 
 // Whether a game played in `code` can have the exchange rate `rate` (as its
 // single-precision cell holds it): the rate of the code's row in the

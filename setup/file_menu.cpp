@@ -351,7 +351,9 @@ void ResumeDisplay(GameState& g) {
   DeskCall(g, g.desk.TradeCaptions);
   ShowGameDate(g);
   ShowNextReport(g);
-  SetLabel(g, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
+  // The desk's name line is a plain label of its own: its routine writes it.
+  if (!DeskCall(g, g.desk.DeskFigures))
+    SetLabel(g, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
   SetLabel(g, kSymbolBox, g.Selected < kFirstCorp ? "  " : g.Sym(g.Selected));
   if (g.SelectedInd == 0 && g.Selected >= kFirstCorp) g.SelectedInd = g.IndNum(g.Selected);
   if (g.Headline.empty())

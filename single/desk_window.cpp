@@ -146,7 +146,7 @@ std::vector<DeskControl> BalanceSheet() {
   } rows[] = {{139, "Cash Balance..", 15, 0, kCashValue, "0.00"},
               {138, "Other Assets.....", 15, 0, kOtherAssetsValue, "0.00"},
               {137, "Total Assets....", 15, 0, kTotalAssetsValue, "0.00"},
-              {136, "Margin Debt....", 0, 4, kMarginDebtValue, "-0.00"},
+              {136, "Margin Debt....", 0, 4, kMarginDebtValue, "0.00"},
               {135, "Net Worth.........", 15, 0, kNetWorthFigure, "0.00"},
               {145, "My Buying Power...", 15, 0, kBuyingPower, "0.00"}};
   int y = 192;

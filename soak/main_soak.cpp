@@ -19,9 +19,13 @@
 // --cells the checks the saved-game reader makes of a file are run on the
 // game in memory, so that a state a player could save but not open again is
 // a fault: the cells' agreement after every tick, each cell's range after
-// every burst; the summary tells how many ticks were checked.
+// every burst; the summary tells how many ticks were checked. With
+// --currency the games are played in that currency of the currency table,
+// at its own rate or at the one --rate gives, as a player types it at the
+// set-up.
 //
 //   soak [--games N] [--years Y] [--seed S] [--pe] [--digest] [--reload] [--cells]
+//        [--currency CODE] [--rate R]
 //
 // Game i is played from seed S + i - 1 (S is 1 unless given), so a fault
 // reported for a seed reproduces with `soak --seed <seed>`.
@@ -34,6 +38,7 @@
 #include <memory>
 #include <string>
 
+#include "core/currency_table.h"
 #include "market/holder_lists.h"
 #include "market/holdings.h"
 #include "market/member_lists.h"
@@ -57,6 +62,8 @@ struct Options {
   bool digest = false;
   bool reload = false;
   bool cells = false;
+  std::string currency = "USA";
+  std::string rate;  // as typed at the set-up; empty keeps the table's
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -79,6 +86,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       continue;
     }
     if (i + 1 >= argc) return false;
+    if (word == "--currency") {
+      o.currency = argv[++i];
+      continue;
+    }
+    if (word == "--rate") {
+      o.rate = argv[++i];
+      continue;
+    }
     char* end = nullptr;
     const long value = std::strtol(argv[++i], &end, 10);
     if (*end != '\0') return false;
@@ -92,7 +107,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  return o.games >= 1 && o.years >= 1 && o.years <= 30 && o.seed >= 0 && o.seed <= 0xFFFFFFFFL;
+  return o.games >= 1 && o.years >= 1 && o.years <= 30 && o.seed >= 0 && o.seed <= 0xFFFFFFFFL &&
+         tess::KnownCurrency(o.currency);
 }
 
 // The folder of this program, where the shipped world files lie.
@@ -119,8 +135,8 @@ class GameRun {
         sample_(o.multiples),
         reload_(o.reload),
         cells_(o.cells),
-        game_(std::make_unique<tess::soak::ShippedGame>(ProgramFolder(),
-                                                        tess::soak::GameSpec{10, 1, o.years, seed})),
+        game_(std::make_unique<tess::soak::ShippedGame>(
+            ProgramFolder(), tess::soak::GameSpec{10, 1, o.years, seed, o.currency, o.rate})),
         watch_(std::make_unique<tess::soak::TickWatch>(*game_->g, o.cells)),
         tally_(tally) {}
 
@@ -134,6 +150,7 @@ class GameRun {
   long Play() {
     if (!game_->generated()) {
       Report({"no game", 0, "the new game was not generated"});
+      for (const Fault& f : tess::soak::CheckReports(game_->errors, {})) Report(f);
       return found_;
     }
     Check();
@@ -310,7 +327,8 @@ int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest] [--reload] [--cells]\n");
+                 "usage: soak [--games N] [--years Y (1 to 30)] [--seed S] [--pe] [--digest] [--reload] [--cells]\n"
+                 "            [--currency CODE] [--rate R]\n");
     return 2;
   }
   Tally tally;

@@ -49,6 +49,7 @@ void ShippedGame::Generate(const GameSpec& spec) {
   s.Difficulty = 2;
   s.GameNum = 1;
   s.IndexStart = 5000;
+  s.CurrencyCode = s.NextCurrency = spec.currency;
   ScriptSetUp(spec);
   Getdata(s);
 }
@@ -58,6 +59,11 @@ void ShippedGame::ScriptSetUp(const GameSpec& spec) {
   const int32_t players = spec.players;
   hp.ui.AcceptAllBoxes();
   hp.ui.AnswerBox("Number of Players?", platform::Answer::kYes);
+  if (spec.currency != "USA") {
+    const bool change = !spec.rate.empty();
+    hp.ui.AnswerBox("Change Currency Conversion Rate?", change ? platform::Answer::kYes : platform::Answer::kNo);
+    if (change) hp.ui.AnswerInput("Change Currency Conversion Rate", spec.rate);
+  }
   hp.ui.OnForm("FORM5", [count](FormDriver& f) {
     f.Type(kInBoxEntry, count);
     f.Click(kInBoxOk);

@@ -22,6 +22,11 @@ struct GameSpec {
   int32_t humans = 1;
   int32_t years = 30;
   uint32_t seed = 7;
+  // The currency chosen for the game (a code of the currency table), and
+  // the exchange rate the player types at the set-up's offer to change it;
+  // empty keeps the table's rate.
+  std::string currency = "USA";
+  std::string rate;
 };
 
 class ShippedGame {

@@ -179,7 +179,7 @@ void Run(GameState& g, Case& k) {
   if (k.reason == kLiquidation) Liquidate(g, k);
   if (k.reason == kInsolvency) Reorganization(g, k);
   FinalSteps(g, k);
-  if (g.ST(N) != 1) LetGoOfGoneCompany(g, N);
+  if (g.ST(N) != 1) LetGoOfGoneCompany(g, N, LeftBy::kBankruptcy);
 }
 
 }  // namespace

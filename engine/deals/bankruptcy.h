@@ -20,6 +20,9 @@ struct Case {
   int32_t reason = 0, flag = 0, type = 0;
   double old_loan = 0;
   bool complete = false;      // a complete liquidation
+  // The company went bankrupt, as the headlines of its holders' losses say;
+  // not so for one that left the game otherwise.
+  bool bankrupt = true;
   Settlement mode = kPartialCut;
   double r = 0, h = 0;        // stock and bond cut fractions
   bool quiet = false;         // headlines only for the current player's losses

@@ -41,7 +41,7 @@ void EndPosition(GameState& g, const Case& k, const Position& p) {
     BenefitsFromShort(g, k, p.j, cost);
   } else if (IsPlayer(p.j)) {
     g.CapGains(p.j) -= cost;
-    g.Headline = g.Sym(p.j) + " has loss on worthless " + g.Sym(k.N) + " stock in bankruptcy";
+    g.Headline = g.Sym(p.j) + " has loss on worthless " + g.Sym(k.N) + " stock" + (k.bankrupt ? " in bankruptcy" : "");
     if (p.j == g.PLAYER) AddNews(g, k.N, p.j);
   } else {
     g.XORD(p.j) -= ToInt64(static_cast<double>(cost));
@@ -104,7 +104,8 @@ bool BondHolder(int32_t i) {
 void BondLossHeadline(GameState& g, const Case& k, int32_t i) {
   if (k.quiet && i != g.PLAYER) return;
   const std::string verb = g.Seed % 3 == 2 ? " suffers" : " incurs";
-  const std::string text = g.Sym(i) + verb + " loss on junk bonds of bankrupt " + g.Sym(k.N);
+  const std::string text =
+      g.Sym(i) + verb + (k.bankrupt ? " loss on junk bonds of bankrupt " : " loss on worthless bonds of ") + g.Sym(k.N);
   const bool listed = HeadlineListed(g, g.Sym(i) + " incurs") == 1 || HeadlineListed(g, g.Sym(i) + " suffers") == 1;
   if (!listed) {
     g.Headline = text;
@@ -178,10 +179,15 @@ namespace tess {
 // Whoever still holds stock or bonds of a company that has left the game
 // holds nothing of worth: a player's short position is covered at nothing,
 // and every other position ends as a complete liquidation ends it.
-void WriteOffPositionsIn(GameState& g, int32_t N) {
+void WriteOffPositionsIn(GameState& g, int32_t N, LeftBy how) {
   using bankruptcy::Case;
   ShortCover(g, 5, 0, N, 0);
-  const Case k{.N = N, .complete = true, .mode = bankruptcy::kCancelled, .r = 1, .h = 1};
+  const Case k{.N = N,
+               .complete = true,
+               .bankrupt = how == LeftBy::kBankruptcy,
+               .mode = bankruptcy::kCancelled,
+               .r = 1,
+               .h = 1};
   for (int32_t j = 1; j <= kMaxEntity; ++j) {
     if (g.ST(j) != 1 || j == N) continue;
     for (int32_t slot = 1; slot <= kHoldSlots; ++slot) {

@@ -8,14 +8,14 @@
 
 namespace tess {
 
-void LetGoOfGoneCompany(GameState& g, int32_t N) {
+void LetGoOfGoneCompany(GameState& g, int32_t N, LeftBy how) {
   if (g.TakeoverTarget == N) g.TakeoverTarget = 0;
   // As the random stake purchase lets go of the bargain it takes up.
   if (g.BargainCorp == N) g.BargainCorp = 0;
   if (g.MergerBidder == N || g.MergerTarget == N) CancelMerger(g, N);
   // As the even ticks' sweep closes them.
   if (g.OptListed(N) != 0) CloseOptions(g, 0, N, 2, 0);
-  WriteOffPositionsIn(g, N);
+  WriteOffPositionsIn(g, N, how);
 }
 
 }  // namespace tess

@@ -44,15 +44,19 @@ void HCAction(GameState& g, int32_t N);       // a holding company may re-enter 
 // and the bargain N become none, a pending merger of which N is a party is
 // cancelled (with its notice), the options on N are closed as if it were
 // worthless, and so are the positions others still hold in it.
-void LetGoOfGoneCompany(GameState& g, int32_t N);
+// How a company left the game: in a bankruptcy, or otherwise (wound up,
+// merged, liquidated into its parent, or not known, as in a saved game).
+enum class LeftBy { kOther, kBankruptcy };
+void LetGoOfGoneCompany(GameState& g, int32_t N, LeftBy how = LeftBy::kOther);
 // The stock and bond positions active entities still hold in N, which has
 // left the game, go as worthless, as a complete liquidation settles them: a
 // player's short position is covered at nothing (its cost a realised gain,
 // its margin released); a long position's cost is the holder's loss, a
 // player's realised and a corporation's extraordinary, and a corporation's
 // negative cost (an excess-loss account) is recaptured as income; bonds
-// lose their cost likewise. Each with the headline the settlement gives.
-void WriteOffPositionsIn(GameState& g, int32_t N);
+// lose their cost likewise. Each with the headline the settlement gives,
+// which speaks of a bankruptcy only after one.
+void WriteOffPositionsIn(GameState& g, int32_t N, LeftBy how = LeftBy::kOther);
 // Starts a company in `industry` (3..70) in a free slot, PassVal1 0 letting
 // it choose the capital; the new company's number, 0 when none was started.
 int32_t CreateNewCo(GameState& g, int32_t industry);

@@ -281,7 +281,9 @@ void FinalRefresh(GameState& g) {
   if (g.NoGame == "Y") return;
   platform::Ui& ui = g.ui();
   g.SelectedName = NameOf(g, g.Selected);
-  ui.SetText(g.hForm1, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
+  // The desk's name line is a plain label of its own: its routine writes it.
+  if (!DeskCall(g, g.desk.DeskFigures))
+    ui.SetText(g.hForm1, kStockLabel, " Stock:  " + text::Replace(g.SelectedName, "&", "&&"));
   ui.SetText(g.hForm1, kSymbolBox, g.Selected >= kFirstCorp ? g.Sym(g.Selected) : "");
   const bool last = TurnCompanyActive(g, g.LastCorp);
   ui.SetText(g.hForm1, kSelectLastButton, last ? "Se&lect " + g.Sym(g.LastCorp) : "Se&lect Last");

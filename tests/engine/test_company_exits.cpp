@@ -297,8 +297,8 @@ class WorthlessPositions : public CompanyExits {
 
   // The positions in company n, each of a holder of its own: players 5 and
   // 7 among them, and the current player's long position, whose loss is
-  // told.
-  std::vector<Row> Rows(int32_t n) {
+  // told, as a bankruptcy's when the company went `bankrupt`.
+  std::vector<Row> Rows(int32_t n, bool bankrupt) {
     GameState& g = *game.g;
     std::vector<int32_t> low;  // players 1 to 4 other than the current one
     for (int32_t p = 1; p <= 4; ++p)
@@ -308,13 +308,13 @@ class WorthlessPositions : public CompanyExits {
     int32_t bank = kFirstBank;
     while (g.ST(bank) != 1 || bank == g.BA(n)) ++bank;
     const std::string& N = g.Sym(n);
+    const std::string bonds = bankrupt ? " loss on junk bonds of bankrupt " : " loss on worthless bonds of ";
     const auto junk = [&](int32_t p) {
-      return std::vector<std::string>{g.Sym(p) + " incurs loss on junk bonds of bankrupt " + N,
-                                      g.Sym(p) + " suffers loss on junk bonds of bankrupt " + N};
+      return std::vector<std::string>{g.Sym(p) + " incurs" + bonds + N, g.Sym(p) + " suffers" + bonds + N};
     };
     return {
         {"the current player's shares", g.PLAYER, Kind::kStock, 100, 1500, -1500, 0, 0,
-         {g.Sym(g.PLAYER) + " has loss on worthless " + N + " stock in bankruptcy"}},
+         {g.Sym(g.PLAYER) + " has loss on worthless " + N + " stock" + (bankrupt ? " in bankruptcy" : "")}},
         {"player 7's shares", 7, Kind::kStock, 60, 900, -900, 0, 0, {}},
         {"a player's short position", low[0], Kind::kStock, -100, 4990, 4990, 0, 0,
          {g.Sym(low[0]) + " shorting of " + N + " stock yields 100% gain."}},
@@ -401,6 +401,7 @@ void ExpectWrittenOff(GameState& s, int32_t n, const std::vector<Row>& rows, con
 // The ways a company is let go of, each leaving the game that plays on.
 struct Way {
   std::string name;
+  bool bankrupt;  // the company left in a bankruptcy
   std::function<soak::ShippedGame&(int32_t n)> leave;
 };
 
@@ -410,13 +411,13 @@ TEST_F(WorthlessPositions, EveryHolderLosesWhatTheRuleSaysWhereverTheCompanyIsLe
   ASSERT_LE(g.PLAYER, 4);
   std::unique_ptr<soak::ShippedGame> reopened;
   const Way ways[] = {
-      {"liquidated in bankruptcy",
+      {"liquidated in bankruptcy", true,
        [&](int32_t n) -> soak::ShippedGame& {
          g.PassVal1 = bankruptcy::kLiquidation;
          Bankruptcy(g, n);
          return game;
        }},
-      {"written off as every exit ends",
+      {"written off as every exit ends", false,
        [&](int32_t n) -> soak::ShippedGame& {
          g.ST(n) = 2;
          CleanCo(g, n);
@@ -424,7 +425,7 @@ TEST_F(WorthlessPositions, EveryHolderLosesWhatTheRuleSaysWhereverTheCompanyIsLe
          LetGoOfGoneCompany(g, n);
          return game;
        }},
-      {"saved before the write-off and opened",
+      {"saved before the write-off and opened", false,
        [&](int32_t n) -> soak::ShippedGame& {
          g.ST(n) = 2;
          SaveGame(g, 0);
@@ -439,12 +440,20 @@ TEST_F(WorthlessPositions, EveryHolderLosesWhatTheRuleSaysWhereverTheCompanyIsLe
   for (const Way& w : ways) {
     SCOPED_TRACE(w.name);
     const int32_t n = Loner(after);
-    const std::vector<Row> rows = Rows(n);
+    const std::vector<Row> rows = Rows(n, w.bankrupt);
     const std::vector<Books> before = Ready(n, rows);
     for (const Row& r : rows) after = std::max(after, r.holder);
     soak::ShippedGame& played = w.leave(n);
     ASSERT_EQ(played.g->ST(n), 2);
     ExpectWrittenOff(*played.g, n, rows, before);
+    // A company that left without a bankruptcy is not called bankrupt in
+    // its holders' headlines.
+    if (!w.bankrupt)
+      for (int32_t i = 1; i <= played.g->Headlines.Hi(); ++i) {
+        const std::string& h = played.g->Headlines(i);
+        EXPECT_EQ(h.find(g.Sym(n) + " stock in bankruptcy"), std::string::npos) << h;
+        EXPECT_EQ(h.find("of bankrupt " + g.Sym(n)), std::string::npos) << h;
+      }
     EXPECT_TRUE(played.errors.empty()) << played.errors[0].routine << " " << played.errors[0].diagnostic;
     EXPECT_EQ(Describe(soak::CheckReload(played, ShippedDataDir())), "");
   }

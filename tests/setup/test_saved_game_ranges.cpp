@@ -471,7 +471,9 @@ TEST_F(SavedGameRangeTest, AHoldingOfACompanyThatLeftIsWrittenOffAndOfOneNeverIn
       {"a player's shares", held_in_302(holding, "302,100", "1500"), 1,
        [](GameState& s, const GameState& plain) {
          EXPECT_EQ(s.CapGains(1), plain.CapGains(1) - 1500);
-         EXPECT_EQ(HeadlineListed(s, "Trader 1 has loss on worthless " + s.Sym(302) + " stock in bankruptcy"), 1);
+         // The file does not tell how the company left: no bankruptcy is named.
+         EXPECT_EQ(HeadlineListed(s, "Trader 1 has loss on worthless " + s.Sym(302) + " stock"), 1);
+         EXPECT_EQ(HeadlineListed(s, s.Sym(302) + " stock in bankruptcy"), 0);
        }},
       // Covered at nothing: the proceeds are a gain and the margin is
       // released into cash.
@@ -500,7 +502,7 @@ TEST_F(SavedGameRangeTest, AHoldingOfACompanyThatLeftIsWrittenOffAndOfOneNeverIn
       {"a player's bonds", bond_of_302(bond_counts, "302,1000,950"), 1,
        [](GameState& s, const GameState& plain) {
          EXPECT_EQ(s.CapGains(1), plain.CapGains(1) - 950);
-         EXPECT_EQ(HeadlineListed(s, " loss on junk bonds of bankrupt " + s.Sym(302)), 1);
+         EXPECT_EQ(HeadlineListed(s, " loss on worthless bonds of " + s.Sym(302)), 1);
        }},
       {"a bank's bonds", bond_of_302(bank_bonds, "302,50,48"), 11,
        [](GameState& s, const GameState& plain) { EXPECT_EQ(s.XORD(11), plain.XORD(11) - 48); }},

@@ -48,6 +48,9 @@ TEST_F(DeskWindow, WithoutAGameNothingCanBeClickedAndOnlyNewAndOpenAreOffered) {
     EXPECT_EQ(f.Text(kPriceLabel), "Start Game!");
     EXPECT_EQ(f.Text(kControllerValue), "Start Game!");
     EXPECT_EQ(f.Text(kStockLabel), "(Select a Company)");
+    // An empty balance sheet: no figure is negative, the debt neither.
+    for (int id : Ids{kCashValue, kOtherAssetsValue, kTotalAssetsValue, kMarginDebtValue, kNetWorthFigure, kBuyingPower})
+      EXPECT_EQ(f.Text(id), "0.00") << id;
     const std::vector<int> ids = Clickables(f);
     EXPECT_EQ(ids.size(), 29u);  // 7 buttons, 18 click labels, 4 watch-list commands
     for (int id : ids) EXPECT_FALSE(f.Enabled(id)) << id;
@@ -444,6 +447,29 @@ TEST_F(DeskInGame, ATradeWithTheTickerRunningShowsItsFiguresAtOnce) {
       EXPECT_EQ(f.Text(kTransactionsLabel), c.left);
       EXPECT_LT(g.UpdateCounter, 40);
     }
+  });
+}
+
+// The name line is a plain label: an ampersand in the selected company's
+// name shows once, after a trade and after the turn has gone round.
+TEST_F(DeskInGame, AnAmpersandInTheSelectedNameShowsOnceAfterATradeAndATurn) {
+  constexpr int32_t kBank = 403;
+  Company(kBank, "Ackland Bank & Trust", "ACKB", 10);
+  Select(kBank);
+  Show([&](FormDriver& f) {
+    EXPECT_EQ(f.Text(kStockLabel), "Ackland Bank & Trust");
+    pf.hp.ui.AnswerBox("Stock Quotation", platform::Answer::kYes);
+    pf.hp.ui.AnswerInput("Enter Number of Shares To Buy", "10");
+    pf.hp.ui.AnswerBox("Review Terms of Proposed Purchase", platform::Answer::kYes);
+    pf.hp.ui.AnswerBox("STOCK TRADE CONFIRMATION", platform::Answer::kOk);
+    f.Click(kBuyStockLabel);
+    ASSERT_EQ(f.Text(kTransactionsLabel), "Transactions Remaining:  4");
+    EXPECT_EQ(f.Text(kStockLabel), "Ackland Bank & Trust");
+    pf.hp.ui.AcceptAllBoxes();
+    f.Click(kEndTurnButton);
+    pf.hp.ui.AcceptAllBoxes(false);
+    EXPECT_EQ(g.PLAYER, 1);
+    EXPECT_EQ(f.Text(kStockLabel), "Ackland Bank & Trust");
   });
 }
 

@@ -35,12 +35,19 @@ struct Trust {
 constexpr Trust kTrusts[] = {{kBitcoinTrust, "BITCOIN", "2000", "BITCOIN TRUST", 26},
                              {kEthereumTrust, "ETHEREUM", "3000", "ETHEREUM TRUST", 30}};
 
-double Rate(const GameState& g) { return g.ExchRate; }
+// Dollars in the currency of the fund's amounts. A new game's world is
+// built in dollars and converted into the game's currency once, after the
+// funds have opened, along with every corporation's cash, bonds and
+// results: a new game's fund opens in dollars, so that it is converted once
+// as well. The funds an old game gains when it is opened open in its
+// currency.
+double Rate(const GameState& g) { return g.GameLoaded == 1 ? g.ExchRate : 1.0; }
 
 // A trust holds its coins in the physical-commodity ledger from the start;
-// with the ledger full it starts without them.
+// with the ledger full it starts without them. The ledger's costs are not
+// converted: they are in the game's currency from the start.
 void TrustSetup(GameState& g, const Trust& t) {
-  const double cost = text::RoundHalfEven(Rate(g) * (100000 + g.rng.Range(1, 100000)));
+  const double cost = text::RoundHalfEven(static_cast<double>(g.ExchRate) * (100000 + g.rng.Range(1, 100000)));
   PhysArrayUpdate(g, std::string(t.coin) + " | " + std::to_string(t.slot) + " | " + t.units + " |" + text::Str(cost),
                   0);
   g.CorpName(t.slot) = t.name;
