@@ -122,7 +122,9 @@ void ReadFailed(GameState& g) {
 }
 
 // Reads everything after the version; false when the names could not be had.
-bool ReadBody(GameState& g, RecordIo& io) {
+// A file whose cells disagree among themselves is refused with `rule` set
+// to the disagreement, for the notice to tell.
+bool ReadBody(GameState& g, RecordIo& io, std::string& rule) {
   save::HeaderBody(g, io);
   io.section = "the commodity prices";
   save::CommodityLines(g, io);
@@ -141,7 +143,12 @@ bool ReadBody(GameState& g, RecordIo& io) {
     if (g.NoGame == "Y") return false;
   }
   save::LetGoOfGoneCompanies(g);
-  save::CheckLoadedGame(g, io);
+  try {
+    save::CheckLoadedGame(g, io);
+  } catch (const RuntimeError& e) {
+    rule = e.what();
+    throw;
+  }
   ShowTickerText(g);
   return true;
 }
@@ -294,6 +301,7 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
   RecordIo io(reader);
   bool accepted = true;
   bool names = true;
+  std::string rule;
   const bool read = Trap(
       "ReadAll",
       [&] {
@@ -303,13 +311,15 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
         HeadRecords(g, io);
         io.OneText(g.FileVersion, save::kLongestWord);
         accepted = VersionAccepted(g, io);
-        if (accepted) names = ReadBody(g, io);
+        if (accepted) names = ReadBody(g, io, rule);
       },
       [&](const ErrorReport& r) {
         // The player knows the game by its slot, not by the work file.
         ErrorReport report = r;
-        report.diagnostic = FileProblem("the saved game " + (shown_as.empty() ? file : shown_as),
-                                        r.number, Where(io));
+        // Each number may lie in its range and the cells still disagree
+        // among themselves: the notice says which rule they break.
+        report.diagnostic = FileProblem("the saved game " + (shown_as.empty() ? file : shown_as), r.number,
+                                        Where(io), rule.empty() ? std::string() : save::kCellsDisagree + rule);
         report.entity = io.counter;
         if (g.report_error) g.report_error(g, report);
       });

@@ -44,6 +44,12 @@ int32_t LastGameNumber(const std::string& bytes);
 
 namespace save {
 
+// What a damaged file's notice says when the file's cells disagree among
+// themselves (each in its range), before the disagreement itself: "the
+// saved game GAME01.DAT is damaged: its entries disagree with each other:
+// turn order 0 (the players' records)".
+inline constexpr const char* kCellsDisagree = "its entries disagree with each other: ";
+
 // A cell that keeps a game from opening once saved: the part of the file (as
 // a damaged file's notice names it), the entity, the cell, its value and
 // the range it lies outside. A cell of the walk is named by the line of the

@@ -7,13 +7,19 @@
 #include <cfloat>
 #include <cstdint>
 #include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "market/market_tables.h"
+#include "shell/play/main_refresh.h"
 #include "shell/settings.h"
 
 namespace tess::save {
@@ -54,9 +60,29 @@ inline constexpr Range kNonNegative = Held({0, kMaxMoney});
 // Amounts in the game's currency are bounded in dollars, the bound scaled
 // by what a dollar is worth in the currency (record 27, read before any of
 // them); a currency worth more than a dollar keeps the dollar bound.
-constexpr Range InCurrency(const Range& dollars, long double exch_rate) {
-  const long double k = exch_rate > 1 ? exch_rate : 1;
-  return {dollars.lo * k, dollars.hi * k, dollars.held};
+// A scaled end is taken outward to the double the file's 15 significant
+// digits give back, so that a value at the end, written and read again,
+// lies inside (1E+8 at a rate of 1.7 is 170000004.76837158, written as
+// 170000004.768372).
+inline long double FileDigitsOutward(long double v, bool up) {
+  // The reader asks for the same few ends over and over.
+  static std::map<std::pair<long double, bool>, long double> known;
+  if (const auto it = known.find({v, up}); it != known.end()) return it->second;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14Le", v);
+  double d = std::strtod(text, nullptr);
+  while (up ? d < v : d > v) {
+    // One unit of the fifteenth digit further out.
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(d))) - 14);
+    std::snprintf(text, sizeof text, "%.14e", up ? d + unit : d - unit);
+    d = std::strtod(text, nullptr);
+  }
+  return known[{v, up}] = d;
+}
+inline Range InCurrency(const Range& dollars, long double exch_rate) {
+  if (exch_rate <= 1) return dollars;
+  const auto end = [&](long double v, bool up) { return v == 0 ? v : FileDigitsOutward(v * exch_rate, up); };
+  return {end(dollars.lo, false), end(dollars.hi, true), dollars.held};
 }
 // A corporation's amounts, in millions (its cash, loans, deposits, market
 // value, bond holdings): 1E+8 millions is the world's economy a thousand
@@ -75,16 +101,23 @@ inline constexpr Range kSharePrice = Held({0, 1e6});
 inline constexpr Range kDividend{0, kSharePrice.hi};
 // An amount of an entity's accounts: a player's in the game's currency, a
 // corporation's in millions of it; and one that is never below 0.
-constexpr Range EntityAmount(int32_t n, long double exch_rate) {
+inline Range EntityAmount(int32_t n, long double exch_rate) {
   return InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, exch_rate);
 }
-constexpr Range EntityHolding(int32_t n, long double exch_rate) { return Held({0, EntityAmount(n, exch_rate).hi}); }
+inline Range EntityHolding(int32_t n, long double exch_rate) { return Held({0, EntityAmount(n, exch_rate).hi}); }
 // The face of an entity's government bonds: a player's counts thousands.
-constexpr Range GovBondFace(int32_t n, long double exch_rate) {
+inline Range GovBondFace(int32_t n, long double exch_rate) {
   return IsPlayer(n) ? InCurrency(Held({0, kMaxPlayerAmount / 1000}), exch_rate) : InCurrency(kCorpHolding, exch_rate);
 }
-// The stock index, points (a game starts it at a few thousand).
-inline constexpr Range kStockIndex = Held({0, 1e6});
+// The stock index, points (a game starts it at a few thousand): a level
+// the screen's refresh takes as sound, above which (kIndexCeiling) it shows
+// its error box; the next refresh averages it with the members' level. 0
+// is no level yet, which the refresh sets anew.
+inline constexpr Range kStockIndex{0, kIndexCeiling};
+// The level the index opens at when its divisor is set anew (5000 in a new
+// game), divided by five at each split of a rising index and multiplied by
+// five at each split of a falling one.
+inline constexpr Range kIndexStart{0, 1e6};
 // The index's divisor: its members' market value, millions, for each point
 // of the index. 0 until the first refresh of a game sets it (one of 0 or
 // less is set anew); play moves it with the members' value, and by five at
@@ -161,6 +194,8 @@ inline constexpr Range kLendingBank{0, kLastBank};
 inline constexpr Range kCorpNo{kFirstCorp, kMaxEntity};
 inline constexpr Range kPlayerOrNone{0, kMaxPlayers};
 inline constexpr Range kPlayerCount{1, kMaxPlayers};
+// The players of a game: the set-up takes 2 to 10.
+inline constexpr Range kPlayersInGame{2, kMaxPlayers};
 inline constexpr Range kIndustryOrNone{0, kFundIndustry};
 inline constexpr Range kIndustry{1, kFundIndustry};
 inline constexpr Range kSlotCount{0, kHoldSlots};
@@ -229,7 +264,9 @@ inline constexpr Range kTradingLevel{0, 1000};
 // A corporation's stake in another, whole % of it.
 inline constexpr Range kStakePercent{0, 100};
 // Shares outstanding of an active corporation: never none.
-inline constexpr Range kSharesOutstanding{1e-6L, kMaxMoney};
+// Its bottom is the double the file's digits give back ("0.000001" reads as
+// a double a shade below 1E-6).
+inline constexpr Range kSharesOutstanding{static_cast<long double>(1e-6), kMaxMoney};
 // The running counter behind the random draws stays far below this in play
 // (it is cut back whenever it passes 32000).
 inline constexpr Range kSeedCounter{0, 65535};

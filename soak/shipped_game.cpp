@@ -49,6 +49,7 @@ void ShippedGame::Generate(const GameSpec& spec) {
   s.Difficulty = 2;
   s.GameNum = 1;
   s.IndexStart = 5000;
+  s.CurrencyCode = s.NextCurrency = spec.currency;
   ScriptSetUp(spec);
   Getdata(s);
 }
@@ -58,6 +59,8 @@ void ShippedGame::ScriptSetUp(const GameSpec& spec) {
   const int32_t players = spec.players;
   hp.ui.AcceptAllBoxes();
   hp.ui.AnswerBox("Number of Players?", platform::Answer::kYes);
+  // A game in another currency keeps the table's rate.
+  hp.ui.AnswerBox("Change Currency Conversion Rate?", platform::Answer::kNo);
   hp.ui.OnForm("FORM5", [count](FormDriver& f) {
     f.Type(kInBoxEntry, count);
     f.Click(kInBoxOk);

@@ -22,6 +22,9 @@ struct GameSpec {
   int32_t humans = 1;
   int32_t years = 30;
   uint32_t seed = 7;
+  // The currency code of the game (a row of the currency table), at its
+  // default rate.
+  std::string currency = "USA";
 };
 
 class ShippedGame {

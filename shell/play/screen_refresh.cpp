@@ -248,7 +248,7 @@ std::string MoveMarket(GameState& g, int32_t& at) {
     const double change = JudgeMove(g, previous);
     if (change != 0) popup = AnnounceMove(g, change);
   }
-  if (g.StockIndex > 120000 || g.StockIndex < 300)
+  if (g.StockIndex > kIndexCeiling || g.StockIndex < kIndexFloor)
     g.ui().MessageBox({"Stock Index error in UpdateAll", g.ProgTitle});
   return popup;
 }

@@ -115,7 +115,8 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"prime rate, %", CELL(s.PrimeRate), {-20, 100}, {-20.01L, 100.01L}},
       {"GDP growth, %", CELL(s.GDPRate), {-100, 1000}, {-100.01L, 1000.1L}},
       {"corporate tax rate, % (-1 none)", CELL(s.CorpTaxRate), {-1, 90}, {-2, 91}},
-      {"stock index, points", CELL(s.StockIndex), {0, 1e6L}, {-0.01L, 1.00001e6L}},
+      // Above 120,000 the refresh shows its error box.
+      {"stock index, points", CELL(s.StockIndex), {0, 120000}, {-0.01L, 120000.01L}},
       {"index at the start, points", CELL(s.IndexStart), {0, 1e6L}, {-1, 1000001}},
       {"exchange rate, units a dollar", CELL(s.ExchRate), {0.081L, 500}, {0.0799L, 500.01L}},
       {"monetary state (-1 easing hard .. 2 tightening)", CELL(s.MonetaryState), {-1, 2}, {-2, 3}},
@@ -158,7 +159,7 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"starting money", CELL(s.GameStartMoney), {1, 1e12L}, {0, 1.00001e12L}},
       {"banks' business loans (a sum, never below 0)", CELL(s.BizLoanPort), {0, 1e15L}, {-0.01L, 1.00001e15L}},
       {"index divisor, millions a point (0 until set)", CELL(s.IndexRatio), {0, 1.6e11L}, {-0.01L, 1.60001e11L}},
-      {"index before the last move, points", CELL(s.IndexPrev), {0, 1e6L}, {-0.01L, 1000000.01L}},
+      {"index before the last move, points", CELL(s.IndexPrev), {0, 120000}, {-0.01L, 120000.01L}},
   });
 }
 
