@@ -229,7 +229,7 @@ class Sampler {
 // empty and its fields would go unproved: the human seat buys ten calls at
 // the money, due at the end of next year, on the first company a call can
 // be had on (a share priced 5 to 1,000), and pays a tenth of the shares'
-// price for them.
+// price for them; every player with an empty watch list watches it.
 void BuyCallsForTheHumanSeat(GameState& g) {
   if (LedgerStatedCount(g.OptionLedger) > 0) return;
   int32_t seat = 0;
@@ -245,11 +245,13 @@ void BuyCallsForTheHumanSeat(GameState& g) {
     g.OptionLedger(1) = OptionRecordText(calls);
     g.OptionLedger(0) = "1";
     g.Cash(seat) -= calls.money;
-    // And watches the company, so that its watch list's count can be proved
-    // at both ends (any count but 0 has all the list's slots in the file).
-    if (g.WatchCorp(0, seat) == 0) {
-      g.WatchCorp(0, seat) = 1;
-      g.WatchCorp(1, seat) = c;
+    // Every player watches the company, so that a watch list's count can be
+    // proved at both ends (any count but 0 has all the list's slots in the
+    // file).
+    for (int32_t p = 1; p <= g.NumPlayers; ++p) {
+      if (g.WatchCorp(0, p) != 0) continue;
+      g.WatchCorp(0, p) = 1;
+      g.WatchCorp(1, p) = c;
     }
     return;
   }
