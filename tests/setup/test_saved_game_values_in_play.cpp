@@ -143,6 +143,21 @@ TEST_F(SavedGameValuesInPlayTest, AValueThatBreaksPlayIsRefused) {
   }
 }
 
+// Cells each in its range that disagree among themselves: the notice tells
+// the rule they break, not a number outside what the game allows.
+TEST_F(SavedGameValuesInPlayTest, CellsThatDisagreeAreToldByTheirRule) {
+  auto loaded = Open(AsSlot(good));
+  ASSERT_EQ(loaded->GameLoaded, 1);
+  const std::string before = Written(*loaded);
+  const WorkLines lines = Spoiled([](GameState& s) {
+    s.MergerTarget = 300;
+    s.MergerBidder = 0;
+  });
+  ExpectRefused(*loaded, before, AsSlot(lines), kErrOutOfRange,
+                "the saved game GAME01.DAT is damaged: its entries disagree with each other: merger of 0 for 300 "
+                "(the header)");
+}
+
 // What a store of commodities cost is an amount in millions, which the
 // cost field once allowed up to 1E+15: a crypto trust's store opened at that
 // end and the trust's next purchase carried it past, so that the game's next
