@@ -24,13 +24,14 @@ struct Range {
   long double hi;
   // An amount play can carry on past an end of its range from a game that
   // starts at that end: a balance earning interest, a price following its
-  // target. A save holds such a cell at the end it passed, in the game and
-  // in the file alike, so that every file the game writes opens again.
+  // target. A rule of play holds such a cell at the end it passed, at the
+  // end of every pass over the entities (HoldAmountsAtTheirEnds), so that
+  // the quarter's save, and any save until play carries it on again, opens.
   bool held = false;
   bool Holds(long double v) const { return v >= lo && v <= hi; }
   long double Nearest(long double v) const { return v < lo ? lo : v > hi ? hi : v; }
 };
-// `r` as an amount a save holds at its ends.
+// `r` as an amount held at its ends by that rule.
 constexpr Range Held(Range r) {
   r.held = true;
   return r;
@@ -105,7 +106,7 @@ inline constexpr Range kBusinessLoans = Held({0, kMaxMoney});
 // working capital does not cover, % of the demand, negative for excess
 // capacity; 0 until first reckoned. A gap below -30 is drawn anew within
 // -25..-15; 100 is no capacity at all, which only an industry whose working
-// capital sums below 0 passes (a save holds it at 100).
+// capital sums below 0 passes (the hold at the pass's end brings it back to 100).
 inline constexpr Range kDemandGap = Held({-30, 100});
 // A corporation's gain or loss on the futures and stored commodities it
 // closed since its last quarterly summary, millions: one of its amounts.
@@ -340,8 +341,8 @@ inline constexpr std::size_t kLongestNewsText = 1000;
 // The ticker's line: quotes are added while it is under 150 characters, and
 // each quarter's and year's end adds its words ("...Quarter 3 ended ", about
 // 24 characters) whether or not the ticker has run since: a game of 30 years
-// left to run without it collects some 3,000. A save keeps the newest
-// characters of a longer one.
+// left to run without it collects some 3,000. The hold at the pass's end
+// keeps the newest characters of a longer one.
 inline constexpr std::size_t kLongestTickerText = 8000;
 // A record of fields joined by bars (a company's quarterly summary, a
 // queued suit, a ledger entry, the queue of management changes).
