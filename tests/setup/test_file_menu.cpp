@@ -257,7 +257,7 @@ TEST_F(FileMenuTest, FailedLoadResetsTheGameState) {
   g.files().WriteLines(kWorkFile, lines);
   int32_t mode = 2;
   ASSERT_TRUE(MailGame(g, mode, Path("GAME05.DAT")));
-  g.files().Delete(kLastGameFile);
+  g.files().DeleteIfExists(kLastGameFile);
   auto fresh = Fresh();
   GameState& h = *fresh;
   MainWindow(h);
