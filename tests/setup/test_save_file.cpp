@@ -400,7 +400,11 @@ TEST_F(SaveFileTest, ACurrentMonthOutsideTheFiveYearsIsRefused) {
   Generate();
   const int32_t n = ActiveIn(131, 1578);
   g.SP_LAST(0, n) = 61;
-  ASSERT_TRUE(WriteAll(g, kWorkFile));
+  // The game's own save refuses to write it; a file that holds it all the
+  // same is refused by the reader.
+  EXPECT_FALSE(WriteAll(g, kWorkFile));
+  EXPECT_FALSE(g.files().Exists(kWorkFile));
+  g.files().WriteAll(kWorkFile, save::MapFields(g).bytes);
   auto fresh = Fresh();
   errors.Expect("ReadAll", kErrOutOfRange);
   EXPECT_FALSE(ReadAll(*fresh, kWorkFile));
