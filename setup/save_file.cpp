@@ -345,6 +345,8 @@ std::vector<CellFault> CellsOutOfRange(GameState& g) {
   return outside;
 }
 
+void PrepareAsSaved(GameState& g) { PrepareForSave(g); }
+
 std::optional<CellFault> CellsDisagreeInFile(const GameState& g) {
   text::RecordWriter unused;
   RecordIo io(unused);

@@ -99,6 +99,11 @@ std::optional<CellFault> CellsDisagreeInFile(const GameState& g);
 // back as it was.
 std::vector<CellFault> CellsOutOfRange(GameState& g);
 
+// Brings the game into the form a save records it in, which the save itself
+// makes only on the game it puts back: the holdings and ledgers compacted,
+// shorts and futures marked. A test compares a reopened game with it.
+void PrepareAsSaved(GameState& g);
+
 }  // namespace save
 
 }  // namespace tess
