@@ -54,30 +54,46 @@ void ShowTickerText(GameState& g) {
 
 // A company whose value has carried its share price past the top of a
 // price's range (its reserves or its coin at the top of their own ranges)
-// is saved at that top, in the game and in the file alike: a hair inside
-// it, so that the value and the share count as written (15 digits) still
-// give a price within it.
+// is held at that top: a hair inside it, so that the value and the share
+// count as written (15 digits) still give a price within it.
 void HoldSharePrices(GameState& g) {
   const long double top = save::InCurrency(save::kSharePrice, g.ExchRate).hi * (1 - 1e-12L);
   for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
-    if (g.ST(n) != 1 || g.Shares(n) <= 0 || g.MktValue(n) / g.Shares(n) <= top) continue;
+    // A value that is not finite is no amount play carries on.
+    if (g.ST(n) != 1 || g.Shares(n) <= 0 || !std::isfinite(g.MktValue(n)) || g.MktValue(n) / g.Shares(n) <= top)
+      continue;
     g.MktValue(n) = static_cast<double>(top * g.Shares(n));
   }
 }
 
+// What a save writes besides the cells as they stand: the holdings and the
+// ledgers compacted, shorts and futures marked. It runs on the game a save
+// puts back afterwards (SavedAsItWas).
 void PrepareForSave(GameState& g) {
-  HoldSharePrices(g);
   ClearArray(g, 2);
   PakArray(g);
   MarkToMarket(g);
   int32_t all = 0;
   MarkFuturesToMarket(g, all);
-  PauseTicker(g, 15.0);
 }
 
-std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
+// The game as it was before a save prepared it for writing, put back when
+// the save is done, however it ended: a save changes no cell of the game.
+class SavedAsItWas {
+ public:
+  explicit SavedAsItWas(GameState& g) : g_(g), before_(g) {}
+  ~SavedAsItWas() { before_.PutBack(g_); }
+  SavedAsItWas(const SavedAsItWas&) = delete;
+  SavedAsItWas& operator=(const SavedAsItWas&) = delete;
+
+ private:
+  GameState& g_;
+  const GameCopy before_;
+};
+
+// The whole file after the toggle, which the caller has flipped.
+void WalkGame(GameState& g, RecordIo& io) {
   io.ver = static_cast<float>(text::Val(g.Version));
-  g.SaveToggle = g.SaveToggle == 0 ? 1 : 0;
   io.section = "the header";
   HeadRecords(g, io);
   io.OneText(g.Version, save::kLongestWord);
@@ -88,7 +104,24 @@ std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
   save::SpareTable(g, io);
   save::Sections(g, io);
   if (g.NamesChanged == 1) save::NamesTable(g, io);
+}
+
+int32_t Flipped(int32_t toggle) { return toggle == 0 ? 1 : 0; }
+
+std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
+  g.SaveToggle = Flipped(g.SaveToggle);
+  WalkGame(g, io);
   return w.Take();
+}
+
+// Tells the player that the game was not saved and why: the cell and its
+// value that would keep the file from opening. The slot keeps the game
+// saved in it before.
+void TellRefused(GameState& g, const std::string& slot, const save::CellFault& fault) {
+  g.ui().MessageBox({"The game cannot be saved as " + slot + ": " + fault.Text() +
+                         ". A saved game holding that would not open again, so " + slot +
+                         " keeps the game saved there before.",
+                     g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop, 1, true});
 }
 
 // The version check of a file being read: false when it is refused.
@@ -179,15 +212,28 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
   text::RecordWriter w;
   RecordIo io(w);
   bool walked = false;
-  return Trap(
+  std::optional<save::CellFault> refused;
+  const bool written = Trap(
       g, "WriteAll",
       [&] {
-        PrepareForSave(g);
-        const std::string bytes = WriteBody(g, io, w);
+        std::string bytes;
+        {
+          const SavedAsItWas as_it_was(g);
+          PrepareForSave(g);
+          try {
+            bytes = WriteBody(g, io, w);
+            // The checks a read runs once it has the whole file.
+            if (const auto f = save::CellsDisagreeInFile(g)) throw save::SaveRefused{*f};
+          } catch (const save::SaveRefused& r) {
+            refused = r.fault;
+          }
+        }
         walked = true;
+        PauseTicker(g, 15.0);
+        if (refused) return;
+        g.SaveToggle = Flipped(g.SaveToggle);
         ShowTickerText(g);
         g.files().WriteAll(g.PathSpec + file, bytes, platform::Files::Keep::kScratch);
-        WriteLastGame(g);
       },
       [&] {
         return "  Unable to write file " + (shown_as.empty() ? file : shown_as) +
@@ -195,6 +241,19 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
       },
       // The loop counter names the entity only while the walk is under way.
       [&] { return walked ? 0 : io.counter; });
+  if (refused) TellRefused(g, shown_as.empty() ? file : shown_as, *refused);
+  return written && !refused;
+}
+
+void HoldAmountsAtTheirEnds(GameState& g) {
+  HoldSharePrices(g);
+  RecordIo io{save::HoldWalk{}};
+  // A walk that stops at a record it cannot take (a futures record without
+  // a holder) holds what it reached; the save then names the record.
+  try {
+    WalkGame(g, io);
+  } catch (const RuntimeError&) {
+  }
 }
 
 namespace save {
@@ -246,6 +305,7 @@ FieldSurvey SurveyFields(GameState& g) {
 }
 
 FieldMap MapFields(GameState& g) {
+  const SavedAsItWas as_it_was(g);
   PrepareForSave(g);
   FieldSurvey survey;
   survey.map = true;
@@ -268,8 +328,8 @@ std::optional<CellFault> CellsDisagree(const GameState& g) {
 
 namespace {
 
-// Share prices past the top, which the save holds there (HoldSharePrices):
-// held amounts past their end, like any other.
+// Share prices past the top, which the hold at the pass's end brings back
+// (HoldSharePrices): held amounts past their end, like any other.
 std::vector<CellFault> SharePricesPastTheTop(const GameState& g) {
   std::vector<CellFault> past;
   const Range price = InCurrency(kSharePrice, g.ExchRate);
@@ -285,12 +345,24 @@ std::vector<CellFault> SharePricesPastTheTop(const GameState& g) {
 }  // namespace
 
 std::vector<CellFault> CellsOutOfRange(GameState& g) {
-  const GameCopy before(g);
+  const SavedAsItWas as_it_was(g);
   std::vector<CellFault> outside = SharePricesPastTheTop(g);
   PrepareForSave(g);
   for (CellFault& f : SurveyFields(g).outside) outside.push_back(std::move(f));
-  before.PutBack(g);
   return outside;
+}
+
+void PrepareAsSaved(GameState& g) { PrepareForSave(g); }
+
+std::optional<CellFault> CellsDisagreeInFile(const GameState& g) {
+  text::RecordWriter unused;
+  RecordIo io(unused);
+  try {
+    CheckLoadedGame(g, io);
+  } catch (const RuntimeError& e) {
+    return CellFault{io.section, io.counter, e.what()};
+  }
+  return std::nullopt;
 }
 
 }  // namespace save
@@ -444,7 +516,8 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n, std::vector<long
 
 // A share's price, the company's value over its shares, is a price a
 // share can have. Checked on the game in memory (`as_saved`), a price past
-// the top agrees too: a save holds it at the top (HoldSharePrices).
+// the top agrees too: the hold at the pass's end brings it back to the top
+// (HoldSharePrices).
 bool SharePriceAgrees(const GameState& g, int32_t n, bool as_saved) {
   const Range price = InCurrency(kSharePrice, g.ExchRate);
   const long double v = g.MktValue(n) / g.Shares(n);

@@ -96,7 +96,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.PLAYER, k32, kPlayerOrNone);
   io.OneText(g.CurPlayerName, kLongestPlayerName);
   io.One(g.NumPlayers, k32, kPlayersInGame);
-  if (io.reading() || io.surveying()) {
+  if (io.checking()) {
     // The player at the screen is one of the game's.
     const Range players{0, static_cast<long double>(g.NumPlayers)};
     io.CheckRange(g.PLAYER, {1, players.hi});

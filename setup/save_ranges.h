@@ -7,13 +7,8 @@
 #include <cfloat>
 #include <cstdint>
 #include <climits>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/entity_ranges.h"
@@ -30,13 +25,14 @@ struct Range {
   long double hi;
   // An amount play can carry on past an end of its range from a game that
   // starts at that end: a balance earning interest, a price following its
-  // target. A save holds such a cell at the end it passed, in the game and
-  // in the file alike, so that every file the game writes opens again.
+  // target. A rule of play holds such a cell at the end it passed, at the
+  // end of every pass over the entities (HoldAmountsAtTheirEnds), so that
+  // the quarter's save, and any save until play carries it on again, opens.
   bool held = false;
   bool Holds(long double v) const { return v >= lo && v <= hi; }
   long double Nearest(long double v) const { return v < lo ? lo : v > hi ? hi : v; }
 };
-// `r` as an amount a save holds at its ends.
+// `r` as an amount held at its ends by that rule.
 constexpr Range Held(Range r) {
   r.held = true;
   return r;
@@ -60,29 +56,9 @@ inline constexpr Range kNonNegative = Held({0, kMaxMoney});
 // Amounts in the game's currency are bounded in dollars, the bound scaled
 // by what a dollar is worth in the currency (record 27, read before any of
 // them); a currency worth more than a dollar keeps the dollar bound.
-// A scaled end is taken outward to the double the file's 15 significant
-// digits give back, so that a value at the end, written and read again,
-// lies inside (1E+8 at a rate of 1.7 is 170000004.76837158, written as
-// 170000004.768372).
-inline long double FileDigitsOutward(long double v, bool up) {
-  // The reader asks for the same few ends over and over.
-  static std::map<std::pair<long double, bool>, long double> known;
-  if (const auto it = known.find({v, up}); it != known.end()) return it->second;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.14Le", v);
-  double d = std::strtod(text, nullptr);
-  while (up ? d < v : d > v) {
-    // One unit of the fifteenth digit further out.
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(d))) - 14);
-    std::snprintf(text, sizeof text, "%.14e", up ? d + unit : d - unit);
-    d = std::strtod(text, nullptr);
-  }
-  return known[{v, up}] = d;
-}
-inline Range InCurrency(const Range& dollars, long double exch_rate) {
-  if (exch_rate <= 1) return dollars;
-  const auto end = [&](long double v, bool up) { return v == 0 ? v : FileDigitsOutward(v * exch_rate, up); };
-  return {end(dollars.lo, false), end(dollars.hi, true), dollars.held};
+constexpr Range InCurrency(const Range& dollars, long double exch_rate) {
+  const long double k = exch_rate > 1 ? exch_rate : 1;
+  return {dollars.lo * k, dollars.hi * k, dollars.held};
 }
 // A corporation's amounts, in millions (its cash, loans, deposits, market
 // value, bond holdings): 1E+8 millions is the world's economy a thousand
@@ -101,12 +77,12 @@ inline constexpr Range kSharePrice = Held({0, 1e6});
 inline constexpr Range kDividend{0, kSharePrice.hi};
 // An amount of an entity's accounts: a player's in the game's currency, a
 // corporation's in millions of it; and one that is never below 0.
-inline Range EntityAmount(int32_t n, long double exch_rate) {
+constexpr Range EntityAmount(int32_t n, long double exch_rate) {
   return InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, exch_rate);
 }
-inline Range EntityHolding(int32_t n, long double exch_rate) { return Held({0, EntityAmount(n, exch_rate).hi}); }
+constexpr Range EntityHolding(int32_t n, long double exch_rate) { return Held({0, EntityAmount(n, exch_rate).hi}); }
 // The face of an entity's government bonds: a player's counts thousands.
-inline Range GovBondFace(int32_t n, long double exch_rate) {
+constexpr Range GovBondFace(int32_t n, long double exch_rate) {
   return IsPlayer(n) ? InCurrency(Held({0, kMaxPlayerAmount / 1000}), exch_rate) : InCurrency(kCorpHolding, exch_rate);
 }
 // The stock index, points (a game starts it at a few thousand): a level
@@ -138,7 +114,7 @@ inline constexpr Range kBusinessLoans = Held({0, kMaxMoney});
 // working capital does not cover, % of the demand, negative for excess
 // capacity; 0 until first reckoned. A gap below -30 is drawn anew within
 // -25..-15; 100 is no capacity at all, which only an industry whose working
-// capital sums below 0 passes (a save holds it at 100).
+// capital sums below 0 passes (the hold at the pass's end brings it back to 100).
 inline constexpr Range kDemandGap = Held({-30, 100});
 // A corporation's gain or loss on the futures and stored commodities it
 // closed since its last quarterly summary, millions: one of its amounts.
@@ -377,8 +353,8 @@ inline constexpr std::size_t kLongestNewsText = 1000;
 // The ticker's line: quotes are added while it is under 150 characters, and
 // each quarter's and year's end adds its words ("...Quarter 3 ended ", about
 // 24 characters) whether or not the ticker has run since: a game of 30 years
-// left to run without it collects some 3,000. A save keeps the newest
-// characters of a longer one.
+// left to run without it collects some 3,000. The hold at the pass's end
+// keeps the newest characters of a longer one.
 inline constexpr std::size_t kLongestTickerText = 8000;
 // A record of fields joined by bars (a company's quarterly summary, a
 // queued suit, a ledger entry, the queue of management changes).

@@ -2,14 +2,14 @@
 // A seeded game of the shipped world is played and saved; each field of the
 // save, in turn, is set to each end of its range (a text to its longest),
 // written as the game's writer writes it, and the file is opened afresh,
-// played a quarter under the checks of `soak --cells` and saved and opened
-// again. Every end lies inside its range: one the Open refuses is a fault,
+// played on to the pass's next wrap under the checks of `soak --cells` and
+// saved there and opened again. Every end lies inside its range: one the Open refuses is a fault,
 // unless the notice tells of cells that disagree among themselves. A fault
 // line names the field, the end and what went wrong; the summary gives the
 // ends, the games played, the refusals and the time. An amount that play
 // carries on past an end of its held range (a balance at the top earning
-// interest) is no fault: the save holds it at that end, and the reopened
-// game must match the game played on. Such ends are listed ("held:") and
+// interest) is no fault: the rule of play at the pass's wrap holds it at
+// that end, and the game saved there must open and match the game played on. Such ends are listed ("held:") and
 // counted in the summary.
 //
 //   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--currency C] [--list]
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
       "range_proof: %zu ends of %zu (%s), part %ld/%ld: %ld games played, %ld ends refused (%ld by a rule between cells), "
-      "%ld ends with faults, %ld with amounts held at their ends by the save, %ld not set alone, %.0f s\n",
+      "%ld ends with faults, %ld with amounts held at their ends at the pass's wrap, %ld not set alone, %.0f s\n",
       ends.size(), total, o.full ? "full" : "sample", o.part, o.parts, games, refused, by_rule, faulty, held,
       unproved, seconds);
   return faulty == 0 ? 0 : 1;

@@ -91,7 +91,9 @@ std::string EndText(Kind kind, const Range& range, bool high) {
     case Kind::kInt32:
     case Kind::kInt64: w.WriteInt(static_cast<int64_t>(v)); break;
     case Kind::kSingle: w.WriteSingle(static_cast<float>(v)); break;
-    case Kind::kDouble: w.WriteDouble(static_cast<double>(v)); break;
+    // A double at a scaled end is written, as a save writes it, with the
+    // 15-digit text that reads back inside the range.
+    case Kind::kDouble: w.WriteDoubleWithin(static_cast<double>(v), range.lo, range.hi); break;
     default: w.WriteExtended(v); break;
   }
   return w.Take();
@@ -361,11 +363,18 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
   fresh.errors.clear();
   {
     TickWatch watch(g, true);
-    const int32_t quarter = g.Quarter, year = g.Year;
     std::vector<std::string> outside;
-    for (int bursts = 0; bursts < 8 && g.NoGame != "Y" && g.Quarter == quarter && g.Year == year; ++bursts) {
-      fresh.FastForward(kBurst);
-      fresh.EndTurn();
+    // The quarter is played up to the next wrap of the pass, where the
+    // hold brings every amount play carried past its end back to it: the
+    // save comes there, before the quarter's close (at the players' turns)
+    // can carry one past again.
+    bool wrapped = false;
+    for (int bursts = 0; bursts < 8 && g.NoGame != "Y" && !wrapped; ++bursts) {
+      const int32_t to_wrap = kMaxEntity + 1 - g.COCNT;
+      const int32_t before = g.COCNT;
+      fresh.FastForward(std::clamp(to_wrap, 1, kBurst));
+      wrapped = g.COCNT < before && g.COCNT >= 1 && g.COCNT <= g.NumPlayers;
+      if (!wrapped) fresh.EndTurn();
       report(watch.Take());
       report(CheckCellsAgree(g));
       for (const Fault& f : CheckCellRanges(g)) {

@@ -1,14 +1,15 @@
 // The proof of the saved game's ranges by play: a played game is saved,
 // one field of the save at a time is set to an end of its range (a text to
 // its longest), and the file is opened as the Open command opens it, played
-// a quarter under the checks of `soak --cells` and saved and opened again.
+// on to the pass's next wrap under the checks of `soak --cells` and saved
+// there and opened again.
 // Every end lies inside its range, so it must open and play without a
 // fault: no error report, no box or notice of an error, every cell in its
 // range. A refusal proves an end only when the cells disagree among
 // themselves (a rule between cells) and the notice names the rule. An
 // amount that play carries on past an end of its held range (a balance at
-// the top earning interest) is no fault: the next save holds it at that
-// end, and must open.
+// the top earning interest) is no fault: the rule of play at each wrap of
+// the pass holds it at that end, and the save made there must open.
 #pragma once
 
 #include <cstdint>
@@ -94,16 +95,18 @@ struct EndPlayed {
 };
 
 // Whether a cell out of its range after a burst of the played quarter is an
-// amount play may carry past its end: the range is held, and the next save
-// holds the amount at that end. The one place that decides it, so that a
-// hold that moves from the save into a rule of play changes only this.
+// amount play may carry past its end: the range is held, and the rule of
+// play at the pass's next wrap (HoldAmountsAtTheirEnds) brings the amount
+// back to that end. The one place that decides it.
 bool HeldPastItsEnd(const Fault& outside);
 
 // Opens `bytes` as the work file of slot 1 in a program started afresh in a
-// folder with `data_dir`'s world files, plays a quarter from it with every
-// seat's turn (as soak plays) and the reader's checks on the game in memory
-// after every tick and burst, then saves it, opens the save afresh and saves
-// that again (CheckReload).
+// folder with `data_dir`'s world files, plays the rest of its quarter from
+// it with every seat's turn (as soak plays) and the reader's checks on the
+// game in memory after every tick and burst, up to the pass's next wrap,
+// where every held amount is back at its end and the quarter's close has
+// not yet run; then saves it there, opens the save afresh and saves that
+// again (CheckReload).
 EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_t seed);
 
 }  // namespace tess::soak

@@ -183,10 +183,13 @@ TEST_F(SavedGameValuesInPlayTest, WhatAStoreCostStaysWithinWhatACorporationCanPa
                 "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows (Step 5: "
                 "the physical commodities ledger, record 1)");
 
-  // Play past the end: the save holds the cost at the end.
+  // Play past the end: a save refuses it until the pass's end holds the
+  // cost at the end.
   lines = Spoiled([&](GameState& s) {
     SetRecord(s.PhysLedger, costing("50000001234.5"));
     s.SaveToggle = 0;
+    EXPECT_FALSE(WriteAll(s, "HELD.DAT"));
+    HoldAmountsAtTheirEnds(s);
     ASSERT_TRUE(WriteAll(s, "HELD.DAT"));
     EXPECT_EQ(s.PhysLedger(1), costing("50000000000"));
   });
@@ -196,8 +199,9 @@ TEST_F(SavedGameValuesInPlayTest, WhatAStoreCostStaysWithinWhatACorporationCanPa
 }
 
 // A company whose value has carried its share price past the top of a
-// price's range is saved at that top, in the game and in the file alike, so
-// that the file opens; until then the game in memory is no disagreement.
+// price's range is held at that top at the pass's end, so that the file
+// opens; until then the game in memory is no disagreement, but a save
+// refuses it.
 TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
   const double top = 1e6;
   bool agreed = false;
@@ -206,6 +210,8 @@ TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
     s.MktValue(300) = 3 * top * s.Shares(300);
     agreed = !save::CellsDisagree(s).has_value();
     s.SaveToggle = 0;
+    EXPECT_FALSE(WriteAll(s, "HELD.DAT"));
+    HoldAmountsAtTheirEnds(s);
     EXPECT_TRUE(WriteAll(s, "HELD.DAT"));
     saved = s.MktValue(300) / s.Shares(300);
   });
