@@ -18,6 +18,7 @@
 #include "setup/slot_files.h"
 #include "shell/clock.h"
 #include "shell/main_ids.h"
+#include "shell/play/main_refresh.h"
 #include "shell/file_problem.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -709,6 +710,20 @@ void LetGoOfGoneCompanies(GameState& g) {
 
 namespace {
 
+// The index the next refresh of the screen computes from the file, its
+// members' market value over the divisor, lies where the refresh takes it
+// as sound: a divisor far from its members' value (each in its own range)
+// drives the index out of that band, and the refresh splits it again and
+// again. A divisor of 0 or less is set anew by that refresh.
+void CheckIndexLevel(const GameState& g, RecordIo& io) {
+  if (g.IndexRatio <= 0) return;
+  const double level = IndexSum(g) / g.IndexRatio;
+  if (level < kIndexFloor || level > kIndexCeiling)
+    Disagree(io, "the header", 0,
+             "index divisor " + Shown(g.IndexRatio) + " for an index of " + Shown(level) + ", outside " +
+                 Shown(kIndexFloor) + " to " + Shown(kIndexCeiling));
+}
+
 void CheckCells(const GameState& g, RecordIo& io, bool as_saved) {
   CheckCalendar(g, io);
   CheckCurrency(g, io);
@@ -721,6 +736,7 @@ void CheckCells(const GameState& g, RecordIo& io, bool as_saved) {
   CheckAlerts(g, io);
   CheckOwnerChains(g, io);
   CheckFuturesYears(g, io);
+  CheckIndexLevel(g, io);
 }
 
 }  // namespace

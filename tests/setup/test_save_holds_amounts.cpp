@@ -102,7 +102,8 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsRefusedByASaveAndHeldAtThePassE
          EXPECT_EQ(std::stold(text::ParseField(s.PhysLedger(1), "|", 4)), StoredCostEnd());
        }},
       {"share price past the top",
-       [](GameState& s) { s.MktValue(300) = static_cast<double>(3 * save::kSharePrice.hi * s.Shares(300)); },
+       // Fewer shares, the company's value (and the stock index) unchanged.
+       [](GameState& s) { s.Shares(300) = static_cast<double>(s.MktValue(300) / (3 * save::kSharePrice.hi)); },
        "share price",
        [](const GameState& s) {
          EXPECT_LE(s.MktValue(300) / s.Shares(300), save::kSharePrice.hi);

@@ -13,6 +13,7 @@
 #include "bad_saved_game_fixture.h"
 #include "core/trading_levels.h"
 #include "setup/save_io.h"
+#include "shell/play/main_refresh.h"
 
 namespace tess::saved_game_bounds_test {
 namespace {
@@ -158,7 +159,8 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"cash-sweep setting", CELL(s.AutoSweepSetting), {0, 1}, {-1, 2}},
       {"starting money", CELL(s.GameStartMoney), {1, 1e12L}, {0, 1.00001e12L}},
       {"banks' business loans (a sum, never below 0)", CELL(s.BizLoanPort), {0, 1e15L}, {-0.01L, 1.00001e15L}},
-      {"index divisor, millions a point (0 until set)", CELL(s.IndexRatio), {0, 1.6e11L}, {-0.01L, 1.60001e11L}},
+      // Its top is refused by the index's rule (CellsThatDisagreeRefuseTheFile).
+      {"index divisor, millions a point (0 until set)", CELL(s.IndexRatio), {0}, {-0.01L, 1.60001e11L}},
       {"index before the last move, points", CELL(s.IndexPrev), {0, 120000}, {-0.01L, 120000.01L}},
   });
 }
@@ -352,6 +354,13 @@ TEST_F(SavedGameBoundsTest, CellsThatDisagreeRefuseTheFile) {
     std::function<void(GameState&)> spoil;
     bool loads;
   } cases[] = {
+      // The index the divisor gives with the members' value, against the
+      // levels the screen's refresh takes as sound.
+      {"index divisor for an index of 300.001", [](GameState& s) { s.IndexRatio = IndexSum(s) / 300.001; }, true},
+      {"index divisor for an index of 299.999", [](GameState& s) { s.IndexRatio = IndexSum(s) / 299.999; }, false},
+      {"index divisor for an index of 119999.9", [](GameState& s) { s.IndexRatio = IndexSum(s) / 119999.9; }, true},
+      {"index divisor for an index of 120000.1", [](GameState& s) { s.IndexRatio = IndexSum(s) / 120000.1; }, false},
+      {"index divisor at the top of its range", [](GameState& s) { s.IndexRatio = 1.6e11; }, false},
       {"status of a player who is out", [](GameState& s) { s.PlayerStatus(2) = "...OUT..."; }, true},
       {"status \"ZZZ\"", [](GameState& s) { s.PlayerStatus(2) = "ZZZ"; }, false},
       {"company owned by its holder", [](GameState& s) { s.Owner(301) = 300; }, true},

@@ -7,10 +7,13 @@
 // that a game does hold, opened and played on without a fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "bad_saved_game_fixture.h"
 #include "core/entity_ranges.h"
@@ -207,7 +210,8 @@ TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
   bool agreed = false;
   double saved = 0;
   const WorkLines lines = Spoiled([&](GameState& s) {
-    s.MktValue(300) = 3 * top * s.Shares(300);
+    // Fewer shares, the company's value (and the stock index) unchanged.
+    s.Shares(300) = s.MktValue(300) / (3 * top);
     agreed = !save::CellsDisagree(s).has_value();
     s.SaveToggle = 0;
     EXPECT_FALSE(WriteAll(s, "HELD.DAT"));
@@ -221,7 +225,8 @@ TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
   auto s = Open(AsSlot(lines));
   EXPECT_TRUE(errors.empty());
   ASSERT_EQ(s->GameLoaded, 1);
-  EXPECT_DOUBLE_EQ(s->MktValue(300) / s->Shares(300), saved);
+  // The value and the shares each come back with the file's 15 digits.
+  EXPECT_NEAR(s->MktValue(300) / s->Shares(300), saved, saved * 1e-13);
 }
 
 // ---- Values at an end of their range, played on ----
@@ -234,8 +239,9 @@ using tess::testing::ShippedDataDir;
 struct PlayedRow {
   std::string name;
   std::function<void(GameState&)> set;
-  // The fault play shows, "" for none.
-  std::string fault = "";
+  // The faults play shows, each told by the start of its line: every
+  // fault starts with one of them and each is met; none when empty.
+  std::vector<std::string> faults = {};
 };
 
 // A ten-player game of the shipped world played a year, one value set to an
@@ -262,10 +268,12 @@ TEST(SavedGameValuesPlayedOnTest, AValueAtAnEndOfItsRangePlaysOn) {
       {"holding company's pending charge 1E+8", [](GameState& s) { s.PendingCharge(kFirstHoldingSlot) = 1e8; }},
       // A known fault, left to the ranges of a corporation's amounts: the
       // company's value takes the stock index far past what the screen's
-      // refresh takes as sound, which then shows its error box.
+      // refresh takes as sound, which then shows its error box; until the
+      // index comes back the game breaks the index's rule, which a save
+      // there would refuse.
       {"holding company's contingency reserve 1E+8",
        [](GameState& s) { s.ContingencyReserve(kFirstHoldingSlot) = 1e8; },
-       "error box: Stock Index error in UpdateAll\n"},
+       {"cells disagree: the header, entity 0: index divisor ", "error box: Stock Index error in UpdateAll"}},
       {"Ethereum price 1E+8", [](GameState& s) { s.EthereumPrice = 100'000'000; }},
       // Crude far above its crisis-free level: the target is cut every step.
       {"oil price 100", [](GameState& s) { s.OilPrice = 100; }},
@@ -277,9 +285,17 @@ TEST(SavedGameValuesPlayedOnTest, AValueAtAnEndOfItsRangePlaysOn) {
     r.set(g);
     const soak::EndPlayed end = soak::PlayEnd(save::MapFields(g).bytes, ShippedDataDir(), kSeed);
     EXPECT_FALSE(end.refused) << end.refusal;
-    // An amount play carries on past its end is held there by the save
+    // An amount play carries on past its end is held there at the wrap
     // (end.held); anything else is a fault of play.
-    EXPECT_EQ(testing::Describe(end.faults), r.fault);
+    std::set<std::string> met;
+    for (const soak::Fault& f : end.faults) {
+      const std::string told = testing::Describe({f});
+      const auto start = std::find_if(r.faults.begin(), r.faults.end(),
+                                      [&](const std::string& s) { return told.starts_with(s); });
+      EXPECT_NE(start, r.faults.end()) << told;
+      if (start != r.faults.end()) met.insert(*start);
+    }
+    EXPECT_EQ(met.size(), r.faults.size()) << testing::Describe(end.faults);
   }
 }
 
