@@ -115,6 +115,15 @@ std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
   return w.Take();
 }
 
+// What a read of the file lets go of before it checks the cells: the
+// positions in and the deals of companies that left in the tick before the
+// save. Run on the game the save puts back, without the pop-ups a read
+// shows its holders.
+void LetGoAsAReadDoes(GameState& g) {
+  g.SuppressPopupSetting = 1;
+  save::LetGoOfGoneCompanies(g);
+}
+
 // Tells the player that the game was not saved and why: the cell and its
 // value that would keep the file from opening. The slot keeps the game
 // saved in it before.
@@ -223,7 +232,9 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
           PrepareForSave(g);
           try {
             bytes = WriteBody(g, io, w);
-            // The checks a read runs once it has the whole file.
+            // The checks a read runs once it has the whole file, on the game
+            // as the read has it by then.
+            LetGoAsAReadDoes(g);
             if (const auto f = save::CellsDisagreeInFile(g)) throw save::SaveRefused{*f};
           } catch (const save::SaveRefused& r) {
             refused = r.fault;

@@ -12,6 +12,7 @@
 
 #include "bad_saved_game_fixture.h"
 #include "core/trading_levels.h"
+#include "setup/save_file.h"
 #include "setup/save_io.h"
 #include "shell/play/main_refresh.h"
 
@@ -250,10 +251,17 @@ TEST_F(SavedGameBoundsTest, CompaniesCellsAtTheEndsOfWhatTheyMean) {
 }
 
 // A game in a currency worth less than a dollar holds its amounts in that
-// currency: a company's cash near its cap in dollars, times the rate, loads.
+// currency: a company's cash near its cap in dollars, times the rate, loads
+// (pesos at 500 a dollar, the highest rate a player may give them).
 TEST_F(SavedGameBoundsTest, AmountsInACurrencyWorthLessThanADollarScaleWithTheRate) {
+  source->CurrencyCode = loaded->CurrencyCode = "ARG";
   source->ExchRate = 500;
   loaded->ExchRate = 500;
+  // A save writes cash with the futures marked to market, which the new rate
+  // moves (company 300's margin pays a little back into its cash): the
+  // source is marked at it first, so that a cash set below is the cash the
+  // file holds.
+  save::PrepareAsSaved(*source);
   before = Written(*loaded);
   Check({
       {"company's cash at 500 a dollar", CELL(s.Cash(300)), {-5e10L, 5e10L}, {-5.00001e10L, 5.00001e10L}},
