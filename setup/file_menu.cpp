@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/news/estimates.h"
-#include "market/valuation.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "setup/currency.h"
@@ -444,27 +443,12 @@ std::optional<int32_t> AskSaveSlot(GameState& g) {
   }
 }
 
-std::optional<std::string> ReadIfExists(GameState& g, const std::string& name) {
-  if (!g.files().Exists(name)) return std::nullopt;
-  return g.files().ReadAll(name);
-}
-
-// Puts a file back as it was before a save that did not complete.
-void PutBack(GameState& g, const std::string& name, const std::optional<std::string>& bytes) {
-  Trap(g, "SaveGame", [&] {
-    if (bytes) {
-      g.files().WriteAll(name, *bytes);
-    } else {
-      g.files().DeleteIfExists(name);
-    }
-  });
-}
-
+// Writes the game into its slot, then names the slot in LASTGAME.DAT: a
+// save cut short between the two leaves the last-game file naming the slot
+// of the game it named before, which still holds it.
 void WriteGame(GameState& g, int32_t mode) {
   const std::string slot = SlotFileName(g.GameNum);
   if (mode != 2) SetLabel(g, kTickerLine, " ... SAVING GAME DATA FILE ... ONE MOMENT, PLEASE ...");
-  const std::string last = g.PathSpec + kLastGameFile;
-  const auto last_before = ReadIfExists(g, last);
   if (g.SaveState == 1) g.SaveState = 2;
   const bool written = WriteAll(g, kWorkFile, slot);
   g.SaveState = 0;
@@ -472,10 +456,10 @@ void WriteGame(GameState& g, int32_t mode) {
   SetLabel(g, kTickerLine, "  .... FILE #" + text::Str(g.GameNum) + " 50% SAVED .... STAND BY ...");
   int32_t to_slot = 2;
   if (!MailGame(g, to_slot, g.PathSpec + slot)) {
-    PutBack(g, last, last_before);
-    PutBack(g, g.PathSpec + kWorkFile, std::nullopt);
+    Trap(g, "SaveGame", [&] { g.files().DeleteIfExists(g.PathSpec + kWorkFile); });
     return;
   }
+  Trap(g, "SaveGame", [&] { WriteLastGame(g); });
   PauseTicker(g, 2.0);
 }
 
@@ -522,8 +506,9 @@ void SaveGame(GameState& g, int32_t mode) {
     if (!n) return;
     g.GameNum = *n;
   }
-  for (int32_t b = kFirstBank; b <= kLastBank; ++b)
-    if (g.ST(b) == 1) CorpInfoItems(g, b);
+  // The banks are not valued first: a valuation draws on the random numbers
+  // and may name a bargain, so a save would change how play goes on. The
+  // file records the game as it stands, their last valuation with it.
   if (g.LastCorp >= kFirstCorp && g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers)
     g.LastSelected(g.PLAYER) = g.LastCorp;
   WriteGame(g, mode);

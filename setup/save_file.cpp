@@ -19,6 +19,7 @@
 #include "setup/slot_files.h"
 #include "shell/clock.h"
 #include "shell/main_ids.h"
+#include "shell/play/main_refresh.h"
 #include "shell/file_problem.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -55,30 +56,46 @@ void ShowTickerText(GameState& g) {
 
 // A company whose value has carried its share price past the top of a
 // price's range (its reserves or its coin at the top of their own ranges)
-// is saved at that top, in the game and in the file alike: a hair inside
-// it, so that the value and the share count as written (15 digits) still
-// give a price within it.
+// is held at that top: a hair inside it, so that the value and the share
+// count as written (15 digits) still give a price within it.
 void HoldSharePrices(GameState& g) {
   const long double top = save::InCurrency(save::kSharePrice, g.ExchRate).hi * (1 - 1e-12L);
   for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
-    if (g.ST(n) != 1 || g.Shares(n) <= 0 || g.MktValue(n) / g.Shares(n) <= top) continue;
+    // A value that is not finite is no amount play carries on.
+    if (g.ST(n) != 1 || g.Shares(n) <= 0 || !std::isfinite(g.MktValue(n)) || g.MktValue(n) / g.Shares(n) <= top)
+      continue;
     g.MktValue(n) = static_cast<double>(top * g.Shares(n));
   }
 }
 
+// What a save writes besides the cells as they stand: the holdings and the
+// ledgers compacted, shorts and futures marked. It runs on the game a save
+// puts back afterwards (SavedAsItWas).
 void PrepareForSave(GameState& g) {
-  HoldSharePrices(g);
   ClearArray(g, 2);
   PakArray(g);
   MarkToMarket(g);
   int32_t all = 0;
   MarkFuturesToMarket(g, all);
-  PauseTicker(g, 15.0);
 }
 
-std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
+// The game as it was before a save prepared it for writing, put back when
+// the save is done, however it ended: a save changes no cell of the game.
+class SavedAsItWas {
+ public:
+  explicit SavedAsItWas(GameState& g) : g_(g), before_(g) {}
+  ~SavedAsItWas() { before_.PutBack(g_); }
+  SavedAsItWas(const SavedAsItWas&) = delete;
+  SavedAsItWas& operator=(const SavedAsItWas&) = delete;
+
+ private:
+  GameState& g_;
+  const GameCopy before_;
+};
+
+// The whole file after the toggle, which the caller has flipped.
+void WalkGame(GameState& g, RecordIo& io) {
   io.ver = static_cast<float>(text::Val(g.Version));
-  g.SaveToggle = g.SaveToggle == 0 ? 1 : 0;
   io.section = "the header";
   HeadRecords(g, io);
   io.OneText(g.Version, save::kLongestWord);
@@ -89,7 +106,33 @@ std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
   save::SpareTable(g, io);
   save::Sections(g, io);
   if (g.NamesChanged == 1) save::NamesTable(g, io);
+}
+
+int32_t Flipped(int32_t toggle) { return toggle == 0 ? 1 : 0; }
+
+std::string WriteBody(GameState& g, RecordIo& io, text::RecordWriter& w) {
+  g.SaveToggle = Flipped(g.SaveToggle);
+  WalkGame(g, io);
   return w.Take();
+}
+
+// What a read of the file lets go of before it checks the cells: the
+// positions in and the deals of companies that left in the tick before the
+// save. Run on the game the save puts back, without the pop-ups a read
+// shows its holders.
+void LetGoAsAReadDoes(GameState& g) {
+  g.SuppressPopupSetting = 1;
+  save::LetGoOfGoneCompanies(g);
+}
+
+// Tells the player that the game was not saved and why: the cell and its
+// value that would keep the file from opening. The slot keeps the game
+// saved in it before.
+void TellRefused(GameState& g, const std::string& slot, const save::CellFault& fault) {
+  g.ui().MessageBox({"The game cannot be saved as " + slot + ": " + fault.Text() +
+                         ". A saved game holding that would not open again, so " + slot +
+                         " keeps the game saved there before.",
+                     g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop, 1, true});
 }
 
 // The version check of a file being read: false when it is refused.
@@ -123,7 +166,9 @@ void ReadFailed(GameState& g) {
 }
 
 // Reads everything after the version; false when the names could not be had.
-bool ReadBody(GameState& g, RecordIo& io) {
+// A file whose cells disagree among themselves is refused with `rule` set
+// to the disagreement, for the notice to tell.
+bool ReadBody(GameState& g, RecordIo& io, std::string& rule) {
   save::HeaderBody(g, io);
   io.section = "the commodity prices";
   save::CommodityLines(g, io);
@@ -142,7 +187,12 @@ bool ReadBody(GameState& g, RecordIo& io) {
     if (g.NoGame == "Y") return false;
   }
   save::LetGoOfGoneCompanies(g);
-  save::CheckLoadedGame(g, io);
+  try {
+    save::CheckLoadedGame(g, io);
+  } catch (const RuntimeError& e) {
+    rule = e.what();
+    throw;
+  }
   ShowTickerText(g);
   return true;
 }
@@ -173,15 +223,30 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
   text::RecordWriter w;
   RecordIo io(w);
   bool walked = false;
-  return Trap(
+  std::optional<save::CellFault> refused;
+  const bool written = Trap(
       g, "WriteAll",
       [&] {
-        PrepareForSave(g);
-        const std::string bytes = WriteBody(g, io, w);
+        std::string bytes;
+        {
+          const SavedAsItWas as_it_was(g);
+          PrepareForSave(g);
+          try {
+            bytes = WriteBody(g, io, w);
+            // The checks a read runs once it has the whole file, on the game
+            // as the read has it by then.
+            LetGoAsAReadDoes(g);
+            if (const auto f = save::CellsDisagreeInFile(g)) throw save::SaveRefused{*f};
+          } catch (const save::SaveRefused& r) {
+            refused = r.fault;
+          }
+        }
         walked = true;
+        PauseTicker(g, 15.0);
+        if (refused) return;
+        g.SaveToggle = Flipped(g.SaveToggle);
         ShowTickerText(g);
         g.files().WriteAll(g.PathSpec + file, bytes, platform::Files::Keep::kScratch);
-        WriteLastGame(g);
       },
       [&] {
         return "  Unable to write file " + (shown_as.empty() ? file : shown_as) +
@@ -189,6 +254,19 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
       },
       // The loop counter names the entity only while the walk is under way.
       [&] { return walked ? 0 : io.counter; });
+  if (refused) TellRefused(g, shown_as.empty() ? file : shown_as, *refused);
+  return written && !refused;
+}
+
+void HoldAmountsAtTheirEnds(GameState& g) {
+  HoldSharePrices(g);
+  RecordIo io{save::HoldWalk{}};
+  // A walk that stops at a record it cannot take (a futures record without
+  // a holder) holds what it reached; the save then names the record.
+  try {
+    WalkGame(g, io);
+  } catch (const RuntimeError&) {
+  }
 }
 
 namespace save {
@@ -240,6 +318,7 @@ FieldSurvey SurveyFields(GameState& g) {
 }
 
 FieldMap MapFields(GameState& g) {
+  const SavedAsItWas as_it_was(g);
   PrepareForSave(g);
   FieldSurvey survey;
   survey.map = true;
@@ -262,8 +341,8 @@ std::optional<CellFault> CellsDisagree(const GameState& g) {
 
 namespace {
 
-// Share prices past the top, which the save holds there (HoldSharePrices):
-// held amounts past their end, like any other.
+// Share prices past the top, which the hold at the pass's end brings back
+// (HoldSharePrices): held amounts past their end, like any other.
 std::vector<CellFault> SharePricesPastTheTop(const GameState& g) {
   std::vector<CellFault> past;
   const Range price = InCurrency(kSharePrice, g.ExchRate);
@@ -279,12 +358,24 @@ std::vector<CellFault> SharePricesPastTheTop(const GameState& g) {
 }  // namespace
 
 std::vector<CellFault> CellsOutOfRange(GameState& g) {
-  const GameCopy before(g);
+  const SavedAsItWas as_it_was(g);
   std::vector<CellFault> outside = SharePricesPastTheTop(g);
   PrepareForSave(g);
   for (CellFault& f : SurveyFields(g).outside) outside.push_back(std::move(f));
-  before.PutBack(g);
   return outside;
+}
+
+void PrepareAsSaved(GameState& g) { PrepareForSave(g); }
+
+std::optional<CellFault> CellsDisagreeInFile(const GameState& g) {
+  text::RecordWriter unused;
+  RecordIo io(unused);
+  try {
+    CheckLoadedGame(g, io);
+  } catch (const RuntimeError& e) {
+    return CellFault{io.section, io.counter, e.what()};
+  }
+  return std::nullopt;
 }
 
 }  // namespace save
@@ -295,6 +386,7 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
   RecordIo io(reader);
   bool accepted = true;
   bool names = true;
+  std::string rule;
   const bool read = Trap(
       "ReadAll",
       [&] {
@@ -304,7 +396,7 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
         HeadRecords(g, io);
         io.OneText(g.FileVersion, save::kLongestWord);
         accepted = VersionAccepted(g, io);
-        if (accepted) names = ReadBody(g, io);
+        if (accepted) names = ReadBody(g, io, rule);
       },
       [&](const ErrorReport& r) {
         // The player knows the game by its slot, not by the work file.
@@ -312,14 +404,17 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as)
         // A field the reader could not take in a last line without its
         // line end was cut off there, whatever it looks like now; a game
         // read whole with more after it says so itself (its problem).
-        if (reader.InUnendedLastLine() && io.problem.empty()) {
+        if (reader.InUnendedLastLine() && io.problem.empty() && rule.empty()) {
           report.number = kErrPastEnd;
           io.label.clear();
           io.section = "in its last line";
           io.problem.clear();
         }
+        // Each number may lie in its range and the cells still disagree
+        // among themselves: the notice says which rule they break.
         report.diagnostic = FileProblem("the saved game " + (shown_as.empty() ? file : shown_as),
-                                        report.number, Where(io), io.problem);
+                                        report.number, Where(io),
+                                        rule.empty() ? io.problem : save::kCellsDisagree + rule);
         report.entity = io.counter;
         if (g.report_error) g.report_error(g, report);
       });
@@ -448,7 +543,8 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n, std::vector<long
 
 // A share's price, the company's value over its shares, is a price a
 // share can have. Checked on the game in memory (`as_saved`), a price past
-// the top agrees too: a save holds it at the top (HoldSharePrices).
+// the top agrees too: the hold at the pass's end brings it back to the top
+// (HoldSharePrices).
 bool SharePriceAgrees(const GameState& g, int32_t n, bool as_saved) {
   const Range price = InCurrency(kSharePrice, g.ExchRate);
   const long double v = g.MktValue(n) / g.Shares(n);
@@ -642,6 +738,20 @@ void LetGoOfGoneCompanies(GameState& g) {
 
 namespace {
 
+// The index the next refresh of the screen computes from the file, its
+// members' market value over the divisor, lies where the refresh takes it
+// as sound: a divisor far from its members' value (each in its own range)
+// drives the index out of that band, and the refresh splits it again and
+// again. A divisor of 0 or less is set anew by that refresh.
+void CheckIndexLevel(const GameState& g, RecordIo& io) {
+  if (g.IndexRatio <= 0) return;
+  const double level = IndexSum(g) / g.IndexRatio;
+  if (level < kIndexFloor || level > kIndexCeiling)
+    Disagree(io, "the header", 0,
+             "index divisor " + Shown(g.IndexRatio) + " for an index of " + Shown(level) + ", outside " +
+                 Shown(kIndexFloor) + " to " + Shown(kIndexCeiling));
+}
+
 void CheckCells(const GameState& g, RecordIo& io, bool as_saved) {
   CheckCalendar(g, io);
   CheckCurrency(g, io);
@@ -654,6 +764,7 @@ void CheckCells(const GameState& g, RecordIo& io, bool as_saved) {
   CheckAlerts(g, io);
   CheckOwnerChains(g, io);
   CheckFuturesYears(g, io);
+  CheckIndexLevel(g, io);
 }
 
 }  // namespace

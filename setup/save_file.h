@@ -14,14 +14,18 @@ namespace tess {
 inline constexpr const char* kWorkFile = "OLDGAME.DAT";
 inline constexpr const char* kLastGameFile = "LASTGAME.DAT";
 
-// Compacts the holdings, settles shorts and futures, flips SaveToggle and
-// writes the game into PathSpec + file, then GameNum into LASTGAME.DAT, both
-// as scratch files not flushed to disk: a save makes the slot file from the
-// first and flushes that, and a crash that loses the second only loses which
-// game was played last.
-// Returns false, with the error reported and neither file changed, when the
-// write fails; the report names the file as `shown_as` (the slot the player
-// chose) when given, and names no entity once the game has been walked.
+// Writes the game into PathSpec + file as a scratch file (a save makes the
+// slot file from it and flushes that), with its holdings and ledgers
+// compacted and its shorts and futures marked as the file keeps them, and
+// flips SaveToggle: no other cell of the game changes. Every value is
+// written so that the reader takes it back inside its range; a game holding
+// a cell the reader would refuse (outside its range, not finite, cells that
+// disagree) is not written: the player is told in a box naming the cell
+// and its value, and the result is false with the file untouched. Returns
+// false too, with the error reported and the file unchanged, when the
+// write fails; the box and the report name the file as `shown_as` (the slot
+// the player chose) when given, and the report names no entity once the
+// game has been walked.
 bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as = {});
 
 // Reads the game from PathSpec + file into the game state. A file of a
@@ -33,8 +37,20 @@ bool ReadAll(GameState& g, const std::string& file, const std::string& shown_as 
 
 // Writes one record with GameNum into LASTGAME.DAT, flushed to disk before
 // it replaces the old one, as a slot is: a crash after a save leaves the
-// number of the game saved or the one before, never an empty file.
+// number of the game saved or the one before, never an empty file. A save
+// writes it once its slot is in place, so that it never names a slot that
+// does not hold the game it names.
 void WriteLastGame(GameState& g);
+
+// The rule of play that keeps every amount of the game inside what a saved
+// game holds, run at the end of each pass over the entities whether or not
+// the game is saved there: an amount play carried past an end of its held
+// range (a balance at the top earning interest, a price following its
+// target, a ledger record's amount) is set to that end, a share price past
+// the top through the company's market value, and the ticker's line keeps
+// its newest characters. A value that is not finite stays, for a save to
+// refuse.
+void HoldAmountsAtTheirEnds(GameState& g);
 
 // The game number LASTGAME.DAT's bytes hold, as WriteLastGame writes it: one
 // whole number on a line of its own, ended by its line end. 0 when they
@@ -43,6 +59,12 @@ void WriteLastGame(GameState& g);
 int32_t LastGameNumber(const std::string& bytes);
 
 namespace save {
+
+// What a damaged file's notice says when the file's cells disagree among
+// themselves (each in its range), before the disagreement itself: "the
+// saved game GAME01.DAT is damaged: its entries disagree with each other:
+// turn order 0 (the players' records)".
+inline constexpr const char* kCellsDisagree = "its entries disagree with each other: ";
 
 // A cell that keeps a game from opening once saved: the part of the file (as
 // a damaged file's notice names it), the entity, the cell, its value and
@@ -65,18 +87,28 @@ struct CellFault {
 };
 
 // The checks a read runs once it has walked a whole file, run on the game
-// in memory as a save would write it (a share price past its top is saved
-// at the top): the first disagreement among its cells (a takeover target
-// that has left the game, two players on one turn), or none. A game that
-// holds one is saved into a file that does not open.
+// in memory (a share price past its top passes: the next hold brings it
+// back to the top): the first disagreement among its cells (a takeover
+// target that has left the game, two players on one turn), or none. A game
+// that holds one cannot be saved.
 std::optional<CellFault> CellsDisagree(const GameState& g);
+// The same checks as a read runs them on the game a save writes, a share
+// price past its top refused too.
+std::optional<CellFault> CellsDisagreeInFile(const GameState& g);
 
 // The walk's range of every cell, and the field checks of every ledger
 // record, on the game in memory as a save would write it (its holdings
 // packed, shorts and futures marked), writing no file: every cell the
-// reader would refuse, and (`held`) every amount past its end that the save
-// would hold there, share prices among them. The game is put back as it was.
+// reader would refuse, and (`held`) every amount past its end that the
+// hold at the pass's end (HoldAmountsAtTheirEnds) brings back, share prices
+// among them; a save before that hold refuses the game. The game is put
+// back as it was.
 std::vector<CellFault> CellsOutOfRange(GameState& g);
+
+// Brings the game into the form a save records it in, which the save itself
+// makes only on the game it puts back: the holdings and ledgers compacted,
+// shorts and futures marked. A test compares a reopened game with it.
+void PrepareAsSaved(GameState& g);
 
 }  // namespace save
 

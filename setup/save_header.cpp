@@ -33,7 +33,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.SuitStrength, k32, kSuitStrength);
   io.One(g.ATrustPtf, k32, kEntityOrNone);
   io.One(g.InterbankRate, kSgl, kRate);
-  io.One(g.IndexStart, k32, kStockIndex);
+  io.One(g.IndexStart, k32, kIndexStart);
   io.One(g.BizLoanPort, kDbl, kBusinessLoans);
   // Read before the exchange rate: bounded for any currency.
   io.One(g.MaxBondIssue, k64, kCorpHoldingAnyCurrency);
@@ -95,8 +95,8 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.SaveState, k32, kSaveState);
   io.One(g.PLAYER, k32, kPlayerOrNone);
   io.OneText(g.CurPlayerName, kLongestPlayerName);
-  io.One(g.NumPlayers, k32, kPlayerCount);
-  if (io.reading() || io.surveying()) {
+  io.One(g.NumPlayers, k32, kPlayersInGame);
+  if (io.checking()) {
     // The player at the screen is one of the game's.
     const Range players{0, static_cast<long double>(g.NumPlayers)};
     io.CheckRange(g.PLAYER, {1, players.hi});

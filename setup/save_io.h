@@ -96,11 +96,24 @@ struct FieldSurvey {
   std::vector<FieldPlace> places;
 };
 
+// A save refused before the slot is touched: the first cell the game holds
+// that a file could not keep so that it opens again.
+struct SaveRefused {
+  CellFault fault;
+};
+
+// The walk that holds, in the game, each amount play carried past an end of
+// its held range at that end; it writes nothing (HoldAmountsAtTheirEnds).
+struct HoldWalk {};
+
 class RecordIo {
  public:
   // A survey walks the writer without writing: it only looks at the cells.
+  // A save (no survey) writes each cell as it stands and refuses, with
+  // SaveRefused, a cell the reader would refuse.
   explicit RecordIo(text::RecordWriter& w, FieldSurvey* survey = nullptr)
       : writer_(survey && !survey->map ? nullptr : &w), survey_(survey) {}
+  explicit RecordIo(HoldWalk) : holding_(true) {}
   // The reader is expected in strict reading (RecordReader::SetStrict): the
   // file holds the shapes this writer gives it.
   explicit RecordIo(text::RecordReader& r) : reader_(&r) {}
@@ -156,10 +169,12 @@ class RecordIo {
       const text::Currency v = reader_->ReadCurrency();
       Check(v.ToDouble());
       cell = v;
-    } else {
+    } else if (!holding_) {
+      if (Saving()) RefuseOutside(cell.ToDouble(), range_);
       Survey(cell.ToDouble(), Kind::kDouble);
       if (writer_) writer_->WriteCurrency(cell);
     }
+    range_ = nullptr;
   }
   // A field the reader takes, checks and throws away; the writer writes
   // `value`.
@@ -182,6 +197,7 @@ class RecordIo {
       survey_->outside.push_back(Outside(v, range, {file, line}, 0));
       return;
     }
+    if (Saving()) throw SaveRefused{Outside(v, range, {file, line}, 0)};
     Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label + " " + section +
                               " #" + std::to_string(counter) + " outside " +
                               std::to_string(static_cast<double>(range.lo)) + ".." +
@@ -191,34 +207,40 @@ class RecordIo {
   bool surveying() const { return survey_ != nullptr; }
   // A save, rather than a read, a survey or a map of the fields.
   bool Saving() const { return writer_ && !survey_; }
+  // The walk that holds amounts at their ends (HoldWalk).
+  bool Holding() const { return holding_; }
   // Lists a held amount past its end that a check finds (a ledger record's
   // field), as a survey lists a held cell.
   void ListHeld(const std::string& what) {
     if (survey_) survey_->outside.push_back({section, counter, what, "", "", true});
   }
   // Runs a check of what the reader takes (a ledger record's fields): a
-  // refusal is a read error, which a survey lists instead.
+  // refusal is a read error, which a survey lists instead and a save
+  // refuses the game for.
   template <typename F>
   void Checked(F check) {
-    if (!survey_) return check();
+    if (!survey_ && !Saving()) return check();
     try {
       check();
     } catch (const RuntimeError& e) {
+      if (Saving()) throw SaveRefused{{section, counter, e.what(), "", ""}};
       survey_->outside.push_back({section, counter, e.what(), "", ""});
     }
   }
+  // Whether the walk runs the checks the reader runs on what it takes.
+  bool checking() const { return reading() || surveying() || Saving(); }
   // A text field of at most `longest` characters: the reader refuses a
   // longer one (an "Out of range" read error) before it reaches the cell.
   void Text(std::string& cell, std::size_t longest, const char* file = __builtin_FILE(),
             unsigned line = __builtin_LINE()) {
     TextField(cell, longest, false, {file, line});
   }
-  // A text that grows only at its end (the ticker's line): a save keeps its
-  // newest `longest` characters, in the game and in the file, as a held
-  // amount is kept at its end.
+  // A text that grows only at its end (the ticker's line): the walk that
+  // holds amounts keeps its newest `longest` characters, as a held amount is
+  // kept at its end.
   void NewestText(std::string& cell, std::size_t longest, const char* file = __builtin_FILE(),
                   unsigned line = __builtin_LINE()) {
-    if (Saving() && cell.size() > longest) cell.erase(0, cell.size() - longest);
+    if (holding_ && cell.size() > longest) cell.erase(0, cell.size() - longest);
     TextField(cell, longest, true, {file, line});
     End();
   }
@@ -227,7 +249,8 @@ class RecordIo {
     if (reader_) {
       line = reader_->ReadLine();
       CheckLength(line, longest);
-    } else {
+    } else if (!holding_) {
+      if (Saving()) RefuseLonger(line, longest);
       SurveyLength(line, longest, true);
       if (writer_) writer_->WriteLine(line);
     }
@@ -268,7 +291,7 @@ class RecordIo {
   // survey lists instead.
   void BondTerms(std::string& cell, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
     Text(cell, kLongestWord, file, line);
-    if (reading() || surveying())
+    if (checking())
       Checked([&] {
         if (!BondTermsText(cell)) Raise(kErrTypeMismatch, "bond terms \"" + cell + "\" in " + label);
       });
@@ -293,7 +316,8 @@ class RecordIo {
       std::string v = reader_->ReadText();
       CheckLength(v, longest);
       cell = std::move(v);
-    } else {
+    } else if (!holding_) {
+      if (Saving()) RefuseLonger(cell, longest);
       SurveyLength(cell, longest, false, newest);
       if (writer_) writer_->WriteText(cell);
     }
@@ -314,7 +338,15 @@ class RecordIo {
       Store(cell, v);
       return;
     }
-    if (Saving()) HoldAtItsEnd(cell);
+    if (holding_) {
+      HoldAtItsEnd(cell);
+      range_ = nullptr;
+      return;
+    }
+    const Range* range = range_;
+    // A save writes what the reader takes back inside the cell's range, or
+    // refuses the game; a survey or a map writes the cell as it stands.
+    if (Saving()) RefuseOutside(AsWritten(Load(cell), kind), range);
     Survey(Load(cell), kind);
     if (!writer_) return;
     if constexpr (std::is_same_v<T, long double>) {
@@ -323,17 +355,52 @@ class RecordIo {
         return;
       }
     }
-    Write(Load(cell), kind);
+    Write(Load(cell), kind, range);
   }
-  // A cell of a held range that play carried past an end is saved at that
-  // end, and the game goes on from what its file holds.
+  // A cell of a held range that play carried past an end is set to that end
+  // (a value the cell's own type holds inside the range). A value that is
+  // not finite is no amount play carries on: it stays, for the save to
+  // refuse.
   template <typename T>
   void HoldAtItsEnd(T& cell) {
     if (!range_ || !range_->held) return;
     const long double v = Load(cell);
-    if (std::isnan(v) || range_->Holds(v)) return;
-    cell = static_cast<T>(range_->Nearest(v));
+    if (!std::isfinite(v) || range_->Holds(v)) return;
+    const long double end = range_->Nearest(v);
+    cell = static_cast<T>(end);
+    if constexpr (std::is_floating_point_v<T>) {
+      // The end in the cell's precision may lie a hair outside it.
+      const T inward = v > end ? static_cast<T>(-HUGE_VALL) : static_cast<T>(HUGE_VALL);
+      while (!range_->Holds(Load(cell))) cell = std::nextafter(cell, inward);
+    } else {
+      if (!range_->Holds(Load(cell))) cell = static_cast<T>(v > end ? std::floor(end) : std::ceil(end));
+    }
     held_ = true;
+  }
+  // The value the reader takes from the field a save writes of `v`: an
+  // extended or a whole cell as it stands or rounded, a single in its own
+  // precision (a double's 15 digits are kept inside their range as they
+  // are written, see Write).
+  static long double AsWritten(long double v, Kind kind) {
+    switch (kind) {
+      case Kind::kInt16:
+      case Kind::kInt32:
+      case Kind::kInt64: return std::isfinite(v) ? std::nearbyint(v) : v;
+      case Kind::kSingle: return static_cast<float>(v);
+      default: return v;
+    }
+  }
+  // A save refuses a value the reader would refuse: outside its field's
+  // range, not finite, or a field without a range.
+  void RefuseOutside(long double v, const Range* range) const {
+    if (range && range->Holds(v)) return;
+    if (!range) throw SaveRefused{{section, counter, label + " a field without a range", "", ""}};
+    throw SaveRefused{Outside(v, *range, at_, field_ + 1)};
+  }
+  void RefuseLonger(const std::string& v, std::size_t longest) const {
+    if (v.size() <= longest) return;
+    throw SaveRefused{{section, counter, label + " text of " + std::to_string(v.size()) + " characters",
+                       v.substr(0, 60), "at most " + std::to_string(longest)}};
   }
   void Check(long double v) {
     const Range* range = std::exchange(range_, nullptr);
@@ -381,13 +448,23 @@ class RecordIo {
       default: return reader_->ReadDouble();
     }
   }
-  void Write(long double v, Kind kind) {
+  void Write(long double v, Kind kind, const Range* range) {
     switch (kind) {
       case Kind::kInt16:
       case Kind::kInt32:
       case Kind::kInt64: writer_->WriteInt(static_cast<int64_t>(std::nearbyint(v))); break;
       case Kind::kSingle: writer_->WriteSingle(static_cast<float>(v)); break;
-      default: writer_->WriteDouble(static_cast<double>(v)); break;
+      default:
+        // A double takes 15 digits, which may round a value at an end of
+        // its range (scaled by the exchange rate) past that end: the text
+        // is then the 15-digit neighbour on the inside.
+        if (range && range->Holds(v)) {
+          if (!writer_->WriteDoubleWithin(static_cast<double>(v), range->lo, range->hi) && Saving())
+            throw SaveRefused{Outside(v, *range, at_, field_)};
+        } else {
+          writer_->WriteDouble(static_cast<double>(v));
+        }
+        break;
     }
   }
   template <typename T>
@@ -414,6 +491,7 @@ class RecordIo {
   int field_ = 0;
   // The save has just held the current cell at an end of its range.
   bool held_ = false;
+  bool holding_ = false;
 };
 
 // The parts of the file, in file order.
@@ -429,9 +507,10 @@ FieldSurvey SurveyWalk(const std::function<void(RecordIo&, text::RecordWriter&)>
 // it was (the spare entries hold the cells they carry).
 FieldSurvey SurveyFields(GameState& g);
 // The game written as a save writes it (its holdings packed, shorts and
-// futures marked, as a save leaves them), with the place of every field in
-// the bytes: a proof of the ranges sets one field at a time to an end of its
-// range and plays on from the file.
+// futures marked, in the file only), with the place of every field in the
+// bytes, each cell written as it stands even outside its range: a proof of
+// the ranges sets one field at a time to an end of its range and plays on
+// from the file. The game is left as it was.
 struct FieldMap {
   std::string bytes;
   std::vector<FieldPlace> places;
@@ -440,8 +519,8 @@ FieldMap MapFields(GameState& g);
 // Refuses, as an "Out of range" read error, a game read whole whose cells
 // disagree among themselves (setup/save_file.cpp).
 void CheckLoadedGame(const GameState& g, RecordIo& io);
-// The same checks of the game in memory, as a save would write it: a share
-// price past the top agrees, since the save holds it there.
+// The same checks of the game in memory: a share price past the top agrees,
+// since the hold at the pass's end brings it back (HoldAmountsAtTheirEnds).
 void CheckGameAsSaved(const GameState& g, RecordIo& io);
 // Whether a ledger's entry 0 counts no more records than its table holds,
 // and not below none.

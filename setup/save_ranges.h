@@ -14,6 +14,7 @@
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "market/market_tables.h"
+#include "shell/play/main_refresh.h"
 #include "shell/settings.h"
 
 namespace tess::save {
@@ -24,13 +25,14 @@ struct Range {
   long double hi;
   // An amount play can carry on past an end of its range from a game that
   // starts at that end: a balance earning interest, a price following its
-  // target. A save holds such a cell at the end it passed, in the game and
-  // in the file alike, so that every file the game writes opens again.
+  // target. A rule of play holds such a cell at the end it passed, at the
+  // end of every pass over the entities (HoldAmountsAtTheirEnds), so that
+  // the quarter's save, and any save until play carries it on again, opens.
   bool held = false;
   bool Holds(long double v) const { return v >= lo && v <= hi; }
   long double Nearest(long double v) const { return v < lo ? lo : v > hi ? hi : v; }
 };
-// `r` as an amount a save holds at its ends.
+// `r` as an amount held at its ends by that rule.
 constexpr Range Held(Range r) {
   r.held = true;
   return r;
@@ -83,8 +85,15 @@ constexpr Range EntityHolding(int32_t n, long double exch_rate) { return Held({0
 constexpr Range GovBondFace(int32_t n, long double exch_rate) {
   return IsPlayer(n) ? InCurrency(Held({0, kMaxPlayerAmount / 1000}), exch_rate) : InCurrency(kCorpHolding, exch_rate);
 }
-// The stock index, points (a game starts it at a few thousand).
-inline constexpr Range kStockIndex = Held({0, 1e6});
+// The stock index, points (a game starts it at a few thousand): a level
+// the screen's refresh takes as sound, above which (kIndexCeiling) it shows
+// its error box; the next refresh averages it with the members' level. 0
+// is no level yet, which the refresh sets anew.
+inline constexpr Range kStockIndex{0, kIndexCeiling};
+// The level the index opens at when its divisor is set anew (5000 in a new
+// game), divided by five at each split of a rising index and multiplied by
+// five at each split of a falling one.
+inline constexpr Range kIndexStart{0, 1e6};
 // The index's divisor: its members' market value, millions, for each point
 // of the index. 0 until the first refresh of a game sets it (one of 0 or
 // less is set anew); play moves it with the members' value, and by five at
@@ -161,6 +170,8 @@ inline constexpr Range kLendingBank{0, kLastBank};
 inline constexpr Range kCorpNo{kFirstCorp, kMaxEntity};
 inline constexpr Range kPlayerOrNone{0, kMaxPlayers};
 inline constexpr Range kPlayerCount{1, kMaxPlayers};
+// The players of a game: the set-up takes 2 to 10.
+inline constexpr Range kPlayersInGame{2, kMaxPlayers};
 inline constexpr Range kIndustryOrNone{0, kFundIndustry};
 inline constexpr Range kIndustry{1, kFundIndustry};
 inline constexpr Range kSlotCount{0, kHoldSlots};
@@ -229,7 +240,9 @@ inline constexpr Range kTradingLevel{0, 1000};
 // A corporation's stake in another, whole % of it.
 inline constexpr Range kStakePercent{0, 100};
 // Shares outstanding of an active corporation: never none.
-inline constexpr Range kSharesOutstanding{1e-6L, kMaxMoney};
+// Its bottom is the double the file's digits give back ("0.000001" reads as
+// a double a shade below 1E-6).
+inline constexpr Range kSharesOutstanding{static_cast<long double>(1e-6), kMaxMoney};
 // The running counter behind the random draws stays far below this in play
 // (it is cut back whenever it passes 32000).
 inline constexpr Range kSeedCounter{0, 65535};
@@ -340,8 +353,8 @@ inline constexpr std::size_t kLongestNewsText = 1000;
 // The ticker's line: quotes are added while it is under 150 characters, and
 // each quarter's and year's end adds its words ("...Quarter 3 ended ", about
 // 24 characters) whether or not the ticker has run since: a game of 30 years
-// left to run without it collects some 3,000. A save keeps the newest
-// characters of a longer one.
+// left to run without it collects some 3,000. The hold at the pass's end
+// keeps the newest characters of a longer one.
 inline constexpr std::size_t kLongestTickerText = 8000;
 // A record of fields joined by bars (a company's quarterly summary, a
 // queued suit, a ledger entry, the queue of management changes).

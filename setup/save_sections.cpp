@@ -104,20 +104,21 @@ void LedgerSection(const GameState& g, RecordIo& io, Ledger& t, const LedgerShap
   count = std::min(count, static_cast<int32_t>(t.Hi()));
   ForRange(io, 1, count, [&](int32_t i) {
     Section(io, name + ", record " + std::to_string(i));
-    // An amount of a record that play carried past its end is saved at it;
-    // a survey checks the record as the save writes it.
-    std::string as_saved;
-    if (shape && !io.reading()) {
-      as_saved = t(i);
-      HoldAtItsEnds(*shape, as_saved);
-      if (as_saved != t(i)) {
+    // An amount of a record that play carried past its end is held at it by
+    // the walk that holds amounts; a survey lists it as such and checks the
+    // rest of the record as that walk leaves it.
+    std::string as_held;
+    if (shape && (io.Holding() || io.surveying())) {
+      as_held = t(i);
+      HoldAtItsEnds(*shape, as_held);
+      if (as_held != t(i)) {
         io.ListHeld(shape->name + " record \"" + t(i) + "\", an amount past its end");
-        if (io.Saving()) t(i) = as_saved;
+        if (io.Holding()) t(i) = as_held;
       }
     }
     io.OneText(t(i), kLongestRecordText);
-    if ((io.reading() || io.surveying()) && shape)
-      io.Checked([&] { CheckLedgerRecord(*shape, io.reading() ? t(i) : as_saved, g.NumPlayers); });
+    if (io.checking() && shape)
+      io.Checked([&] { CheckLedgerRecord(*shape, io.surveying() ? as_held : t(i), g.NumPlayers); });
     after(t(i));
   });
 }
@@ -252,7 +253,7 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
   ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndDemand(i), k64, InCurrency(kCorpHolding, g.ExchRate)); });
   // The banks' contingency reserves have no field of their own: they ride in
   // the spare table, in whole millions.
-  if (!io.reading())
+  if (!io.reading() && !io.Holding())
     for (int32_t n = kFirstBank; n <= kLastBank; ++n)
       g.Spare200(n - 10) = static_cast<int16_t>(
           std::clamp(std::nearbyint(g.ContingencyReserve(n)), -32767.0, 32767.0));
@@ -303,25 +304,26 @@ void WorldTables(GameState& g, RecordIo& io) {
 }
 
 // A player's cash is written together with the short-sale margin, which
-// has no field; memory is left as it was, to the last bit.
+// has no field; the cells stay as they are. The walk that holds amounts
+// holds the sum at the end of its range by the cash, the margin kept.
 void CashRecord(GameState& g, RecordIo& io, int32_t n) {
-  const bool player = n <= kMaxPlayers && !io.reading();
-  const long double margin = player ? g.ShortMargin(n) : 0;
-  const double cash = g.Cash(n);
-  if (player) {
-    g.Cash(n) = static_cast<double>(g.Cash(n) + margin);
-    g.ShortMargin(n) = 0;
+  const Range range = InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, g.ExchRate);
+  if (n <= kMaxPlayers && !io.reading()) {
+    const long double margin = g.ShortMargin(n);
+    const auto with_margin = [&] { return static_cast<double>(g.Cash(n) + margin); };
+    double written = with_margin();
+    const double before = written;
+    io.Num(written, kExt, range);
+    if (io.Holding() && written != before) {
+      g.Cash(n) = static_cast<double>(written - margin);
+      const double inward = written < before ? -HUGE_VAL : HUGE_VAL;
+      while (!range.Holds(with_margin())) g.Cash(n) = std::nextafter(g.Cash(n), inward);
+    }
+  } else {
+    io.Num(g.Cash(n), kExt, range);
   }
-  const double written = g.Cash(n);
-  io.Num(g.Cash(n), kExt, InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, g.ExchRate));
   io.Num(g.Owner(n), k32, kEntityOrNone);
   io.End();
-  // Cash the save held at an end of its range stays as the file holds it,
-  // the margin in it, as a reopened game has it.
-  if (player && g.Cash(n) == written) {
-    g.Cash(n) = cash;
-    g.ShortMargin(n) = margin;
-  }
 }
 
 // Section 17.

@@ -1,24 +1,32 @@
 // range_proof: proves the saved game's ranges by play (see range_proof.h).
 // A seeded game of the shipped world is played and saved; each field of the
-// save, in turn, is set to each end of its range (a text to its longest) and
-// the file is opened afresh, played a quarter under the checks of
-// `soak --cells` and saved and opened again. A fault line names the field,
-// the end and what went wrong; the summary gives the fields, the ends, the
-// games played and the time. An amount that play carries on past an end of
-// its held range (a balance at the top earning interest) is no fault: the
-// save holds it at that end, and the reopened game must match the game
-// played on. Such ends are listed ("held:") and counted in the summary.
+// save, in turn, is set to each end of its range (a text to its longest),
+// written as the game's writer writes it, and the file is opened afresh,
+// played on to the pass's next wrap under the checks of `soak --cells` and
+// saved there and opened again. Every end lies inside its range: one the Open refuses is a fault,
+// unless the notice tells of cells that disagree among themselves. A fault
+// line names the field, the end and what went wrong; the summary gives the
+// ends, the games played, the refusals and the time. An amount that play
+// carries on past an end of its held range (a balance at the top earning
+// interest) is no fault: the rule of play at the pass's wrap holds it at
+// that end, and the game saved there must open and match the game played on. Such ends are listed ("held:") and
+// counted in the summary.
 //
-//   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--list]
+//   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--currency C] [--list]
 //
-// Without --full only the first two ends of each range and of the texts are
-// played (CTest runs that sample, in two parts); --full plays every end.
-// --part K/N plays the K-th of N interleaved shares of the ends, so that a
-// long run can use several cores. --list names the ends without playing.
+// Without --full a sample is played (CTest runs it, in two parts): the first
+// two ends of each range and of the texts in a dollar game, and the same of
+// the ranges a New Zealand dollar game scales by its rate; --full plays every
+// end. --currency C plays a game in the currency of code C (a row of the
+// currency table) instead. --part K/N plays the K-th of N interleaved shares
+// of the ends, so that a long run can use several cores. --list names the
+// ends without playing.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "soak/range_proof.h"
@@ -32,7 +40,12 @@ struct Options {
   long quarters = 4;
   long part = 1;
   long parts = 1;
+  std::string currency;  // empty: dollars, and the sample's second currency
 };
+
+// The sample's second currency: a rate that is no whole number scales the
+// amounts' ends to values that need all of the writer's digits.
+constexpr const char* kSampleCurrency = "NZ";
 
 bool ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -54,6 +67,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.parts = std::strtol(end + 1, &end, 10);
     } else if (word == "--seed") {
       o.seed = std::strtol(value.c_str(), &end, 10);
+    } else if (word == "--currency") {
+      o.currency = value;
+      continue;
     } else if (word == "--quarters") {
       o.quarters = std::strtol(value.c_str(), &end, 10);
     } else {
@@ -76,40 +92,78 @@ std::string ProgramFolder() {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: range_proof [--full] [--seed S] [--quarters Q (0 to 40)] [--part K/N] [--list]\n");
+    std::fprintf(stderr, "usage: range_proof [--full] [--seed S] [--quarters Q (0 to 40)] [--part K/N] [--currency C] [--list]\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
   const std::string folder = ProgramFolder();
   const auto seed = static_cast<uint32_t>(o.seed);
-  std::string work;
-  const std::vector<tess::soak::RangeEnd> all = tess::soak::RangeEnds(folder, seed, static_cast<int>(o.quarters), work);
-  const std::vector<tess::soak::RangeEnd> ends = o.full ? all : tess::soak::SampleEnds(all);
-  long games = 0, refused = 0, faulty = 0, held = 0;
+  const auto quarters = static_cast<int>(o.quarters);
+  using tess::soak::RangeEnd;
+  const std::vector<RangeEnd> all =
+      tess::soak::RangeEnds(folder, seed, quarters, o.currency.empty() ? "USA" : o.currency);
+  std::vector<RangeEnd> ends = o.full ? all : tess::soak::SampleEnds(all);
+  std::size_t total = all.size();
+  if (!o.full && o.currency.empty()) {
+    const std::vector<RangeEnd> other = tess::soak::RangeEnds(folder, seed, quarters, kSampleCurrency);
+    total += other.size();
+    for (RangeEnd& e : tess::soak::ScaledEnds(tess::soak::SampleEnds(other), ends)) ends.push_back(std::move(e));
+  }
+  long games = 0, refused = 0, by_rule = 0, faulty = 0, held = 0, unproved = 0;
+  // An end the file already holds (a count of 0 that is 0) leaves the save
+  // as it was, and two ends may give one file: each file is played once,
+  // known by its hash.
+  std::map<std::size_t, tess::soak::EndPlayed> played_files;
+  const auto play = [&](const std::string& bytes) {
+    const std::size_t key = std::hash<std::string>{}(bytes);
+    auto known = played_files.find(key);
+    if (known == played_files.end()) {
+      known = played_files.emplace(key, tess::soak::PlayEnd(bytes, folder, seed)).first;
+      games += 1;
+    }
+    return known->second;
+  };
   for (std::size_t i = static_cast<std::size_t>(o.part - 1); i < ends.size(); i += static_cast<std::size_t>(o.parts)) {
     const tess::soak::RangeEnd& e = ends[i];
     if (o.list) {
-      std::printf("%s (%s)\n", e.name.c_str(), e.range.c_str());
+      std::printf("%s %s (%s)\n", e.currency.c_str(), e.name.c_str(), e.range.c_str());
       continue;
     }
-    const tess::soak::EndPlayed played = tess::soak::PlayEnd(e.Bytes(work), folder, seed);
-    games += 1;
+    if (!e.alone) {
+      unproved += 1;
+      std::printf("not set alone: %s %s (%s)\n", e.currency.c_str(), e.name.c_str(), e.range.c_str());
+      continue;
+    }
+    tess::soak::EndPlayed played = play(e.Bytes());
+    std::string name = e.currency + " " + e.name;
+    // A count set alone leaves the records it counts as they were, which the
+    // reader then misreads: its end is proved by the file the game writes
+    // with that count.
+    if (played.refused && !played.by_rule && e.counted) {
+      tess::soak::EndPlayed relaid = play(e.Relaid());
+      if (!relaid.refused || relaid.by_rule) {
+        played = std::move(relaid);
+        name += " (its records laid out to match)";
+      }
+    }
     if (played.refused) {
       refused += 1;
-      std::printf("refused: %s (%s): %s\n", e.name.c_str(), e.range.c_str(), played.refusal.c_str());
+      by_rule += played.by_rule ? 1 : 0;
+      std::printf("refused%s: %s (%s): %s\n", played.by_rule ? " by a rule between cells" : "", name.c_str(),
+                  e.range.c_str(), played.refusal.c_str());
     }
     if (!played.held.empty()) {
       held += 1;
       const std::string more =
           played.held.size() > 1 ? " and " + std::to_string(played.held.size() - 1) + " more" : std::string();
-      std::printf("held: %s (%s): %s%s\n", e.name.c_str(), e.range.c_str(), played.held[0].c_str(), more.c_str());
+      std::printf("held: %s (%s): %s%s\n", name.c_str(), e.range.c_str(), played.held[0].c_str(), more.c_str());
     }
     if (played.faults.empty()) continue;
     faulty += 1;
     // The first few faults of an end tell what went wrong; the rest follow
     // from them.
     for (std::size_t f = 0; f < played.faults.size() && f < kShownFaults; ++f)
-      std::printf("FAULT %s (%s): entity %d: %s: %s\n", e.name.c_str(), e.range.c_str(), played.faults[f].entity,
+      std::printf("FAULT %s (%s): entity %d: %s: %s\n", name.c_str(), e.range.c_str(), played.faults[f].entity,
                   played.faults[f].kind.c_str(), played.faults[f].detail.c_str());
     if (played.faults.size() > kShownFaults)
       std::printf("  and %zu faults more\n", played.faults.size() - kShownFaults);
@@ -117,8 +171,9 @@ int main(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
-      "range_proof: %zu ends of %zu (%s), part %ld/%ld: %ld games, %ld refused, %ld with faults, "
-      "%ld with amounts held at their ends by the save, %.0f s\n",
-      ends.size(), all.size(), o.full ? "full" : "sample", o.part, o.parts, games, refused, faulty, held, seconds);
+      "range_proof: %zu ends of %zu (%s), part %ld/%ld: %ld games played, %ld ends refused (%ld by a rule between cells), "
+      "%ld ends with faults, %ld with amounts held at their ends at the pass's wrap, %ld not set alone, %.0f s\n",
+      ends.size(), total, o.full ? "full" : "sample", o.part, o.parts, games, refused, by_rule, faulty, held,
+      unproved, seconds);
   return faulty == 0 ? 0 : 1;
 }

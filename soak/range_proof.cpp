@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "engine/deals/offers_board.h"
@@ -15,6 +16,8 @@
 #include "setup/slot_files.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
+#include "text/numbers.h"
+#include "text/record.h"
 #include "trading/commodities/physical_common.h"
 #include "trading/futures/futures_record.h"
 #include "trading/ledger_fields.h"
@@ -51,10 +54,10 @@ std::string Number(long double v, int digits) {
   return s;
 }
 
-// The text of the end of `range` a field of `kind` reads back as a value
-// inside it: a whole number for a whole field, the nearest single or double
-// on the inside otherwise.
-std::string EndText(Kind kind, const Range& range, bool high) {
+// The value of the end of `range` that a field of `kind` holds: a whole
+// number for a whole field, the nearest single or double on the inside
+// otherwise, the end itself for an extended field.
+long double EndValue(Kind kind, const Range& range, bool high) {
   const long double end = high ? range.hi : range.lo;
   switch (kind) {
     case Kind::kInt16:
@@ -62,20 +65,38 @@ std::string EndText(Kind kind, const Range& range, bool high) {
     case Kind::kInt64: {
       const long double lo = kind == Kind::kInt16 ? INT16_MIN : kind == Kind::kInt32 ? INT32_MIN : -9.2e18L;
       const long double hi = kind == Kind::kInt16 ? INT16_MAX : kind == Kind::kInt32 ? INT32_MAX : 9.2e18L;
-      const long double whole = std::clamp(high ? std::floor(end) : std::ceil(end), lo, hi);
-      return Number(whole, 19);
+      return std::clamp(high ? std::floor(end) : std::ceil(end), lo, hi);
     }
     case Kind::kSingle: {
       auto v = static_cast<float>(end);
       if (!range.Holds(v)) v = std::nextafter(v, high ? -FLT_MAX : FLT_MAX);
-      return Number(v, 9);
+      return v;
     }
-    default: {
+    case Kind::kDouble: {
       auto v = static_cast<double>(end);
       if (!range.Holds(v)) v = std::nextafter(v, high ? -DBL_MAX : DBL_MAX);
-      return Number(v, 17);
+      return v;
     }
+    default: return end;
   }
+}
+
+// The end of `range` as the game's record writer writes a field of `kind`:
+// an end its digits push outside the range is refused, and found.
+std::string EndText(Kind kind, const Range& range, bool high) {
+  const long double v = EndValue(kind, range, high);
+  text::RecordWriter w;
+  switch (kind) {
+    case Kind::kInt16:
+    case Kind::kInt32:
+    case Kind::kInt64: w.WriteInt(static_cast<int64_t>(v)); break;
+    case Kind::kSingle: w.WriteSingle(static_cast<float>(v)); break;
+    // A double at a scaled end is written, as a save writes it, with the
+    // 15-digit text that reads back inside the range.
+    case Kind::kDouble: w.WriteDoubleWithin(static_cast<double>(v), range.lo, range.hi); break;
+    default: w.WriteExtended(v); break;
+  }
+  return w.Take();
 }
 
 std::string RangeText(const Range& r) { return Number(r.lo, 17) + ".." + Number(r.hi, 17); }
@@ -122,18 +143,68 @@ void LedgerRecordEnds(const std::string& bytes, const FieldPlace& p, const Ledge
     const FieldRule& rule = shape.fields[f];
     if (rule.kind == FieldKind::kWord || rule.kind == FieldKind::kHolder) continue;
     for (const bool high : {false, true}) {
-      std::string value;
-      if (rule.kind == FieldKind::kQuarter) {
-        value = high ? Number(rule.range.hi, 17) : Number(std::floor(rule.range.lo) + 0.1L, 17);
-      } else {
-        value = EndText(rule.kind == FieldKind::kNumber ? Kind::kDouble : Kind::kInt64, rule.range, high);
-      }
+      // The ledgers write their numbers with the game's 15 digits.
+      const long double v = rule.kind == FieldKind::kQuarter
+                                ? (high ? rule.range.hi : std::floor(rule.range.lo) + 0.1L)
+                                : EndValue(rule.kind == FieldKind::kNumber ? Kind::kDouble : Kind::kInt64, rule.range, high);
+      const std::string value = text::NumberText(static_cast<double>(v));
       const auto field = static_cast<long>(f + 1);
       const std::string changed = WithFieldTexts(record, static_cast<long>(shape.fields.size()), {{field, value}});
       ends.push_back({p.section + " field " + std::to_string(field) + " = " + value, span.first, span.second,
-                      "\"" + changed + "\"", RangeText(rule.range), shape.name + " field " + std::to_string(field)});
+                      "\"" + changed + "\"", RangeText(rule.range), shape.name + " field " + std::to_string(field),
+                      nullptr, ""});
     }
   }
+}
+
+// The records a count at `places[i]` decides: a field of a record of its
+// own followed by records of the same holder in the same part (a holder's
+// slots, a history's months), as many places as `[first, last)` spans. None
+// (first == last) for another field.
+std::pair<std::size_t, std::size_t> CountedPlaces(const std::string& bytes, const std::vector<FieldPlace>& places,
+                                                  std::size_t i) {
+  const FieldPlace& p = places[i];
+  const auto own_line = [&](std::size_t k) { return k >= places.size() || bytes[places[k].offset] != ','; };
+  if (p.text || !own_line(i) || !own_line(i + 1) || p.entity == 0) return {i + 1, i + 1};
+  std::size_t last = i + 1;
+  while (last < places.size() && places[last].section == p.section && places[last].entity == p.entity) ++last;
+  return {i + 1, last};
+}
+
+// Lays out, for a count's end, the records the game writes with that count:
+// at 0 none of them; at more than the file holds, free slots (every field 0
+// or empty) after them, shaped as the last slot. The reader only reads the
+// records a count names, so an end of a count set alone would misread the
+// rest of the file.
+void LayCountedRecords(const std::string& bytes, const std::vector<FieldPlace>& places, std::size_t i,
+                       long double end, RangeEnd& e) {
+  const auto [first, last] = CountedPlaces(bytes, places, i);
+  if (first == last) return;
+  const auto offset = [&](std::size_t k) { return k < places.size() ? places[k].offset : bytes.size(); };
+  const long double now = text::Val(bytes.substr(e.start, e.end - e.start));
+  if (end == now) return;
+  e.counted_start = offset(first);
+  e.counted_end = offset(last);
+  if (end == 0) {
+    e.counted = "";
+    return;
+  }
+  // Slots of a few fields each, as many as the count says.
+  const std::size_t fields = last - first;
+  if (now < 1 || end <= now || fields == 0 || fields % static_cast<std::size_t>(now) != 0) return;
+  const std::size_t per_slot = fields / static_cast<std::size_t>(now);
+  std::string slot;
+  for (std::size_t k = last - per_slot; k < last; ++k) {
+    const std::size_t from = offset(k), to = offset(k + 1);
+    std::string field = bytes.substr(from, to - from);
+    const bool comma = !field.empty() && field[0] == ',';
+    const auto line_end = field.find("\r\n");
+    slot += (comma ? "," : "") + std::string(places[k].text ? "\"\"" : "0") +
+            (line_end == std::string::npos ? "" : field.substr(line_end));
+  }
+  std::string counted = bytes.substr(e.counted_start, e.counted_end - e.counted_start);
+  for (long double n = now; n < end; n += 1) counted += slot;
+  e.counted = std::move(counted);
 }
 
 // Whether the place is one a proof takes: per entity, the first two
@@ -160,7 +231,7 @@ class Sampler {
 // empty and its fields would go unproved: the human seat buys ten calls at
 // the money, due at the end of next year, on the first company a call can
 // be had on (a share priced 5 to 1,000), and pays a tenth of the shares'
-// price for them.
+// price for them; every player with an empty watch list watches it.
 void BuyCallsForTheHumanSeat(GameState& g) {
   if (LedgerStatedCount(g.OptionLedger) > 0) return;
   int32_t seat = 0;
@@ -176,14 +247,24 @@ void BuyCallsForTheHumanSeat(GameState& g) {
     g.OptionLedger(1) = OptionRecordText(calls);
     g.OptionLedger(0) = "1";
     g.Cash(seat) -= calls.money;
+    // Every player watches the company, so that a watch list's count can be
+    // proved at both ends (any count but 0 has all the list's slots in the
+    // file).
+    for (int32_t p = 1; p <= g.NumPlayers; ++p) {
+      if (g.WatchCorp(0, p) != 0) continue;
+      g.WatchCorp(0, p) = 1;
+      g.WatchCorp(1, p) = c;
+    }
     return;
   }
 }
 
 }  // namespace
 
-std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, std::string& work) {
-  ShippedGame game(data_dir, {10, 1, 30, seed});
+std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, const std::string& currency) {
+  GameSpec spec{10, 1, 30, seed};
+  spec.currency = currency;
+  ShippedGame game(data_dir, spec);
   GameState& g = *game.g;
   for (int q = 0; q < quarters && g.NoGame != "Y";) {
     const int32_t quarter = g.Quarter;
@@ -192,28 +273,40 @@ std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int 
     if (g.Quarter != quarter) ++q;
   }
   BuyCallsForTheHumanSeat(g);
-  const save::FieldMap map = save::MapFields(g);
-  work = map.bytes;
+  save::FieldMap map = save::MapFields(g);
+  const auto work = std::make_shared<const std::string>(std::move(map.bytes));
   std::vector<RangeEnd> ends;
   Sampler sampler;
-  for (const FieldPlace& p : map.places) {
+  for (std::size_t i = 0; i < map.places.size(); ++i) {
+    const FieldPlace& p = map.places[i];
     if (p.line || !sampler.Take(p)) continue;
     const std::string where = p.section + ", entity " + std::to_string(p.entity) + ", " + WalkName(p);
     if (p.text) {
       if (const LedgerShape* shape = ShapeOf(p.section)) {
-        LedgerRecordEnds(map.bytes, p, *shape, ends);
+        LedgerRecordEnds(*work, p, *shape, ends);
         continue;
       }
-      const auto span = Span(map.bytes, p);
+      const auto span = Span(*work, p);
       ends.push_back({where + " text of " + std::to_string(p.longest), span.first, span.second,
-                      "\"" + std::string(p.longest, 'W') + "\"", "text of " + std::to_string(p.longest), "text"});
+                      "\"" + std::string(p.longest, 'W') + "\"", "text of " + std::to_string(p.longest), "text",
+                      nullptr, ""});
       continue;
     }
     for (const bool high : {false, true}) {
       const std::string value = EndText(p.kind, p.range, high);
-      const auto span = Span(map.bytes, p);
-      ends.push_back({where + " = " + value, span.first, span.second, value, RangeText(p.range), RangeText(p.range)});
+      const auto span = Span(*work, p);
+      ends.push_back(
+          {where + " = " + value, span.first, span.second, value, RangeText(p.range), RangeText(p.range), nullptr, ""});
+      LayCountedRecords(*work, map.places, i, EndValue(p.kind, p.range, high), ends.back());
+      // The game's count of players decides the records of every part kept
+      // per player: an end other than the game's own cannot be set alone.
+      ends.back().alone = !(p.range.lo == save::kPlayersInGame.lo && p.range.hi == save::kPlayersInGame.hi &&
+                            p.entity == 0 && ends.back().text != work->substr(span.first, span.second - span.first));
     }
+  }
+  for (RangeEnd& e : ends) {
+    e.work = work;
+    e.currency = currency;
   }
   return ends;
 }
@@ -225,6 +318,17 @@ std::vector<RangeEnd> SampleEnds(const std::vector<RangeEnd>& ends) {
     if (taken[e.key]++ < 2) sample.push_back(e);
   return sample;
 }
+
+std::vector<RangeEnd> ScaledEnds(const std::vector<RangeEnd>& ends, const std::vector<RangeEnd>& dollar_ends) {
+  std::set<std::string> dollar_keys;
+  for (const RangeEnd& e : dollar_ends) dollar_keys.insert(e.key);
+  std::vector<RangeEnd> scaled;
+  for (const RangeEnd& e : ends)
+    if (!dollar_keys.contains(e.key)) scaled.push_back(e);
+  return scaled;
+}
+
+bool HeldPastItsEnd(const Fault& outside) { return outside.kind == kAmountPastItsEnd; }
 
 EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_t seed) {
   EndPlayed played;
@@ -244,7 +348,12 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
     // A file the Open turns away with a notice of its own (an old version).
     for (const auto& b : fresh.hp.ui.Boxes())
       if (played.refusal.empty()) played.refusal = b.box.text;
-    if (played.refusal.empty()) played.faults.push_back({"refused without a notice", 0, "the file did not open"});
+    played.by_rule = fresh.errors.size() == 1 && fresh.errors[0].diagnostic.find(save::kCellsDisagree) != std::string::npos;
+    if (played.refusal.empty()) {
+      played.faults.push_back({"refused without a notice", 0, "the file did not open"});
+    } else if (!played.by_rule) {
+      played.faults.push_back({"refused inside its range", 0, played.refusal});
+    }
     return played;
   }
   auto report = [&](const std::vector<Fault>& faults) {
@@ -254,17 +363,24 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
   fresh.errors.clear();
   {
     TickWatch watch(g, true);
-    const int32_t quarter = g.Quarter, year = g.Year;
     std::vector<std::string> outside;
-    for (int bursts = 0; bursts < 8 && g.NoGame != "Y" && g.Quarter == quarter && g.Year == year; ++bursts) {
-      fresh.FastForward(kBurst);
-      fresh.EndTurn();
+    // The quarter is played up to the next wrap of the pass, where the
+    // hold brings every amount play carried past its end back to it: the
+    // save comes there, before the quarter's close (at the players' turns)
+    // can carry one past again.
+    bool wrapped = false;
+    for (int bursts = 0; bursts < 8 && g.NoGame != "Y" && !wrapped; ++bursts) {
+      const int32_t to_wrap = kMaxEntity + 1 - g.COCNT;
+      const int32_t before = g.COCNT;
+      fresh.FastForward(std::clamp(to_wrap, 1, kBurst));
+      wrapped = g.COCNT < before && g.COCNT >= 1 && g.COCNT <= g.NumPlayers;
+      if (!wrapped) fresh.EndTurn();
       report(watch.Take());
       report(CheckCellsAgree(g));
       for (const Fault& f : CheckCellRanges(g)) {
         if (std::find(outside.begin(), outside.end(), f.detail) != outside.end()) continue;
         outside.push_back(f.detail);
-        if (f.kind == kAmountPastItsEnd) {
+        if (HeldPastItsEnd(f)) {
           played.held.push_back(f.detail);
         } else {
           played.faults.push_back(f);
@@ -273,8 +389,11 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
     }
   }
   report(CheckState(g));
+  // Every box and notice of the open and the quarter: one that tells of an
+  // error is a fault.
   std::vector<std::string> texts;
   for (const auto& b : fresh.hp.ui.Boxes()) texts.push_back(b.box.text);
+  for (const std::string& n : fresh.hp.processes.Notices()) texts.push_back(n);
   report(CheckReports(fresh.errors, texts));
   fresh.errors.clear();
   if (g.GameLoaded == 1 && g.NoGame != "Y") report(CheckReload(fresh, data_dir));

@@ -1,15 +1,21 @@
 // The proof of the saved game's ranges by play: a played game is saved,
 // one field of the save at a time is set to an end of its range (a text to
 // its longest), and the file is opened as the Open command opens it, played
-// a quarter under the checks of `soak --cells` and saved and opened again.
-// An end is proved when the file is refused with its notice, or when it
-// opens and plays without a fault. An amount that play carries on past an
-// end of its held range (a balance at the top earning interest) is no
-// fault: the next save holds it at that end, and must open.
+// on to the pass's next wrap under the checks of `soak --cells` and saved
+// there and opened again.
+// Every end lies inside its range, so it must open and play without a
+// fault: no error report, no box or notice of an error, every cell in its
+// range. A refusal proves an end only when the cells disagree among
+// themselves (a rule between cells) and the notice names the rule. An
+// amount that play carries on past an end of its held range (a balance at
+// the top earning interest) is no fault: the rule of play at each wrap of
+// the pass holds it at that end, and the save made there must open.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +23,7 @@
 
 namespace tess::soak {
 
-// One file to open: the saved game's work-file bytes with one field's text
+// One file to open: a saved game's work-file bytes with one field's text
 // (from `start` up to `end`) replaced by `text`.
 struct RangeEnd {
   std::string name;   // the part, the entity, the place of the walk and the end
@@ -26,41 +32,81 @@ struct RangeEnd {
   std::string text;
   std::string range;  // "lo..hi" or "text of N"
   std::string key;    // what a short proof samples by: the range, or "text"
-  std::string Bytes(const std::string& work) const {
-    return work.substr(0, start) + text + work.substr(end);
+  std::shared_ptr<const std::string> work;  // the unchanged save
+  std::string currency;                     // of the game saved
+  // A count of the records after it (a holder's slots, a history's months)
+  // decides how many the reader takes: the bytes from `counted_start` up to
+  // `counted_end` are those records, which `counted` replaces in the file
+  // the game writes with the count at this end (none, or with free slots
+  // added). Empty when the field counts no records of its own.
+  std::size_t counted_start = 0;
+  std::size_t counted_end = 0;
+  std::optional<std::string> counted;
+  // False for an end no file of this game can hold with the rest as it is
+  // (the game's count of players, which every per-player part follows): it
+  // is listed, not played.
+  bool alone = true;
+  std::string Bytes() const { return work->substr(0, start) + text + work->substr(end); }
+  // The file with the counted records laid out for this end.
+  std::string Relaid() const {
+    return work->substr(0, start) + text + work->substr(end, counted_start - end) + *counted +
+           work->substr(counted_end);
   }
 };
 
-// The game a proof starts from: `quarters` quarters of a seeded game played
-// on the shipped world in `data_dir`, with ten calls bought for the human
-// seat (computer players hold no options), saved. Every field of its save at
-// each end of its range: per-entity fields for the first and the last entity
-// of each kind the walk meets (players, banks, insurers, operating and
-// holding companies, funds, market series); a field not of an entity, or of
-// a record of a ledger, for its first two records; a text at its longest;
-// a ledger record's every number field at the ends of its own range.
-// `work` gets the unchanged save.
-std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, std::string& work);
+// The game a proof starts from: `quarters` quarters of a seeded game in
+// `currency` (a code of the currency table, at its rate) played on the
+// shipped world in `data_dir`, with ten calls bought for the human seat
+// (computer players hold no options), saved. Every field of its save at
+// each end of its range, written as the game's record writer writes the
+// field (15 significant digits for a double, the shortest text of a single,
+// a ledger record's numbers as the ledgers write them), so that an end the
+// writer's digits push outside its range is refused and found: per-entity
+// fields for the first and the last entity of each kind the walk meets
+// (players, banks, insurers, operating and holding companies, funds, market
+// series); a field not of an entity, or of a record of a ledger, for its
+// first two records; a text at its longest; a ledger record's every number
+// field at the ends of its own range.
+std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters,
+                                const std::string& currency = "USA");
 
 // Keeps, of `ends`, the first two of each key: every range and the texts
 // still met at both ends, fewer games played.
 std::vector<RangeEnd> SampleEnds(const std::vector<RangeEnd>& ends);
 
+// Keeps, of `ends` (of a game in another currency), those whose key none
+// of `dollar_ends` has: the ranges the currency scales.
+std::vector<RangeEnd> ScaledEnds(const std::vector<RangeEnd>& ends, const std::vector<RangeEnd>& dollar_ends);
+
 // What opening one changed save gave.
 struct EndPlayed {
   bool refused = false;        // the Open refused it, with its notice
   std::string refusal;         // the refusal's diagnostic or notice
-  std::vector<Fault> faults;   // in the open, the quarter's play or the save
-  // Amounts play carried past an end of their held ranges, which the save
-  // then held there: no fault, as long as the save opens and plays on.
+  // The refusal's notice tells of cells that disagree among themselves (a
+  // rule between cells, which may refuse a value inside its own range), and
+  // names the rule.
+  bool by_rule = false;
+  // In the open, the quarter's play or the save; an end refused otherwise
+  // than by a rule between cells is one (every end lies inside its range).
+  std::vector<Fault> faults;
+  // Amounts play carried past an end of their held ranges (HeldPastItsEnd):
+  // no fault, as long as the save opens and plays on.
   std::vector<std::string> held;
 };
 
+// Whether a cell out of its range after a burst of the played quarter is an
+// amount play may carry past its end: the range is held, and the rule of
+// play at the pass's next wrap (HoldAmountsAtTheirEnds) brings the amount
+// back to that end. The one place that decides it.
+bool HeldPastItsEnd(const Fault& outside);
+
 // Opens `bytes` as the work file of slot 1 in a program started afresh in a
-// folder with `data_dir`'s world files, plays a quarter from it with every
-// seat's turn (as soak plays) and the reader's checks on the game in memory
-// after every tick and burst, then saves it, opens the save afresh and saves
-// that again (CheckReload).
+// folder with `data_dir`'s world files, plays the rest of its quarter from
+// it with every seat's turn (as soak plays) and the reader's checks on the
+// game in memory after every tick and burst, up to the pass's next wrap,
+// where every held amount is back at its end and the quarter's close has
+// not yet run; then saves it there, opens the save afresh and saves that
+// again (CheckReload).
 EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_t seed);
 
 }  // namespace tess::soak

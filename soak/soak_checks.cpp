@@ -1,5 +1,6 @@
 #include "soak/soak_checks.h"
 
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -87,6 +88,20 @@ void Summaries(const GameState& g, std::vector<Fault>& faults) {
   for (const int32_t n : StaleSummaries(g)) faults.push_back({"stale summary reading", n, g.CorpSummary(n)});
 }
 
+// Whether `text` has the word "error" in it, in any case ("Stock Index error
+// in UpdateAll", "Error in SUB ReduceOffer"), and not only inside another
+// word ("terrorists").
+bool SaysError(const std::string& text) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = 0; at + 5 <= text.size(); ++at) {
+    std::string word = text.substr(at, 5);
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word != "error") continue;
+    if ((at == 0 || !letter(text[at - 1])) && (at + 5 == text.size() || !letter(text[at + 5]))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Fault> CheckState(const GameState& g) {
@@ -106,8 +121,13 @@ std::vector<Fault> CheckReports(const std::vector<ErrorReport>& errors,
   for (const ErrorReport& e : errors)
     faults.push_back({"error report", e.entity,
                       e.routine + " error " + std::to_string(e.number) + " " + e.diagnostic});
-  for (const std::string& text : box_texts)
-    if (text.find("Anomalous value") != std::string::npos) faults.push_back({"anomaly box", 0, text});
+  for (const std::string& text : box_texts) {
+    if (text.find("Anomalous value") != std::string::npos) {
+      faults.push_back({"anomaly box", 0, text});
+    } else if (SaysError(text)) {
+      faults.push_back({"error box", 0, text});
+    }
+  }
   return faults;
 }
 

@@ -19,8 +19,9 @@ struct Fault {
 // below zero; holdings below zero or above the held company's shares.
 std::vector<Fault> CheckState(const GameState& g);
 
-// One fault for each error report and for each box that reports an
-// anomalous value, among those given.
+// One fault for each error report and for each box or notice, among those
+// given, in which the game tells of an error: an anomalous value, or any
+// text with the word "error" ("Stock Index error in UpdateAll").
 std::vector<Fault> CheckReports(const std::vector<ErrorReport>& errors,
                                 const std::vector<std::string>& box_texts);
 

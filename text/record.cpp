@@ -96,6 +96,38 @@ RecordWriter& RecordWriter::WriteDouble(double v) {
   return *this;
 }
 
+namespace {
+
+// Whether `v` lies so near `end` that its 15 digits may round it past it.
+bool NearEnd(double v, long double end) {
+  return std::fabs(static_cast<long double>(v) - end) <= std::fabs(end) * 1e-13L;
+}
+
+}  // namespace
+
+bool RecordWriter::WriteDoubleWithin(double v, long double lo, long double hi) {
+  std::string t = NumberText(v, kDigits);
+  const auto inside = [&](const std::string& text) {
+    const long double back = Val(text);  // as the reader takes it
+    return back >= lo && back <= hi;
+  };
+  if ((NearEnd(v, lo) || NearEnd(v, hi)) && std::isfinite(v) && v != 0 && !inside(t)) {
+    // One unit of the 15th digit toward the inside, until the text reads
+    // back inside; a couple of steps at most.
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - (kDigits - 1));
+    const double toward = Val(t) > hi ? -unit : unit;
+    double w = v;
+    for (int step = 0; step < 4 && !inside(t); ++step) {
+      w += toward;
+      t = NumberText(w, kDigits);
+    }
+    Field(t);
+    return inside(t);
+  }
+  Field(t);
+  return true;
+}
+
 RecordWriter& RecordWriter::WriteSingle(float v) {
   Field(SingleText(v));
   return *this;

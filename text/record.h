@@ -26,6 +26,11 @@ class RecordWriter {
   // is written as an apostrophe.
   RecordWriter& WriteText(std::string_view text);
   RecordWriter& WriteDouble(double v);
+  // `v`, which lies within lo..hi, as WriteDouble writes it when that text
+  // reads back within lo..hi too; otherwise the neighbouring text of 15
+  // digits on the inside (a range's end scaled by an exchange rate seldom
+  // has 15 digits). False, with the plain text written, when none does.
+  bool WriteDoubleWithin(double v, long double lo, long double hi);
   // The shortest text that reads back as the same single.
   RecordWriter& WriteSingle(float v);
   // The shortest text that reads back as the same extended value: a value

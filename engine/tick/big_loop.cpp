@@ -7,6 +7,7 @@
 #include "market/stock_price.h"
 #include "platform/ui.h"
 #include "setup/file_menu.h"
+#include "setup/save_file.h"
 #include "shell/main_ids.h"
 #include "text/numbers.h"
 #include "trading/account_review.h"
@@ -64,8 +65,11 @@ void AutoSave(GameState& g) {
 
 // After the last entity the pass starts again at 1, saving the game first
 // when the setting asks and the game is not in its last quarter. A game
-// loaded from such a save skips the save of its first wrap.
+// loaded from such a save skips the save of its first wrap. Before that,
+// saved or not, amounts that play carried past what a saved game holds are
+// held at their ends, so that play goes the same with the save on or off.
 void PassWrap(GameState& g) {
+  HoldAmountsAtTheirEnds(g);
   if (g.AutoSaveSetting == 1 && g.NoGame != "Y" && g.SaveState == 0) {
     if (!LastQuarter(g)) AutoSave(g);
   } else if (g.SaveState == 2) {

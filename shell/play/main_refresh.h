@@ -9,6 +9,15 @@
 
 namespace tess {
 
+// The index levels the refresh takes as sound: outside them it shows the
+// box "Stock Index error in UpdateAll" (and goes on).
+inline constexpr double kIndexFloor = 300;
+inline constexpr double kIndexCeiling = 120000;
+
+// The members' market value the refresh divides by the divisor (IndexRatio)
+// for the index's level: every active corporation but the funds.
+double IndexSum(const GameState& g);
+
 // Refreshes the whole screen; while a game runs it also moves the market a
 // little: random re-quotes on the ticker, a cryptocurrency quote, the Global
 // Stock Index with its headline, commodity jiggles and the monthly histories.

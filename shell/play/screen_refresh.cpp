@@ -154,13 +154,6 @@ void WalkEntities(GameState& g, int32_t& at) {
 
 bool IndexMember(const GameState& g, int32_t n) { return g.ST(n) == 1 && g.IndNum(n) != kFundIndustry; }
 
-double IndexSum(GameState& g) {
-  double sum = 0;
-  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
-    if (IndexMember(g, n)) sum += g.MktValue(n);
-  return sum;
-}
-
 // The first refresh of a game draws the members' values anew and sets the
 // divisor so that the index stands at IndexStart.
 double OpenMarket(GameState& g, int32_t& at) {
@@ -248,7 +241,7 @@ std::string MoveMarket(GameState& g, int32_t& at) {
     const double change = JudgeMove(g, previous);
     if (change != 0) popup = AnnounceMove(g, change);
   }
-  if (g.StockIndex > 120000 || g.StockIndex < 300)
+  if (g.StockIndex > kIndexCeiling || g.StockIndex < kIndexFloor)
     g.ui().MessageBox({"Stock Index error in UpdateAll", g.ProgTitle});
   return popup;
 }
@@ -342,6 +335,13 @@ void SetControls(GameState& g, std::initializer_list<int> ids, bool enabled) {
 }
 
 }  // namespace
+
+double IndexSum(const GameState& g) {
+  double sum = 0;
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
+    if (IndexMember(g, n)) sum += g.MktValue(n);
+  return sum;
+}
 
 void ShowAccountFigures(GameState& g) {
   if (!DeskCall(g, g.desk.DeskFigures)) ShowNetWorth(g);

@@ -24,6 +24,15 @@ class AutoSaveTest : public TickTest {
     g.Quarter = 2;
     g.Year = 2031;
     g.COCNT = kMaxEntity;
+    // A game the reader takes, which a save writes: it refuses any other.
+    g.Difficulty = 2;
+    g.GameStartMoney = 100000;
+    for (int32_t p = 1; p <= g.NumPlayers; ++p) {
+      g.TurnOrder(p) = p;
+      g.PlayerStatus(p) = g.CorpName(p);
+    }
+    g.Version = "4.11";
+    hp.ui.AcceptAllBoxes();
   }
 
   int Saves() const {
@@ -42,6 +51,7 @@ class AutoSaveTest : public TickTest {
 
 TEST_F(AutoSaveTest, WrapSavesTheGameAsAtTheLastEntity) {
   BigLoop(g);
+  EXPECT_TRUE(hp.ui.BoxTexts().empty()) << "the save was refused: " << hp.ui.BoxTexts().front();
   EXPECT_EQ(Saves(), 1);
   EXPECT_EQ(g.COCNT, 1);
   EXPECT_EQ(g.SaveState, 0);

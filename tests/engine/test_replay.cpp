@@ -112,6 +112,29 @@ TEST(Replay, OneSaveResumesIntoOneQuarterByteForByte) {
                                << FirstDifference(first, second);
 }
 
+// The quarter's auto-save records the game and changes none of it: one
+// seed played with the auto-save on and off is the same game, quarter
+// after quarter (the saves' toggle aside, which counts the saves).
+TEST(Replay, TheAutoSaveChangesNothingInPlay) {
+  const auto play = [](int32_t auto_save, int& saves) {
+    soak::ShippedGame game(ShippedDataDir(), {10, 1, 5, kSeed});
+    EXPECT_TRUE(game.generated());
+    game.AllComputer();
+    game.g->AutoSaveSetting = auto_save;
+    for (int quarter = 0; quarter < 3; ++quarter) game.FastForward(kQuarterTicks);
+    for (const std::string& notice : game.hp.processes.Notices()) saves += notice.rfind("Game saved, at end", 0) == 0;
+    game.g->SaveToggle = 0;
+    return SavedBytes(game);
+  };
+  int saves_off = 0, saves_on = 0;
+  const std::string off = play(0, saves_off);
+  const std::string on = play(1, saves_on);
+  EXPECT_EQ(saves_off, 0);
+  EXPECT_GE(saves_on, 2);
+  ASSERT_GT(off.size(), 100000u);
+  EXPECT_TRUE(on == off) << "the auto-saved game played differently from " << FirstDifference(on, off);
+}
+
 // A saved game opened in a program that has played another game goes on
 // exactly as in a program started afresh: what the file does not hold (free
 // entity slots, ledger records past their counts, cells no save carries)

@@ -278,6 +278,10 @@ class SlotComeback : public ::testing::Test {
   std::unique_ptr<soak::ShippedGame> Twin() {
     GameState& g = *game.g;
     EXPECT_TRUE(WriteAll(g, "TWIN.DAT"));
+    // The game played on is the game as the file records it (its futures and
+    // shorts marked, which a save does only on what it writes), so that a
+    // newcomer's first valuation reads the same cash in both.
+    save::PrepareAsSaved(g);
     auto twin = std::make_unique<soak::ShippedGame>(ShippedDataDir());
     twin->hp.ui.AcceptAllBoxes();
     twin->dir.Write("TWIN.DAT", g.files().ReadAll(g.PathSpec + "TWIN.DAT"));

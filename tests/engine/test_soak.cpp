@@ -108,6 +108,31 @@ TEST(SoakReports, ErrorReportsAndAnomalyBoxesAreFaultsOtherBoxesAreNot) {
   EXPECT_EQ(faults[1].kind, "anomaly box");
 }
 
+// A box or notice that tells of an error is a fault, whatever routine shows
+// it; the word inside another word is not.
+TEST(SoakReports, BoxesThatTellOfAnErrorAreFaults) {
+  const struct {
+    const char* text;
+    bool fault;
+  } cases[] = {
+      {"Stock Index error in UpdateAll", true},
+      {"Error in SUB ReduceOffer -- zero params passed.  K$ = 1|2", true},
+      {"ERROR: bad record", true},
+      {"error", true},
+      {"LNG tanker explodes; eco-terrorist group takes credit", false},
+      {"Errors are rare", false},
+      {"Game saved.", false},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Fault> faults = CheckReports({}, {c.text});
+    EXPECT_EQ(faults.size(), c.fault ? 1u : 0u) << c.text;
+    if (c.fault && !faults.empty()) {
+      EXPECT_EQ(faults[0].kind, "error box") << c.text;
+      EXPECT_EQ(faults[0].detail, c.text);
+    }
+  }
+}
+
 // A generated game on the shipped world (one human, two computer players),
 // fast-forwarded silently through several quarters.
 class SoakTest : public SavedGameTest {};

@@ -257,7 +257,7 @@ TEST_F(FileMenuTest, FailedLoadResetsTheGameState) {
   g.files().WriteLines(kWorkFile, lines);
   int32_t mode = 2;
   ASSERT_TRUE(MailGame(g, mode, Path("GAME05.DAT")));
-  g.files().Delete(kLastGameFile);
+  g.files().DeleteIfExists(kLastGameFile);
   auto fresh = Fresh();
   GameState& h = *fresh;
   MainWindow(h);
@@ -541,6 +541,66 @@ TEST_F(FileMenuTest, OpenTakesTheSlotsFromOneToFifty) {
   }
   EXPECT_TRUE(hp.ui.UnusedScript().empty());
   EXPECT_FALSE(g.files().Exists(SlotFileName(51)));
+}
+
+}  // namespace
+}  // namespace tess::file_menu_test
+
+namespace tess::file_menu_test {
+namespace {
+
+// The program killed in the middle of a save, at the moment the user
+// interface is handed `at` (the ticker line's progress or the confirming
+// box): nothing after that moment is done.
+struct Killed {};
+class KillingUi : public platform::headless::HeadlessUi {
+ public:
+  std::string at;
+  void SetText(platform::FormHandle form, int id, const std::string& text) override {
+    if (!at.empty() && text.find(at) != std::string::npos) throw Killed{};
+    HeadlessUi::SetText(form, id, text);
+  }
+  Answer MessageBox(const platform::MessageBoxSpec& box) override {
+    if (!at.empty() && box.text.find(at) != std::string::npos) throw Killed{};
+    return HeadlessUi::MessageBox(box);
+  }
+};
+
+// The last-game file names a slot holding the game it names, wherever a
+// Save As into a new slot is cut short: before the slot is written, or
+// after it and before the last-game file is.
+TEST_F(FileMenuTest, ASaveKilledBetweenTheSlotAndTheLastGameFileLeavesThemAgreeing) {
+  Generate();
+  for (const std::string at : {"50% SAVED", "Game saved to disk as file"}) {
+    SCOPED_TRACE("killed at " + at);
+    for (const char* name : {"GAME03.DAT", "GAME05.DAT", kLastGameFile}) g.files().DeleteIfExists(name);
+    KillingUi ui;
+    platform::Ui* const before = hp.platform.ui;
+    hp.platform.ui = &ui;
+    g.hForm1 = ui.NewForm(0, platform::FormSpec{"FORM1", "Desk"});
+    ui.AddControl(g.hForm1, ControlSpec{ControlKind::kLabel, kTickerLine, ""});
+    ui.AcceptAllBoxes();
+    g.TurnTrades = 1;
+    g.GameNum = 3;
+    SaveGame(g, 0);
+    const std::string saved_in_3 = g.files().ReadAll("GAME03.DAT");
+    ASSERT_EQ(g.files().ReadLines(kLastGameFile), std::vector<std::string>{"3"});
+    g.TurnTrades = 4;  // the game played on, then saved as game 5
+    ui.at = at;
+    ui.AnswerInput("Save Game As", "5");
+    EXPECT_THROW(SaveGameAs(g), Killed);
+    hp.platform.ui = before;
+    g.hForm1 = 0;
+    const int32_t last = LastGameNumber(g.files().ReadAll(kLastGameFile));
+    ASSERT_TRUE(g.files().Exists(SlotFileName(last))) << "the last game is game " << last;
+    if (last == 3) {
+      EXPECT_TRUE(g.files().ReadAll("GAME03.DAT") == saved_in_3);
+    } else {
+      auto fresh = Fresh();
+      ASSERT_TRUE(OpenSlot(*fresh, last));
+      EXPECT_EQ(fresh->TurnTrades, 4);
+    }
+  }
 }
 
 }  // namespace

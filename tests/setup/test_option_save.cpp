@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "setup/save_file.h"
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ TEST_F(OptionSaveTest, LedgerAndListingFlagsRoundTripAcrossEditions) {
     SCOPED_TRACE(edition);
     g.SingleScreen = edition;
     ASSERT_TRUE(WriteAll(g, kWorkFile));
+    save::PrepareAsSaved(g);  // the game as the file records it
     const std::vector<std::string> lines = g.files().ReadLines(kWorkFile);
     long first = -1;
     for (long i = 0; i < static_cast<long>(lines.size()); ++i)

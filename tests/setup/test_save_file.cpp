@@ -34,6 +34,7 @@ class SaveFileTest : public testing::SavedGameTest {
   // Saves g into the work file and returns its lines.
   std::vector<std::string> Save() {
     EXPECT_TRUE(WriteAll(g, kWorkFile));
+    save::PrepareAsSaved(g);  // the game as the file records it
     return Lines(kWorkFile);
   }
   void Put(const std::vector<std::string>& lines) { g.files().WriteLines(kWorkFile, lines); }
@@ -63,6 +64,7 @@ TEST_F(SaveFileTest, RoundTripThroughASlotRestoresTheGameAndResavesIdentically) 
     }
     g.SaveToggle = 0;
     ASSERT_TRUE(WriteAll(g, kWorkFile));
+    save::PrepareAsSaved(g);  // the game as the file records it
     int32_t save = 2, load = 1;
     ASSERT_TRUE(MailGame(g, save, dir.path() + "GAME03.DAT"));
     const std::string first = Bytes("GAME03.DAT");
@@ -400,7 +402,11 @@ TEST_F(SaveFileTest, ACurrentMonthOutsideTheFiveYearsIsRefused) {
   Generate();
   const int32_t n = ActiveIn(131, 1578);
   g.SP_LAST(0, n) = 61;
-  ASSERT_TRUE(WriteAll(g, kWorkFile));
+  // The game's own save refuses to write it; a file that holds it all the
+  // same is refused by the reader.
+  EXPECT_FALSE(WriteAll(g, kWorkFile));
+  EXPECT_FALSE(g.files().Exists(kWorkFile));
+  g.files().WriteAll(kWorkFile, save::MapFields(g).bytes);
   auto fresh = Fresh();
   errors.Expect("ReadAll", kErrOutOfRange);
   EXPECT_FALSE(ReadAll(*fresh, kWorkFile));

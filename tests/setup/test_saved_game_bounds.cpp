@@ -12,7 +12,9 @@
 
 #include "bad_saved_game_fixture.h"
 #include "core/trading_levels.h"
+#include "setup/save_file.h"
 #include "setup/save_io.h"
+#include "shell/play/main_refresh.h"
 
 namespace tess::saved_game_bounds_test {
 namespace {
@@ -115,7 +117,8 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"prime rate, %", CELL(s.PrimeRate), {-20, 100}, {-20.01L, 100.01L}},
       {"GDP growth, %", CELL(s.GDPRate), {-100, 1000}, {-100.01L, 1000.1L}},
       {"corporate tax rate, % (-1 none)", CELL(s.CorpTaxRate), {-1, 90}, {-2, 91}},
-      {"stock index, points", CELL(s.StockIndex), {0, 1e6L}, {-0.01L, 1.00001e6L}},
+      // Above 120,000 the refresh shows its error box.
+      {"stock index, points", CELL(s.StockIndex), {0, 120000}, {-0.01L, 120000.01L}},
       {"index at the start, points", CELL(s.IndexStart), {0, 1e6L}, {-1, 1000001}},
       // (the rates of the other currencies: test_saved_game_notices.cpp)
       {"exchange rate of a game in U.S. dollars", CELL(s.ExchRate), {1}, {0.0799L, 0.99L, 1.01L, 500.01L}},
@@ -158,8 +161,9 @@ TEST_F(SavedGameBoundsTest, HeaderCellsAtTheEndsOfWhatTheyMean) {
       {"cash-sweep setting", CELL(s.AutoSweepSetting), {0, 1}, {-1, 2}},
       {"starting money", CELL(s.GameStartMoney), {1, 1e12L}, {0, 1.00001e12L}},
       {"banks' business loans (a sum, never below 0)", CELL(s.BizLoanPort), {0, 1e15L}, {-0.01L, 1.00001e15L}},
-      {"index divisor, millions a point (0 until set)", CELL(s.IndexRatio), {0, 1.6e11L}, {-0.01L, 1.60001e11L}},
-      {"index before the last move, points", CELL(s.IndexPrev), {0, 1e6L}, {-0.01L, 1000000.01L}},
+      // Its top is refused by the index's rule (CellsThatDisagreeRefuseTheFile).
+      {"index divisor, millions a point (0 until set)", CELL(s.IndexRatio), {0}, {-0.01L, 1.60001e11L}},
+      {"index before the last move, points", CELL(s.IndexPrev), {0, 120000}, {-0.01L, 120000.01L}},
   });
 }
 
@@ -254,6 +258,11 @@ TEST_F(SavedGameBoundsTest, AmountsInACurrencyWorthLessThanADollarScaleWithTheRa
   source->CurrencyCode = loaded->CurrencyCode = "ARG";
   source->ExchRate = 500;
   loaded->ExchRate = 500;
+  // A save writes cash with the futures marked to market, which the new rate
+  // moves (company 300's margin pays a little back into its cash): the
+  // source is marked at it first, so that a cash set below is the cash the
+  // file holds.
+  save::PrepareAsSaved(*source);
   before = Written(*loaded);
   Check({
       {"company's cash at 500 a dollar", CELL(s.Cash(300)), {-5e10L, 5e10L}, {-5.00001e10L, 5.00001e10L}},
@@ -354,6 +363,13 @@ TEST_F(SavedGameBoundsTest, CellsThatDisagreeRefuseTheFile) {
     std::function<void(GameState&)> spoil;
     bool loads;
   } cases[] = {
+      // The index the divisor gives with the members' value, against the
+      // levels the screen's refresh takes as sound.
+      {"index divisor for an index of 300.001", [](GameState& s) { s.IndexRatio = IndexSum(s) / 300.001; }, true},
+      {"index divisor for an index of 299.999", [](GameState& s) { s.IndexRatio = IndexSum(s) / 299.999; }, false},
+      {"index divisor for an index of 119999.9", [](GameState& s) { s.IndexRatio = IndexSum(s) / 119999.9; }, true},
+      {"index divisor for an index of 120000.1", [](GameState& s) { s.IndexRatio = IndexSum(s) / 120000.1; }, false},
+      {"index divisor at the top of its range", [](GameState& s) { s.IndexRatio = 1.6e11; }, false},
       {"status of a player who is out", [](GameState& s) { s.PlayerStatus(2) = "...OUT..."; }, true},
       {"status \"ZZZ\"", [](GameState& s) { s.PlayerStatus(2) = "ZZZ"; }, false},
       {"company owned by its holder", [](GameState& s) { s.Owner(301) = 300; }, true},

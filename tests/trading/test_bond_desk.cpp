@@ -5,6 +5,7 @@
 
 #include "platform/ui.h"
 #include "setup/save_file.h"
+#include "setup/save_io.h"
 #include "tests/trading/desk_fixture.h"
 
 namespace tess::testing::bond_desk_test {
@@ -77,12 +78,9 @@ TEST_F(BondDeskTest, TheCaptionGivesThePriceAsItStandsAndThenTheQuotes) {
   EXPECT_EQ(after, "Bond Trading Desk - Acme Widgets bond price: 96.05");
 }
 
-// The game as a save writes it (the toggle every save flips held still).
-std::string SavedBytes(GameState& s) {
-  s.SaveToggle = 0;
-  EXPECT_TRUE(WriteAll(s, "STATE.DAT"));
-  return s.files().ReadAll("STATE.DAT");
-}
+// The game as a save walks it, every cell written as it stands: the desk's
+// small world is no whole game, which a save would refuse to write.
+std::string SavedBytes(GameState& s) { return save::MapFields(s).bytes; }
 
 // Opening and closing the desk only looks: ACME keeps a rating its figures
 // would not give it and stays far enough below its book value for the
