@@ -62,6 +62,23 @@ TEST_F(AutoSaveTest, WrapSavesTheGameAsAtTheLastEntity) {
   EXPECT_EQ(records[65], "2");     // SaveState: saved automatically
 }
 
+// Play carried a player's cash past the end a saved game holds: the pass's
+// end holds it there whether or not it saves the game, and the quarter's
+// save writes the game rather than refusing it.
+TEST_F(AutoSaveTest, ThePassEndHoldsAnAmountPastItsEndSavedOrNot) {
+  for (const int32_t setting : {0, 1}) {
+    SCOPED_TRACE("auto-save " + std::to_string(setting));
+    g.AutoSaveSetting = setting;
+    g.COCNT = kMaxEntity;
+    g.Cash(2) = 1.5e12;
+    BigLoop(g);
+    EXPECT_EQ(g.Cash(2), 1e12);
+    EXPECT_TRUE(hp.ui.BoxTexts().empty()) << "the save was refused: " << hp.ui.BoxTexts().front();
+    EXPECT_EQ(Saves(), setting);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 // The scripted user interface, remembering every text the ticker line was
 // given and the entity counter at that moment.
 class TickerLog : public platform::headless::HeadlessUi {
