@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -149,9 +150,11 @@ TEST_F(SavedGameNoticesTest, AGameLastsOneToThirtyYears) {
       ExpectLoads(slot);
       continue;
     }
+    const std::string told = std::to_string(source->StartYear) + ", " + std::to_string(source->Year) + ", " +
+                              std::to_string(source->EndYear);
     ExpectRefused(slot, {"ReadAll", kErrOutOfRange,
-                         "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows "
-                         "(the header)"});
+                         "the saved game GAME01.DAT is damaged: its entries disagree with each other: years " +
+                             told + " out of order (the header)"});
   }
 }
 
@@ -189,6 +192,14 @@ TEST_F(SavedGameNoticesTest, ANamesTableLineHoldsANameAndASymbolNoLongerThanThey
   }
 }
 
+// A rate as the reader's notice shows it: its single-precision value with 15
+// significant digits.
+std::string RateShown(float rate) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15Lg", static_cast<long double>(rate));
+  return text;
+}
+
 // The exchange rate is one the game's currency can have: the rate of its
 // row in the currency table, or one the set-up lets the player give it,
 // from 0.5 to 100 units a dollar (500 for the peso); a game in U.S. dollars
@@ -216,8 +227,8 @@ TEST_F(SavedGameNoticesTest, TheExchangeRateIsOneTheCurrencyCanHave) {
       continue;
     }
     ExpectRefused(slot, {"ReadAll", kErrOutOfRange,
-                         "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows "
-                         "(the header)"});
+                         "the saved game GAME01.DAT is damaged: its entries disagree with each other: exchange rate " +
+                             RateShown(c.rate) + " for currency code \"" + c.code + "\" (the header)"});
   }
 }
 
