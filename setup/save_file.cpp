@@ -471,10 +471,13 @@ void CheckCurrency(const GameState& g, RecordIo& io) {
 // as the set-up takes its length.
 void CheckCalendar(const GameState& g, RecordIo& io) {
   const int32_t length = g.EndYear - g.StartYear;
-  if (g.StartYear > g.Year || g.Year > g.EndYear || length < 1 || length > kLongestGame)
+  if (g.StartYear > g.Year || g.Year > g.EndYear)
     Disagree(io, "the header", 0,
              "years " + std::to_string(g.StartYear) + ", " + std::to_string(g.Year) + ", " +
                  std::to_string(g.EndYear) + " out of order");
+  if (length < 1 || length > kLongestGame)
+    Disagree(io, "the header", 0,
+             "a game of " + std::to_string(length) + " years, not 1 to " + std::to_string(kLongestGame));
 }
 
 // Each player has a turn of their own and a level a player can reach, and

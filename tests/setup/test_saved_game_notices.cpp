@@ -150,11 +150,9 @@ TEST_F(SavedGameNoticesTest, AGameLastsOneToThirtyYears) {
       ExpectLoads(slot);
       continue;
     }
-    const std::string told = std::to_string(source->StartYear) + ", " + std::to_string(source->Year) + ", " +
-                              std::to_string(source->EndYear);
     ExpectRefused(slot, {"ReadAll", kErrOutOfRange,
-                         "the saved game GAME01.DAT is damaged: its entries disagree with each other: years " +
-                             told + " out of order (the header)"});
+                         "the saved game GAME01.DAT is damaged: its entries disagree with each other: a game of " +
+                             std::to_string(years) + " years, not 1 to 30 (the header)"});
   }
 }
 
