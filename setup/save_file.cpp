@@ -328,18 +328,19 @@ FieldMap MapFields(GameState& g) {
   return {std::move(bytes), std::move(survey.places)};
 }
 
-std::optional<CellFault> CellsDisagree(const GameState& g) {
+namespace {
+
+// The first rule between cells that `check` finds broken, if any.
+std::optional<CellFault> FirstDisagreement(const GameState& g, void (*check)(const GameState&, RecordIo&)) {
   text::RecordWriter unused;
   RecordIo io(unused);
   try {
-    CheckGameAsSaved(g, io);
+    check(g, io);
   } catch (const RuntimeError& e) {
     return CellFault{io.section, io.counter, e.what()};
   }
   return std::nullopt;
 }
-
-namespace {
 
 // Share prices past the top, which the hold at the pass's end brings back
 // (HoldSharePrices): held amounts past their end, like any other.
@@ -357,6 +358,8 @@ std::vector<CellFault> SharePricesPastTheTop(const GameState& g) {
 
 }  // namespace
 
+std::optional<CellFault> CellsDisagree(const GameState& g) { return FirstDisagreement(g, CheckGameAsSaved); }
+
 std::vector<CellFault> CellsOutOfRange(GameState& g) {
   const SavedAsItWas as_it_was(g);
   std::vector<CellFault> outside = SharePricesPastTheTop(g);
@@ -367,16 +370,7 @@ std::vector<CellFault> CellsOutOfRange(GameState& g) {
 
 void PrepareAsSaved(GameState& g) { PrepareForSave(g); }
 
-std::optional<CellFault> CellsDisagreeInFile(const GameState& g) {
-  text::RecordWriter unused;
-  RecordIo io(unused);
-  try {
-    CheckLoadedGame(g, io);
-  } catch (const RuntimeError& e) {
-    return CellFault{io.section, io.counter, e.what()};
-  }
-  return std::nullopt;
-}
+std::optional<CellFault> CellsDisagreeInFile(const GameState& g) { return FirstDisagreement(g, CheckLoadedGame); }
 
 }  // namespace save
 
