@@ -1,6 +1,7 @@
 #include "setup/currency.h"
 
 #include <map>
+#include <optional>
 
 #include "core/currency_table.h"
 #include "platform/ui.h"
@@ -11,6 +12,7 @@
 #include "text/numbers.h"
 #include "text/record.h"
 #include "text/strings.h"
+#include "trading/desk_text.h"
 
 namespace tess {
 
@@ -58,7 +60,8 @@ void SetIfGiven(std::string& cell, const char* value) {
 std::string RateText(double rate) { return Trim(text::Using("###.00", rate)); }
 
 // Asks whether to change the default rate, and asks for a new one until it
-// fits, or until the answer is 0, empty or Cancel, which keep the rate.
+// fits, or until the answer is 0, empty or Cancel, which keep the rate. An
+// answer that is no number ("nan", "0x10", "1E+999") is told and asked again.
 void OfferRateChange(GameState& g) {
   const std::string text =
       "You have chosen the currency for this game to be the " + g.CurrencyName + ", with " +
@@ -74,10 +77,14 @@ void OfferRateChange(GameState& g) {
   const std::string prompt = "Enter an exchange rate, as the number of " + g.CurrencyName +
                              " currency units per U.S. Dollar (value must be between 0.5 and " +
                              std::to_string(static_cast<int>(band.hi)) + ").";
+  const std::string takes = "The rate must be a number from 0.5 to " +
+                            std::to_string(static_cast<int>(band.hi)) + ", or 0 to keep the rate of " +
+                            RateText(g.ExchRate) + ".";
   for (;;) {
-    const double rate = text::Val(
-        g.ui().InputBox(prompt, "Change Currency Conversion Rate", RateText(g.ExchRate)));
-    if (rate == 0) return;
+    const std::optional<double> typed =
+        AskTypedNumber(g, prompt, "Change Currency Conversion Rate", RateText(g.ExchRate), takes);
+    if (!typed || *typed == 0) return;
+    const double rate = *typed;
     if (rate >= band.lo && rate <= band.hi) {
       g.ExchRate = static_cast<float>(rate);
       return;

@@ -128,15 +128,12 @@ std::string CashWarning(GameState& g, int32_t p) {
 }
 
 // The number typed, rounded to a whole amount. A number too large for any
-// cell reads as an endless amount of its sign, which no account can take.
+// cell reads as an endless amount of its sign, which no account can take;
+// an answer that is no number reads 0, which changes nothing.
 double TypedAmount(const std::string& answer) {
-  try {
-    return text::RoundHalfEven(TypedNumber(answer));
-  } catch (const RuntimeError&) {
-    // Read as TypedNumber reads it: without its dollar signs and blanks.
-    const bool negative = text::Replace(text::Replace(answer, "$", ""), " ", "").starts_with('-');
-    return negative ? -HUGE_VAL : HUGE_VAL;
-  }
+  const TypedValue typed = CheckedNumber(answer);
+  if (typed.kind == TypedValue::Kind::kNumber) return text::RoundHalfEven(typed.value);
+  return typed.kind == TypedValue::Kind::kTooLarge ? typed.value : 0;
 }
 
 // Says how far the player's cash can move within what an account can hold

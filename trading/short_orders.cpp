@@ -44,9 +44,10 @@ std::string BidAskLine(const desk::StockOrder& o) {
 std::string Count(int64_t n) { return Num("* ####,", static_cast<double>(n)); }
 
 int64_t AskCount(GameState& g, const std::string& prompt, const std::string& title, int64_t suggested) {
-  const std::string answer = g.ui().InputBox(prompt, title, Count(suggested) + " shares");
-  if (text::Trim(answer).empty()) return -1;
-  return static_cast<int64_t>(text::RoundHalfEven(TypedNumber(answer)));
+  const std::optional<double> typed =
+      AskTypedNumber(g, prompt, title, Count(suggested) + " shares", CountTakes("shares", suggested));
+  if (!typed) return -1;
+  return static_cast<int64_t>(text::RoundHalfEven(*typed));
 }
 
 }  // namespace tess::shorts

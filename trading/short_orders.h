@@ -28,7 +28,8 @@ std::string BidAskLine(const desk::StockOrder& o);
 std::string Count(int64_t n);
 
 // The share count typed into an input box, rounded to a whole share; -1
-// when the box was left empty or cancelled.
+// when the box was left empty or cancelled. An answer that is no number is
+// told so and asked again.
 int64_t AskCount(GameState& g, const std::string& prompt, const std::string& title, int64_t suggested);
 
 }  // namespace tess::shorts

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui.h"
 #include "setup/currency.h"
 #include "setup_fixture.h"
+#include "support/typed_answers.h"
 #include "shell/main_ids.h"
 #include "text/record.h"
 
@@ -109,7 +113,7 @@ TEST_F(CurrencyTest, RateAnswersOutsideTheLimitsAreAskedAgain) {
       {"ARG", {"450"}, 450.0f},
       {"ARG", {"501", "0.4", ""}, 350.0f},
       {"EUR", {"150", "2.5"}, 2.5f},
-      {"EUR", {"-1", "abc"}, 0.93f},  // text that is no number keeps the rate
+      {"EUR", {"-1", "abc", ""}, 0.93f},  // text that is no number is asked again too
       {"NOR", {"100"}, 100.0f},
   };
   for (const auto& c : cases) {
@@ -121,6 +125,31 @@ TEST_F(CurrencyTest, RateAnswersOutsideTheLimitsAreAskedAgain) {
     SetGameCurrency(*g2);
     EXPECT_FLOAT_EQ(g2->ExchRate, c.rate) << c.code << " " << c.answers[0];
     EXPECT_TRUE(hp.ui.UnusedScript().empty()) << c.code << " " << c.answers[0];
+  }
+}
+
+// An answer that is no number, or none a rate can be, is told with what
+// the box takes and asked again; the rate typed next is the game's.
+TEST_F(CurrencyTest, RateAnswersThatAreNoNumberAreToldAndAskedAgain) {
+  for (const auto& row : testing::AnswerRows("2.5")) {
+    SCOPED_TRACE(row.typed);
+    auto g2 = MakeGameState(hp.platform);
+    g2->PathSpec = dir.path();
+    g2->CurrencyCode = "NZ";
+    hp.ui.AnswerBox("Change Currency Conversion Rate?", Answer::kYes);
+    if (*row.told) hp.ui.AnswerInput("exchange rate", row.typed);
+    hp.ui.AnswerInput("exchange rate", "2.5");
+    const std::size_t inputs = hp.ui.Inputs().size();
+    const std::size_t notices = Notices().size();
+    SetGameCurrency(*g2);
+    EXPECT_FLOAT_EQ(g2->ExchRate, 2.5f);
+    EXPECT_EQ(hp.ui.Inputs().size() - inputs, *row.told ? 2u : 1u);
+    EXPECT_EQ(hp.ui.Inputs().back().default_text, "1.70");
+    // What is told comes before the currency's own notice.
+    ASSERT_GE(Notices().size(), notices + 1);
+    EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices), Notices().end() - 1),
+              testing::ToldFor(row, "The rate must be a number from 0.5 to 100, or 0 to keep the rate of 1.70."));
+    EXPECT_TRUE(hp.ui.UnusedScript().empty());
   }
 }
 

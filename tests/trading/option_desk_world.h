@@ -12,7 +12,9 @@
 #include "desk_fixture.h"
 #include "report_capture.h"
 #include "platform/headless/headless.h"
+#include "support/typed_answers.h"
 #include "text/numbers.h"
+#include "trading/desk_text.h"
 
 namespace tess::testing {
 
@@ -79,6 +81,19 @@ struct OrderAnswers {
   std::vector<std::string> counts;
   int booked;                        // contracts booked
 };
+
+// After a call order whose count box was answered with `row`'s answer and
+// then a good count: the box was asked twice for an unreadable answer,
+// once for the good one, and the notices tell the answer with the counts
+// the box takes, up to the most it offered.
+inline void ExpectCallCountTold(OptionDeskWorld& w, const UnreadableAnswer& row) {
+  const auto& inputs = w.hp.ui.Inputs();  // the strike's box, then the count's
+  ASSERT_EQ(inputs.size(), *row.told ? 3u : 2u);
+  const std::string most = Num("* ####,", text::Val(inputs[1].default_text));
+  EXPECT_EQ(w.Notices(), ToldFor(row, "Please enter a whole number of calls from 1 to " + most + "."));
+  EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+  w.ExpectNoErrors();
+}
 
 // The option desk's year, for code outside its members.
 inline constexpr int kYear = OptionDeskWorld::kYear;

@@ -103,8 +103,9 @@ TEST_F(CorpBondTest, APurchaseBeyondTheCashIsFinancedOrDropped) {
   }
 }
 
-// Too many asks again; Cancel ends the order without a word, and a count
-// that is no whole number above 0 ends it with a notice of what is accepted.
+// Too many asks again, and so does an answer that is no number, after a
+// notice; Cancel ends the order without a word, and a count below 1 ends it
+// with a notice of what is accepted.
 TEST_F(CorpBondTest, TooManyAsksAgainAndBadAnswersEndTheOrder) {
   g.BondHoldIssuer(0, 2) = 1;
   g.BondHoldIssuer(15, 2) = C;
@@ -112,17 +113,21 @@ TEST_F(CorpBondTest, TooManyAsksAgainAndBadAnswersEndTheOrder) {
   hp.ui.AnswerBox("ACME Bond Quotation", Answer::kOk);
   hp.ui.AnswerInput("Bond Purchase", "6");
   hp.ui.AnswerInput("Bond Purchase", "abc");
+  hp.ui.AnswerInput("Bond Purchase", "0");
   FrontTradeBonds(g, 1);
   EXPECT_EQ(Notices(), (std::vector<std::string>{
                            "TOO MANY...!  You can only buy 5 of the $1,000 (face amount) bonds of ACME.",
+                           "\"abc\" is not a number: please type it in digits, such as 12 or 12.5. Please enter a "
+                           "whole number of bonds from 1 to 5.",
                            "Please enter a whole number of bonds from 1 to 5. No order was placed."}));
   EXPECT_TRUE(Has(hp.ui.Inputs()[0].prompt, "(Number of ACME $1,000 bonds available for sale is limited to 5 bonds.)"));
-  for (const char* answer : {"", "0", "-3", "abc"}) {
+  for (const std::string answer : {"", "0", "-3", "abc"}) {
     BondWorld w;
     w.hp.ui.AnswerBox("ACME Bond Quotation", Answer::kOk);
     w.hp.ui.AnswerInput("Bond Purchase", answer);
+    if (answer == "abc") w.hp.ui.AnswerInput("Bond Purchase", "");  // told and asked again, then Cancel
     FrontTradeBonds(w.g, 1);
-    EXPECT_EQ(w.Notices().size(), *answer ? 1u : 0u) << answer;
+    EXPECT_EQ(w.Notices().size(), answer.empty() ? 0u : 1u) << answer;
     EXPECT_FALSE(w.Shown("Review Terms")) << answer;
     EXPECT_EQ(w.g.Cash(P), 100000) << answer;
     EXPECT_EQ(w.g.TurnTrades, 0) << answer;

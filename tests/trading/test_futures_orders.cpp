@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "futures_order_world.h"
+#include "support/typed_answers.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/futures.h"
@@ -385,6 +386,26 @@ TEST_F(FuturesOrderTest, SellingPartOfALongSaysWhatItRealised) {
     EXPECT_TRUE(Has(text, c.says)) << text;
     EXPECT_EQ(w.g.FuturesLedger(1), c.record);
     EXPECT_EQ(w.g.TurnTrades, 1);
+    w.ExpectNoErrors();
+  }
+}
+
+// A count that is no number, or none a count can be, is told with what the
+// box takes and asked again; the count typed next is sold.
+TEST(FuturesSaleCount, ACountThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("1")) {
+    SCOPED_TRACE(row.typed);
+    FuturesOrderWorld w;
+    w.Records({FuturesOrderWorld::Rec("GOLD", FuturesOrderWorld::P, 4, 5, 2030, 560000, "1400.00")});
+    if (*row.told) w.hp.ui.AnswerInput("do you wish to sell?", row.typed);
+    w.hp.ui.AnswerInput("do you wish to sell?", "1");
+    w.hp.ui.AnswerBox(kConfirmation, Answer::kOk);
+    FrontSellCommod(w.g, 2, FuturesOrderWorld::P, 0);
+    EXPECT_EQ(w.g.FuturesLedger(1), "GOLD|1|3|5|2030|420000|1400.00");
+    EXPECT_EQ(w.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+    ASSERT_FALSE(w.Notices().empty());
+    EXPECT_EQ(w.Notices().back(), "Ann has gain on gold, of $ 9,965.");
+    EXPECT_EQ(BeforeTheLast(w.Notices(), 1), ToldFor(row, "Please enter a whole number of contracts from 1 to 4."));
     w.ExpectNoErrors();
   }
 }

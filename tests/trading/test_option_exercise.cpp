@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "option_desk_world.h"
+#include "support/typed_answers.h"
 #include "text/numbers.h"
 #include "trading/options.h"
 #include "trading/options/option_record.h"
@@ -215,6 +216,27 @@ TEST_F(FrontExerciseTest, ACountAboveTheContractsIsAskedAgain) {
   EXPECT_EQ(Record(1).contracts, 2);
   EXPECT_EQ(g.HoldShares(1, P), 100);
   ExpectNoErrors();
+}
+
+// A count that is no number, or none a count can be, is told with what the
+// box takes and asked again; the count typed next is exercised.
+TEST(FrontExerciseInput, ACountThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("1")) {
+    SCOPED_TRACE(row.typed);
+    DeskExercise w;
+    w.Records({OptionDeskWorld::Rec(OptionDeskWorld::C, 1, OptionDeskWorld::P, 3, 40, 9, kYear, 600)});
+    if (*row.told) w.hp.ui.AnswerInput(kCountPrompt, row.typed);
+    w.Script("1");
+    FrontExercise(w.g, 1);
+    EXPECT_EQ(w.Record(1).contracts, 2);
+    EXPECT_EQ(w.g.HoldShares(1, OptionDeskWorld::P), 100);
+    EXPECT_EQ(w.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+    ASSERT_FALSE(w.Notices().empty());
+    EXPECT_EQ(w.Notices().back(), "Ann exercises calls, buys 100 shares of ACME at $40.00.");
+    EXPECT_EQ(BeforeTheLast(w.Notices(), 1), ToldFor(row, "Please enter a whole number of call options from 1 to 3."));
+    EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+    w.ExpectNoErrors();
+  }
 }
 
 TEST_F(FrontExerciseTest, WithoutOptionsOrRoomNothingIsExercised) {

@@ -140,6 +140,21 @@ TEST(OptionPurchaseInputTest, AnswersThatEndOrRepeatAQuestion) {
   }
 }
 
+// A count that is no number, or none a count can be, is told with what the
+// box takes and asked again; the count typed next is bought.
+TEST(OptionPurchaseInputTest, ACountThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("2")) {
+    SCOPED_TRACE(row.typed);
+    PurchaseWorld w;
+    w.hp.ui.AcceptAllBoxes();  // a note on the contracts offered, if the quote brings one
+    if (*row.told) w.hp.ui.AnswerInput(kCountPrompt, row.typed);
+    w.ScriptPurchase("40", "2");
+    FrontBuyOptions(w.g, 1);
+    EXPECT_EQ(w.Record(1).contracts, 2);
+    ExpectCallCountTold(w, row);
+  }
+}
+
 TEST_F(OptionPurchaseTest, AnUnansweredConfirmationBooksNothing) {
   hp.ui.AcceptAllBoxes();
   hp.ui.AnswerInput(kStrikePrompt, "40");

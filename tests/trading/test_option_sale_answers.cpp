@@ -49,5 +49,25 @@ TEST(OptionSaleAnswers, AnswersThatEndOrRepeatAQuestion) {
   }
 }
 
+// A count that is no number, or none a count can be, is told with what the
+// box takes and asked again; the count typed next is written.
+TEST(OptionSaleAnswers, ACountThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("2")) {
+    SCOPED_TRACE(row.typed);
+    OptionDeskWorld w;
+    w.Price(OptionDeskWorld::C, 40);
+    w.hp.ui.AcceptAllBoxes();  // the notes on bids and limits, if any come
+    w.hp.ui.AnswerInput("Enter the strike price", "40");
+    w.PickLine(1);
+    if (*row.told) w.hp.ui.AnswerInput("you wish to sell.", row.typed);
+    w.hp.ui.AnswerInput("you wish to sell.", "2");
+    w.hp.ui.AnswerBox("CONFIRM PENDING OPTION SELL ORDER", Answer::kYes);
+    w.hp.ui.AnswerBox("OPTION TRADE CONFIRMATION:", Answer::kOk);
+    FrontSellOptions(w.g, 1);
+    EXPECT_EQ(ParseOptionRecord(w.g.OptionLedger(1)).contracts, -2);
+    ExpectCallCountTold(w, row);
+  }
+}
+
 }  // namespace
 }  // namespace tess::testing::option_sale_answers_test

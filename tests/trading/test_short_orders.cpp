@@ -5,6 +5,7 @@
 #include "market/valuation.h"
 #include "platform/ui.h"
 #include "shell/main_ids.h"
+#include "tests/support/typed_answers.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 #include "text/strings.h"
@@ -335,6 +336,23 @@ TEST_F(ShortOrderTest, CountsOutsideTheMaximumAreAskedAgainOrEndTheOrder) {
       EXPECT_EQ(t.ShownTexts().size(), 1u) << "only the quote";
     }
     EXPECT_EQ(t.g.HoldShares(1, P), -c.booked) << c.counts[0];
+    t.ExpectNoErrors();
+  }
+}
+
+// A count that is no number, or none a count can be, is told with what the
+// box takes and asked again; the count typed next is sold short. The box's
+// own offer, a count followed by "shares", reads as that count.
+TEST_F(ShortOrderTest, ACountThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("100 shares")) {
+    SCOPED_TRACE(row.typed);
+    ShortOrderWorld t;
+    if (*row.told) t.hp.ui.AnswerInput("Stock Short Sale", row.typed);
+    t.ScriptShortSale(*row.told ? "100" : row.typed);
+    FrontSellShort(t.g);
+    EXPECT_EQ(t.g.HoldShares(1, P), -100);
+    EXPECT_EQ(t.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+    EXPECT_EQ(t.Notices(), ToldFor(row, "Please enter a whole number of shares from 1 to 19,879."));
     t.ExpectNoErrors();
   }
 }

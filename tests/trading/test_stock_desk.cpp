@@ -5,6 +5,7 @@
 
 #include "platform/ui.h"
 #include "shell/main_ids.h"
+#include "tests/support/typed_answers.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/strings.h"
 
@@ -220,8 +221,8 @@ TEST_F(StockDeskTest, PresetCountSkipsTheInputBox) {
   EXPECT_EQ(g.HoldShares(1, P), 20);
 }
 
-// Cancel ends the order without a word; letters, a negative number or 0 end
-// it with a notice that says which counts the box takes.
+// Cancel ends the order without a word; a negative number or 0 end it with
+// a notice that says which counts the box takes.
 TEST_F(StockDeskTest, ShareAnswersAreReadWithoutDollarsBlanksAndCommas) {
   struct Case {
     const char* answer;
@@ -229,7 +230,7 @@ TEST_F(StockDeskTest, ShareAnswersAreReadWithoutDollarsBlanksAndCommas) {
     bool refused;       // a notice says what the box accepts
   };
   const Case cases[] = {{"$1,000", "1,000", false}, {" 1 000 ", "1,000", false}, {"12.5", "12", false},
-                        {"13.5", "14", false},      {"abc", "", true},           {"", "", false},
+                        {"13.5", "14", false},      {"20 shares", "20", false},  {"", "", false},
                         {"-5", "", true},           {"0", "", true}};
   for (const Case& c : cases) {
     DeskWorld t;
@@ -247,6 +248,25 @@ TEST_F(StockDeskTest, ShareAnswersAreReadWithoutDollarsBlanksAndCommas) {
     }
     EXPECT_EQ(t.g.HoldShares(1, P), 0) << c.answer;
     EXPECT_EQ(t.g.TurnTrades, 0) << c.answer;
+  }
+}
+
+// An answer that is no number, or none a count can be, is told with what
+// the box takes and asked again; the count typed next is the order's.
+TEST_F(StockDeskTest, AnAnswerThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("10")) {
+    SCOPED_TRACE(row.typed);
+    DeskWorld t;
+    t.QuoteAndCount(row.typed);
+    if (*row.told) t.hp.ui.AnswerInput("Enter Number of Shares To Buy", "10");
+    t.hp.ui.AnswerBox("Review Terms", Answer::kCancel);
+    FrontTradeStock(t.g, 1, 0);
+    EXPECT_EQ(t.Notices(), ToldFor(row, "Please enter a whole number of shares from 1 to 1,997."));
+    ASSERT_EQ(t.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+    EXPECT_EQ(t.hp.ui.Inputs().back().default_text, "1,997");
+    EXPECT_TRUE(Has(t.Box("Review Terms").text, "buying 10 shares"));
+    EXPECT_TRUE(t.hp.ui.UnusedScript().empty());
+    t.ExpectNoErrors();
   }
 }
 

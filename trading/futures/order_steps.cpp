@@ -174,7 +174,9 @@ bool ExchangeBound(GameState& g, Order& o, const std::string& side) {
 int64_t AskCount(GameState& g, const std::string& prompt, const std::string& caption, int64_t most) {
   const std::string offer = text::NumberText(static_cast<double>(most)) + " contracts";
   for (;;) {
-    const double n = text::RoundHalfEven(std::fabs(TypedNumber(g.ui().InputBox(prompt, caption, offer))));
+    const std::optional<double> typed = AskTypedNumber(g, prompt, caption, offer, CountTakes("contracts", most));
+    if (!typed) return 0;
+    const double n = text::RoundHalfEven(std::fabs(*typed));
     if (n < 1) return 0;
     if (n <= static_cast<double>(most)) return static_cast<int64_t>(n);
   }

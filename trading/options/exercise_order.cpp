@@ -77,9 +77,12 @@ bool AskNumber(GameState& g, Order& o) {
                             text::NumberText(o.r.year) + " " + text::Trim(g.CurrencySym) +
                             text::Trim(text::Using("* ##############.00", std::abs(o.r.strike))) + " " +
                             MixedWord(o) + "s";
+  const std::string takes = CountTakes(o.word + " options", contracts);
   for (;;) {
-    const std::string answer = g.ui().InputBox(prompt, title, text::NumberText(static_cast<double>(contracts)));
-    o.number = static_cast<int64_t>(text::Fix(TypedNumber(answer)));
+    const std::optional<double> typed =
+        AskTypedNumber(g, prompt, title, text::NumberText(static_cast<double>(contracts)), takes);
+    if (!typed) return false;
+    o.number = static_cast<int64_t>(text::Fix(*typed));
     if (o.number < 1) return false;
     if (o.number <= contracts) return true;
   }

@@ -200,9 +200,12 @@ bool AffordableBuyBack(GameState& g, Order& o) {
 bool AskQuantity(GameState& g, Order& o) {
   const std::string prompt = QuantityPrompt(g, o);
   const std::string title = QuantityTitle(g, o);
+  const std::string takes = CountTakes(o.word + "s", o.affordable);
   for (;;) {
-    const std::string answer = g.ui().InputBox(prompt, title, text::NumberText(static_cast<double>(o.affordable)));
-    o.n = static_cast<int64_t>(text::Fix(TypedNumber(answer)));
+    const std::optional<double> typed =
+        AskTypedNumber(g, prompt, title, text::NumberText(static_cast<double>(o.affordable)), takes);
+    if (!typed) return false;
+    o.n = static_cast<int64_t>(text::Fix(*typed));
     if (o.n < 1) return false;
     if (o.n <= o.affordable) return true;
   }

@@ -200,9 +200,12 @@ bool WritingLimits(GameState& g, Sale& s) {
 bool AskQuantity(GameState& g, Sale& s) {
   const std::string prompt = QuantityPrompt(g, s);
   const std::string title = QuantityTitle(g, s);
+  const std::string takes = CountTakes(s.o.word + "s", s.most);
   for (;;) {
-    const std::string answer = g.ui().InputBox(prompt, title, text::NumberText(static_cast<double>(s.most)));
-    s.o.n = static_cast<int64_t>(text::Fix(TypedNumber(answer)));
+    const std::optional<double> typed =
+        AskTypedNumber(g, prompt, title, text::NumberText(static_cast<double>(s.most)), takes);
+    if (!typed) return false;
+    s.o.n = static_cast<int64_t>(text::Fix(*typed));
     if (s.o.n < 1) return false;
     if (s.o.n <= s.most) return true;
   }
