@@ -330,6 +330,8 @@ void ConvertCorporation(GameState& g, int32_t n, double f) {
   g.MktValue(n) *= f;
   g.Shares(n) *= f;
   for (auto* pl : {&g.PL1, &g.PL2, &g.PL3, &g.PL4}) (*pl)(n) *= f;
+  // The net worth the first year's returns on equity are measured against.
+  g.LastNetWorth(n) *= f;
   g.TaxLossCarry(n) *= f;
   g.JBOS(n) = ToInt32(g.JBOS(n) * f);
   if (n <= kLastInsurer) ConvertBanksAndInsurers(g, n, f);

@@ -90,10 +90,11 @@ class InitialFinancialsTest : public testing::SetupTest {
     g.files().WriteLines(kWorldDataFile, SmallWorld());
   }
 
-  // A state set up as the new game has it when the world data is read: two
-  // players, the economy, the currency; then the world itself.
+  // A state set up as the new game has it when the world data is read: the
+  // players with their starting cash in dollars, as the set-up dialog leaves
+  // it, the economy, the currency; then the world itself.
   void Prepare(GameState& s, int difficulty = 2, const std::string& currency = "USA",
-               float rate = 1, uint32_t seed = 7) {
+               float rate = 1, uint32_t seed = 7, int players = 2) {
     s.rng.Seed(seed);
     s.PathSpec = dir.path();
     s.ProgTitle = "Tessarine";
@@ -104,10 +105,10 @@ class InitialFinancialsTest : public testing::SetupTest {
     s.ExchRate = rate;
     s.NoGame = "N";
     s.Difficulty = difficulty;
-    s.NumPlayers = 2;
-    for (int i = 1; i <= 2; ++i) {
+    s.NumPlayers = players;
+    for (int i = 1; i <= players; ++i) {
       s.ST(i) = 1;
-      s.Cash(i) = 100000 * rate;
+      s.Cash(i) = 100000;
     }
     s.StartYear = s.Year = kStartYear;
     s.Quarter = 1;
@@ -365,6 +366,36 @@ TEST_F(InitialFinancialsTest, AEuroGameConvertsAmountsButNotSharePrices) {
   EXPECT_GE(eur->WorkingCapital(kEarner), 100);
   EXPECT_LT(eur->WorkingCapital(kEarner), 120);
   EXPECT_DOUBLE_EQ(usd->WorkingCapital(kEarner), 50);
+}
+
+// A new game in another currency holds every amount in it from its start:
+// each player's starting cash is 100,000 dollars at the rate, and the net
+// worth that the first year's returns on equity are measured against is
+// the dollar game's times the rate, as the profits are. The twin in dollars
+// is built at the same rate, so that both draw alike.
+TEST_F(InitialFinancialsTest, ANewGameInYenHoldsItsStartingAmountsInYenByValue) {
+  constexpr float kRate = 0.146f;  // thousands of yen a dollar
+  const double f = kRate;
+  auto usd = Fresh();
+  auto yen = Fresh();
+  Prepare(*usd, 2, "USA", kRate, 7, 4);
+  Prepare(*yen, 2, "JAP", kRate, 7, 4);
+  NumberCrunch(*usd);
+  NumberCrunch(*yen);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(usd->Cash(i), 100000) << i;
+    EXPECT_EQ(yen->Cash(i), 100000 * f) << i;
+  }
+  int compared = 0;
+  for (int n = 11; n <= kFirstFund - 1; ++n) {
+    if (usd->ST(n) != 1) continue;
+    ASSERT_NE(usd->LastNetWorth(n), 0) << n;
+    EXPECT_DOUBLE_EQ(yen->LastNetWorth(n), usd->LastNetWorth(n) * f) << n;
+    // The return on equity of the first year reads as in dollars.
+    EXPECT_DOUBLE_EQ(yen->PL1(n) / yen->LastNetWorth(n), usd->PL1(n) / usd->LastNetWorth(n)) << n;
+    ++compared;
+  }
+  EXPECT_GT(compared, 90);
 }
 
 TEST_F(InitialFinancialsTest, SpecialSlotsGetCashAndTheirPrice) {

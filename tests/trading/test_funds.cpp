@@ -12,6 +12,7 @@
 #include "setup/world_symbols.h"
 #include "tests/support/game_fixture.h"
 #include "tests/trading/report_capture.h"
+#include "text/numbers.h"
 #include "trading/funds.h"
 #include "trading/market_setup.h"
 #include "trading/market_steps.h"
@@ -183,6 +184,47 @@ TEST_F(FundTest, ALoadedGameOpensTheMissingTrustsEvenWithAFullLedger) {
   // The leveraged fund: 200..850, 15,000 and 25,000.
   EXPECT_GE(g.Cash(1584), 40200);
   EXPECT_LE(g.Cash(1584), 40850);
+}
+
+// The trusts' coins cost their dollar price in the game's currency, in a
+// new game as in an old one that gains the trusts when it is opened. A new
+// game's fund cash opens in dollars, converted later with every amount of
+// the world; the funds an old game gains open in its currency. Each game is
+// compared with its twin in dollars, opened from the same draws.
+TEST(FundsInACurrency, TheFundsOpenInTheGamesCurrencyByValue) {
+  constexpr float kRate = 350;  // pesos
+  const double f = kRate;
+  for (const int loaded : {0, 1}) {
+    SCOPED_TRACE(loaded ? "an old game opened" : "a new game");
+    platform::headless::TempFolder dir;
+    platform::headless::HeadlessPlatform hp(dir.path());
+    auto usd = MakeGameState(hp.platform);
+    auto ars = MakeGameState(hp.platform);
+    for (GameState* s : {usd.get(), ars.get()}) {
+      s->rng.Seed(7);
+      s->PathSpec = dir.path();
+      s->ExchRate = s == ars.get() ? kRate : 1;
+      s->StartYear = 2025;
+      s->Year = 2030;
+      s->PrimeRate = s->PrimeTarget = 5;
+      s->LongBondDue = "2050@05.00";
+      s->ShortBondDue = "2035@04.00";
+      s->PhysLedger(0) = "0";
+      s->GameLoaded = loaded;
+      if (loaded) ETFUpgrade(*s);
+      else ETFSetup(*s);
+    }
+    for (long i : {1L, 2L}) {
+      const double cost = text::RecordNumber(usd->PhysLedger(i), 4);
+      ASSERT_GT(cost, 100000) << i;
+      EXPECT_EQ(text::RecordNumber(ars->PhysLedger(i), 4), text::RoundHalfEven(f * cost))
+          << ars->PhysLedger(i);
+    }
+    for (int32_t n = 1579; n <= 1585; ++n) {
+      ASSERT_EQ(ars->ST(n), 1) << n;
+      EXPECT_NEAR(ars->Cash(n), (loaded ? f : 1) * usd->Cash(n), 1e-9 * f * usd->Cash(n)) << n;
+    }
+  }
 }
 
 // ---- Advisers ----

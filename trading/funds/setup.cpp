@@ -52,7 +52,7 @@ void TrustSetup(GameState& g, const Trust& t) {
                   0);
   g.CorpName(t.slot) = t.name;
   g.Country(t.slot) = t.country;
-  g.Cash(t.slot) += 1000;
+  g.Cash(t.slot) += 1000 * Rate(g);
   g.NamesChanged = 1;
   TakeTicker(g, t.slot, TrustTicker(t.slot));
 }
