@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "core/currency_table.h"
-#include "setup/currency.h"
 #include "soak/reload_check.h"
 #include "soak/shipped_game.h"
 #include "soak/soak_checks.h"
@@ -49,6 +48,14 @@ std::string RateText(double r) {
   return t.starts_with(".") ? "0" + t : t;
 }
 
+// The rates a player may type at the set-up, written out here rather than
+// asked of the code under test: 0.5 to 100 units a dollar, the peso's to
+// 500.
+struct Band {
+  double lo, hi;
+};
+Band TypedRates(const std::string& code) { return code == "ARG" ? Band{0.5, 500} : Band{0.5, 100}; }
+
 std::vector<Start> Starts() {
   std::vector<Start> starts;
   uint32_t seed = 1;
@@ -57,7 +64,7 @@ std::vector<Start> Starts() {
     starts.push_back({code, "", code + "_AtItsOwnRate", seed++});
     // The dollar's rate is never asked for.
     if (code == "USA") continue;
-    const RateBand band = ChangeableRates(code);
+    const Band band = TypedRates(code);
     starts.push_back({code, RateText(band.lo), code + "_AtTheLowestRate", seed++});
     starts.push_back({code, RateText(band.hi), code + "_AtTheHighestRate", seed++});
   }

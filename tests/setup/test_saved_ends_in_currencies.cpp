@@ -19,16 +19,13 @@ namespace {
 
 using save::Range;
 
-// The currencies the currency picker offers; the player may set any rate
-// from 0.5 to 100 for each but the dollar (to 500 for pesos).
-struct Currency {
-  const char* code;
-  float top_rate;
-};
-const Currency kOffered[] = {{"USA", 1},    {"ARG", 500}, {"AUS", 100}, {"BRZ", 100}, {"UK", 100},
-                             {"CAN", 100},  {"CHN", 100}, {"DAN", 100}, {"EUR", 100}, {"HK", 100},
-                             {"ISR", 100},  {"MAL", 100}, {"MEX", 100}, {"NZ", 100},  {"NOR", 100},
-                             {"SNG", 100},  {"SAF", 100}, {"SWE", 100}, {"SWI", 100}};
+// The rates a game in `code` can have besides its table's: the player may
+// set any rate from 0.5 to 100 for every currency but the dollar, to 500
+// for pesos; the dollar's is 1 alone.
+std::vector<float> TypedRates(const std::string& code) {
+  if (code == "USA") return {};
+  return {0.5f, code == "ARG" ? 500.0f : 100.0f};
+}
 
 // The dollar ranges the file scales by the rate: a player's and a
 // corporation's amounts and holdings, loans, bond faces, dividends.
@@ -61,16 +58,14 @@ std::string RoundTrip(double cell, const Range& r, double& back) {
 }
 
 TEST(SavedEndsInCurrenciesTest, EveryEndOfEveryScaledRangeReadsBackInside) {
-  for (const Currency& c : kOffered) {
-    const CurrencyRow* row = FindCurrency(c.code);
-    ASSERT_NE(row, nullptr) << c.code;
-    std::vector<float> rates = {row->rate, c.top_rate};
-    if (c.top_rate > 1) rates.push_back(0.5f);
+  for (const CurrencyRow& row : Currencies()) {
+    std::vector<float> rates = TypedRates(row.code);
+    rates.push_back(row.rate);
     for (const float rate : rates) {
       for (const Range& dollars : kScaled) {
         const Range r = save::InCurrency(dollars, rate);
         for (const long double end : {r.lo, r.hi}) {
-          SCOPED_TRACE(std::string(c.code) + " at " + std::to_string(rate) + ", end " +
+          SCOPED_TRACE(std::string(row.code) + " at " + std::to_string(rate) + ", end " +
                        std::to_string(static_cast<double>(end)));
           const double cell = CellAt(end, r);
           double back = 0;
