@@ -22,6 +22,10 @@ namespace {
 
 // The rows of seats 1 to 10.
 constexpr int kSeatRow[] = {15, 30, 44, 59, 74, 89, 104, 119, 134, 149};
+constexpr int kDialogWidth = 251;
+// The starting money's box and the note beside it.
+constexpr int kMoneyBoxWidth = 40;
+constexpr int kMoneyNoteX = 172;
 
 // Defaults of seats 6 to 10; seat 7 is the phrase plus the player count.
 constexpr const char* kLateSeatDefaults[] = {"Ivy Marchetti", nullptr, "Rafael Quint",
@@ -67,8 +71,8 @@ ControlSpec Label(int id, const std::string& text, int x, int y, int w, int h,
   return c;
 }
 
-ControlSpec NumberBox(int id, const std::string& text, int y) {
-  ControlSpec c{ControlKind::kEdit, id, text, 128, y, 25, 12};
+ControlSpec NumberBox(int id, const std::string& text, int y, int width = 25) {
+  ControlSpec c{ControlKind::kEdit, id, text, 128, y, width, 12};
   c.style.numbers_only = true;
   c.style.sunken = true;
   return c;
@@ -120,10 +124,12 @@ void AddLowerBlock(GameState& g, FormHandle f) {
   const int b = LowerShift(g);
   const auto right = platform::Align::kRight;
   AddControl(g, f, Label(kSetupMoneyLabel, "Starting Money per Player:", 5, b + 94, 120, 12, right));
-  ControlSpec money = NumberBox(kSetupMoneyBox, SetupMoneyText(g) + "K", b + 94);
+  // Wide enough for the most a currency starts with: 10000K pounds at 100
+  // pounds a dollar, 50000K at 500 pesos; its note moves right to make room.
+  ControlSpec money = NumberBox(kSetupMoneyBox, SetupMoneyText(g) + "K", b + 94, kMoneyBoxWidth);
   money.style.disabled = true;
   AddControl(g, f, money);
-  AddControl(g, f, Label(kSetupMoneyNote, "($100,000 US)", 160, b + 94, 91, 12));
+  AddControl(g, f, Label(kSetupMoneyNote, "($100,000 US)", kMoneyNoteX, b + 94, kDialogWidth - kMoneyNoteX, 12));
   AddControl(g, f, Label(kSetupLengthLabel, "Game Length:", 61, b + 111, 64, 12, right));
   const std::string years = g.GameYears > 0 ? Trim(Str(g.GameYears)) : "30";
   AddControl(g, f, NumberBox(kSetupLengthBox, years, b + 111));
@@ -228,7 +234,7 @@ std::string SetupMoneyText(GameState& g) {
 void SetupDialog(GameState& g, FormHandle parent) {
   platform::Ui& ui = g.ui();
   if (g.hForm6 != 0 && ui.IsOpen(g.hForm6)) ui.EndForm(g.hForm6, 0);
-  platform::FormSpec spec{"FORM6", "Enter startup choices for this game:", 0, 0, 251,
+  platform::FormSpec spec{"FORM6", "Enter startup choices for this game:", 0, 0, kDialogWidth,
                           177 + LowerShift(g)};
   spec.style.system_menu = false;
   spec.style.no_close_box = true;

@@ -13,6 +13,7 @@
 #include "platform/headless/headless.h"
 #include "platform/ui.h"
 #include "platform/wx/wx_controls.h"
+#include "platform/wx/wx_text.h"
 #include "platform/wx/wx_ui.h"
 #include "setup/setup_dialog.h"
 #include "shell/form_utils.h"
@@ -71,8 +72,13 @@ void CheckDrawn(FormHandle f) {
     }
     if (dynamic_cast<wxTextCtrl*>(w)) tess::testing::ShowsWhole(w, static_cast<wxTextCtrl*>(w)->GetValue());
   }
-  // The money box of a game in dollars, the widest it shows.
-  tess::testing::ShowsWhole(Ui().ControlWindow(f, kSetupMoneyBox), "$100K");
+  // The money box holds the starting money of every currency: a dollar
+  // game's, and the widest a rate may make it, pounds at 100 a dollar and
+  // pesos at 350 and 500.
+  for (const char* money : {"$100K", "\xA3" "10000K", "35000K", "50000K"}) {
+    SCOPED_TRACE(money);
+    tess::testing::ShowsWhole(Ui().ControlWindow(f, kSetupMoneyBox), platform::wx::ToWx(money));
+  }
 }
 
 TEST(SetupDialogWx, TenSeatsAreDrawnReadableAndOkStoresTheEntries) {
