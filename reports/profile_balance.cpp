@@ -234,14 +234,14 @@ std::string DamagesMark(GameState& g, ProfileSheet& s) {
   const int32_t e = s.entity;
   std::string mark;
   if (g.Defendant == e) {
-    s.damages = text::CInt(g.SuitDamages);
+    s.damages = static_cast<double>(g.SuitDamages);
     mark = "[2]";
   }
   for (int32_t k = 1; k <= 10; ++k) {
     const std::string& q = g.SuitQueue(k);
     if (q.empty() || q[0] != '1' || text::Val(text::ParseField(q, "|", 2)) != e) continue;
     mark = "[2]";
-    s.damages = text::CInt(s.damages + text::Val(text::ParseField(q, "|", 5)));
+    s.damages = text::RoundHalfEven(s.damages + text::Val(text::ParseField(q, "|", 5)));
   }
   if (s.damages <= 0) return " [1]";
   if (mark == "[2]" && s.footnotes == 1) mark = "[3]";
