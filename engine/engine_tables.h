@@ -159,7 +159,7 @@ struct EngineTables : EventRunTables {
 
   // ---- The queued news item (one slot, not saved) ----
   int32_t PendingNewsCorp = 0;   // the entity it is about; the slot is full from 1 up
-  int32_t PendingNewsAmt = 0;    // the amount it shows
+  int64_t PendingNewsAmt = 0;    // the amount it shows (a loan written off, whole millions)
   int32_t PendingNewsItem = 0;   // its number in the news-item file
   std::string PendingNewsText;   // the text it shows
   // Industry of the entity behind the last financial-sector headline (not saved).

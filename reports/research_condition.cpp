@@ -141,7 +141,7 @@ void Dividend(GameState& g, ResearchText& r) {
   if (g.DV(e) <= 0 || g.ProjEarn(e) == 0) return;
   const double yield = DivYield(g, e);
   if (yield <= 10) return;
-  const int32_t payout = text::CInt(g.Shares(e) * g.DV(e) * 25);  // the quarter's dividends, in millions
+  const int64_t payout = ToInt64(g.Shares(e) * g.DV(e) * 25);  // the quarter's dividends, in millions
   const int32_t code = g.CredRating(e);
   const std::string high = "<< The dividend yield on the company's stock is quite high, " + Masked("########", yield) + "%";
   if (2 * g.ProjEarn(e) < payout || code < 7) {

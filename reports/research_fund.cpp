@@ -129,7 +129,7 @@ std::string Millions(const GameState& g, double amount, std::string_view mask = 
 void Fees(GameState& g, ResearchText& r, const FundValue& v) {
   const int32_t e = r.entity;
   if (g.FundFee(e) < 0.2f || g.FundFee(e) > 1.0f || g.FundAdviser(e) == 0) ReplaceFundAdviser(g, e, 0, 0);
-  const int32_t fees = text::CInt(0.01 * g.FundFee(e) * v.net_worth);
+  const int64_t fees = ToInt64(0.01 * g.FundFee(e) * v.net_worth);
   if (fees > 2) {
     r.Put("<< Annual fund management and advisory fees are " + FundFeeText(g.FundFee(e)) + "% of assets,");
     r.Put("   or roughly " + Millions(g, fees) + g.CurrencyUnit + " per year.");
@@ -159,7 +159,7 @@ void SwapResults(GameState& g, ResearchText& r) {
   constexpr int32_t kLastTold = 1595;
   if (g.COCNT >= kLastTold) return;
   const int32_t e = r.entity;
-  const int32_t booked = text::CInt(SwapPayAccum(g, e, 2, 0));
+  const int64_t booked = ToInt64(SwapPayAccum(g, e, 2, 0));
   if (std::abs(booked) <= 10) return;
   r.Put("<< " + g.Sym(e) + (booked >= 0 ? " took profits" : " incurred losses") + " of " +
         Millions(g, std::abs(booked), "* ######,") + g.CurrencyUnit + " on interest rate swap");

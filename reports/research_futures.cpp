@@ -48,10 +48,12 @@ std::string HedgeLine(const std::string& held, bool brokerage) {
 // The line on the share of last quarter's net income that the hedges made,
 // empty when it is not told; its lead-in goes at the end of the result line.
 std::string HedgeShare(GameState& g, int32_t e, std::string& result_line, bool brokerage) {
-  const int32_t hedge = text::CInt(text::CInt(SummaryField(g, e, kHedgeResultField)) * (1 - 0.01 * g.CorpTaxRate));
+  const int64_t hedge =
+      ToInt64(static_cast<double>(ToInt64(SummaryField(g, e, kHedgeResultField))) * (1 - 0.01 * g.CorpTaxRate));
   if (hedge <= 10 * g.ExchRate) return "";
-  const int32_t income = text::CInt(SummaryField(g, e, kNetIncomeField));
-  const int32_t pct = income == 0 ? 0 : text::CInt(std::abs(100.0 * hedge / income));
+  const int64_t income = ToInt64(SummaryField(g, e, kNetIncomeField));
+  const int64_t pct =
+      income == 0 ? 0 : ToInt64(std::abs(100.0 * static_cast<double>(hedge) / static_cast<double>(income)));
   if (pct < kToldShare || income <= 0) return "";
   result_line += brokerage ? " Futures" : " Its hedging";
   std::string share = income <= hedge ? "   activities accounted for all of last quarter's earnings."
@@ -80,7 +82,7 @@ void StoredCommodities(GameState& g, ResearchText& r) {
   const std::string verb = Chance(g, 2, 1) ? "invested in" : "bought";
   r.Put("<< " + g.Sym(e) + " has " + verb + " and stored physical " + (held == "NO" ? "commodities" : CommodityWord(held)) +
         ", on which");
-  r.Put(std::string("   it is showing a significant unrealized ") + (text::CInt(value - cost) >= 0 ? "gain" : "loss") +
+  r.Put(std::string("   it is showing a significant unrealized ") + (ToInt64(value - cost) >= 0 ? "gain" : "loss") +
         " at present.");
 }
 

@@ -80,7 +80,7 @@ std::string UnitAmount(const GameState& g, double amount) {
 
 void WriteDown(GameState& g, ResearchText& r) {
   const int32_t e = r.entity;
-  const int32_t w = text::CInt(SummaryField(g, e, kWriteDownField));
+  const int64_t w = ToInt64(SummaryField(g, e, kWriteDownField));
   if (w <= 80) return;
   r.Put("<< During the last quarter, " + g.Sym(e) + " wrote down the value of its");
   r.Put("   holdings of (subprime) mortgage-backed securities by " + UnitAmount(g, w) + ".,");

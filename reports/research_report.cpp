@@ -72,7 +72,7 @@ void Prepare(GameState& g, ResearchText& r) {
   AbsorbOverdraft(g, e, g.BusinessAssets(e));
   CorpInfoItems(g, e);
   r.credit_left = g.CreditAvail;
-  r.futures_gain = text::CInt(g.FuturesUnreal);
+  r.futures_gain = ToInt64(g.FuturesUnreal);
   g.PriceMode = 0;
   StockPrice(g, e);
 }

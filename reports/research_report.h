@@ -27,7 +27,7 @@ struct ResearchText {
   Table<std::string> lines{1, kResearchLines};
   int32_t counter = 7;       // the next line to write
   double credit_left = 0;    // CreditAvail after the overdraft cover
-  int32_t futures_gain = 0;  // FuturesUnreal, rounded
+  int64_t futures_gain = 0;  // FuturesUnreal, rounded
   int32_t growth = 0;        // 1 after the strong-growth paragraph, 2 when the advice says so
 
   // Writes `text` at the counter and moves the counter on.

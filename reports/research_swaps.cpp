@@ -37,11 +37,11 @@ const char* Kind(int32_t industry) {
 bool TurnToCome(const GameState& g, int32_t e) { return g.COCNT < e; }
 
 // An amount in millions in the swap mask, with its unit: "$12 million".
-std::string SwapAmount(const GameState& g, int32_t amount) {
+std::string SwapAmount(const GameState& g, int64_t amount) {
   return Money(g, kSwapMask, std::abs(amount)) + " " + MillionText(g) + g.CurrencyUnit;
 }
 
-void ProjectedResult(GameState& g, ResearchText& r, int32_t result, const char* kind) {
+void ProjectedResult(GameState& g, ResearchText& r, int64_t result, const char* kind) {
   const int32_t e = r.entity;
   r.Put(std::string("<< The ") + kind + " has entered into various off-balance sheet");
   r.Put("   interest rate swap transactions, on which it is projecting");
@@ -67,7 +67,7 @@ void RiskyNotional(GameState& g, ResearchText& r, const char* kind) {
 void BookedPayments(GameState& g, ResearchText& r) {
   const int32_t e = r.entity;
   if (!TurnToCome(g, e)) return;
-  const int32_t booked = text::CInt(SwapPayAccum(g, e, 2, 0));
+  const int64_t booked = ToInt64(SwapPayAccum(g, e, 2, 0));
   if (booked == 0) return;
   r.Put("<< " + g.Sym(e) + " has taken " + (booked > 0 ? "profits" : "losses") + " of " + SwapAmount(g, booked) +
         " on interest rate swaps");
@@ -79,7 +79,7 @@ void BookedPayments(GameState& g, ResearchText& r) {
 void InterestRateSwaps(GameState& g, ResearchText& r) {
   const int32_t e = r.entity;
   CorpInfoItems(g, e);
-  const int32_t result = text::CInt(SwapSettlement(g, e, "R"));
+  const int64_t result = ToInt64(SwapSettlement(g, e, "R"));
   const char* kind = Kind(g.IndNum(e));
   if (std::abs(result) > kMinSwapResult)
     ProjectedResult(g, r, result, kind);
@@ -103,8 +103,8 @@ void StockOffered(GameState& g, ResearchText& r) {
 void ExtraordinaryItems(GameState& g, ResearchText& r) {
   const int32_t e = r.entity;
   const auto xord = static_cast<double>(g.XORD(e));
-  int32_t x = text::CInt(g.EQX(e) + xord);
-  x = text::CInt(x - 0.01 * g.CorpTaxRate * xord);
+  int64_t x = ToInt64(g.EQX(e) + xord);
+  x = ToInt64(static_cast<double>(x) - 0.01 * g.CorpTaxRate * xord);
   if (std::abs(x) < 0.05 * std::abs(g.ProjEarn(e))) x = 0;
   if (std::abs(x) <= kMinExtraordinary) return;
   const bool gain = x > 0;

@@ -306,13 +306,15 @@ int32_t ATrustTarget(GameState& g, int16_t industry) {
       g, "ATrustTarget",
       [&] {
         const int32_t o = ToInt32(controller);
-        int32_t total = 0, owned = 0;
+        // Whole millions, rounded at each step; an industry's capital passes
+        // 2^31 millions in a currency worth a few hundred to the dollar.
+        int64_t total = 0, owned = 0;
         for (i = kFirstCompany; i <= kMaxEntity; ++i) {
           if (g.ST(i) != 1 || g.IndNum(i) != industry) continue;
-          total = ToInt32(total + g.WorkingCapital(i));
-          if (g.Owner(i) == o) owned = ToInt32(owned + g.WorkingCapital(i));
+          total = ToInt64(static_cast<double>(total) + g.WorkingCapital(i));
+          if (g.Owner(i) == o) owned = ToInt64(static_cast<double>(owned) + g.WorkingCapital(i));
         }
-        if (total != 0) share = ToInt32(100.0 * owned / total);
+        if (total != 0) share = ToInt32(100.0 * static_cast<double>(owned) / static_cast<double>(total));
       },
       [&] { return " N1 (%) =" + text::Str(i); });
   return share;

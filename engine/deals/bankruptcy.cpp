@@ -207,7 +207,7 @@ void QueueNews(GameState& g, int32_t N, int32_t item, const std::string& text, d
   g.PendingNewsCorp = N;
   g.PendingNewsItem = item;
   g.PendingNewsText = text;
-  g.PendingNewsAmt = ToInt32(amount);
+  g.PendingNewsAmt = ToInt64(amount);
 }
 
 void ChargeReserve(GameState& g, int32_t bank, double amount, double floor, bool to_xord) {

@@ -1,6 +1,8 @@
 #include "engine/finance/subsidiary_bonds.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/entity_ranges.h"
@@ -20,6 +22,11 @@ namespace {
 constexpr int32_t kLastHolder = 1583;
 
 enum State { kOpen = 0, kResolved = 1, kParentFree = 2 };
+
+// An issue's face outstanding is a 32-bit cell of the saved game. Two issues
+// whose faces together would pass it stay apart: neither the fold at par nor
+// the exchange takes place, and the bondholders block the liquidation.
+bool FitsOneIssue(double face) { return face <= std::numeric_limits<int32_t>::max(); }
 
 // What the two companies' valuations say about their issues.
 struct Issues {
@@ -166,7 +173,8 @@ State Pass(GameState& g, int32_t P, int32_t T, Issues& s) {
   if (state == kOpen && g.JBOS(P) > 0 && s.PAllPublic(g) && s.p_price <= 105) state = ParentBuysBack(g, s);
   if (state == kOpen && g.JBOS(P) > 0) state = ParentCalls(g, s);
   if (state == kOpen && g.JBOS(T) > 0 && g.JBOS(P) > 0 && s.TAllPublic(g) && s.PAllPublic(g) &&
-      s.t_price < s.p_price && s.t_price > 0.8 * s.p_price)
+      s.t_price < s.p_price && s.t_price > 0.8 * s.p_price &&
+      FitsOneIssue(static_cast<double>(g.JBOS(P)) + g.JBOS(T)))
     state = Combine(g, s);
   return state;
 }
@@ -196,7 +204,9 @@ bool Exchange(GameState& g, const Issues& s) {
   if (!(0.5 * g.JBOS(P) > s.p_public && 0.5 * g.JBOS(T) > s.t_public)) return false;
   double ratio = 1;
   if (s.t_price > s.p_price || s.t_price < s.p_price / 1.1) ratio = s.t_price / s.p_price;
-  g.JBOS(P) = static_cast<int32_t>(text::RoundHalfEven(g.JBOS(P) + g.JBOS(T) * ratio));
+  const double face = text::RoundHalfEven(g.JBOS(P) + g.JBOS(T) * ratio);
+  if (!FitsOneIssue(face)) return false;
+  g.JBOS(P) = static_cast<int32_t>(face);
   for (int32_t h = 1; h <= kLastHolder; ++h) {
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
       if (g.BondHoldIssuer(k, h) != T) continue;

@@ -25,7 +25,7 @@ const std::string& Name(const GameState& g, const EventCall& e, size_t rest, siz
   return e.label.size() + rest > limit ? g.Sym(e.candidate) : e.label;
 }
 
-std::string MillionText(GameState& g, int32_t amount) {
+std::string MillionText(GameState& g, int64_t amount) {
   return text::Trim(g.CurrencySym) + std::to_string(amount) + " " + g.MillionWord + "il.";
 }
 
@@ -93,23 +93,24 @@ bool SuperfundCountry(int32_t country) {
 
 // The fraud's first blow: a large operating company writes its working capital down
 // (W) and loses a drawn sum; others lose most of their net worth.
-int32_t FraudLoss(GameState& g, EventCall& e) {
+int64_t FraudLoss(GameState& g, EventCall& e) {
   const int32_t c = e.candidate;
   if (c > kLastInsurer && g.WorkingCapital(c) > 400) {
-    const int32_t w = ToInt32(0.3 * g.WorkingCapital(c));
+    const int64_t w = ToInt64(0.3 * g.WorkingCapital(c));
     g.XORD(c) -= w;
     g.WorkingCapital(c) *= 0.7;
-    e.Amount = ToInt32(300 * Rnd(g));
+    e.Amount = ToInt64(300 * Rnd(g));
     return w;
   }
-  if (g.NetWorth > 500) e.Amount = ToInt32(1.1 * g.NetWorth);
-  if (g.TotalAssets < e.Amount || e.Amount == 0) e.Amount = ToInt32((0.2 + 0.6 * Rnd(g)) * g.TotalAssets);
+  if (g.NetWorth > 500) e.Amount = ToInt64(1.1 * g.NetWorth);
+  if (g.TotalAssets < static_cast<double>(e.Amount) || e.Amount == 0)
+    e.Amount = ToInt64((0.2 + 0.6 * Rnd(g)) * g.TotalAssets);
   return 0;
 }
 
-std::string FraudTail(GameState& g, const EventCall& e, int32_t w) {
-  const int32_t jobs = 100 * ToInt32(g.MktValue(e.candidate) / 30) + 1000;
-  std::string tail = "will lay off " + text::Trim(text::Using("###,", jobs));
+std::string FraudTail(GameState& g, const EventCall& e, int64_t w) {
+  const int64_t jobs = 100 * ToInt64(g.MktValue(e.candidate) / 30) + 1000;
+  std::string tail = "will lay off " + text::Trim(text::Using("###,", static_cast<double>(jobs)));
   if (Rnd(g) * 2 < 1) tail = "losses exceed " + MillionText(g, w + e.Amount);
   return tail;
 }
@@ -130,7 +131,7 @@ EventEnd LawsuitSettlement(GameState& g, EventCall& e) {
   const SuitKind kind = PickSuitKind(g, e);
   if (*kind.count >= kind.limit) return EventEnd::kReturn;
   ++*kind.count;
-  e.Amount = ToInt32(5 * g.MktValue(e.candidate));
+  e.Amount = ToInt64(5 * g.MktValue(e.candidate));
   e.PriceFactor = 0.9f;
   const std::string rest = std::string(kind.text) + "litigation for " + MillionText(g, e.Amount);
   e.headline = Name(g, e, rest.size(), 72) + rest;
@@ -161,7 +162,7 @@ EventEnd Layoffs(GameState& g, EventCall& e) {
   if (g.MgmtQuality(c) < -4) e.headline = "Major layoffs reported as " + g.Sym(c) + " forced to restructure";
   const double cost = 0.07 * g.WorkingCapital(c);
   g.WorkingCapital(c) -= cost;
-  e.Amount = ToInt32(cost / 2);
+  e.Amount = ToInt64(cost / 2);
   e.MgmtDelta = 7;
   ++g.LayoffCount;
   return EventEnd::kFinish;
@@ -173,7 +174,7 @@ EventEnd TaxCase(GameState& g, EventCall& e) {
   const bool often_audited = InRange(ind, 4, 12) || In(ind, {14, 15, 30, 31, 33, 50, 51}) ||
                              InRange(ind, 20, 22) || InRange(ind, 53, 55) || InRange(ind, 61, 64);
   if (often_audited && Rnd(g) * 3 > 1) return EventEnd::kReturn;
-  const int32_t size = ToInt32(5 * g.MktValue(c));
+  const int64_t size = ToInt64(5 * g.MktValue(c));
   const bool wins = SeedMod(g, 2) == 1;
   e.PriceFactor = wins ? 1.15f : 0.85f;
   e.Amount = wins ? -size : size;
@@ -194,7 +195,7 @@ EventEnd TradingLosses(GameState& g, EventCall& e) {
   if (Rnd(g) * 5 > 4) country = "Spanish";
   if (SeedMod(g, 18) > 10 && g.IndNum(c) < 3) t = " hit by " + country + " govt. bond default; incurs ";
   if (SeedMod(g, 18) > 15) t = " clobbered by currency swap ";
-  e.Amount = ToInt32(7 * g.MktValue(c));
+  e.Amount = ToInt64(7 * g.MktValue(c));
   e.PriceFactor = 0.88f;
   e.headline = g.Sym(c) + t + "losses of " + MoneyText(g, "#######", e.Amount) + " " + g.MillionWord + "il." +
                g.CurrencyUnit;
@@ -227,7 +228,7 @@ EventEnd PatentSuitWon(GameState& g, EventCall& e) {
   if (kind == 0) return EventEnd::kReturn;
   const int32_t rival = DrawRival(g, c);
   if (rival == 0) return EventEnd::kFinish;
-  const int32_t award = ToInt32(5 * g.MktValue(rival));
+  const int64_t award = ToInt64(5 * g.MktValue(rival));
   g.Cash(rival) -= award;
   g.XORD(rival) -= award;
   g.MktValue(rival) *= 0.92;
@@ -246,7 +247,7 @@ EventEnd SuperfundLiability(GameState& g, EventCall& e) {
   const int32_t c = e.candidate;
   if (!SuperfundCountry(g.Country(c)) || g.SuperfundCorp > 0) return EventEnd::kReturn;
   e.PriceFactor = 0.82f;
-  e.Amount = ToInt32(7 * g.MktValue(c));
+  e.Amount = ToInt64(7 * g.MktValue(c));
   g.SuperfundCorp = static_cast<int16_t>(c);
   g.SuperfundEndYear = g.Year + 2 + static_cast<int32_t>(3 * Rnd(g));
   e.headline = g.Sym(c) + " liable for environmental cleanup of U.S. property";
@@ -256,7 +257,7 @@ EventEnd SuperfundLiability(GameState& g, EventCall& e) {
 EventEnd AccountingFraud(GameState& g, EventCall& e) {
   const int32_t c = e.candidate;
   if (Rnd(g) * 9 > 1 || c == g.LastFraudCorp) return EventEnd::kReturn;
-  const int32_t w = FraudLoss(g, e);
+  const int64_t w = FraudLoss(g, e);
   const std::string tail = FraudTail(g, e, w);
   const std::string lead = FraudLead(g, g.Sym(c));
   e.PriceFactor = static_cast<float>(0.2 + 0.5 * Rnd(g));
@@ -273,8 +274,8 @@ EventEnd AccountingFraud(GameState& g, EventCall& e) {
 
 EventEnd PensionPlan(GameState& g, EventCall& e) {
   const int32_t c = e.candidate;
-  e.Amount = ToInt32(9 * g.MktValue(c));
-  if (e.Amount > 50000 * g.ExchRate) e.Amount = ToInt32(30000 * g.ExchRate);
+  e.Amount = ToInt64(9 * g.MktValue(c));
+  if (static_cast<double>(e.Amount) > 50000 * g.ExchRate) e.Amount = ToInt64(30000 * g.ExchRate);
   e.PriceFactor = 0.7f;
   std::string tail = "pension plan is underfunded; incurs charge of " + MoneyText(g, "#############", e.Amount) +
                      " " + g.UnitLetter + "." + g.CurrencyUnit;

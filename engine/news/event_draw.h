@@ -17,7 +17,10 @@ struct EventCall {
   int32_t candidate = 0;    // the company drawn; 0 once a market-wide branch runs
   int32_t x = 0;            // the event number, 0..2000
   std::string label;        // CorpName + " (" + Sym + ")" of the candidate
-  int32_t Amount = 0;       // charged to the candidate's cash (negative: a gain)
+  // Charged to the candidate's cash (negative: a gain), whole millions: a
+  // multiple of a large company's market value passes 2^31 millions in a
+  // currency worth a few hundred to the dollar.
+  int64_t Amount = 0;
   float PriceFactor = 1.0f; // applied to the candidate's market value
   int32_t MgmtDelta = 0;    // change of its management code
   std::string suffix;       // the words after the company's name (incidents)

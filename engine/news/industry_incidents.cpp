@@ -50,7 +50,7 @@ void BankIncident(GameState& g, EventCall& e) {
 void InsurerCatastrophe(GameState& g, const EventCall& e) {
   const int32_t c = e.candidate;
   const std::string& sym = g.Sym(c);
-  int32_t loss = ToInt32((0.1 + 0.2 * Rnd(g)) * g.PolicyReserves(c));
+  int64_t loss = ToInt64((0.1 + 0.2 * Rnd(g)) * g.PolicyReserves(c));
   float factor = 0.85f;
   const int32_t k = SeedMod(g, 3);
   const char* peril = k == 1 ? "hurricane" : (k == 2 ? "flood" : "earthquake");
@@ -60,7 +60,7 @@ void InsurerCatastrophe(GameState& g, const EventCall& e) {
   g.InsInForce(c) -= loss;
   g.PricePremium(c) -= 15;
   if (Rnd(g) * 9 > 8) {
-    loss = ToInt32(loss / 4.0);
+    loss = ToInt64(static_cast<double>(loss) / 4.0);
     ChangeMgmt(g, c, 5);
     factor = 1.2f;
     headline = sym + " announces layoffs; outsourcing back-office work to India";
@@ -167,10 +167,10 @@ void IncidentFinish(GameState& g, EventCall& e) {
   const int32_t ind = g.IndNum(c);
   e.PriceFactor = static_cast<float>(0.8 + 0.15 * Rnd(g));
   if (ind >= 3 && ind <= kUtilityIndustry) {
-    e.Amount = ToInt32(0.07 * g.WorkingCapital(c));
+    e.Amount = ToInt64(0.07 * g.WorkingCapital(c));
     g.WorkingCapital(c) *= 0.93;
   } else if ((ind == kBankIndustry || ind == kHoldingIndustry) && !Has(e.suffix, "consumer loans")) {
-    e.Amount = ToInt32((g.Difficulty + 2) * g.MktValue(c));
+    e.Amount = ToInt64((g.Difficulty + 2) * g.MktValue(c));
   }
   e.headline = (e.label.size() + e.suffix.size() > 70 ? g.Sym(c) : e.label) + e.suffix;
 }
@@ -215,7 +215,7 @@ void PatentNews(GameState& g, EventCall& e) {
   std::string suffix;
   if (Rnd(g) * 2 > 1) {
     suffix = std::string(" hit by ") + (e.label.size() > 26 ? "" : "costly ") + "verdict in favor of 'patent troll'";
-    e.Amount = ToInt32((g.Difficulty + 2) * g.MktValue(c));
+    e.Amount = ToInt64((g.Difficulty + 2) * g.MktValue(c));
     e.MgmtDelta = -10;
     e.PriceFactor = 0.9f;
   } else {

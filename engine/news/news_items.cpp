@@ -112,7 +112,8 @@ void ShowPendingNews(GameState& g) {
   g.PassVal2 = g.PendingNewsCorp;
   const int32_t item = g.PendingNewsItem;
   const std::string text = g.PendingNewsText;
-  g.PendingNewsCorp = g.PendingNewsAmt = g.PendingNewsItem = 0;
+  g.PendingNewsCorp = g.PendingNewsItem = 0;
+  g.PendingNewsAmt = 0;
   g.PendingNewsText.clear();
   if (g.SuppressEarnSetting != 0 && g.PassVal2 >= kFirstCorp) {
     g.PassVal1 = g.PassVal2 = 0;

@@ -42,6 +42,30 @@ TEST_F(AntitrustTest, TheShareRoundsEachAdditionAndAnEmptyIndustryHasNone) {
   ExpectNoErrors();
 }
 
+// In a currency worth 500 to the dollar an industry's working capital
+// passes 2^31 millions; the share is still its whole percentage.
+TEST_F(AntitrustTest, AnIndustrysCapitalPast2To31MillionsStillGivesTheShare) {
+  const struct {
+    double leader, rival, other;
+    int32_t share;
+  } cases[] = {
+      {2.0e9, 2.5e8, 2.5e8, 80},     // the sum passes 2^31
+      {2.2e9, 1.0e6, 1.0e6, 100},    // the leader alone passes it
+      {1.0e9, 1.1e9, 1.5e9, 28},     // the rivals' part passes it
+      {4.0e9, 4.0e9, 4.0e9, 33},     // every step of the sum is past it
+  };
+  for (const auto& c : cases) {
+    AntitrustWorld w;
+    w.g.ExchRate = 500;
+    w.g.WorkingCapital(kLeader) = c.leader;
+    w.g.WorkingCapital(kRival) = c.rival;
+    w.g.WorkingCapital(kOther) = c.other;
+    w.g.PassVal1 = kLeader;
+    EXPECT_EQ(ATrustTarget(w.g, kInd), c.share) << c.leader << " " << c.rival << " " << c.other;
+    w.ExpectNoErrors();
+  }
+}
+
 // Rivals RIV and OTH of DOM with the given war chests (their cash), in a
 // strong case that caps nothing.
 struct VictimCase {

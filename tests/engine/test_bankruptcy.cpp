@@ -115,6 +115,18 @@ TEST_F(BankruptcyTest, LiquidationWritesTheLoanOffAndTheNewsItemFollowsOnTheTick
   EXPECT_EQ(g.PendingNewsCorp, 0);
 }
 
+// A loan past 2^31 millions (in a currency worth 500 to the dollar) is
+// queued for the news item whole.
+TEST_F(BankruptcyTest, ALoanPast2To31MillionsIsQueuedWhole) {
+  g.ExchRate = 500;
+  g.Loan(kCo) = 3e9;
+  File(kCo, 7);
+  EXPECT_EQ(g.PendingNewsItem, 483);
+  EXPECT_EQ(g.PendingNewsAmt, 3'000'000'000);
+  EXPECT_DOUBLE_EQ(g.BadDebtReserve(kBank), 3);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(BankruptcyTest, TheLiquidationsNewsItem) {
   constexpr int32_t kGoneBondFund = 1582;
   const struct {

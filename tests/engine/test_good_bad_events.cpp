@@ -358,6 +358,49 @@ TEST_F(GoodBadEventsTest, TradingLossesNameTheDefaultForBanksOnly) {
   }
 }
 
+// In a currency worth 500 to the dollar a large company's charges pass 2^31
+// millions: each is charged whole, without an overflow report. The charge is
+// what leaves the candidate's cash, between lo and hi (a pension charge in
+// either direction).
+TEST_F(GoodBadEventsTest, ChargesPast2To31MillionsAreChargedWhole) {
+  const struct {
+    const char* what;
+    int32_t x, industry;
+    double value, working_capital;
+    std::function<void(GameState&)> setup;
+    double lo, hi;
+  } cases[] = {
+      {"lawsuit: 5 x value", 4, 5, 5e8, 1000, [](GameState& s) { s.Seed = 9; }, 2.5e9, 2.5e9},
+      {"tax case: 5 x value", 60, 3, 5e8, 1000, [](GameState& s) { s.Seed = 2; }, 2.5e9, 2.5e9},
+      {"trading losses: 7 x value", 74, 5, 5e8, 1000, [](GameState& s) { s.Seed = 0; }, 3.5e9, 3.5e9},
+      {"pension: 9 x value, cut to 30,000 x the rate", 114, 5, 5e8, 1000, {}, 1.5e7, 1.5e7},
+      {"layoffs: half of 7 % of working capital", 12, 5, 10, 8e10,
+       [](GameState& s) {
+         s.MgmtQuality(kCand) = -2;
+         s.PL1(kCand) = -50;
+         s.GDPRate = 1;
+       },
+       2.8e9, 2.8e9},
+      {"incident: 7 % of working capital", 16, 6, 10, 4e10, {}, 2.8e9, 2.8e9},
+      {"incident: (difficulty + 2) x value", 16, kHoldingIndustry, 6e8, 1000, {}, 2.4e9, 2.4e9},
+      {"insurer's catastrophe: a quarter to 30 % of reserves", 16, kInsurerIndustry, 10, 1000,
+       [](GameState& s) { s.PolicyReserves(kCand) = 1e11; }, 2.5e9, 3e10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EventWorld w;
+    w.g.ExchRate = 500;
+    w.Candidate(c.industry, c.value);
+    w.g.WorkingCapital(kCand) = c.working_capital;
+    if (c.setup) c.setup(w.g);
+    w.Draw(c.x);
+    ASSERT_TRUE(w.Posted());
+    const double charge = std::fabs(5000 - w.g.Cash(kCand));
+    EXPECT_GE(charge, c.lo) << w.Newest();
+    EXPECT_LE(charge, c.hi) << w.Newest();
+  }
+}
+
 // The event about a company the human player holds pops up as a notice,
 // unless he suppressed the pop-ups.
 TEST_F(GoodBadEventsTest, AnEventAboutAHeldCompanyPopsUp) {

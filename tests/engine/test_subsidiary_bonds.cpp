@@ -1,5 +1,7 @@
 #include "engine/finance/subsidiary_bonds.h"
 
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "market/valuation.h"
@@ -36,6 +38,17 @@ struct SubsidiaryWorld : TradingWorld {
   double PriceOf(int n) {
     CorpInfoItems(g, n);
     return static_cast<double>(g.BondPrice(n));
+  }
+  // Both companies and their issues k times as large, in a currency worth
+  // 500 to the dollar.
+  void Grow(double k) {
+    g.ExchRate = 500;
+    for (const int n : {T, Par}) {
+      for (double* a : {&g.WorkingCapital(n), &g.BusinessAssets(n), &g.Cash(n), &g.Shares(n), &g.MktValue(n),
+                        &g.PL1(n), &g.PL2(n), &g.PL3(n), &g.PL4(n), &g.EarnYTD(n)})
+        *a *= k;
+      g.JBOS(n) = static_cast<int32_t>(g.JBOS(n) * k);
+    }
   }
 };
 
@@ -183,6 +196,50 @@ TEST_F(SubsidiaryBondsTest, IssuesHeldMostlyByInstitutionsAreExchangedAtThePrice
     EXPECT_TRUE(w.Headline("PARN has swapped its bonds for ACME's bonds, at ratio of " +
                            text::Trim(text::Using("#####.000", ratio)) + " to 1."))
         << c.t_bcoup;
+  }
+}
+
+// An issue's face is a 32-bit cell: issues of 1,000 and 1,100 million
+// (millions of a currency worth 500 to the dollar) each. Two of 1,000
+// million fold into one; two of 1,100 million would pass the cell, so they
+// stay apart and the bondholders block the liquidation, by either route.
+TEST_F(SubsidiaryBondsTest, IssuesWhoseFacesTogetherPassTheCellStayApart) {
+  const struct {
+    double k;   // the issues' growth from 100
+    bool held;  // most of both issues held by the bank: exchanged, not combined
+    bool resolved;
+  } cases[] = {
+      {1e7, false, true},
+      {1.1e7, false, false},
+      {1e7, true, true},
+      {1.1e7, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.k) + (c.held ? " exchanged" : " combined"));
+    SubsidiaryWorld w, twin;
+    for (SubsidiaryWorld* x : {&w, &twin}) {
+      x->BothIssue("2045@06.50", "2045@07.00");
+      x->Grow(c.k);
+      const auto face = static_cast<int64_t>(x->g.JBOS(T));
+      if (c.held) {
+        x->HoldBonds(kBank, 1, T, face * 6 / 10, 0.57L * face);
+        x->HoldBonds(kBank, 2, Par, face * 6 / 10, 0.59L * face);
+      } else {
+        x->Broke();
+      }
+    }
+    const int64_t face = w.g.JBOS(T);
+    ASSERT_EQ(2 * face > INT32_MAX, !c.resolved);
+    // The prices the resolution's own valuations find, in the same order:
+    // close enough to fold at par.
+    const double t = twin.PriceOf(T), p = twin.PriceOf(Par);
+    ASSERT_LT(t, p);
+    ASSERT_GE(t, p / 1.1);
+    EXPECT_EQ(ResolveSubsidiaryBonds(w.g, Par, T), c.resolved);
+    w.ExpectNoErrors();
+    EXPECT_EQ(w.g.JBOS(Par), c.resolved ? 2 * face : face);
+    EXPECT_EQ(w.g.JBOS(T), c.resolved ? 0 : face);
+    EXPECT_EQ(w.Headline("Bondholders of PARN block liquidation of ACME subsidiary."), !c.resolved);
   }
 }
 

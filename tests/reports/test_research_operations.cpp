@@ -515,6 +515,31 @@ TEST(ResearchOperationsTest, SwapsOffersAndExtraordinaryItems) {
   for (const Case& c : cases) Check(c, ResearchOperations);
 }
 
+// In a currency worth 500 to the dollar a large company's items of the
+// quarter pass 2^31 millions; they are told whole.
+TEST(ResearchOperationsTest, ItemsPast2To31MillionsAreToldWhole) {
+  const Case cases[] = {
+      {"extraordinary income",
+       [](ResearchWorld& w) {
+         w.g.ExchRate = 500;
+         w.g.XORD(kCo) = 5'000'000'000;
+         w.g.CorpTaxRate = 40;
+       },
+       {"<< ACME has recorded extraordinary income items totalling (after-tax)",
+        "   $ 3,000,000,000 mil., which will affect next quarter's earnings."}},
+      {"extraordinary losses",
+       [](ResearchWorld& w) {
+         w.g.ExchRate = 500;
+         w.g.EQX(kCo) = -2.5e9;
+         w.g.XORD(kCo) = -1'000'000'000;
+         w.g.CorpTaxRate = 40;
+       },
+       {"<< ACME has sustained extraordinary losses totalling (after-tax)",
+        "   $ 3,100,000,000 mil., which will affect next quarter's earnings."}},
+  };
+  for (const Case& c : cases) Check(c, ResearchOperations);
+}
+
 TEST(ResearchOperationsTest, ARiskyNotionalIsCountedInTimesTheNetWorth) {
   ResearchWorld w;
   Swap(w, "6.00", 20000);
