@@ -443,24 +443,28 @@ std::optional<int32_t> AskSaveSlot(GameState& g) {
   }
 }
 
-// Writes the game into its slot, then names the slot in LASTGAME.DAT: a
+// Writes the game into slot `n`, then names the slot in LASTGAME.DAT: a
 // save cut short between the two leaves the last-game file naming the slot
-// of the game it named before, which still holds it.
-void WriteGame(GameState& g, int32_t mode) {
-  const std::string slot = SlotFileName(g.GameNum);
+// of the game it named before, which still holds it. The game takes the
+// slot's number once the slot holds it: a save refused or failed leaves
+// the number, and with it the slot the next save writes, as it was.
+bool WriteGame(GameState& g, int32_t mode, int32_t n) {
+  const std::string slot = SlotFileName(n);
   if (mode != 2) SetLabel(g, kTickerLine, " ... SAVING GAME DATA FILE ... ONE MOMENT, PLEASE ...");
   if (g.SaveState == 1) g.SaveState = 2;
   const bool written = WriteAll(g, kWorkFile, slot);
   g.SaveState = 0;
-  if (!written) return;
-  SetLabel(g, kTickerLine, "  .... FILE #" + text::Str(g.GameNum) + " 50% SAVED .... STAND BY ...");
+  if (!written) return false;
+  SetLabel(g, kTickerLine, "  .... FILE #" + text::Str(n) + " 50% SAVED .... STAND BY ...");
   int32_t to_slot = 2;
   if (!MailGame(g, to_slot, g.PathSpec + slot)) {
     Trap(g, "SaveGame", [&] { g.files().DeleteIfExists(g.PathSpec + kWorkFile); });
-    return;
+    return false;
   }
+  g.GameNum = n;
   Trap(g, "SaveGame", [&] { WriteLastGame(g); });
   PauseTicker(g, 2.0);
+  return true;
 }
 
 // Restarting ends the game in play, and with it all play since the last
@@ -501,17 +505,21 @@ void SaveGame(GameState& g, int32_t mode) {
     return;
   }
   if (mode == 0 || mode == 1) g.TickerState = "STOP";
+  int32_t n = g.GameNum;
   if (mode == 1) {
-    const auto n = AskSaveSlot(g);
-    if (!n) return;
-    g.GameNum = *n;
+    const auto chosen = AskSaveSlot(g);
+    if (!chosen) return;
+    n = *chosen;
   }
   // The banks are not valued first: a valuation draws on the random numbers
   // and may name a bargain, so a save would change how play goes on. The
   // file records the game as it stands, their last valuation with it.
-  if (g.LastCorp >= kFirstCorp && g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers)
-    g.LastSelected(g.PLAYER) = g.LastCorp;
-  WriteGame(g, mode);
+  // The player's last company goes into the file with the game, and stays
+  // as it was when the slot does not take it.
+  const bool player = g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers;
+  const int32_t last_selected = player ? g.LastSelected(g.PLAYER) : 0;
+  if (g.LastCorp >= kFirstCorp && player) g.LastSelected(g.PLAYER) = g.LastCorp;
+  if (!WriteGame(g, mode, n) && player) g.LastSelected(g.PLAYER) = last_selected;
 }
 
 void SaveGameAs(GameState& g) { SaveGame(g, 1); }

@@ -21,6 +21,7 @@
 #include "shell/main_ids.h"
 #include "shell/play/main_refresh.h"
 #include "shell/file_problem.h"
+#include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/account_review_steps.h"
@@ -44,10 +45,10 @@ using save::RecordIo;
 void HeadRecords(GameState& g, RecordIo& io) {
   io.One(g.TurnTrades, k32, save::kTurnTrades);
   io.One(g.SaveToggle, k32, save::kFlag);
-  io.One(g.ActivePlayer, k32, save::kEntityOrNone);
-  io.OneText(g.ActivePlayerName, save::kLongestCorpName);
-  io.OneText(g.SelectedName, save::kLongestCorpName);
-  io.One(g.Selected, k32, save::kEntityOrNone);
+  io.Called("player acting").One(g.ActivePlayer, k32, save::kEntityOrNone);
+  io.Called("name of the player acting").OneText(g.ActivePlayerName, save::kLongestCorpName);
+  io.Called("name of the company selected").OneText(g.SelectedName, save::kLongestCorpName);
+  io.Called("company selected").One(g.Selected, k32, save::kEntityOrNone);
 }
 
 void ShowTickerText(GameState& g) {
@@ -129,7 +130,7 @@ void LetGoAsAReadDoes(GameState& g) {
 // value that would keep the file from opening. The slot keeps the game
 // saved in it before.
 void TellRefused(GameState& g, const std::string& slot, const save::CellFault& fault) {
-  g.ui().MessageBox({"The game cannot be saved as " + slot + ": " + fault.Text() +
+  g.ui().MessageBox({"The game cannot be saved as " + slot + ": " + save::InPlayersWords(g, fault) +
                          ". A saved game holding that would not open again, so " + slot +
                          " keeps the game saved there before.",
                      g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop, 1, true});
@@ -224,22 +225,40 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
   RecordIo io(w);
   bool walked = false;
   std::optional<save::CellFault> refused;
+  // Writes the game as a save prepares it, in a copy the game is put back
+  // from; `hold`: with the amounts past their ends held there, as the
+  // pass's end would hold them.
+  const auto write = [&](bool hold) {
+    const SavedAsItWas as_it_was(g);
+    PrepareForSave(g);
+    if (hold) HoldAmountsAtTheirEnds(g);
+    try {
+      std::string bytes = WriteBody(g, io, w);
+      // The checks a read runs once it has the whole file, on the game as
+      // the read has it by then.
+      LetGoAsAReadDoes(g);
+      if (const auto f = save::CellsDisagreeInFile(g)) throw save::SaveRefused{*f};
+      refused.reset();
+      return bytes;
+    } catch (const save::SaveRefused& r) {
+      refused = r.fault;
+      return std::string();
+    }
+  };
   const bool written = Trap(
       g, "WriteAll",
       [&] {
-        std::string bytes;
-        {
-          const SavedAsItWas as_it_was(g);
-          PrepareForSave(g);
-          try {
-            bytes = WriteBody(g, io, w);
-            // The checks a read runs once it has the whole file, on the game
-            // as the read has it by then.
-            LetGoAsAReadDoes(g);
-            if (const auto f = save::CellsDisagreeInFile(g)) throw save::SaveRefused{*f};
-          } catch (const save::SaveRefused& r) {
-            refused = r.fault;
-          }
+        // Play may have carried an amount past its end since the pass's
+        // end last held it (interest on cash at the top, a gain the save's
+        // marking pays into cash, the quarter's words on the ticker): the
+        // file holds it at its end. A game holding nothing past an end
+        // writes the same bytes either way, so the hold, a walk of its own,
+        // is only made when the plain write is refused.
+        std::string bytes = write(false);
+        if (refused) {
+          w = text::RecordWriter();
+          io = RecordIo(w);
+          bytes = write(true);
         }
         walked = true;
         PauseTicker(g, 15.0);
@@ -288,7 +307,65 @@ std::string WalkLine(const WalkAt& at) {
   return file.substr(folder == std::string::npos ? 0 : folder + 1) + ":" + std::to_string(at.line);
 }
 
+// An entity as a player knows it: "player 2 (Ann)", "company 300 (ACME
+// STEEL)"; "" for none.
+std::string WhoIs(const GameState& g, int32_t n) {
+  if (n < 1 || n > kMaxEntity) return "";
+  const char* kind = IsPlayer(n)    ? "player "
+                     : IsBank(n)    ? "bank "
+                     : IsInsurer(n) ? "insurer "
+                     : IsFund(n)    ? "fund "
+                                    : "company ";
+  const std::string& name = g.CorpName(n);
+  return kind + std::to_string(n) + (name.empty() ? "" : " (" + name + ")");
+}
+
+// A number as the game shows it: with thousands separators, and cents when
+// it has any; one no mask can hold, or no number at all, in words.
+std::string Digits(long double v) {
+  if (std::isnan(v)) return "not a number";
+  if (std::isinf(v)) return v > 0 ? "infinite" : "minus infinite";
+  if (std::fabs(v) >= 1e18L) return Shown(v);
+  const auto d = static_cast<double>(v);
+  return text::Trim(text::Using(d == std::floor(d) ? "* ###," : "* ###,.00", d));
+}
+
+// `v` in the game's money: a price in its units, an amount of a
+// corporation in millions of them.
+std::string InMoney(const GameState& g, long double v, bool millions) {
+  if (!std::isfinite(v)) return Digits(v);
+  std::string shown = text::Trim(g.CurrencySym) + Digits(v);
+  if (millions) shown += " " + (g.MillionWord.empty() ? std::string("m") : g.MillionWord) + "illion";
+  return shown + g.CurrencyUnit;
+}
+
+std::string ValueShown(const GameState& g, const CellFault& f, long double v) {
+  switch (f.name.worth) {
+    case Worth::kMoney: return InMoney(g, v, false);
+    case Worth::kHolderMoney: return InMoney(g, v, IsCorp(f.entity));
+    default: return std::isfinite(v) ? Shown(v) : Digits(v);
+  }
+}
+
 }  // namespace
+
+std::string InPlayersWords(const GameState& g, const CellFault& f) {
+  const std::string who = WhoIs(g, f.entity);
+  if (f.numeric || f.length > 0) {
+    const std::string cell = f.name.what ? "the " + std::string(f.name.what) + (who.empty() ? "" : " of " + who)
+                                         : "a number in " + f.section + (who.empty() ? "" : " for " + who);
+    if (f.length > 0)
+      return cell + " has " + std::to_string(f.length) + " characters, more than the " + Shown(f.hi) +
+             " it may have: \"" + f.value + (f.length > f.value.size() ? "...\"" : "\"");
+    return cell + " is " + ValueShown(g, f, f.number) + ", outside " + ValueShown(g, f, f.lo) + " to " +
+           ValueShown(g, f, f.hi);
+  }
+  // A rule between cells, or a ledger record's check: its own words.
+  std::string text = f.section + (who.empty() ? "" : " for " + who) + ": " + f.cell;
+  if (!f.value.empty()) text += " = " + f.value;
+  if (!f.range.empty()) text += ", outside " + f.range;
+  return text;
+}
 
 std::string CellFault::Text() const {
   std::string text = section + ", entity " + std::to_string(entity) + ": " + cell;
@@ -298,8 +375,14 @@ std::string CellFault::Text() const {
 }
 
 CellFault RecordIo::Outside(long double v, const Range& range, const WalkAt& at, int field, bool held) const {
-  return {section, counter, WalkLine(at) + (field > 0 ? " field " + std::to_string(field) : ""), Shown(v),
-          Shown(range.lo) + ".." + Shown(range.hi), held};
+  CellFault f{section, counter, WalkLine(at) + (field > 0 ? " field " + std::to_string(field) : ""), Shown(v),
+              Shown(range.lo) + ".." + Shown(range.hi), held};
+  f.name = cell_name_;
+  f.numeric = true;
+  f.number = v;
+  f.lo = range.lo;
+  f.hi = range.hi;
+  return f;
 }
 
 FieldSurvey SurveyWalk(const std::function<void(RecordIo&, text::RecordWriter&)>& walk) {
@@ -654,10 +737,15 @@ void CheckSuitQueue(const GameState& g, RecordIo& io) {
     const std::string& record = g.SuitQueue(i);
     if (record.empty() || record[0] != '1') continue;
     const auto field = [&](long n) { return text::Val(text::RecordField(record, n)); };
-    if (!kCorpNo.Holds(field(2)) || !kCorpNo.Holds(field(3)) ||
-        !kSuitStrength.Holds(field(4)) || !kSuitDamages.Holds(field(5)) ||
-        !kFlag.Holds(field(6)))
-      Disagree(io, "the recent lawsuits and issues", 0, "queued suit \"" + record + "\"");
+    bool holds = false;
+    try {
+      holds = kCorpNo.Holds(field(2)) && kCorpNo.Holds(field(3)) && kSuitStrength.Holds(field(4)) &&
+              kSuitDamages.Holds(field(5)) && kFlag.Holds(field(6));
+    } catch (const RuntimeError&) {
+      // A number too large for any cell ("1E+999"): the suit is told, not
+      // the overflow in whatever part the read reached last.
+    }
+    if (!holds) Disagree(io, "the recent lawsuits and issues", 0, "queued suit \"" + record + "\"");
   }
 }
 

@@ -66,6 +66,18 @@ namespace save {
 // turn order 0 (the players' records)".
 inline constexpr const char* kCellsDisagree = "its entries disagree with each other: ";
 
+// What a cell's number counts, for a player to read it: a plain number,
+// money of the game's currency (a price), or an amount of the entity the
+// cell belongs to, a player's in the currency and a corporation's in
+// millions of it.
+enum class Worth { kNumber, kMoney, kHolderMoney };
+
+// A cell as a player knows it: "cash and short margin", "dividend".
+struct CellName {
+  const char* what = nullptr;
+  Worth worth = Worth::kNumber;
+};
+
 // A cell that keeps a game from opening once saved: the part of the file (as
 // a damaged file's notice names it), the entity, the cell, its value and
 // the range it lies outside. A cell of the walk is named by the line of the
@@ -81,10 +93,23 @@ struct CellFault {
   // An amount of a held range (or a text kept by its newest characters),
   // which the next save brings back to its end rather than refusing.
   bool held = false;
+  // For the player's box: the cell's name, and its number and range as
+  // numbers (`numeric`), or for a text too long its length and longest.
+  CellName name;
+  bool numeric = false;
+  long double number = 0, lo = 0, hi = 0;
+  std::size_t length = 0;  // of a text longer than `hi` characters
   // "the companies, entity 881: setup/save_sections.cpp:312 field 1 = 72,
   // outside 70..71".
   std::string Text() const;
 };
+
+// The fault in a player's words, for the box that refuses a save: the cell
+// by its name and its entity's, its value and range in the game's money
+// ("the cash and short margin of player 2 (Ann) is -1,000,000,000,500,
+// outside -1,000,000,000,000 to 1,000,000,000,000"), or the part of the
+// game and the rule broken; never a place in the program.
+std::string InPlayersWords(const GameState& g, const CellFault& fault);
 
 // The checks a read runs once it has walked a whole file, run on the game
 // in memory (a share price past its top passes: the next hold brings it

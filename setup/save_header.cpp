@@ -29,27 +29,27 @@ void FixCurrencySym(GameState& g) {
 void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.AsbestosCorp, k32, kSignedEntity);  // negative: begun by a scenario
   io.OneText(g.AssetSaleText, kLongestNewsText);
-  io.One(g.Defendant, k32, kEntityOrNone);
-  io.One(g.SuitStrength, k32, kSuitStrength);
-  io.One(g.ATrustPtf, k32, kEntityOrNone);
-  io.One(g.InterbankRate, kSgl, kRate);
-  io.One(g.IndexStart, k32, kIndexStart);
-  io.One(g.BizLoanPort, kDbl, kBusinessLoans);
+  io.Called("defendant of the antitrust suit").One(g.Defendant, k32, kEntityOrNone);
+  io.Called("strength of the antitrust suit").One(g.SuitStrength, k32, kSuitStrength);
+  io.Called("plaintiff of the antitrust suit").One(g.ATrustPtf, k32, kEntityOrNone);
+  io.Called("interbank rate, %").One(g.InterbankRate, kSgl, kRate);
+  io.Called("stock index's opening level").One(g.IndexStart, k32, kIndexStart);
+  io.Called("banks' business loans").One(g.BizLoanPort, kDbl, kBusinessLoans);
   // Read before the exchange rate: bounded for any currency.
   io.One(g.MaxBondIssue, k64, kCorpHoldingAnyCurrency);
-  io.One(g.LongBondPrice, kSgl, kNonNegative);
+  io.Called("government long bond's price").One(g.LongBondPrice, kSgl, kNonNegative);
   io.One(g.ScenarioState, k32, kScenarioState);
   io.One(g.IndivTaxRate, k32, kTaxRate);
   io.One(g.CarbonTaxRate, k32, kTaxRate);
   io.One(g.CDRate, kSgl, kRate);
   io.OneText(g.CentralBank, kLongestWord);
-  io.One(g.COCNT, k32, kEntityCounter);
+  io.Called("entity whose turn it is").One(g.COCNT, k32, kEntityCounter);
   io.OneText(g.ComputerPlayers, kLongestWord);
   io.One(g.SharesTaxCountry, k32, kTaxedCountry);
   io.One(g.FedPolicy, k32, kFedPolicy);
-  io.One(g.ExchRate, kSgl, kExchangeRate);
+  io.Called("exchange rate").One(g.ExchRate, kSgl, kExchangeRate);
   io.OneText(g.CurrencyName, kLongestWord);
-  io.One(g.SuitDamages, k64, kSuitDamages);
+  io.Called("damages of the antitrust suit").One(g.SuitDamages, k64, kSuitDamages);
   io.One(g.Difficulty, k32, kDifficulty);
   io.OneText(g.CurrencySym, kLongestWord);
   io.One(g.PhaseCount, k16, kPhaseCount);
@@ -61,7 +61,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.GDPRate, kSgl, kGrowthRate);
   io.One(g.HealthTaxRate, k32, kTaxRate);
   io.One(g.HousingStarts, k32, kHousingStarts);
-  io.One(g.IndexRatio, kDbl, InCurrency(kIndexDivisor, g.ExchRate));
+  io.Called("stock index's divisor").One(g.IndexRatio, kDbl, InCurrency(kIndexDivisor, g.ExchRate));
 }
 
 void Records41To74(GameState& g, RecordIo& io) {
@@ -70,10 +70,10 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.Ignored(0, kAnyInt32);  // 43
   io.End();
   io.OneText(g.MgmtChangeQueue, kLongestRecordText);
-  io.One(g.MergerPlayer, k32, kPlayerOrNone);
-  io.One(g.MergerBidder, k32, kEntityOrNone);
-  io.One(g.MergerTarget, k32, kEntityOrNone);
-  io.Money(g.MergerPrice, kNonNegative);
+  io.Called("player in the pending merger").One(g.MergerPlayer, k32, kPlayerOrNone);
+  io.Called("bidder of the pending merger").One(g.MergerBidder, k32, kEntityOrNone);
+  io.Called("target of the pending merger").One(g.MergerTarget, k32, kEntityOrNone);
+  io.Called("price a share of the pending merger", Worth::kMoney).Money(g.MergerPrice, kNonNegative);
   io.End();
   io.One(g.MergerVoteTick, k32, kTickOrNone);
   io.OneText(g.MillionWord, kLongestWord);
@@ -88,20 +88,20 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.Reserved59, k16, kAnyInt16);
   io.One(g.OilTaxRate, k32, kTaxRate);
   io.One(g.StoryStep, k32, kYearOrNone);
-  io.One(g.OilPrice, kSgl, kOilPrice);
+  io.Called("oil price, hundreds of dollars a barrel").One(g.OilPrice, kSgl, kOilPrice);
   io.One(g.OilCrisis, k16, kOilCrisis);
   io.One(g.OilCrisisLevel, kSgl, kOilCrisisLevel);
   io.One(g.WarState, k32, kWarStep);
   io.One(g.SaveState, k32, kSaveState);
-  io.One(g.PLAYER, k32, kPlayerOrNone);
-  io.OneText(g.CurPlayerName, kLongestPlayerName);
-  io.One(g.NumPlayers, k32, kPlayersInGame);
+  io.Called("player at the screen").One(g.PLAYER, k32, kPlayerOrNone);
+  io.Called("name of the player at the screen").OneText(g.CurPlayerName, kLongestPlayerName);
+  io.Called("number of players").One(g.NumPlayers, k32, kPlayersInGame);
   if (io.checking()) {
     // The player at the screen is one of the game's.
     const Range players{0, static_cast<long double>(g.NumPlayers)};
-    io.CheckRange(g.PLAYER, {1, players.hi});
+    io.Called("player at the screen").CheckRange(g.PLAYER, {1, players.hi});
     // The acting entity is a player of this game or a company one controls.
-    if (g.ActivePlayer <= kMaxPlayers) io.CheckRange(g.ActivePlayer, players);
+    if (g.ActivePlayer <= kMaxPlayers) io.Called("player acting").CheckRange(g.ActivePlayer, players);
   }
   io.One(g.PrimeTarget, kSgl, kRate);
   io.One(g.TakeoverTarget, k16, kEntityOrNone);
@@ -125,8 +125,8 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.One(g.PendingPick, k32, kEntityOrNone);
   io.One(g.SelectedInd, k32, kIndustryOrNone);
   io.One(g.SuitFlag, k32, kFlag);
-  io.One(g.PrimeRate, kSgl, kRate);
-  io.One(g.StockIndex, kDbl, kStockIndex);
+  io.Called("prime rate, %").One(g.PrimeRate, kSgl, kRate);
+  io.Called("stock index").One(g.StockIndex, kDbl, kStockIndex);
   io.One(g.MarketLevel, kSgl, kEconomyFactor);
   io.Ignored(0, kAnyInt32);  // 89
   io.End();
@@ -142,7 +142,7 @@ void Records75To110(GameState& g, RecordIo& io) {
   io.BondTerms(g.LongBondDue);
   io.End();
   io.One(g.LongBondYield, kSgl, kRate);
-  io.NewestText(g.TickerText, kLongestTickerText);
+  io.Called("ticker's line").NewestText(g.TickerText, kLongestTickerText);
   // A speed already set by the settings file wins over the saved one, which
   // the load brings within the ticker's range like the settings file's, so
   // that any whole number does no harm.

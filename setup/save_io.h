@@ -148,6 +148,7 @@ class RecordIo {
   void Num(T& cell, KindAt kind, const Range& range) {
     range_ = &range;
     at_ = kind.at;
+    TakeName();
     Field(cell, kind.kind);
   }
   template <typename T>
@@ -155,16 +156,26 @@ class RecordIo {
     Num(cell, kind, range);
     End();
   }
-  // One record of several values of one kind and one range.
+  // One record of several values of one kind and one range; a name given
+  // before it (Called) names each of them.
   template <typename... T>
   void Rec(KindAt kind, const Range& range, T&&... cells) {
-    (Num(cells, kind, range), ...);
+    const CellName name = name_;
+    ((name_ = name, Num(cells, kind, range)), ...);
     End();
+  }
+  // Names the next field as a player knows it ("cash", a company's
+  // "dividend"), for the box that refuses a save to tell; a field without
+  // one is told by the part of the file it is in.
+  RecordIo& Called(const char* what, Worth worth = Worth::kNumber) {
+    name_ = {what, worth};
+    return *this;
   }
   void Money(text::Currency& cell, const Range& range,
              const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
     range_ = &range;
     at_ = {file, line};
+    TakeName();
     if (reader_) {
       const text::Currency v = reader_->ReadCurrency();
       Check(v.ToDouble());
@@ -191,17 +202,9 @@ class RecordIo {
   // The reader's one range check: a value outside `range` is an "Out of
   // range" read error naming where the walk is. A survey lists it instead.
   void CheckRange(long double v, const Range& range,
-                  const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) const {
-    if (range.Holds(v)) return;
-    if (survey_) {
-      survey_->outside.push_back(Outside(v, range, {file, line}, 0));
-      return;
-    }
-    if (Saving()) throw SaveRefused{Outside(v, range, {file, line}, 0)};
-    Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label + " " + section +
-                              " #" + std::to_string(counter) + " outside " +
-                              std::to_string(static_cast<double>(range.lo)) + ".." +
-                              std::to_string(static_cast<double>(range.hi)));
+                  const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    TakeName();
+    InRange(v, range, file, line);
   }
   // Whether the walk lists the fields outside their ranges: a survey.
   bool surveying() const { return survey_ != nullptr; }
@@ -246,6 +249,7 @@ class RecordIo {
   }
   // A whole line, written and read as it stands (the names table).
   void Line(std::string& line, std::size_t longest) {
+    TakeName();
     if (reader_) {
       line = reader_->ReadLine();
       CheckLength(line, longest);
@@ -254,6 +258,12 @@ class RecordIo {
       SurveyLength(line, longest, true);
       if (writer_) writer_->WriteLine(line);
     }
+  }
+  // A text a whole line carries among others (a company's name in the
+  // names table): a save refuses one longer than `longest` as itself.
+  void LineText(const std::string& v, std::size_t longest) {
+    TakeName();
+    if (Saving()) RefuseLonger(v, longest);
   }
   void CheckLength(const std::string& v, std::size_t longest) {
     if (v.size() <= longest) return;
@@ -307,11 +317,30 @@ class RecordIo {
   // guards that meet such a field: the reader's refusal and the survey's list.
   friend struct UnrangedField;
 
+  // The cell a name was given for (Called) is the one the walk takes now.
+  void TakeName() { cell_name_ = std::exchange(name_, {}); }
+
+  // The range check of a value the walk has in hand.
+  void InRange(long double v, const Range& range, const char* file = __builtin_FILE(),
+               unsigned line = __builtin_LINE()) const {
+    if (range.Holds(v)) return;
+    if (survey_) {
+      survey_->outside.push_back(Outside(v, range, {file, line}, 0));
+      return;
+    }
+    if (Saving()) throw SaveRefused{Outside(v, range, {file, line}, 0)};
+    Raise(kErrOutOfRange, "value " + std::to_string(static_cast<double>(v)) + " in " + label + " " + section +
+                              " #" + std::to_string(counter) + " outside " +
+                              std::to_string(static_cast<double>(range.lo)) + ".." +
+                              std::to_string(static_cast<double>(range.hi)));
+  }
+
   // Every text field passes here; `newest`: one a save keeps the newest
   // characters of.
   void TextField(std::string& cell, std::size_t longest, bool newest, const WalkAt& at) {
     field_ += 1;
     at_ = at;
+    TakeName();
     if (reader_) {
       std::string v = reader_->ReadText();
       CheckLength(v, longest);
@@ -399,8 +428,12 @@ class RecordIo {
   }
   void RefuseLonger(const std::string& v, std::size_t longest) const {
     if (v.size() <= longest) return;
-    throw SaveRefused{{section, counter, label + " text of " + std::to_string(v.size()) + " characters",
-                       v.substr(0, 60), "at most " + std::to_string(longest)}};
+    CellFault f{section, counter, label + " text of " + std::to_string(v.size()) + " characters",
+                v.substr(0, 60), "at most " + std::to_string(longest)};
+    f.name = cell_name_;
+    f.length = v.size();
+    f.hi = static_cast<long double>(longest);
+    throw SaveRefused{std::move(f)};
   }
   void Check(long double v) {
     const Range* range = std::exchange(range_, nullptr);
@@ -409,7 +442,7 @@ class RecordIo {
     // The game takes every number into a double at most: a larger one is
     // an overflow rather than a value out of its range.
     if (!std::isnan(v) && !kAnyAmount.Holds(v)) Raise(kErrOverflow, "value beyond a double in " + label);
-    CheckRange(v, *range);
+    InRange(v, *range);
   }
   void Survey(long double v, Kind kind) {
     const Range* range = std::exchange(range_, nullptr);
@@ -491,6 +524,9 @@ class RecordIo {
   int field_ = 0;
   // The save has just held the current cell at an end of its range.
   bool held_ = false;
+  // The name given for the next field, and the current field's.
+  CellName name_;
+  CellName cell_name_;
   bool holding_ = false;
 };
 

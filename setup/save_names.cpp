@@ -48,11 +48,17 @@ std::string NamesLine(const GameState& g, int32_t n) {
 }
 
 void NamesTable(GameState& g, RecordIo& io) {
+  io.section = "the names table";
   if (!io.reading()) {
     for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
+      io.counter = n;
+      // The line has room for the longest name the reader takes: a longer
+      // one is refused as the name it is.
+      io.Called("name").LineText(g.CorpName(n), kLongestCorpName);
       std::string line = NamesLine(g, n);
       io.Line(line, kLongestLine);
     }
+    io.counter = 0;
     return;
   }
   // The writer gives every entity its line in order: a number that does not

@@ -81,6 +81,17 @@ constexpr Range EntityAmount(int32_t n, long double exch_rate) {
   return InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, exch_rate);
 }
 constexpr Range EntityHolding(int32_t n, long double exch_rate) { return Held({0, EntityAmount(n, exch_rate).hi}); }
+// A player's account as a saved game keeps it: the cash together with the
+// short-sale margin, one amount of a player's range.
+inline long double AccountAsSaved(const GameState& g, int32_t p) { return g.Cash(p) + g.ShortMargin(p); }
+// The bound of a player's cash that keeps the account as saved within that
+// range: the save holds an account to it, and every way a player moves his
+// own cash (the cheat menu's typed amount) stays inside it.
+inline Range PlayerCashBound(const GameState& g, int32_t p) {
+  const Range account = EntityAmount(p, g.ExchRate);
+  const long double margin = g.ShortMargin(p);
+  return {account.lo - margin, account.hi - margin, account.held};
+}
 // The face of an entity's government bonds: a player's counts thousands.
 constexpr Range GovBondFace(int32_t n, long double exch_rate) {
   return IsPlayer(n) ? InCurrency(Held({0, kMaxPlayerAmount / 1000}), exch_rate) : InCurrency(kCorpHolding, exch_rate);

@@ -157,7 +157,7 @@ void Months(GameState& g, RecordIo& io, int32_t n) {
   // market series (a rate, GDP growth) may be.
   const Range& values = n <= kMaxEntity ? kNonNegative : kMoney;
   for (int32_t m = 1; m <= 60; ++m)
-    io.Rec(kExt, values, g.HistHigh(m, n), g.SP_LAST(m, n), g.HistLow(m, n));
+    io.Called("monthly history").Rec(kExt, values, g.HistHigh(m, n), g.SP_LAST(m, n), g.HistLow(m, n));
 }
 
 // The slot of the current month, 0 for no history: the histories index
@@ -172,9 +172,10 @@ void FullHistory(GameState& g, RecordIo& io, int32_t n) {
 void BondHoldings(GameState& g, RecordIo& io, int32_t n) {
   io.One(g.BondHoldIssuer(0, n), k32, kSlotCount);
   for (int32_t k = 1; k <= g.BondHoldIssuer(0, n); ++k) {
-    io.Num(g.BondHoldIssuer(k, n), k32, kCorpNo);
-    io.Num(g.BondHoldFace(k, n), k64, InCurrency(kCorpHolding, g.ExchRate));
-    io.Num(g.BondHoldCost(k, n), kExt, EntityAmount(n, g.ExchRate));
+    io.Called("issuer of a bond held").Num(g.BondHoldIssuer(k, n), k32, kCorpNo);
+    io.Called("face of a bond held").Num(g.BondHoldFace(k, n), k64, InCurrency(kCorpHolding, g.ExchRate));
+    io.Called("cost of a bond held", Worth::kHolderMoney)
+        .Num(g.BondHoldCost(k, n), kExt, EntityAmount(n, g.ExchRate));
     io.End();
   }
 }
@@ -183,16 +184,16 @@ void BondHoldings(GameState& g, RecordIo& io, int32_t n) {
 void GovBonds(GameState& g, RecordIo& io, int32_t n) {
   const Range cost = EntityAmount(n, g.ExchRate);
   const Range face = GovBondFace(n, g.ExchRate);
-  io.Num(g.LongBondFace(n), k64, face);
-  io.Num(g.LongBondCost(n), kExt, cost);
-  io.Num(g.ShortBondFace(n), k64, face);
-  io.Num(g.ShortBondCost(n), kExt, cost);
+  io.Called("face of the government long bonds").Num(g.LongBondFace(n), k64, face);
+  io.Called("cost of the government long bonds", Worth::kHolderMoney).Num(g.LongBondCost(n), kExt, cost);
+  io.Called("face of the government short bonds").Num(g.ShortBondFace(n), k64, face);
+  io.Called("cost of the government short bonds", Worth::kHolderMoney).Num(g.ShortBondCost(n), kExt, cost);
   io.End();
 }
 
 void Adviser(GameState& g, RecordIo& io, int32_t n) {
-  io.Num(g.FundAdviser(n), k32, kEntityOrNone);
-  io.Num(g.FundFee(n), kSgl, kFundFeeRate);
+  io.Called("adviser").Num(g.FundAdviser(n), k32, kEntityOrNone);
+  io.Called("fee rate").Num(g.FundFee(n), kSgl, kFundFeeRate);
   io.End();
 }
 
@@ -219,20 +220,20 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
     WatchList(g, io, p);
   });
   ForPlayers(g, io, [&](int32_t p) {
-    io.Text(g.CorpName(p), kLongestPlayerName);
-    io.Text(g.Sym(p), kLongestPlayerName);
+    io.Called("name").Text(g.CorpName(p), kLongestPlayerName);
+    io.Called("short name").Text(g.Sym(p), kLongestPlayerName);
     io.End();
-    io.One(g.TaxLossClaimed(p), kExt, EntityAmount(p, g.ExchRate));
+    io.Called("tax refund claimed", Worth::kHolderMoney).One(g.TaxLossClaimed(p), kExt, EntityAmount(p, g.ExchRate));
   });
   Section(io, "the headlines");
   ForRange(io, 1, 60, [&](int32_t i) { io.OneText(g.Headlines(i), kLongestNewsText); });
   Mark(io, nullptr, "Step 2");
   Section(io, "the players' records");
   ForPlayers(g, io, [&](int32_t p) {
-    io.Num(g.CapGains(p), kExt, EntityAmount(p, g.ExchRate));
-    io.Num(g.InsiderTrades(p), k16, kInsiderTrades);
-    io.Text(g.PlayerStatus(p), kLongestPlayerName);
-    io.Num(g.TurnOrder(p), k32, kPlayerOrNone);
+    io.Called("capital gains of the year", Worth::kHolderMoney).Num(g.CapGains(p), kExt, EntityAmount(p, g.ExchRate));
+    io.Called("inside trades").Num(g.InsiderTrades(p), k16, kInsiderTrades);
+    io.Called("status").Text(g.PlayerStatus(p), kLongestPlayerName);
+    io.Called("place in the turn order").Num(g.TurnOrder(p), k32, kPlayerOrNone);
     io.End();
   });
   Section(io, "the recent lawsuits and issues");
@@ -267,7 +268,8 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
 void WorldTables(GameState& g, RecordIo& io) {
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     io.Num(g.Country(n), k32, kCountryNo);
-    io.Num(g.LastNetWorth(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Called("net worth at the last quarter's close", Worth::kHolderMoney)
+        .Num(g.LastNetWorth(n), kDbl, EntityAmount(n, g.ExchRate));
     io.End();
   });
   Mark(io, nullptr, "Step 3");
@@ -282,10 +284,11 @@ void WorldTables(GameState& g, RecordIo& io) {
   ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kScenarioUse); });
   ForEntities(io, kFirstBank, kLastBank, [&](int32_t n) {
     const Range bank = InCurrency(kCorpAmount, g.ExchRate);
-    io.Num(g.DemandDeposits(n), kDbl, bank);
-    io.Num(g.BadDebtReserve(n), kDbl, bank);
-    io.Rec(k64, bank, g.ConsumerLoans(n), g.MortgageLoans(n));
-    io.Rec(kDbl, bank, g.CDs(n), g.CDsExtra(n));
+    io.Called("demand deposits", Worth::kHolderMoney).Num(g.DemandDeposits(n), kDbl, bank);
+    io.Called("bad-debt reserve", Worth::kHolderMoney).Num(g.BadDebtReserve(n), kDbl, bank);
+    io.Called("consumer or mortgage loans", Worth::kHolderMoney)
+        .Rec(k64, bank, g.ConsumerLoans(n), g.MortgageLoans(n));
+    io.Called("certificates of deposit", Worth::kHolderMoney).Rec(kDbl, bank, g.CDs(n), g.CDsExtra(n));
     io.One(g.BankFlag(n), k32, kEntityOrNone);  // the borrower over the bank's limit
   });
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
@@ -298,8 +301,10 @@ void WorldTables(GameState& g, RecordIo& io) {
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
   ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
-    io.One(g.PolicyReserves(n), kDbl, InCurrency(kCorpAmount, g.ExchRate));
-    io.One(g.InsInForce(n), kDbl, InCurrency(kCorpAmount, g.ExchRate));
+    io.Called("policy reserves", Worth::kHolderMoney)
+        .One(g.PolicyReserves(n), kDbl, InCurrency(kCorpAmount, g.ExchRate));
+    io.Called("insurance in force", Worth::kHolderMoney)
+        .One(g.InsInForce(n), kDbl, InCurrency(kCorpAmount, g.ExchRate));
   });
 }
 
@@ -310,37 +315,41 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
   const Range range = InCurrency(IsPlayer(n) ? kPlayerAmount : kCorpAmount, g.ExchRate);
   if (n <= kMaxPlayers && !io.reading()) {
     const long double margin = g.ShortMargin(n);
-    const auto with_margin = [&] { return static_cast<double>(g.Cash(n) + margin); };
+    const auto with_margin = [&] { return static_cast<double>(AccountAsSaved(g, n)); };
     double written = with_margin();
     const double before = written;
-    io.Num(written, kExt, range);
-    if (io.Holding() && written != before) {
+    io.Called("cash and short margin", Worth::kHolderMoney).Num(written, kExt, range);
+    // A sum that is not a number is no amount play carries on (and equals
+    // nothing, itself included): it stays, for the save to refuse.
+    if (io.Holding() && !std::isnan(before) && written != before) {
       g.Cash(n) = static_cast<double>(written - margin);
       const double inward = written < before ? -HUGE_VAL : HUGE_VAL;
       while (!range.Holds(with_margin())) g.Cash(n) = std::nextafter(g.Cash(n), inward);
     }
   } else {
-    io.Num(g.Cash(n), kExt, range);
+    io.Called("cash", Worth::kHolderMoney).Num(g.Cash(n), kExt, range);
   }
-  io.Num(g.Owner(n), k32, kEntityOrNone);
+  io.Called("owner").Num(g.Owner(n), k32, kEntityOrNone);
   io.End();
 }
 
 // Section 17.
 void Accounts(GameState& g, RecordIo& io) {
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
-    io.One(g.BA(n), k16, kLendingBank);
+    io.Called("lending bank").One(g.BA(n), k16, kLendingBank);
     if (g.ST(n) != 1) return;
     CashRecord(g, io, n);
-    io.Num(g.PL(n), kExt, EntityAmount(n, g.ExchRate));
+    io.Called("profit of the period", Worth::kHolderMoney).Num(g.PL(n), kExt, EntityAmount(n, g.ExchRate));
     // A corporation's loan may stand below 0 until its next valuation
     // clears it; a player's never does.
-    io.Num(g.Loan(n), kExt, InCurrency(IsPlayer(n) ? kPlayerLoan : kCorpAmount, g.ExchRate));
+    io.Called("loan", Worth::kHolderMoney)
+        .Num(g.Loan(n), kExt, InCurrency(IsPlayer(n) ? kPlayerLoan : kCorpAmount, g.ExchRate));
     io.End();
-    io.Rec(kDbl, EntityHolding(n, g.ExchRate), g.DV1(n), g.DV2(n));
-    io.One(g.EarnYTD(n), kDbl, EntityAmount(n, g.ExchRate));
-    io.One(g.XORD(n), k64, EntityAmount(n, g.ExchRate));
-    io.One(g.CredRating(n), k32, kCreditRating);
+    io.Called("dividend income", Worth::kHolderMoney).Rec(kDbl, EntityHolding(n, g.ExchRate), g.DV1(n), g.DV2(n));
+    io.Called("earnings of the year to date", Worth::kHolderMoney)
+        .One(g.EarnYTD(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Called("extraordinary items", Worth::kHolderMoney).One(g.XORD(n), k64, EntityAmount(n, g.ExchRate));
+    io.Called("credit rating").One(g.CredRating(n), k32, kCreditRating);
   });
 }
 
@@ -348,34 +357,38 @@ void Accounts(GameState& g, RecordIo& io) {
 void Corporations(GameState& g, RecordIo& io) {
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     // An active corporation is of an industry.
-    io.One(g.IndNum(n), k16, g.ST(n) == 1 ? IndustryOfKind(n) : kIndustryOrNone);
+    io.Called("industry").One(g.IndNum(n), k16, g.ST(n) == 1 ? IndustryOfKind(n) : kIndustryOrNone);
     if (g.ST(n) != 1) return;
-    io.Num(g.DV(n), kDbl, InCurrency(kDividend, g.ExchRate));
-    io.Num(g.MktValue(n), kDbl, InCurrency(kCorpHolding, g.ExchRate));
-    io.Num(g.MgmtQuality(n), k16, kMgmtQuality);
-    io.Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));  // bonds outstanding
-    io.BondTerms(g.BCOUP(n));
+    io.Called("dividend a share", Worth::kMoney).Num(g.DV(n), kDbl, InCurrency(kDividend, g.ExchRate));
+    io.Called("market value", Worth::kHolderMoney).Num(g.MktValue(n), kDbl, InCurrency(kCorpHolding, g.ExchRate));
+    io.Called("management quality").Num(g.MgmtQuality(n), k16, kMgmtQuality);
+    io.Called("bonds outstanding", Worth::kHolderMoney).Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));
+    io.Called("bond terms").BondTerms(g.BCOUP(n));
     io.End();
-    io.Money(g.BondPrice(n), kNonNegative);
-    io.Num(g.TaxLossCarry(n), kDbl, EntityAmount(n, g.ExchRate));
-    io.Num(g.EQN(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Called("bond price", Worth::kMoney).Money(g.BondPrice(n), kNonNegative);
+    io.Called("tax loss carried forward", Worth::kHolderMoney)
+        .Num(g.TaxLossCarry(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Called("equity income of the period", Worth::kHolderMoney).Num(g.EQN(n), kDbl, EntityAmount(n, g.ExchRate));
     io.End();
-    io.Num(g.PL1(n), kDbl, EntityAmount(n, g.ExchRate));
-    io.Num(g.SpendRate(n), k16, kSpendRate);
-    io.Num(g.Shares(n), kDbl, kSharesOutstanding);
+    io.Called("profit of last year", Worth::kHolderMoney).Num(g.PL1(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Called("spending rate").Num(g.SpendRate(n), k16, kSpendRate);
+    io.Called("shares outstanding, hundreds of millions").Num(g.Shares(n), kDbl, kSharesOutstanding);
     io.End();
-    io.Rec(kDbl, EntityAmount(n, g.ExchRate), g.PL2(n), g.PL3(n), g.PL4(n));
-    io.One(g.PricePremium(n), k32, kPricePremium);
-    io.One(g.ProjEarn(n), kDbl, EntityAmount(n, g.ExchRate));
-    io.One(g.SubsidSince(n), k32, kYearOrNone);
+    io.Called("profit of an earlier year", Worth::kHolderMoney)
+        .Rec(kDbl, EntityAmount(n, g.ExchRate), g.PL2(n), g.PL3(n), g.PL4(n));
+    io.Called("price premium, %").One(g.PricePremium(n), k32, kPricePremium);
+    io.Called("projected earnings", Worth::kHolderMoney).One(g.ProjEarn(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Called("year it became a subsidiary").One(g.SubsidSince(n), k32, kYearOrNone);
   });
 }
 
 // Sections 19 to 28.
 void HoldingsAndHistories(GameState& g, RecordIo& io) {
-  ForActive(g, io, kFirstInsurer, kMaxEntity, [&](int32_t n) { io.One(g.GR(n), k16, kGrowthCode); });
+  ForActive(g, io, kFirstInsurer, kMaxEntity, [&](int32_t n) { io.Called("growth rate")
+      .One(g.GR(n), k16, kGrowthCode); });
   ForActive(g, io, kFirstCompany, kMaxEntity, [&](int32_t n) {
-    io.Rec(kDbl, EntityAmount(n, g.ExchRate), g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
+    io.Called("working capital, business assets or goodwill", Worth::kHolderMoney)
+        .Rec(kDbl, EntityAmount(n, g.ExchRate), g.WorkingCapital(n), g.BusinessAssets(n), g.Goodwill(n));
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { BondHoldings(g, io, n); });
   Mark(io, "Step 3", nullptr);
@@ -384,14 +397,15 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
     // A player holds shares (negative: short); a corporation whole % of one.
     const Range& held = IsPlayer(n) ? kMoney : kStakePercent;
     for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
-      io.Num(g.HoldCorp(k, n), k16, kEntityOrNone);
-      io.Num(g.HoldShares(k, n), k64, held);
+      io.Called("company held").Num(g.HoldCorp(k, n), k16, kEntityOrNone);
+      io.Called(IsPlayer(n) ? "shares held" : "stake held, %").Num(g.HoldShares(k, n), k64, held);
       io.End();
-      io.One(g.HoldCost(k, n), kExt, EntityAmount(n, g.ExchRate));
+      io.Called("cost of a holding", Worth::kHolderMoney).One(g.HoldCost(k, n), kExt, EntityAmount(n, g.ExchRate));
     }
   });
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.Rec(kDbl, EntityAmount(n, g.ExchRate), g.EQX(n), g.TaxAccrued(n));
+    io.Called("equity income or tax accrued", Worth::kHolderMoney)
+        .Rec(kDbl, EntityAmount(n, g.ExchRate), g.EQX(n), g.TaxAccrued(n));
   });
   ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32, kSetting); });
   LedgerSection(g, io, g.OptionLedger, OptionShape());
@@ -404,8 +418,10 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
   });
   Section(io, "the pending charges and reserves");
   ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.One(g.PendingCharge(n), kDbl, EntityAmount(n, g.ExchRate));
-    if (n > kLastBank) io.One(g.ContingencyReserve(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Called("pending charge", Worth::kHolderMoney).One(g.PendingCharge(n), kDbl, EntityAmount(n, g.ExchRate));
+    if (n > kLastBank)
+      io.Called("contingency reserve", Worth::kHolderMoney)
+          .One(g.ContingencyReserve(n), kDbl, EntityAmount(n, g.ExchRate));
   });
 }
 
@@ -414,7 +430,8 @@ void Markets(GameState& g, RecordIo& io) {
   ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16, kCarry); });
   LedgerSection(g, io, g.FuturesLedger, &futures::Shape(), [&](const std::string& record) {
     const int32_t holder = FuturesHolder(record);
-    io.One(g.CommodMargin(holder), kExt, EntityAmount(holder, g.ExchRate));
+    io.Called("commodity margin of the record's holder")
+        .One(g.CommodMargin(holder), kExt, EntityAmount(holder, g.ExchRate));
   });
   LedgerSection(g, io, g.SwapLedger, swaps::Shape());
   Section(io, "the price histories");
@@ -423,7 +440,9 @@ void Markets(GameState& g, RecordIo& io) {
   });
   ForRange(io, kFirstSeries, kBitcoinSeries - 1, [&](int32_t n) { FullHistory(g, io, n); });
   Section(io, "the tax credits");
-  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) { io.One(g.TaxCred(n), kDbl, EntityAmount(n, g.ExchRate)); });
+  ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
+    io.Called("tax credit", Worth::kHolderMoney).One(g.TaxCred(n), kDbl, EntityAmount(n, g.ExchRate));
+  });
   Mark(io, "Step 4", nullptr);
   Section(io, "the market bubble");
   io.Num(g.BubbleInd, k32, kIndustryOrNone);
@@ -434,7 +453,7 @@ void Markets(GameState& g, RecordIo& io) {
   Mark(io, nullptr, "Step 5");
   Section(io, "the commodity desk and the starting money");
   io.Text(g.CommodDeskMode, kLongestWord);
-  io.Num(g.GameStartMoney, kDbl, kStartMoney);
+  io.Called("starting money", Worth::kMoney).Num(g.GameStartMoney, kDbl, kStartMoney);
   io.End();
   LedgerSection(g, io, g.PhysLedger, phys::Shape());
   LedgerSection(g, io, g.Offers, OffersShape());
@@ -464,11 +483,14 @@ void PlayersLate(GameState& g, RecordIo& io) {
   ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16, kSecCaseStage); });
   Mark(io, nullptr, "Step 6");
   ForEntities(io, kFirstBank, kLastInsurer, [&](int32_t n) {
-    io.One(g.Subprime(n), k64, InCurrency(kCorpHolding, g.ExchRate));
+    io.Called("subprime loans", Worth::kHolderMoney).One(g.Subprime(n), k64, InCurrency(kCorpHolding, g.ExchRate));
   });
   Mark(io, "Step 5", nullptr);
   ForEntities(io, kFirstCompany, kMaxEntity,
-              [&](int32_t n) { io.One(g.SummaryAux(n), kDbl, InCurrency(kClosedPositionGain, g.ExchRate)); });
+              [&](int32_t n) {
+                io.Called("gain on closed commodity positions", Worth::kHolderMoney)
+                    .One(g.SummaryAux(n), kDbl, InCurrency(kClosedPositionGain, g.ExchRate));
+              });
   ForPlayers(g, io, [&](int32_t p) {
     io.One(g.IsComputer(p), k32, kFlag);
     io.One(g.TurnEndMark(p), k32, kPlayerOrNone);
@@ -500,9 +522,9 @@ void LaterBlocks(GameState& g, RecordIo& io) {
     Section(io, "the price histories");
     for (int32_t n : {kBitcoinSeries, kEthereumSeries}) FullHistory(g, io, n);
     Section(io, "the cryptocurrencies");
-    io.Num(g.BitcoinPrice, k32, kCoinPrice);
-    io.Num(g.EthereumPrice, k32, kCoinPrice);
-    io.Num(g.EthereumTarget, k32, kCoinPrice);
+    io.Called("Bitcoin price, dollars").Num(g.BitcoinPrice, k32, kCoinPrice);
+    io.Called("Ethereum price, dollars").Num(g.EthereumPrice, k32, kCoinPrice);
+    io.Called("Ethereum target, dollars").Num(g.EthereumTarget, k32, kCoinPrice);
     io.Num(g.CryptoBan, k32, kCryptoBanState);
     io.Num(g.CryptoPeakYear, k32, kCoinPeakYear);
     io.End();

@@ -147,12 +147,13 @@ void PastWhatAnAccountHolds(GameState& g, double end, double cash) {
 }
 
 // The amount typed, rounded; asked again while above the limit, or while it
-// would take the player's cash past what an account can hold (the player's
-// range of a saved game, in the game's currency). 0 = none.
+// would take the player's cash past what an account can hold (the bound a
+// saved game keeps the cash in, with the short-sale margin beside it, in
+// the game's currency). 0 = none.
 int64_t AskAmount(GameState& g) {
   const double most = 500000.0 * g.ExchRate;
   const double limit = text::RoundHalfEven(500002.0 * g.ExchRate);
-  const save::Range account = save::EntityAmount(g.PLAYER, g.ExchRate);
+  const save::Range account = save::PlayerCashBound(g, g.PLAYER);
   const double cash = g.Cash(g.PLAYER);
   const std::string prompt = "Enter amount to increase your cash by (once per game only), for " + g.CurPlayerName +
                              " (" + Num("* ####,", most) + " max). " +

@@ -79,6 +79,21 @@ TEST_F(AutoSaveTest, ThePassEndHoldsAnAmountPastItsEndSavedOrNot) {
   EXPECT_TRUE(errors.empty());
 }
 
+// The pass's end holds a player's cash at its top, but the save's marking
+// of the futures then pays the player's margin back into cash, past the
+// top again: the save writes the account at its end, in the file only.
+TEST_F(AutoSaveTest, TheSaveHoldsAGainItsOwnMarkingPaysPastTheTop) {
+  g.Cash(2) = 1e12;
+  g.CommodMargin(2) = 5000;  // a deposit with no contract left to need it
+  BigLoop(g);
+  EXPECT_TRUE(hp.ui.BoxTexts().empty()) << "the save was refused: " << hp.ui.BoxTexts().front();
+  EXPECT_EQ(Saves(), 1);
+  EXPECT_EQ(g.Cash(2), 1e12) << "the game in play keeps its cells";
+  EXPECT_EQ(g.CommodMargin(2), 5000);
+  EXPECT_TRUE(g.files().Exists("GAME01.DAT"));
+  EXPECT_TRUE(errors.empty());
+}
+
 // The scripted user interface, remembering every text the ticker line was
 // given and the entity counter at that moment.
 class TickerLog : public platform::headless::HeadlessUi {

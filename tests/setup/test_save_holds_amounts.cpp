@@ -1,9 +1,11 @@
 // A save records the game and changes none of it. An amount that play
 // carried past an end of its range (a balance at the top earning interest,
-// a price) is held at that end by a rule of play at the end of each pass
-// over the entities; a save before that, or of any cell a file could not
-// keep so that it opens again, is refused: the player is told the cell and
-// its value, and the slot keeps its last good game byte for byte.
+// a price, a gain the save's own marking pays into cash) is written at that
+// end, as the rule of play at the end of each pass over the entities holds
+// it, in the copy the save prepares; the game in play keeps it. A cell a
+// file could not keep so that it opens again in any other way is refused:
+// the player is told the cell and its value, and the slot keeps its last
+// good game byte for byte.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "bad_saved_game_fixture.h"
 #include "setup/file_menu.h"
 #include "setup/save_file.h"
+#include "setup/currency.h"
 #include "setup/save_ranges.h"
 #include "text/strings.h"
 #include "trading/commodities/physical_common.h"
@@ -22,6 +25,7 @@ namespace tess::save_holds_amounts_test {
 namespace {
 
 using testing::BadSavedGameTest;
+using testing::WorkLines;
 
 class SaveHoldsAmountsTest : public BadSavedGameTest {
  protected:
@@ -44,6 +48,7 @@ class SaveHoldsAmountsTest : public BadSavedGameTest {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("The game cannot be saved as GAME01.DAT: ", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[0].find(what), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find(".cpp"), std::string::npos) << "no place in the program: " << boxes[0];
     EXPECT_NE(boxes[0].find("GAME01.DAT keeps the game saved there before."), std::string::npos) << boxes[0];
     EXPECT_TRUE(g.files().ReadAll("GAME01.DAT") == slot_before) << "the slot keeps its game";
     EXPECT_EQ(g.files().ReadLines(kLastGameFile), std::vector<std::string>{"7"});
@@ -52,38 +57,93 @@ class SaveHoldsAmountsTest : public BadSavedGameTest {
   }
   // Slot 1 as the save left it, opened in a program without a game.
   std::unique_ptr<GameState> Reopen() { return Open(g.files().ReadAll("GAME01.DAT")); }
+  // The game in memory as a file would hold it with every cell as it
+  // stands, its toggle at 0: what a save must leave as it was.
+  static std::string AsItStands(GameState& s) {
+    const int32_t toggle = std::exchange(s.SaveToggle, 0);
+    std::string bytes = save::MapFields(s).bytes;
+    s.SaveToggle = toggle;
+    return bytes;
+  }
+  // What slot 1's file holds, read into a program without a game.
+  std::unique_ptr<GameState> AsFiled() {
+    auto s = Fresh();
+    int32_t mode = 1;
+    EXPECT_TRUE(MailGame(*s, mode, "GAME01.DAT"));
+    EXPECT_TRUE(ReadAll(*s, kWorkFile));
+    return s;
+  }
+  // Slot 1's work-file lines.
+  WorkLines SlotLines() {
+    WorkLines lines;
+    bool failed = false;
+    const auto slot = g.files().ReadLines("GAME01.DAT");
+    for (std::size_t i = 1; i < slot.size(); ++i)
+      if (auto l = MailGameUnscramble(g, slot[i], failed)) lines.push_back(*l);
+    return lines;
+  }
+  // Saves `s` into slot 1 with the toggle at 0; slot 1's bytes.
+  std::string SavedSlot(GameState& s) {
+    s.SaveToggle = 0;
+    const auto boxes = SaveIntoSlot1(s);
+    EXPECT_EQ(boxes.size(), 1u);
+    if (!boxes.empty()) {
+      EXPECT_EQ(boxes[0].rfind("Game saved to disk as file ", 0), 0u) << boxes[0];
+    }
+    return g.files().ReadAll("GAME01.DAT");
+  }
 };
 
 // The top of a stored commodity's cost.
 long double StoredCostEnd() { return phys::Shape().fields[3].range.hi; }
 
+// The game in another currency of the table, its amounts as they were.
+void PlayIn(GameState& s, const char* code) {
+  s.CurrencyCode = code;
+  s.CurrencySym.clear();
+  s.CurrencyUnit.clear();
+  ASSERT_TRUE(ApplyCurrencyRow(s, code));
+}
+
 struct Row {
   std::string name;
   std::function<void(GameState&)> carry;  // play carries the cell past its end
-  std::string named;                      // what the refusal's box names
-  // The held cell, in the game after the hold and in the game reopened
-  // from its save (unless `open_moves_it`: opening a game marks a player's
-  // shorts and may pay him what the fixture has due).
+  // The held cell in the game reopened from the save (unless
+  // `open_moves_it`: opening a game marks a player's shorts and may pay him
+  // what the fixture has due).
   std::function<void(const GameState&)> expect_held;
   bool open_moves_it = false;
+  // Past its end only once the save has marked the futures.
+  bool past_at_save = false;
 };
 
-TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsRefusedByASaveAndHeldAtThePassEnd) {
+TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsIt) {
   // The fixture: three players, company 300, bank 11, in dollars.
   const auto corp_end = [](const GameState& s) { return save::EntityAmount(300, s.ExchRate).hi; };
+  const auto player_end = [](const GameState& s) { return save::EntityAmount(1, s.ExchRate).hi; };
   const Row rows[] = {
       {"company's cash above the top",
-       [&](GameState& s) { s.Cash(300) = static_cast<double>(corp_end(s)) * 1.02; }, "entity 300",
+       [&](GameState& s) { s.Cash(300) = static_cast<double>(corp_end(s)) * 1.02; },
        [&](const GameState& s) { EXPECT_EQ(s.Cash(300), corp_end(s)); }},
       {"company's cash below the bottom",
-       [&](GameState& s) { s.Cash(300) = -static_cast<double>(corp_end(s)) * 1.25; }, "-125000000",
+       [&](GameState& s) { s.Cash(300) = -static_cast<double>(corp_end(s)) * 1.25; },
        [&](const GameState& s) { EXPECT_EQ(s.Cash(300), -corp_end(s)); }},
+      {"company's cash at the top earning two quarters' interest, in kronor",
+       [&](GameState& s) {
+         PlayIn(s, "SWE");
+         s.Cash(300) = 1105002433.00568;
+         ASSERT_GT(s.Cash(300), corp_end(s));
+       },
+       [&](const GameState& s) {
+         EXPECT_EQ(s.CurrencyCode, "SWE");
+         EXPECT_LE(s.Cash(300), corp_end(s));
+         EXPECT_GT(s.Cash(300), corp_end(s) * (1 - 1e-14L));
+       }},
       {"player's cash with a short margin above the top",
        [](GameState& s) {
          s.Cash(1) = static_cast<double>(save::kMaxPlayerAmount) * 1.001 - 5e9;
          s.ShortMargin(1) = 5e9;
        },
-       "1001000000000",
        [](const GameState& s) {
          // The file keeps cash and margin as one: the cash gives way.
          EXPECT_LE(s.Cash(1) + s.ShortMargin(1), save::kMaxPlayerAmount);
@@ -91,12 +151,24 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsRefusedByASaveAndHeldAtThePassE
          EXPECT_EQ(s.ShortMargin(1), 5e9);
        },
        true},
+      // Player 3 holds no futures: the save's marking pays his whole
+      // deposit back into cash.
+      {"player's cash at the top, in yen, with a futures deposit the save's marking pays back",
+       [&](GameState& s) {
+         PlayIn(s, "JAP");
+         s.Cash(3) = static_cast<double>(player_end(s) - s.ShortMargin(3));
+         s.CommodMargin(3) = 250000;
+       },
+       [&](const GameState& s) {
+         EXPECT_LE(save::AccountAsSaved(s, 3), player_end(s));
+         EXPECT_GT(save::AccountAsSaved(s, 3), player_end(s) * (1 - 1e-12L));
+       },
+       true, true},
       {"bank's consumer loans, a whole cell",
-       [&](GameState& s) { s.ConsumerLoans(11) = corp_end(s) * 3; }, "entity 11",
+       [&](GameState& s) { s.ConsumerLoans(11) = corp_end(s) * 3; },
        [&](const GameState& s) { EXPECT_EQ(s.ConsumerLoans(11), corp_end(s)); }},
       {"stored gold's cost, a ledger record's amount",
        [](GameState& s) { s.PhysLedger(1) = "GOLD|1|100|" + std::to_string(2 * StoredCostEnd()); },
-       phys::Shape().name,
        [](const GameState& s) {
          EXPECT_TRUE(s.PhysLedger(1).starts_with("GOLD|1|100|")) << s.PhysLedger(1);
          EXPECT_EQ(std::stold(text::ParseField(s.PhysLedger(1), "|", 4)), StoredCostEnd());
@@ -104,18 +176,17 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsRefusedByASaveAndHeldAtThePassE
       {"share price past the top",
        // Fewer shares, the company's value (and the stock index) unchanged.
        [](GameState& s) { s.Shares(300) = static_cast<double>(s.MktValue(300) / (3 * save::kSharePrice.hi)); },
-       "share price",
        [](const GameState& s) {
          EXPECT_LE(s.MktValue(300) / s.Shares(300), save::kSharePrice.hi);
          EXPECT_GT(s.MktValue(300) / s.Shares(300), 0.999999 * save::kSharePrice.hi);
        }},
-      {"ticker's line past its longest",
-       [](GameState& s) { s.TickerText = std::string(save::kLongestTickerText, '.') + "   Quarter 3 ended "; },
-       "text of 8019 characters",
+      {"ticker's line grown to 8,022 characters by the quarter's closing words",
+       [](GameState& s) { s.TickerText = std::string(8000, '.') + "   Quarter 3 ended ..."; },
        [](const GameState& s) {
+         // Opening the game runs a tick, which moves the ticker on.
          EXPECT_LE(s.TickerText.size(), save::kLongestTickerText);
          EXPECT_GT(s.TickerText.size(), save::kLongestTickerText - 10);
-         EXPECT_NE(s.TickerText.find("...   Quarter 3 ended"), std::string::npos) << "the newest words are kept";
+         EXPECT_TRUE(s.TickerText.ends_with("...   Quarter 3 ended ...")) << "the newest words are kept";
        }},
   };
   for (const Row& row : rows) {
@@ -127,21 +198,47 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsRefusedByASaveAndHeldAtThePassE
     const auto outside = save::CellsOutOfRange(*s);
     EXPECT_FALSE(outside.empty());
     for (const auto& f : outside) EXPECT_TRUE(f.held) << f.Text();
-    // A save now is refused and changes nothing.
-    s->SaveToggle = 1;
-    ExpectRefused(*s, row.named);
-    EXPECT_EQ(s->SaveToggle, 1) << "a refused save flips nothing";
-    // The rule of play at the pass's end holds it; the save then opens.
+    // File / Save writes the game with the amount at its end; the game in
+    // play keeps it where play took it.
+    const std::string before = AsItStands(*s);
+    const std::string saved = SavedSlot(*s);
+    EXPECT_EQ(s->SaveToggle, 1) << "the save's one change";
+    EXPECT_TRUE(AsItStands(*s) == before) << "the game in play is as it was";
+    EXPECT_TRUE(errors.empty());
+    // Save As and the auto-save write the same.
+    s->SaveToggle = 0;
+    hp.ui.AnswerInput("Save Game As", "1");
+    hp.ui.AnswerBox("do you want to overwrite it?", platform::Answer::kYes);
+    SaveGame(*s, 1);
+    EXPECT_TRUE(g.files().ReadAll("GAME01.DAT") == saved) << "Save As";
+    const WorkLines saved_lines = SlotLines();
+    s->SaveToggle = 0;
+    s->SaveState = 1;
+    SaveGame(*s, 2);
+    s->SaveState = 0;
+    WorkLines auto_lines = SlotLines();
+    ASSERT_EQ(auto_lines.size(), saved_lines.size());
+    EXPECT_EQ(auto_lines[Record(66)], "2") << "the auto-save marks its file as such";
+    auto_lines[Record(66)] = saved_lines[Record(66)];
+    EXPECT_TRUE(auto_lines == saved_lines) << "the auto-save";
+    EXPECT_TRUE(AsItStands(*s) == before);
+    // The file holds what the pass's end would: once the rule of play has
+    // held the game itself, a save writes the same bytes.
+    s->SaveState = 0;
     HoldAmountsAtTheirEnds(*s);
-    row.expect_held(*s);
-    EXPECT_TRUE(save::CellsOutOfRange(*s).empty());
-    const auto boxes = SaveIntoSlot1(*s);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("Game saved to disk as file ", 0), 0u) << boxes[0];
+    if (!row.past_at_save) {
+      EXPECT_FALSE(AsItStands(*s) == before) << "the pass's end holds the cell";
+    }
+    EXPECT_TRUE(SavedSlot(*s) == saved);
+    // The game saved opens, with the cell at its end.
+    g.files().WriteAll("GAME01.DAT", saved);
     auto reopened = Reopen();
     ASSERT_EQ(reopened->GameLoaded, 1) << "the file the game wrote opens";
     EXPECT_TRUE(errors.empty());
     if (!row.open_moves_it) row.expect_held(*reopened);
+    // What the file itself holds, before opening plays on from it.
+    if (row.past_at_save) row.expect_held(*AsFiled());
+    errors.Check();
   }
 }
 
@@ -157,11 +254,14 @@ TEST_F(SaveHoldsAmountsTest, ACellOfAnyOtherRangeOrNotFiniteIsRefusedAndNeverHel
       // A dividend is no amount play carries on: past its end it is a
       // fault of the game.
       {"dividend past its end", false, true, 2 * static_cast<double>(save::kDividend.hi),
-       "= 2000000, outside 0..1000000"},
-      {"company's cash of +inf", false, false, kInf, "= inf"},
-      {"company's cash of -inf", false, false, -kInf, "= -inf"},
-      {"company's cash of NaN", false, false, std::numeric_limits<double>::quiet_NaN(), "= nan"},
-      {"market value of +inf", true, false, kInf, "= inf"},
+       "the dividend a share of {300} is $2,000,000, outside $0 to $1,000,000"},
+      {"company's cash of +inf", false, false, kInf,
+       "the cash of {300} is infinite, outside $-100,000,000 million to $100,000,000 million"},
+      {"company's cash of -inf", false, false, -kInf, "the cash of {300} is minus infinite"},
+      {"company's cash of NaN", false, false, std::numeric_limits<double>::quiet_NaN(),
+       "the cash of {300} is not a number"},
+      {"market value of +inf", true, false, kInf,
+       "the market value of {300} is infinite, outside $0 million to $100,000,000 million"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -181,7 +281,7 @@ TEST_F(SaveHoldsAmountsTest, ACellOfAnyOtherRangeOrNotFiniteIsRefusedAndNeverHel
       return row.value_cell ? c.MktValue(300) : row.dividend ? c.DV(300) : c.Cash(300);
     };
     set(row.value);
-    ExpectRefused(*s, row.named);
+    ExpectRefused(*s, text::Replace(row.named, "{300}", "company 300 (" + s->CorpName(300) + ")"));
     HoldAmountsAtTheirEnds(*s);
     const double after = get();
     EXPECT_TRUE(std::isnan(row.value) ? std::isnan(after) : after == row.value) << "never held";

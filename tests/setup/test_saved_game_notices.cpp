@@ -230,5 +230,20 @@ TEST_F(SavedGameNoticesTest, TheExchangeRateIsOneTheCurrencyCanHave) {
   }
 }
 
+// A queued suit whose damages no number holds is told as that suit, not as
+// an overflow in whatever part the read reached before its checks.
+TEST_F(SavedGameNoticesTest, AQueuedSuitWhoseDamagesNoNumberHoldsIsToldAsTheSuit) {
+  auto source = Open(AsSlot(good));
+  for (const std::string damages : {"1E+999", "-1E+999"}) {
+    SCOPED_TRACE(damages);
+    const std::string suit = "1|400|300|12|" + damages + "|1|";
+    source->SuitQueue(2) = suit;
+    ExpectRefused(AsSlot(AsTheyStand(*source)),
+                  {"ReadAll", kErrOutOfRange,
+                   "the saved game GAME01.DAT is damaged: its entries disagree with each other: queued suit \"" + suit +
+                       "\" (the recent lawsuits and issues)"});
+  }
+}
+
 }  // namespace
 }  // namespace tess::saved_game_notices_test

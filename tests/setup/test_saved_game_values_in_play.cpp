@@ -172,7 +172,8 @@ TEST_F(SavedGameValuesInPlayTest, CellsThatDisagreeAreToldByTheirRule) {
 // end and the trust's next purchase carried it past, so that the game's next
 // save did not open. A corporation's amount bounds it now: the reader
 // refuses more, and a cost that play carries past the end is saved at the
-// end, in the game and in the file alike, which opens again.
+// end (in the file, the game keeping it until the pass's end holds it
+// there too), and the file opens again.
 TEST_F(SavedGameValuesInPlayTest, WhatAStoreCostStaysWithinWhatACorporationCanPay) {
   const long double end = phys::Shape().fields[3].range.hi;
   ASSERT_EQ(end, 5e10L);
@@ -192,12 +193,14 @@ TEST_F(SavedGameValuesInPlayTest, WhatAStoreCostStaysWithinWhatACorporationCanPa
                 "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows (Step 5: "
                 "the physical commodities ledger, record 1)");
 
-  // Play past the end: a save refuses it until the pass's end holds the
-  // cost at the end.
+  // Play past the end: a save writes the cost at the end, and the pass's
+  // end holds it there in the game.
   lines = Spoiled([&](GameState& s) {
     SetRecord(s.PhysLedger, costing("50000001234.5"));
     s.SaveToggle = 0;
-    EXPECT_FALSE(WriteAll(s, "HELD.DAT"));
+    EXPECT_TRUE(WriteAll(s, "HELD.DAT"));
+    EXPECT_EQ(s.PhysLedger(1), costing("50000001234.5"));
+    EXPECT_NE(g.files().ReadAll("HELD.DAT").find(costing("50000000000")), std::string::npos);
     HoldAmountsAtTheirEnds(s);
     ASSERT_TRUE(WriteAll(s, "HELD.DAT"));
     EXPECT_EQ(s.PhysLedger(1), costing("50000000000"));
@@ -209,8 +212,8 @@ TEST_F(SavedGameValuesInPlayTest, WhatAStoreCostStaysWithinWhatACorporationCanPa
 
 // A company whose value has carried its share price past the top of a
 // price's range is held at that top at the pass's end, so that the file
-// opens; until then the game in memory is no disagreement, but a save
-// refuses it.
+// opens; until then the game in memory is no disagreement, and a save
+// writes it at the top in its file.
 TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
   const double top = 1e6;
   bool agreed = false;
@@ -220,7 +223,10 @@ TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
     s.Shares(300) = s.MktValue(300) / (3 * top);
     agreed = !save::CellsDisagree(s).has_value();
     s.SaveToggle = 0;
-    EXPECT_FALSE(WriteAll(s, "HELD.DAT"));
+    const double shares = s.Shares(300);
+    EXPECT_TRUE(WriteAll(s, "HELD.DAT"));
+    EXPECT_EQ(s.Shares(300), shares) << "the game in play keeps its price";
+    EXPECT_GT(s.MktValue(300) / s.Shares(300), 2 * top);
     HoldAmountsAtTheirEnds(s);
     EXPECT_TRUE(WriteAll(s, "HELD.DAT"));
     saved = s.MktValue(300) / s.Shares(300);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "setup/save_ranges.h"
 #include "tests/trading/cheat_fixture.h"
 
 namespace tess::testing::cheat_menu_test {
@@ -195,6 +196,8 @@ TEST(CheatCashBounds, TheCashStaysWithinWhatAnAccountHolds) {
     std::vector<std::string> typed;  // then Cancel
     double after;
     std::string notice;  // "" = none
+    int64_t shorted = 0;  // ACME shares sold short, whose margin the file keeps with the cash
+    const char* unit = " Euros";
   } cases[] = {
       {"a decrease to the bottom", 1, 100000, {"-1,000,000,100,000"}, -1e12, ""},
       {"a unit past the bottom", 1, 100000, {"-1,000,000,100,001"}, 100000, below},
@@ -213,18 +216,44 @@ TEST(CheatCashBounds, TheCashStaysWithinWhatAnAccountHolds) {
       {"a decrease from below the bottom", 1, -1.5e12, {"-1"}, -1.5e12,
        "An account cannot hold less than -1,000,000,000,000: you can decrease your cash by at most 0 now."},
       {"an increase from below the bottom", 1, -1.5e12, {"1,000"}, -1.5e12 + 1000, ""},
+      // The file keeps cash and short-sale margin as one amount: the cash's
+      // bounds move by the margin (a short of 10 ACME at 50.00), so that the
+      // game the cheat leaves saves.
+      {"a decrease to the bottom with a short margin", 1, 100000, {"-1,000,000,100,500"}, -1000000000500, "", 10},
+      {"a unit past that bottom", 1, 100000, {"-1,000,000,100,501"}, 100000,
+       "An account cannot hold less than -1,000,000,000,500: you can decrease your cash by at most "
+       "1,000,000,100,500 now.",
+       10},
+      {"an increase to the top with a short margin", 1, 999999998500, {"1,000"}, 999999999500, "", 10},
+      {"a unit past that top", 1, 999999998500, {"1,001"}, 999999998500,
+       "An account cannot hold more than 999,999,999,500: you can increase your cash by at most 1,000 now.", 10},
+      // A New Zealand dollar is worth less than a U.S. dollar: the bound is the
+      // dollar's scaled by the rate as the game holds it, in single
+      // precision (1.7000000476837158).
+      {"a unit past the bottom in New Zealand dollars", 1.7f, 100000, {"-1,700,000,147,684"}, 100000,
+       "An account cannot hold less than -1,700,000,047,684: you can decrease your cash by at most "
+       "1,700,000,147,684 now.",
+       0, ""},
+      {"the bottom in New Zealand dollars", 1.7f, 100000, {"-1,700,000,147,683"}, -1700000047683, "", 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CashWorld w;
     w.g.ExchRate = c.rate;
-    if (c.rate != 1) w.g.CurrencyUnit = " Euros";
+    if (c.rate != 1) w.g.CurrencyUnit = c.unit;
     w.g.Cash(TradingWorld::P) = c.cash;
+    if (c.shorted > 0) {
+      w.Hold(TradingWorld::P, 1, TradingWorld::C, -c.shorted);
+      w.g.ShortMargin(TradingWorld::P) = 50.0L * c.shorted;
+    }
     w.Amounts(c.typed);
     w.hp.ui.AnswerInput("Cheat Function: Add/Reduce Cash", "");
     w.hp.ui.AnswerBox("Caution", Answer::kYes);
     CheatMenu(w.g);
-    EXPECT_EQ(w.g.Cash(TradingWorld::P), c.after);
+    // The screen's refresh after a cheat reprices the shorts, moving money
+    // between cash and margin: the account as the file keeps it is the
+    // cash the cheat left with the margin it had.
+    EXPECT_EQ(static_cast<double>(save::AccountAsSaved(w.g, TradingWorld::P)), c.after + 50.0 * c.shorted);
     const bool taken = c.after != c.cash;
     EXPECT_EQ(w.hp.ui.Inputs().size(), c.typed.size() + (taken ? 0 : 1));
     std::vector<std::string> told;  // the notices of the cheat (a raised status may follow)
