@@ -73,7 +73,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.MergerPlayer, k32, kPlayerOrNone);
   io.One(g.MergerBidder, k32, kEntityOrNone);
   io.One(g.MergerTarget, k32, kEntityOrNone);
-  io.Money(g.MergerPrice, kNonNegative);
+  io.Money(g.MergerPrice, InCurrency(kMergerPrice, g.ExchRate));
   io.End();
   io.One(g.MergerVoteTick, k32, kTickOrNone);
   io.OneText(g.MillionWord, kLongestWord);
@@ -93,7 +93,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.OilCrisisLevel, kSgl, kOilCrisisLevel);
   io.One(g.WarState, k32, kWarStep);
   io.One(g.SaveState, k32, kSaveState);
-  io.One(g.PLAYER, k32, kPlayerOrNone);
+  io.One(g.PLAYER, k32, kPlayerCount);
   io.OneText(g.CurPlayerName, kLongestPlayerName);
   io.One(g.NumPlayers, k32, kPlayersInGame);
   if (io.checking()) {

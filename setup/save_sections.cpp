@@ -329,7 +329,7 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
 // Section 17.
 void Accounts(GameState& g, RecordIo& io) {
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
-    io.One(g.BA(n), k16, kLendingBank);
+    io.One(g.BA(n), k16, LenderOf(n));
     if (g.ST(n) != 1) return;
     CashRecord(g, io, n);
     io.Num(g.PL(n), kExt, EntityAmount(n, g.ExchRate));
@@ -356,7 +356,7 @@ void Corporations(GameState& g, RecordIo& io) {
     io.Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));  // bonds outstanding
     io.BondTerms(g.BCOUP(n));
     io.End();
-    io.Money(g.BondPrice(n), kNonNegative);
+    io.Money(g.BondPrice(n), kBondPrice);
     io.Num(g.TaxLossCarry(n), kDbl, EntityAmount(n, g.ExchRate));
     io.Num(g.EQN(n), kDbl, EntityAmount(n, g.ExchRate));
     io.End();

@@ -139,7 +139,7 @@ void ReadBonds(GameState& g, WorldReader& r) {
 
 void ReadLender(GameState& g, WorldReader& r) {
   if (auto ba = KeyNumber(r.line, "BA%=", 2)) {
-    CheckRange(*ba, save::kLendingBank, "lending bank");
+    CheckRange(*ba, save::LenderOf(r.n), "lending bank");
     g.BA(r.n) = ToInt16(*ba);
     r.lenders.push_back({r.line_number, r.line, r.n, g.BA(r.n)});
   }
