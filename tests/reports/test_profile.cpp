@@ -227,7 +227,7 @@ TEST(ProfileDataTest, DamagesPastAWholeNumberCellAreShownWhole) {
     const ShownReport& r = ShowProfile(w);
     EXPECT_EQ(LineWith(r, "       Total Liabilities:").substr(48), " [1], [2]");
     EXPECT_EQ(LineWith(r, "    is estimated"),
-              std::string("    is estimated to be approximately $M ") + row.shown + " million.");
+              std::string("    is estimated to be approximately $ ") + row.shown + " million.");
   }
 }
 

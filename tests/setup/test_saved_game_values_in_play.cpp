@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -221,6 +222,40 @@ TEST_F(SavedGameValuesInPlayTest, AValueJustInsideItsEndOpens) {
     EXPECT_TRUE(errors.empty());
     ASSERT_EQ(s->GameLoaded, 1);
     EXPECT_TRUE(r.kept(*s));
+  }
+}
+
+// A map of the fields names a cell that is not finite, among those outside
+// their ranges, and writes it as a file holding it would, which the reader
+// refuses.
+TEST_F(SavedGameValuesInPlayTest, AMapOfTheFieldsNamesACellThatIsNotFinite) {
+  const struct {
+    double value;
+    std::string written;
+    int error;
+  } rows[] = {
+      {HUGE_VAL, "\n1E+999,", kErrOverflow},
+      {-HUGE_VAL, "\n-1E+999,", kErrOverflow},
+      {std::nan(""), "\nNaN,", kErrTypeMismatch},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.written);
+    auto s = Open(AsSlot(good));
+    ASSERT_EQ(s->GameLoaded, 1);
+    s->PL(300) = r.value;
+    const save::FieldMap map = save::MapFields(*s);
+    ASSERT_EQ(map.outside.size(), 1u);
+    EXPECT_EQ(map.outside[0].section, "the accounts");
+    EXPECT_EQ(map.outside[0].entity, 300);
+    EXPECT_NE(map.bytes.find(r.written), std::string::npos);
+    WorkLines lines;
+    for (std::size_t at = 0; at < map.bytes.size();) {
+      const std::size_t end = std::min(map.bytes.find("\r\n", at), map.bytes.size());
+      lines.push_back(map.bytes.substr(at, end - at));
+      at = end + 2;
+    }
+    ExpectNoGame(*Open(AsSlot(lines)));
+    errors.Expect("ReadAll", r.error);
   }
 }
 
