@@ -229,19 +229,21 @@ double KindLiabilities(GameState& g, ProfileSheet& s) {
 }
 
 // The antitrust damages claimed from the company: the pending suit and the
-// queued ones. Returns the footnote mark of the total-liabilities line.
+// queued ones. Returns the footnote mark of the total-liabilities line. The
+// sum is a whole number of any size: one suit may claim more than a 32-bit
+// cell holds, in a currency of many units to the dollar.
 std::string DamagesMark(GameState& g, ProfileSheet& s) {
   const int32_t e = s.entity;
   std::string mark;
   if (g.Defendant == e) {
-    s.damages = text::CInt(g.SuitDamages);
+    s.damages = static_cast<double>(g.SuitDamages);
     mark = "[2]";
   }
   for (int32_t k = 1; k <= 10; ++k) {
     const std::string& q = g.SuitQueue(k);
     if (q.empty() || q[0] != '1' || text::Val(text::ParseField(q, "|", 2)) != e) continue;
     mark = "[2]";
-    s.damages = text::CInt(s.damages + text::Val(text::ParseField(q, "|", 5)));
+    s.damages = text::RoundHalfEven(s.damages + text::Val(text::ParseField(q, "|", 5)));
   }
   if (s.damages <= 0) return " [1]";
   if (mark == "[2]" && s.footnotes == 1) mark = "[3]";

@@ -405,10 +405,12 @@ FieldMap MapFields(GameState& g) {
   PrepareForSave(g);
   FieldSurvey survey;
   survey.map = true;
+  survey.game = &g;
+  survey.game_size = sizeof g;
   text::RecordWriter w;
   RecordIo io(w, &survey);
   std::string bytes = WriteBody(g, io, w);
-  return {std::move(bytes), std::move(survey.places)};
+  return {std::move(bytes), std::move(survey.places), std::move(survey.outside)};
 }
 
 namespace {

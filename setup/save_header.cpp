@@ -73,7 +73,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.Called("player in the pending merger").One(g.MergerPlayer, k32, kPlayerOrNone);
   io.Called("bidder of the pending merger").One(g.MergerBidder, k32, kEntityOrNone);
   io.Called("target of the pending merger").One(g.MergerTarget, k32, kEntityOrNone);
-  io.Called("price a share of the pending merger", Worth::kMoney).Money(g.MergerPrice, kNonNegative);
+  io.Called("price a share of the pending merger", Worth::kMoney).Money(g.MergerPrice, InCurrency(kMergerPrice, g.ExchRate));
   io.End();
   io.One(g.MergerVoteTick, k32, kTickOrNone);
   io.OneText(g.MillionWord, kLongestWord);
@@ -93,7 +93,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.One(g.OilCrisisLevel, kSgl, kOilCrisisLevel);
   io.One(g.WarState, k32, kWarStep);
   io.One(g.SaveState, k32, kSaveState);
-  io.Called("player at the screen").One(g.PLAYER, k32, kPlayerOrNone);
+  io.Called("player at the screen").One(g.PLAYER, k32, kPlayerCount);
   io.Called("name of the player at the screen").OneText(g.CurPlayerName, kLongestPlayerName);
   io.Called("number of players").One(g.NumPlayers, k32, kPlayersInGame);
   if (io.checking()) {

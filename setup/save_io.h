@@ -85,6 +85,12 @@ struct FieldPlace {
   int32_t entity = 0;      // the walk's counter
   WalkAt at;
   int field = 0;           // of its record
+  bool bond_terms = false;  // a text of the form of a bond's terms
+  // Sets the cell the field is written from, in the game mapped (a cell of
+  // the game itself; none for a table's cell or a value the walk makes): a
+  // proof can write a file with the cell at an end as the game's own writer
+  // lays out what follows it.
+  std::function<void(long double)> set;
 };
 
 struct FieldSurvey {
@@ -94,6 +100,14 @@ struct FieldSurvey {
   // A mapping survey writes the file too and lists every field's place in it.
   bool map = false;
   std::vector<FieldPlace> places;
+  // The game mapped: a field's cell inside it is one a proof may set (the
+  // walk hands some fields over through values of its own).
+  const void* game = nullptr;
+  std::size_t game_size = 0;
+  bool InGame(const void* cell) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(cell), from = reinterpret_cast<std::uintptr_t>(game);
+    return at >= from && at < from + game_size;
+  }
 };
 
 // A save refused before the slot is touched: the first cell the game holds
@@ -140,16 +154,14 @@ class RecordIo {
     requires(!std::is_same_v<CellValueT<C>, std::remove_cvref_t<C>>)
   void Num(C&& cell, KindAt kind, const Range& range) {
     CellValueT<C> value = cell;
-    Num(value, kind, range);
+    NumField(value, kind, range);
     if (reader_ || std::exchange(held_, false)) cell = value;
   }
   template <typename T>
     requires std::is_same_v<CellValueT<T>, T>
   void Num(T& cell, KindAt kind, const Range& range) {
-    range_ = &range;
-    at_ = kind.at;
-    TakeName();
-    Field(cell, kind.kind);
+    if (survey_ && survey_->map && survey_->InGame(&cell)) set_ = [&cell](long double v) { cell = static_cast<T>(v); };
+    NumField(cell, kind, range);
   }
   template <typename T>
   void One(T&& cell, KindAt kind, const Range& range) {
@@ -300,6 +312,7 @@ class RecordIo {
   // A bond's terms (BondTermsText): another form is a read error, which a
   // survey lists instead.
   void BondTerms(std::string& cell, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    bond_terms_ = true;
     Text(cell, kLongestWord, file, line);
     if (checking())
       Checked([&] {
@@ -333,6 +346,14 @@ class RecordIo {
                               " #" + std::to_string(counter) + " outside " +
                               std::to_string(static_cast<double>(range.lo)) + ".." +
                               std::to_string(static_cast<double>(range.hi)));
+  }
+
+  template <typename T>
+  void NumField(T& cell, KindAt kind, const Range& range) {
+    range_ = &range;
+    at_ = kind.at;
+    TakeName();
+    Field(cell, kind.kind);
   }
 
   // Every text field passes here; `newest`: one a save keeps the newest
@@ -378,6 +399,12 @@ class RecordIo {
     if (Saving()) RefuseOutside(AsWritten(Load(cell), kind), range);
     Survey(Load(cell), kind);
     if (!writer_) return;
+    // A map names a value no number field holds (listed by the survey) and
+    // writes it as a file holding it would.
+    if (!std::isfinite(Load(cell))) {
+      writer_->WriteNonFinite(static_cast<double>(Load(cell)));
+      return;
+    }
     if constexpr (std::is_same_v<T, long double>) {
       if (kind == Kind::kExtended) {
         writer_->WriteExtended(cell);
@@ -449,8 +476,10 @@ class RecordIo {
     field_ += 1;
     if (!survey_) return;
     survey_->fields += 1;
+    std::function<void(long double)> set = std::exchange(set_, nullptr);
     if (survey_->map && range)
-      survey_->places.push_back({writer_->Bytes().size(), kind, *range, false, false, 0, section, counter, at_, field_});
+      survey_->places.push_back(
+          {writer_->Bytes().size(), kind, *range, false, false, 0, section, counter, at_, field_, false, std::move(set)});
     if (!range)
       survey_->unranged.push_back(section + " " + label + " #" + std::to_string(counter) + " field " +
                                   std::to_string(survey_->fields));
@@ -461,9 +490,10 @@ class RecordIo {
   // of its record there (0: not a field of its own).
   CellFault Outside(long double v, const Range& range, const WalkAt& at, int field, bool held = false) const;
   void SurveyLength(const std::string& v, std::size_t longest, bool line, bool held = false) {
+    const bool bond_terms = std::exchange(bond_terms_, false);
     if (survey_ && survey_->map)
-      survey_->places.push_back(
-          {writer_->Bytes().size(), Kind::kDouble, {0, 0}, !line, line, longest, section, counter, at_, field_});
+      survey_->places.push_back({writer_->Bytes().size(), Kind::kDouble, {0, 0}, !line, line, longest, section,
+                                 counter, at_, field_, bond_terms});
     if (!survey_ || v.size() <= longest) return;
     survey_->outside.push_back({section, counter, label + " text of " + std::to_string(v.size()) + " characters",
                                 v.substr(0, 60), "at most " + std::to_string(longest), held});
@@ -527,6 +557,10 @@ class RecordIo {
   // The name given for the next field, and the current field's.
   CellName name_;
   CellName cell_name_;
+  // What a map notes of the current field: the text is a bond's terms; how
+  // to set its cell.
+  bool bond_terms_ = false;
+  std::function<void(long double)> set_;
   bool holding_ = false;
 };
 
@@ -550,6 +584,9 @@ FieldSurvey SurveyFields(GameState& g);
 struct FieldMap {
   std::string bytes;
   std::vector<FieldPlace> places;
+  // The cells written outside their ranges, a value that is not finite
+  // among them (written as "1E+999", "-1E+999" or "NaN").
+  std::vector<CellFault> outside;
 };
 FieldMap MapFields(GameState& g);
 // Refuses, as an "Out of range" read error, a game read whole whose cells

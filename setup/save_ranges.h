@@ -29,7 +29,9 @@ struct Range {
   // end of every pass over the entities (HoldAmountsAtTheirEnds), so that
   // the quarter's save, and any save until play carries it on again, opens.
   bool held = false;
-  bool Holds(long double v) const { return v >= lo && v <= hi; }
+  // 0 as well, for none: a cell that names a bank or none.
+  bool or_none = false;
+  bool Holds(long double v) const { return (v >= lo && v <= hi) || (or_none && v == 0); }
   long double Nearest(long double v) const { return v < lo ? lo : v > hi ? hi : v; }
 };
 // `r` as an amount held at its ends by that rule.
@@ -58,7 +60,7 @@ inline constexpr Range kNonNegative = Held({0, kMaxMoney});
 // them); a currency worth more than a dollar keeps the dollar bound.
 constexpr Range InCurrency(const Range& dollars, long double exch_rate) {
   const long double k = exch_rate > 1 ? exch_rate : 1;
-  return {dollars.lo * k, dollars.hi * k, dollars.held};
+  return {dollars.lo * k, dollars.hi * k, dollars.held, dollars.or_none};
 }
 // A corporation's amounts, in millions (its cash, loans, deposits, market
 // value, bond holdings): 1E+8 millions is the world's economy a thousand
@@ -73,6 +75,17 @@ inline constexpr Range kPlayerLoan = Held({0, kMaxPlayerAmount});
 inline constexpr Range kStartMoney{1, kMaxPlayerAmount};
 // The price of one share; play keeps it below a few thousand.
 inline constexpr Range kSharePrice = Held({0, 1e6});
+// A corporation's bond, % of its face: a straight bond near 100, a
+// convertible one its conversion value, which follows the company's value
+// over its conversion level. Priced as money to the ten-thousandth, and
+// multiplied by faces of millions, it stays far inside what a money cell
+// holds.
+inline constexpr Range kBondPrice{0, 1e6};
+// A merger offer for a company, in millions: its market value with the
+// offer's premium, sweetened by a tenth at a time, never more than ten times
+// a corporation's largest amount (in dollars, scaled like the amounts for
+// the game's currency); a money cell holds far more.
+inline constexpr Range kMergerPrice{0, 10 * kMaxCorpAmount};
 // A dividend a share a year: none is 0, and no more than a share's price.
 inline constexpr Range kDividend{0, kSharePrice.hi};
 // An amount of an entity's accounts: a player's in the game's currency, a
@@ -175,9 +188,14 @@ inline constexpr Range kAnyInt64{static_cast<long double>(INT64_MIN),
 
 // Entity, player and slot numbers, where 0 is none.
 inline constexpr Range kEntityOrNone{0, kMaxEntity};
-// A lending bank; a number below the first bank is none (the first bank's
-// own cell holds the number before it).
-inline constexpr Range kLendingBank{0, kLastBank};
+// The bank an entity borrows from, or none (0): every rule that follows a
+// loan to its lender pays the lender's cash and books its income, which only
+// a bank has. The first bank's own cell may hold the number before it, which
+// the rules of a bank's loan take as none.
+inline constexpr Range kLendingBank{kFirstBank, kLastBank, false, true};
+constexpr Range LenderOf(int32_t n) {
+  return n == kFirstBank ? Range{kFirstBank - 1, kLastBank, false, true} : kLendingBank;
+}
 inline constexpr Range kCorpNo{kFirstCorp, kMaxEntity};
 inline constexpr Range kPlayerOrNone{0, kMaxPlayers};
 inline constexpr Range kPlayerCount{1, kMaxPlayers};

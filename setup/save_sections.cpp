@@ -336,7 +336,7 @@ void CashRecord(GameState& g, RecordIo& io, int32_t n) {
 // Section 17.
 void Accounts(GameState& g, RecordIo& io) {
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
-    io.Called("lending bank").One(g.BA(n), k16, kLendingBank);
+    io.Called("lending bank").One(g.BA(n), k16, LenderOf(n));
     if (g.ST(n) != 1) return;
     CashRecord(g, io, n);
     io.Called("profit of the period", Worth::kHolderMoney).Num(g.PL(n), kExt, EntityAmount(n, g.ExchRate));
@@ -365,7 +365,7 @@ void Corporations(GameState& g, RecordIo& io) {
     io.Called("bonds outstanding", Worth::kHolderMoney).Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));
     io.Called("bond terms").BondTerms(g.BCOUP(n));
     io.End();
-    io.Called("bond price", Worth::kMoney).Money(g.BondPrice(n), kNonNegative);
+    io.Called("bond price", Worth::kMoney).Money(g.BondPrice(n), kBondPrice);
     io.Called("tax loss carried forward", Worth::kHolderMoney)
         .Num(g.TaxLossCarry(n), kDbl, EntityAmount(n, g.ExchRate));
     io.Called("equity income of the period", Worth::kHolderMoney).Num(g.EQN(n), kDbl, EntityAmount(n, g.ExchRate));

@@ -45,7 +45,10 @@ void CheckRange(double v, double lo, double hi, const std::string& what) {
 // A value bounded as the saved game bounds the cell it fills, so that a
 // world the reader takes starts a game whose saves open.
 void CheckRange(double v, const save::Range& cell, const std::string& what) {
-  CheckRange(v, static_cast<double>(cell.lo), static_cast<double>(cell.hi), what);
+  if (cell.Holds(v)) return;
+  Raise(kErrOutOfRange, "the " + what + " " + Trim(Str(v)) + " is not between " +
+                            Trim(Str(static_cast<double>(cell.lo))) + " and " +
+                            Trim(Str(static_cast<double>(cell.hi))) + (cell.or_none ? " nor 0" : ""));
 }
 
 void CheckIndex(long v, long lo, long hi, const std::string& what) {
@@ -139,7 +142,7 @@ void ReadBonds(GameState& g, WorldReader& r) {
 
 void ReadLender(GameState& g, WorldReader& r) {
   if (auto ba = KeyNumber(r.line, "BA%=", 2)) {
-    CheckRange(*ba, save::kLendingBank, "lending bank");
+    CheckRange(*ba, save::LenderOf(r.n), "lending bank");
     g.BA(r.n) = ToInt16(*ba);
     r.lenders.push_back({r.line_number, r.line, r.n, g.BA(r.n)});
   }

@@ -12,13 +12,14 @@
 // that end, and the game saved there must open and match the game played on. Such ends are listed ("held:") and
 // counted in the summary.
 //
-//   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--currency C] [--list]
+//   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--currency C] [--only TEXT] [--list]
 //
 // Without --full a sample is played (CTest runs it, in two parts): the first
 // two ends of each range and of the texts in a dollar game, and the same of
 // the ranges a New Zealand dollar game scales by its rate; --full plays every
 // end. --currency C plays a game in the currency of code C (a row of the
-// currency table) instead. --part K/N plays the K-th of N interleaved shares
+// currency table) instead. --only TEXT plays the ends whose name holds
+// TEXT ("the holdings, entity 2,"). --part K/N plays the K-th of N interleaved shares
 // of the ends, so that a long run can use several cores. --list names the
 // ends without playing.
 #include <chrono>
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "soak/range_proof.h"
@@ -41,6 +43,7 @@ struct Options {
   long part = 1;
   long parts = 1;
   std::string currency;  // empty: dollars, and the sample's second currency
+  std::string only;      // empty: every end; else those whose name holds it
 };
 
 // The sample's second currency: a rate that is no whole number scales the
@@ -70,6 +73,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (word == "--currency") {
       o.currency = value;
       continue;
+    } else if (word == "--only") {
+      o.only = value;
+      continue;
     } else if (word == "--quarters") {
       o.quarters = std::strtol(value.c_str(), &end, 10);
     } else {
@@ -92,7 +98,7 @@ std::string ProgramFolder() {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: range_proof [--full] [--seed S] [--quarters Q (0 to 40)] [--part K/N] [--currency C] [--list]\n");
+    std::fprintf(stderr, "usage: range_proof [--full] [--seed S] [--quarters Q (0 to 40)] [--part K/N] [--currency C] [--only TEXT] [--list]\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -125,20 +131,31 @@ int main(int argc, char** argv) {
   };
   for (std::size_t i = static_cast<std::size_t>(o.part - 1); i < ends.size(); i += static_cast<std::size_t>(o.parts)) {
     const tess::soak::RangeEnd& e = ends[i];
+    if (!o.only.empty() && e.name.find(o.only) == std::string::npos) continue;
     if (o.list) {
       std::printf("%s %s (%s)\n", e.currency.c_str(), e.name.c_str(), e.range.c_str());
       continue;
     }
-    if (!e.alone) {
+    std::string name = e.currency + " " + e.name;
+    // A cell that decides what follows it (an entity's status, the names
+    // table's flag, the count of players), set alone, leaves the records
+    // after it as they were, which the reader then misreads: its end is
+    // proved by the file the game's writer writes with the cell there.
+    const auto rewritten = [&]() -> std::optional<std::string> {
+      if (!e.rewrite) return std::nullopt;
+      std::string bytes = e.rewrite();
+      if (bytes.empty() || bytes == e.Bytes()) return std::nullopt;
+      return bytes;
+    };
+    std::optional<std::string> whole;
+    if (!e.alone && !(whole = rewritten())) {
       unproved += 1;
       std::printf("not set alone: %s %s (%s)\n", e.currency.c_str(), e.name.c_str(), e.range.c_str());
       continue;
     }
-    tess::soak::EndPlayed played = play(e.Bytes());
-    std::string name = e.currency + " " + e.name;
-    // A count set alone leaves the records it counts as they were, which the
-    // reader then misreads: its end is proved by the file the game writes
-    // with that count.
+    tess::soak::EndPlayed played = play(whole ? *whole : e.Bytes());
+    // A count set alone leaves the records it counts as they were: its end
+    // is proved by the file with those records laid out for that count.
     if (played.refused && !played.by_rule && e.counted) {
       tess::soak::EndPlayed relaid = play(e.Relaid());
       if (!relaid.refused || relaid.by_rule) {
@@ -146,6 +163,8 @@ int main(int argc, char** argv) {
         name += " (its records laid out to match)";
       }
     }
+    if (played.refused && !played.by_rule && !whole && (whole = rewritten())) played = play(*whole);
+    if (whole) name += " (written by the game with the cell there)";
     if (played.refused) {
       refused += 1;
       by_rule += played.by_rule ? 1 : 0;

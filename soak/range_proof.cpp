@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engine/deals/offers_board.h"
@@ -18,6 +20,7 @@
 #include "soak/shipped_game.h"
 #include "text/numbers.h"
 #include "text/record.h"
+#include "text/strings.h"
 #include "trading/commodities/physical_common.h"
 #include "trading/futures/futures_record.h"
 #include "trading/ledger_fields.h"
@@ -101,6 +104,33 @@ std::string EndText(Kind kind, const Range& range, bool high) {
 
 std::string RangeText(const Range& r) { return Number(r.lo, 17) + ".." + Number(r.hi, 17); }
 
+// Whether `t` is a number as the game writes one in a text (a ledger's
+// count, the version).
+bool NumberInText(const std::string& t) {
+  const std::string trimmed = text::Trim(t);
+  return !trimmed.empty() && trimmed.find_first_not_of("0123456789.-") == std::string::npos &&
+         std::isdigit(static_cast<unsigned char>(trimmed.back()));
+}
+
+// A text at `longest`, of the form the text the game wrote has, so that the
+// reader takes it as the text it lengthens: a number with zeros before it,
+// bond terms with zeros before the coupon (terms of a company without bonds
+// are given some), any other text filled with W's.
+std::string LongestText(const std::string& now, const FieldPlace& p) {
+  if (now.size() >= p.longest) return now;
+  const std::size_t pad = p.longest - now.size();
+  if (p.bond_terms) {
+    const std::string terms = now.empty() ? "2040@07.25" : now;
+    const std::size_t at = terms.rfind('@') + 1;
+    return terms.substr(0, at) + std::string(p.longest - terms.size(), '0') + terms.substr(at);
+  }
+  if (NumberInText(now)) {
+    const std::size_t digits = now.find_first_of("0123456789.");
+    return now.substr(0, digits) + std::string(pad, '0') + now.substr(digits);
+  }
+  return std::string(p.longest, 'W');
+}
+
 // The place of the walk, for the names of the ends.
 std::string WalkName(const FieldPlace& p) {
   std::string file = p.at.file;
@@ -171,39 +201,69 @@ std::pair<std::size_t, std::size_t> CountedPlaces(const std::string& bytes, cons
   return {i + 1, last};
 }
 
-// Lays out, for a count's end, the records the game writes with that count:
-// at 0 none of them; at more than the file holds, free slots (every field 0
-// or empty) after them, shaped as the last slot. The reader only reads the
-// records a count names, so an end of a count set alone would misread the
-// rest of the file.
-void LayCountedRecords(const std::string& bytes, const std::vector<FieldPlace>& places, std::size_t i,
-                       long double end, RangeEnd& e) {
+// The places of the last slot of the records the count at `places[i]`
+// decides, [from, to): none when it counts none, or the records are not
+// slots of a few fields each.
+std::pair<std::size_t, std::size_t> LastSlot(const std::string& bytes, const std::vector<FieldPlace>& places,
+                                             std::size_t i) {
   const auto [first, last] = CountedPlaces(bytes, places, i);
-  if (first == last) return;
+  const auto span = Span(bytes, places[i]);
+  const long double now = text::Val(bytes.substr(span.first, span.second - span.first));
+  const std::size_t fields = last - first;
+  if (now < 1 || fields == 0 || fields % static_cast<std::size_t>(now) != 0) return {last, last};
+  return {last - fields / static_cast<std::size_t>(now), last};
+}
+
+// Lays out, for a count's end, the records the game writes with that count:
+// at 0 none of them; at more than the file holds, slots after them shaped as
+// the holder's last slot, or as another holder's when it has none, each of
+// an active corporation the holder does not hold yet (`companies`), every
+// other field 0 or empty. The reader only reads the records a count names,
+// so an end of a count set alone would misread the rest of the file.
+void LayCountedRecords(const std::string& bytes, const std::vector<FieldPlace>& places, std::size_t i,
+                       long double end, const std::vector<int32_t>& companies, RangeEnd& e) {
+  const auto [first, last] = CountedPlaces(bytes, places, i);
   const auto offset = [&](std::size_t k) { return k < places.size() ? places[k].offset : bytes.size(); };
   const long double now = text::Val(bytes.substr(e.start, e.end - e.start));
   if (end == now) return;
   e.counted_start = offset(first);
   e.counted_end = offset(last);
-  if (end == 0) {
+  if (end == 0 && first != last) {
     e.counted = "";
     return;
   }
-  // Slots of a few fields each, as many as the count says.
-  const std::size_t fields = last - first;
-  if (now < 1 || end <= now || fields == 0 || fields % static_cast<std::size_t>(now) != 0) return;
-  const std::size_t per_slot = fields / static_cast<std::size_t>(now);
-  std::string slot;
-  for (std::size_t k = last - per_slot; k < last; ++k) {
-    const std::size_t from = offset(k), to = offset(k + 1);
-    std::string field = bytes.substr(from, to - from);
-    const bool comma = !field.empty() && field[0] == ',';
-    const auto line_end = field.find("\r\n");
-    slot += (comma ? "," : "") + std::string(places[k].text ? "\"\"" : "0") +
-            (line_end == std::string::npos ? "" : field.substr(line_end));
+  // Slots are laid out for a count of a holder's slots only: a holder that
+  // has none has no records after its count.
+  const FieldPlace& p = places[i];
+  if (end <= now || p.range.lo != save::kSlotCount.lo || p.range.hi != save::kSlotCount.hi) return;
+  auto [from, to] = LastSlot(bytes, places, i);
+  for (std::size_t j = 0; j < places.size() && from == to; ++j) {
+    const FieldPlace& q = places[j];
+    if (j != i && q.entity != p.entity && q.section == p.section && q.at.line == p.at.line &&
+        std::string_view(q.at.file) == p.at.file)
+      std::tie(from, to) = LastSlot(bytes, places, j);
+  }
+  if (from == to) return;
+  // The companies the holder holds already: the first field of each slot.
+  std::set<int32_t> held;
+  for (std::size_t k = first; k < last; k += to - from) {
+    const auto span = Span(bytes, places[k]);
+    held.insert(static_cast<int32_t>(text::Val(bytes.substr(span.first, span.second - span.first))));
   }
   std::string counted = bytes.substr(e.counted_start, e.counted_end - e.counted_start);
-  for (long double n = now; n < end; n += 1) counted += slot;
+  auto company = companies.begin();
+  for (long double n = now; n < end; n += 1) {
+    while (company != companies.end() && (held.contains(*company) || *company == p.entity)) ++company;
+    if (company == companies.end()) return;
+    for (std::size_t k = from; k < to; ++k) {
+      const std::string field = bytes.substr(offset(k), offset(k + 1) - offset(k));
+      const bool comma = !field.empty() && field[0] == ',';
+      const auto line_end = field.find("\r\n");
+      const std::string value = k == from ? std::to_string(*company) : places[k].text ? "\"\"" : "0";
+      counted += (comma ? "," : "") + value + (line_end == std::string::npos ? "" : field.substr(line_end));
+    }
+    ++company;
+  }
   e.counted = std::move(counted);
 }
 
@@ -259,22 +319,59 @@ void BuyCallsForTheHumanSeat(GameState& g) {
   }
 }
 
+// An entity's status, which decides the parts that hold its records.
+bool IsStatus(const FieldPlace& p) {
+  return p.section == "the world tables" && p.entity >= 1 && !p.range.held && p.range.lo == save::kStatus.lo &&
+         p.range.hi == save::kStatus.hi;
+}
+
+// How to set the cell of `p` in the game: the walk's own way for a cell of
+// the game, a status through its table; none for the rest.
+std::function<void(long double)> CellSetter(GameState& g, const FieldPlace& p) {
+  if (p.set) return p.set;
+  if (IsStatus(p)) return [&g, n = p.entity](long double v) { g.ST(n) = static_cast<int32_t>(v); };
+  return nullptr;
+}
+
+// The file the game's writer writes with the cell of `places[i]` at `end`
+// (the text `end_text`): empty when that file does not hold the end at the
+// field's place. The game is left as it was.
+std::function<std::string()> Rewrite(const std::shared_ptr<ShippedGame>& game, const FieldPlace& p, std::size_t i,
+                                     long double end, const std::string& end_text, long double now) {
+  std::function<void(long double)> set = CellSetter(*game->g, p);
+  if (!set) return nullptr;
+  return [game, set, i, end, end_text, now] {
+    set(end);
+    save::FieldMap map = save::MapFields(*game->g);
+    set(now);
+    if (i >= map.places.size()) return std::string();
+    const auto span = Span(map.bytes, map.places[i]);
+    return map.bytes.substr(span.first, span.second - span.first) == end_text ? std::move(map.bytes)
+                                                                              : std::string();
+  };
+}
+
 }  // namespace
 
 std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, const std::string& currency) {
   GameSpec spec{10, 1, 30, seed};
   spec.currency = currency;
-  ShippedGame game(data_dir, spec);
-  GameState& g = *game.g;
+  const auto game = std::make_shared<ShippedGame>(data_dir, spec);
+  GameState& g = *game->g;
   for (int q = 0; q < quarters && g.NoGame != "Y";) {
     const int32_t quarter = g.Quarter;
-    game.FastForward(kBurst);
-    game.EndTurn();
+    game->FastForward(kBurst);
+    game->EndTurn();
     if (g.Quarter != quarter) ++q;
   }
   BuyCallsForTheHumanSeat(g);
   save::FieldMap map = save::MapFields(g);
   const auto work = std::make_shared<const std::string>(std::move(map.bytes));
+  // The companies a count's laid-out slots hold: operating companies of the
+  // game, which any holder may hold.
+  std::vector<int32_t> companies;
+  for (int32_t c = kFirstCompany; c < kFirstHoldingSlot; ++c)
+    if (g.ST(c) == 1) companies.push_back(c);
   std::vector<RangeEnd> ends;
   Sampler sampler;
   for (std::size_t i = 0; i < map.places.size(); ++i) {
@@ -287,9 +384,10 @@ std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int 
         continue;
       }
       const auto span = Span(*work, p);
+      const std::string now = work->substr(span.first + 1, span.second - span.first - 2);
       ends.push_back({where + " text of " + std::to_string(p.longest), span.first, span.second,
-                      "\"" + std::string(p.longest, 'W') + "\"", "text of " + std::to_string(p.longest), "text",
-                      nullptr, ""});
+                      "\"" + LongestText(now, p) + "\"", "text of " + std::to_string(p.longest), "text", nullptr,
+                      ""});
       continue;
     }
     for (const bool high : {false, true}) {
@@ -297,11 +395,21 @@ std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int 
       const auto span = Span(*work, p);
       ends.push_back(
           {where + " = " + value, span.first, span.second, value, RangeText(p.range), RangeText(p.range), nullptr, ""});
-      LayCountedRecords(*work, map.places, i, EndValue(p.kind, p.range, high), ends.back());
+      const long double end = EndValue(p.kind, p.range, high);
+      LayCountedRecords(*work, map.places, i, end, companies, ends.back());
+      ends.back().rewrite =
+          Rewrite(game, p, i, end, value, text::Val(work->substr(span.first, span.second - span.first)));
       // The game's count of players decides the records of every part kept
       // per player: an end other than the game's own cannot be set alone.
       ends.back().alone = !(p.range.lo == save::kPlayersInGame.lo && p.range.hi == save::kPlayersInGame.hi &&
                             p.entity == 0 && ends.back().text != work->substr(span.first, span.second - span.first));
+    }
+    // A range that takes none (0) besides its own values: a lender, a bank or
+    // none, is proved at none too.
+    if (p.range.or_none) {
+      const auto span = Span(*work, p);
+      ends.push_back({where + " = 0", span.first, span.second, "0", RangeText(p.range) + " or 0",
+                      RangeText(p.range) + " or 0", nullptr, ""});
     }
   }
   for (RangeEnd& e : ends) {

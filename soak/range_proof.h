@@ -44,8 +44,13 @@ struct RangeEnd {
   std::optional<std::string> counted;
   // False for an end no file of this game can hold with the rest as it is
   // (the game's count of players, which every per-player part follows): it
-  // is listed, not played.
+  // is played only as the game writes it (`rewrite`), or listed.
   bool alone = true;
+  // The file the game's own writer writes with the cell at this end, empty
+  // when the walk gives no way to set the cell or the file it writes does
+  // not hold the end there: for a cell that decides what follows it (an
+  // entity's status, which parts hold its records; the names table's flag).
+  std::function<std::string()> rewrite;
   std::string Bytes() const { return work->substr(0, start) + text + work->substr(end); }
   // The file with the counted records laid out for this end.
   std::string Relaid() const {

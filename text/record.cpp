@@ -91,6 +91,11 @@ RecordWriter& RecordWriter::WriteText(std::string_view text) {
   return *this;
 }
 
+RecordWriter& RecordWriter::WriteNonFinite(double v) {
+  Field(std::isnan(v) ? "NaN" : v > 0 ? "1E+999" : "-1E+999");
+  return *this;
+}
+
 RecordWriter& RecordWriter::WriteDouble(double v) {
   Field(NumberText(v, kDigits));
   return *this;

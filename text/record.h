@@ -38,6 +38,10 @@ class RecordWriter {
   RecordWriter& WriteExtended(long double v);
   // Whole-number cells of any width: plain digits ("5000", "-3").
   RecordWriter& WriteInt(int64_t v);
+  // A value no number cell should hold, as a damaged file may hold it:
+  // "1E+999" or "-1E+999" for an infinite one (read back as infinite),
+  // "NaN" for one that is not a number.
+  RecordWriter& WriteNonFinite(double v);
   // The exact four-decimal amount ("12.5", "1234.5678").
   RecordWriter& WriteCurrency(Currency v);
 

@@ -101,8 +101,13 @@ void CheckLedgerRecord(const LedgerShape& shape, std::string_view record, int32_
   if (record.empty()) return;
   const std::vector<std::string_view> parts = SplitLedgerRecord(record);
   if (parts.size() != shape.fields.size()) RefuseRecordField(kErrTypeMismatch, shape, parts.size() - 1, record);
-  for (size_t i = 0; i < parts.size(); ++i)
+  for (size_t i = 0; i < parts.size(); ++i) {
+    // Play rewrites a record a field at a time and keeps the others as they
+    // stand: a field no longer than the ledgers write one keeps the record
+    // far inside the longest text a save takes.
+    if (parts[i].size() > kLongestLedgerField) RefuseRecordField(kErrOutOfRange, shape, i, record);
     CheckLedgerField(shape.fields[i], text::Trim(parts[i]), shape, i, record, players);
+  }
 }
 
 

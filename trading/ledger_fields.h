@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -34,6 +35,11 @@ struct FieldRule {
   // Words the field may hold instead of a number (for kWord: the only ones).
   std::vector<std::string_view> words{};
 };
+
+// The longest field of a record as the ledgers write it: a number of 15
+// digits with a blank or sign before it, its point and an exponent
+// ("-1.23456789012345E+15"), or a short word.
+inline constexpr std::size_t kLongestLedgerField = 24;
 
 // A ledger's records: their fields joined by "|", in order.
 struct LedgerShape {

@@ -3,6 +3,7 @@
 // sheet's figures and notes, and what the report window receives.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "reports/research.h"
@@ -199,6 +200,35 @@ TEST(ProfileDataTest, ADefendantWithoutReserveGetsOne) {
   EXPECT_NEAR(w.g.ContingencyReserve(kCo), 47.4, 1e-9);
   EXPECT_NEAR(w.g.EQN(kCo), 500 - 47.4, 1e-9);
   EXPECT_EQ(w.g.Headlines(60), "ACME increases reserve for costs of defending antitrust litigation.");
+}
+
+// The damages claimed are a whole number of any size: a suit's damages as
+// the saved game takes them, alone or summed with queued suits past what a
+// 32-bit cell holds, are shown whole, without an error report.
+TEST(ProfileDataTest, DamagesPastAWholeNumberCellAreShownWhole) {
+  const struct {
+    const char* name;
+    int64_t pending;
+    const char* queued;  // damages of a queued suit against the company; none: ""
+    const char* shown;
+  } rows[] = {
+      {"pending suit at 2^31 - 1", 2147483647, "", "2,147,483,647"},
+      {"pending suit at 2^31", 2147483648, "", "2,147,483,648"},
+      {"pending and queued summing past 2^31", 2147483647, "1", "2,147,483,648"},
+      {"queued suit at the top a file takes", 0, "1000000000000000", "1,000,000,000,000,000"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ResearchWorld w;
+    w.g.CorpTaxRate = 21;
+    w.g.Defendant = row.pending > 0 ? kCo : 0;
+    w.g.SuitDamages = row.pending;
+    if (*row.queued) w.g.SuitQueue(1) = std::string("1 |") + std::to_string(kCo) + "|300|60|" + row.queued + "|0|";
+    const ShownReport& r = ShowProfile(w);
+    EXPECT_EQ(LineWith(r, "       Total Liabilities:").substr(48), " [1], [2]");
+    EXPECT_EQ(LineWith(r, "    is estimated"),
+              std::string("    is estimated to be approximately $ ") + row.shown + " million.");
+  }
 }
 
 }  // namespace

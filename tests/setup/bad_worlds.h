@@ -86,11 +86,15 @@ inline std::vector<BadWorld> BadWorlds() {
       // negative bonds outstanding, a status no game has, an industry the
       // slot cannot take.
       {{industry, "# 300 ST=1 BA%=86", "@END"}, kErrOutOfRange,
-       "the lending bank 86 is not between 0 and 85 (line 2: # 300 ST=1 BA%=86)"},
+       "the lending bank 86 is not between 11 and 85 nor 0 (line 2: # 300 ST=1 BA%=86)"},
       {{industry, "# 300 ST=1 BA%=99", "@END"}, kErrOutOfRange,
-       "the lending bank 99 is not between 0 and 85 (line 2: # 300 ST=1 BA%=99)"},
+       "the lending bank 99 is not between 11 and 85 nor 0 (line 2: # 300 ST=1 BA%=99)"},
+      {{industry, "# 300 ST=1 BA%=10", "@END"}, kErrOutOfRange,
+       "the lending bank 10 is not between 11 and 85 nor 0 (line 2: # 300 ST=1 BA%=10)"},
+      {{industry, "# 300 ST=1 BA%=1", "@END"}, kErrOutOfRange,
+       "the lending bank 1 is not between 11 and 85 nor 0 (line 2: # 300 ST=1 BA%=1)"},
       {{industry, "# 300 ST=1 BA%=-1", "@END"}, kErrOutOfRange,
-       "the lending bank -1 is not between 0 and 85 (line 2: # 300 ST=1 BA%=-1)"},
+       "the lending bank -1 is not between 11 and 85 nor 0 (line 2: # 300 ST=1 BA%=-1)"},
       {{"**IND=38 IDGRO%=7 IDVOL%=-1 INDNAM=X", "@END"}, kErrOutOfRange,
        "the volatility -1 is not between 0 and 100 (line 1: **IND=38 IDGRO%=7 IDVOL%=-1 INDNAM=X)"},
       {{industry, "# 300 ST=1 BA%=12 JBOS=-1 BCOUP=2031@05.00", "@END"}, kErrOutOfRange,

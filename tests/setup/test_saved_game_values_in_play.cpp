@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,6 +27,7 @@
 #include "trading/commodities/physical_common.h"
 #include "trading/ledger_fields.h"
 #include "tests/support/fault_text.h"
+#include "text/strings.h"
 #include "tests/support/shipped_data.h"
 
 namespace tess::saved_game_values_in_play_test {
@@ -138,6 +140,36 @@ TEST_F(SavedGameValuesInPlayTest, AValueThatBreaksPlayIsRefused) {
        },
        "the option ledger, record 1", 0},
       {"the player at the screen none", [](GameState& s) { s.PLAYER = 0; }, "the header", 0},
+      {"a game of one player", [](GameState& s) { s.NumPlayers = 1; }, "the header", 0},
+      // A lender is a bank or none: a loan's interest and paydowns go to the
+      // lender's cash.
+      {"company's lender a player", [](GameState& s) { s.BA(300) = 1; }, "Step 3: the accounts", 300},
+      {"company's lender the number before the first bank", [](GameState& s) { s.BA(300) = 10; },
+       "Step 3: the accounts", 300},
+      {"company's lender past the banks", [](GameState& s) { s.BA(300) = 86; }, "Step 3: the accounts", 300},
+      {"bond price past its top", [](GameState& s) { s.BondPrice(300) = 1'000'000.0001; },
+       "Step 3: the companies", 300},
+      {"merger price past ten times a corporation's largest amount",
+       [](GameState& s) { s.MergerPrice = 1'000'000'000.0001 * std::max(1.0, static_cast<double>(s.ExchRate)); },
+       "the header", 0},
+      // A ledger's field no longer than the ledgers write one: play rewrites
+      // a record a field at a time, so a padded record would grow past the
+      // longest text a save takes.
+      {"option's strike padded past the longest field",
+       [](GameState& s) {
+         SetRecord(s.OptionLedger,
+                   WithFieldTexts(s.OptionLedger(1), 8, {{5, std::string(kLongestLedgerField - 2, '0') + "140"}}));
+       },
+       "Step 3: the option ledger, record 1", 0},
+      // A queued suit is between two corporations.
+      {"queued suit against none", [](GameState& s) { s.SuitQueue(1) = "1 | 0| 301| 60|1000|0|"; },
+       "the recent lawsuits and issues", 0},
+      {"queued suit against a player", [](GameState& s) { s.SuitQueue(1) = "1 | 10| 301| 60|1000|0|"; },
+       "the recent lawsuits and issues", 0},
+      {"queued suit by none", [](GameState& s) { s.SuitQueue(1) = "1 | 300| 0| 60|1000|0|"; },
+       "the recent lawsuits and issues", 0},
+      {"queued suit by a player", [](GameState& s) { s.SuitQueue(1) = "1 | 300| 2| 60|1000|0|"; },
+       "the recent lawsuits and issues", 0},
   };
   auto loaded = Open(AsSlot(good));
   ASSERT_EQ(loaded->GameLoaded, 1);
@@ -149,6 +181,81 @@ TEST_F(SavedGameValuesInPlayTest, AValueThatBreaksPlayIsRefused) {
         *loaded, before, AsSlot(lines), kErrOutOfRange,
         "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows (" + r.where + ")");
     EXPECT_EQ(entity, r.entity);
+  }
+}
+
+// The values just inside the ends of the rows above: the file opens and
+// keeps them.
+TEST_F(SavedGameValuesInPlayTest, AValueJustInsideItsEndOpens) {
+  const struct {
+    std::string name;
+    std::function<void(GameState&)> spoil;
+    std::function<bool(const GameState&)> kept;
+  } rows[] = {
+      {"a game of two players",
+       [](GameState& s) {
+         s.NumPlayers = 2;
+         s.ST(3) = 0;
+         s.Owner(3) = 0;
+       },
+       [](const GameState& s) { return s.NumPlayers == 2; }},
+      {"company's lender the first bank", [](GameState& s) { s.BA(300) = 11; },
+       [](const GameState& s) { return s.BA(300) == 11; }},
+      {"company's lender none", [](GameState& s) { s.BA(300) = 0; }, [](const GameState& s) { return s.BA(300) == 0; }},
+      {"the first bank's lender the number before it", [](GameState& s) { s.BA(11) = 10; },
+       [](const GameState& s) { return s.BA(11) == 10; }},
+      {"bond price at its top", [](GameState& s) { s.BondPrice(300) = 1'000'000; },
+       [](const GameState& s) { return s.BondPrice(300) == text::Currency(1'000'000); }},
+      {"option's strike at the longest field",
+       [](GameState& s) {
+         SetRecord(s.OptionLedger,
+                   WithFieldTexts(s.OptionLedger(1), 8, {{5, std::string(kLongestLedgerField - 3, '0') + "140"}}));
+       },
+       [](const GameState& s) { return text::ParseField(s.OptionLedger(1), "|", 5).size() == kLongestLedgerField; }},
+      {"queued suit between the first bank and a company",
+       [](GameState& s) { s.SuitQueue(1) = "1 | 11| 301| 60|1000|0|"; },
+       [](const GameState& s) { return s.SuitQueue(1) == "1 | 11| 301| 60|1000|0|"; }},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto s = Open(AsSlot(Spoiled(r.spoil)));
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(s->GameLoaded, 1);
+    EXPECT_TRUE(r.kept(*s));
+  }
+}
+
+// A map of the fields names a cell that is not finite, among those outside
+// their ranges, and writes it as a file holding it would, which the reader
+// refuses.
+TEST_F(SavedGameValuesInPlayTest, AMapOfTheFieldsNamesACellThatIsNotFinite) {
+  const struct {
+    double value;
+    std::string written;
+    int error;
+  } rows[] = {
+      {HUGE_VAL, "\n1E+999,", kErrOverflow},
+      {-HUGE_VAL, "\n-1E+999,", kErrOverflow},
+      {std::nan(""), "\nNaN,", kErrTypeMismatch},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.written);
+    auto s = Open(AsSlot(good));
+    ASSERT_EQ(s->GameLoaded, 1);
+    s->PL(300) = r.value;
+    const save::FieldMap map = save::MapFields(*s);
+    ASSERT_EQ(map.outside.size(), 1u);
+    EXPECT_EQ(map.outside[0].section, "the accounts");
+    EXPECT_EQ(map.outside[0].entity, 300);
+    EXPECT_NE(map.bytes.find(r.written), std::string::npos);
+    WorkLines lines;
+    for (std::size_t at = 0; at < map.bytes.size();) {
+      const std::size_t end = std::min(map.bytes.find("\r\n", at), map.bytes.size());
+      lines.push_back(map.bytes.substr(at, end - at));
+      at = end + 2;
+    }
+    ExpectNoGame(*Open(AsSlot(lines)));
+    errors.Expect("ReadAll", r.error);
   }
 }
 

@@ -315,13 +315,12 @@ TEST(WorldData, BrokenFilesRaiseRunTimeErrors) {
 }
 
 // The stakes in one company may come to all of it, and a company borrows
-// from an active bank, the first bank among them, or from none (a number
-// below the first bank, the one just below it too).
+// from an active bank, the first bank among them, or from none (0).
 TEST(WorldData, StakesUpToAllOfACompanyAndActiveLendersRead) {
   World w;
   ASSERT_TRUE(w.Read({"**IND=1 INDNAM=BANKING", "#  11 ST=1 CASH=100", "#  12 ST=1 CASH=100", "#  13 ST=0",
                       "**IND=38 IDGRO%=7 IDVOL%=12 INDNAM=X", "# 300 ST=1 BA%=12", "400>60%", "# 301 ST=1 BA%=12",
-                      "400>40%", "# 302 ST=0 BA%=13", "# 303 ST=1 BA%=11", "# 304 ST=1 BA%=10",
+                      "400>40%", "# 302 ST=0 BA%=13", "# 303 ST=1 BA%=11",
                       "# 400 ST=1 BA%=0", "@END"}));
   EXPECT_EQ(w.g->HoldShares(1, 300) + w.g->HoldShares(1, 301), 100);
   EXPECT_EQ(w.g->BA(301), 12);
