@@ -3,6 +3,7 @@
 // Every change goes into the settings at once and the companies are counted
 // again (reports/search_engine.cpp).
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shell/play/report_window.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/desk_text.h"
 
 namespace tess {
 namespace {
@@ -294,12 +296,12 @@ std::string PremiumQuestion(const S& s) {
   return q;
 }
 
-// The premium typed: "$", blanks, "," and "%" are dropped; an empty or
-// negative answer leaves the limit as it was.
-void ReadPremium(S& s, std::string answer) {
-  for (const char* drop : {"$", " ", ",", "%"}) answer = text::Replace(answer, drop, "");
-  if (answer.empty()) return;
-  const double v = text::RoundHalfEven(text::Val(answer));
+// The premium typed, rounded to a whole percent and held to 10,000; an
+// empty or negative answer leaves the limit as it was. The "%" the box
+// offers may follow the number.
+void ReadPremium(S& s, std::optional<double> typed) {
+  if (!typed) return;
+  const double v = text::RoundHalfEven(*typed);
   if (v < 0) return;
   s.ConvPremMax = static_cast<int32_t>(std::min(v, 10000.0));
 }
@@ -309,10 +311,13 @@ void AskPremium(GameState& g, FormHandle f) {
   platform::MessageBoxSpec box{PremiumQuestion(s), "Change Conversion Premium Setting?",
                                platform::Buttons::kYesNo, platform::Icon::kQuestion, 2};
   if (g.ui().MessageBox(box) == platform::Answer::kYes) {
-    ReadPremium(s, g.ui().InputBox("Enter conversion premium %, to exclude from results any bonds trading at a "
-                                   "premium greater than that percentage:",
-                                   "Enter Zero To Ignore Conversion Value",
-                                   s.ConvPremMax == 0 ? "" : Whole(s.ConvPremMax) + "%"));
+    ReadPremium(s, AskTypedNumber(g,
+                                  "Enter conversion premium %, to exclude from results any bonds trading at a "
+                                  "premium greater than that percentage:",
+                                  "Enter Zero To Ignore Conversion Value",
+                                  s.ConvPremMax == 0 ? "" : Whole(s.ConvPremMax) + "%",
+                                  "Please enter a premium in whole percent, such as 25, or 0 to ignore conversion "
+                                  "value."));
   }
   g.ui().SetText(f, kSearchConvBox, ConvCaption(s, true));
 }

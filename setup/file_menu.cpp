@@ -24,6 +24,7 @@
 #include "text/numbers.h"
 #include "text/record.h"
 #include "text/strings.h"
+#include "trading/desk_text.h"
 #include "trading/funds.h"
 #include "trading/market_setup.h"
 #include "trading/short_positions.h"
@@ -222,10 +223,10 @@ int32_t LastGame(GameState& g) {
 // The number typed; 0 when the player gives none.
 int32_t AskGameNumber(GameState& g) {
   for (;;) {
-    const std::string answer = g.ui().InputBox("Enter number of game to be retrieved, 1 to 50",
-                                               "Load Saved Game Data", "");
-    const double v = text::Val(answer);
-    if (answer.empty() || v == 0) return 0;
+    const double v = AskTypedNumber(g, "Enter number of game to be retrieved, 1 to 50", "Load Saved Game Data", "",
+                                    "Please enter a game number from 1 to 50.")
+                         .value_or(0);
+    if (v == 0) return 0;
     if (v >= 0.5 && v <= 50) return text::CInt(v);
   }
 }

@@ -22,6 +22,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/auto_play.h"
+#include "trading/desk_text.h"
 #include "trading/market_setup.h"
 
 namespace tess {
@@ -83,8 +84,9 @@ bool AskComputerSeats(GameState& g) {
   if (n >= 3) {
     const std::string prompt =
         "Enter the number of HUMAN players for this game (1 to" + Str(n - 1) + ")";
+    const std::string takes = CountTakes("human players", n - 1);
     do {
-      humans = text::RoundHalfEven(text::Val(g.ui().InputBox(prompt, "Number of HUMAN players", "1")));
+      humans = text::RoundHalfEven(AskTypedNumber(g, prompt, "Number of HUMAN players", "1", takes).value_or(0));
       if (humans == 0) {
         g.ComputerPlayers = "";
         return false;

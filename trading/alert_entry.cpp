@@ -1,5 +1,6 @@
 // The alert entry loop: the type from the dialog, the level from an input
 // box, a confirmation, and the record stored in the lowest free slot.
+#include <optional>
 #include <string>
 
 #include "core/entity_ranges.h"
@@ -64,12 +65,12 @@ bool SetStockAlert(GameState& g, int32_t E) {
   g.PriceMode = 0;
   StockPrice(g, E);
   const std::string price = g.PriceText;
+  const std::string prompt = "Enter a price for the stock of " + g.CorpName(E) + " at which you wish to receive a " +
+                             "price alert, which must be above or below the current price, which is: " + price +
+                             " per share.";
+  const std::string takes = "Please enter a price per share above or below " + price + ", or 0 to set no alert.";
   for (;;) {
-    const std::string answer = g.ui().InputBox(
-        "Enter a price for the stock of " + g.CorpName(E) + " at which you wish to receive a " +
-            "price alert, which must be above or below the current price, which is: " + price + " per share.",
-        "Set a Stock Price Alert for " + g.Sym(E), "");
-    const double v = text::Val(text::Replace(answer, ",", ""));
+    const double v = AskTypedNumber(g, prompt, "Set a Stock Price Alert for " + g.Sym(E), "", takes).value_or(0);
     if (v <= 0) return false;
     const std::string t = Num("* ###.00", v);
     const std::string dir = Direction(text::Val(t), text::Val(price));
@@ -149,12 +150,13 @@ void SetOtherAlert(GameState& g, int32_t code) {
     const AlertType& t = OtherAlertType(code);
     const std::string percent = k > 9 ? "%" : "";
     const std::string now = Num("* ###.00", AlertValue(g, code, false)) + percent;
+    const std::string takes = "Please enter " + std::string(k > 9 ? "a rate" : "a price") + " above or below " + now +
+                              (code == kGdpAlert ? "." : ", or 0 to set no alert.");
     for (;;) {
-      const std::string answer = g.ui().InputBox(OtherPrompt(g, k, t, now), "Set a Price Alert for " + std::string(t.name), "");
-      if (answer.empty()) return;
-      std::string typed = text::Replace(answer, ",", "");
-      typed = text::Replace(text::Replace(typed, " ", ""), "%", "");
-      const double v = text::Val(typed);
+      const std::optional<double> typed =
+          AskTypedNumber(g, OtherPrompt(g, k, t, now), "Set a Price Alert for " + std::string(t.name), "", takes);
+      if (!typed) return;
+      const double v = *typed;
       if (v <= 0 && code != kGdpAlert) return;
       const std::string level = Num("* ###.00", v);
       const std::string dir = Direction(text::Val(level), text::Val(now));

@@ -94,7 +94,10 @@ std::optional<double> AskTypedNumber(GameState& g, const std::string& prompt, co
                                      const std::string& default_text, const std::string& takes) {
   for (;;) {
     const std::string answer = g.ui().InputBox(prompt, title, default_text);
-    const TypedValue typed = CheckedNumber(answer);
+    // An amount may carry the game's currency sign ("NZ$", the pound's), as
+    // the boxes' own offers of an amount do.
+    const std::string sign = text::Trim(g.CurrencySym);
+    const TypedValue typed = CheckedNumber(sign.empty() ? answer : text::Replace(answer, sign, ""));
     if (typed.kind == TypedValue::Kind::kEmpty) return std::nullopt;
     if (typed.kind == TypedValue::Kind::kNumber) return typed.value;
     Notice(g, Problem(answer, typed.kind) + " " + takes);

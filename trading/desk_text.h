@@ -50,7 +50,8 @@ struct TypedValue {
 TypedValue CheckedNumber(const std::string& answer);
 
 // Asks in an input box until the answer is empty or Cancel (nothing) or a
-// number within kMostTyped either way. Any other answer is told, what is
+// number within kMostTyped either way; the game's currency sign is taken
+// with it. Any other answer is told, what is
 // wrong with it followed by `takes` (what the box takes), and asked again.
 std::optional<double> AskTypedNumber(GameState& g, const std::string& prompt, const std::string& title,
                                      const std::string& default_text, const std::string& takes);

@@ -113,8 +113,9 @@ double AskLoanAmount(GameState& g, int32_t p) {
   const std::string limit = Amount(g, "* ####,.00", g.CreditAvail);
   const std::string prompt = "You can borrow up to " + limit + (g.Loan(p) > 0 ? " more" : "") +
                              " from your broker." + kCR + kCR + "How much do you want to borrow?";
+  const std::string takes = "Please enter an amount of up to " + limit + ", or 0 to borrow nothing.";
   for (;;) {
-    const double x = TypedNumber(g.ui().InputBox(prompt, "Borrow on Line of Credit", limit));
+    const double x = AskTypedNumber(g, prompt, "Borrow on Line of Credit", limit, takes).value_or(0);
     if (x <= 0 || x < g.CreditAvail + 0.005_sgl) return x;
   }
 }
@@ -166,8 +167,9 @@ double AskRepayment(GameState& g, double debt, double cash) {
   const std::string prompt = g.CurPlayerName + " owes " + debt_text + " in margin debt: " +
                              "How much do you want to repay?" + kCR + kCR +
                              "(Your loan balance, or if less, your cash available for the repayment is:)";
+  const std::string takes = "Please enter the amount to repay, or 0 to repay nothing.";
   for (;;) {
-    double r = FourDecimals(TypedNumber(g.ui().InputBox(prompt, "Margin Debt Repayment", suggested)));
+    double r = FourDecimals(AskTypedNumber(g, prompt, "Margin Debt Repayment", suggested, takes).value_or(0));
     if (r < 0) continue;
     if (r > cash) r = cash;
     return r > debt ? debt : r;

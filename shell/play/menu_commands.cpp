@@ -18,6 +18,7 @@
 #include "shell/main_ids.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/desk_text.h"
 
 namespace tess {
 namespace {
@@ -162,7 +163,9 @@ void SetTickerSpeed(GameState& g) {
         "Enter desired speed setting for the stock ticker, from 1 (slowest) to 100 (fastest).\r\n\r\n"
         "Current setting is:" +
         text::Str(g.TickerSpeed);
-    const double v = text::RoundHalfEven(text::Val(g.ui().InputBox(prompt, "Configure Stock Ticker", "")));
+    const double v = text::RoundHalfEven(
+        AskTypedNumber(g, prompt, "Configure Stock Ticker", "", "Please enter a whole number from 1 to 100.")
+            .value_or(0));
     if (v == 0) return;
     if (v >= 1 && v <= 100) {
       g.TickerSpeed = static_cast<int32_t>(v);

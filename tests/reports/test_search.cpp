@@ -8,6 +8,7 @@
 
 #include "market/model_utils.h"
 #include "market/valuation.h"
+#include "support/typed_answers.h"
 #include "tests/reports/report_fixture.h"
 #include "text/strings.h"
 
@@ -562,6 +563,32 @@ TEST_F(SearchTest, PremiumAnswers) {
   EXPECT_NE(asked.box.text.find("\r\rDO YOU WANT TO CHANGE THIS SETTING?\r\r[Enter '0' (zero)"), std::string::npos);
   EXPECT_EQ(asked.box.default_button, 2);
   EXPECT_EQ(hp.ui.Inputs().front().default_text, "50%");
+}
+
+// A premium that is no number, or none a premium can be, is told with what
+// the box takes and asked again; the premium typed next is the limit.
+TEST_F(SearchTest, APremiumThatIsNoNumberIsToldAndAskedAgain) {
+  for (const testing::UnreadableAnswer& row : testing::AnswerRows("125%")) {
+    SCOPED_TRACE(row.typed);
+    settings().ConvPremMax = 50;
+    settings().ConvOn = 0;
+    const std::size_t inputs = hp.ui.Inputs().size(), notices = Notices().size();
+    hp.ui.AnswerBox("Change Conversion Premium Setting?", Answer::kYes);
+    if (*row.told) hp.ui.AnswerInput("Enter conversion premium", row.typed);
+    hp.ui.AnswerInput("Enter conversion premium", "125%");
+    std::string caption;
+    Open([&](FormDriver& f) {
+      f.Click(kSearchConvBox);
+      caption = f.Text(kSearchConvBox);
+    });
+    EXPECT_EQ(settings().ConvPremMax, 125);
+    EXPECT_EQ(caption, "Show Convertible Bonds (Only If Conv. Premium < 125%)");
+    EXPECT_EQ(hp.ui.Inputs().size() - inputs, *row.told ? 2u : 1u);
+    EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices), Notices().end()),
+              testing::ToldFor(row, "Please enter a premium in whole percent, such as 25, or 0 to ignore "
+                                    "conversion value."));
+    EXPECT_TRUE(hp.ui.UnusedScript().empty());
+  }
 }
 
 TEST_F(SearchTest, ABankPassesACashFlowSearchOnlyWithinBanking) {

@@ -11,6 +11,7 @@
 #include "setup/slot_files.h"
 #include "setup/world_symbols.h"
 #include "shell/main_ids.h"
+#include "support/typed_answers.h"
 #include "trading/swaps.h"
 
 namespace tess::file_menu_test {
@@ -232,6 +233,35 @@ TEST_F(FileMenuTest, OpenWithoutTheLastGameAsksForANumber) {
   EXPECT_EQ(hp.ui.Inputs().back().title, "Load Saved Game Data");
   EXPECT_EQ(hp.ui.Inputs().back().default_text, "");
   EXPECT_EQ(fresh->GameLoaded, 0);
+}
+
+// A game number that is no number, or none a number can be, is told with
+// the numbers the box takes and asked again; the game typed next opens.
+TEST_F(FileMenuTest, AGameNumberThatIsNoNumberIsToldAndAskedAgain) {
+  Generate();
+  g.TurnTrades = 4;
+  SaveInto(12);
+  for (const testing::UnreadableAnswer& row : testing::AnswerRows("12")) {
+    SCOPED_TRACE(row.typed);
+    auto fresh = Fresh();
+    GameState& h = *fresh;
+    MainWindow(h);
+    const std::size_t inputs = hp.ui.Inputs().size(), notices = Notices().size();
+    hp.ui.AnswerBox("continue the last game", Answer::kNo);
+    if (*row.told) hp.ui.AnswerInput("Enter number of game to be retrieved, 1 to 50", row.typed);
+    hp.ui.AnswerInput("Enter number of game to be retrieved, 1 to 50", "12");
+    OpenFile_Select(h);
+    EXPECT_EQ(h.GameLoaded, 1);
+    EXPECT_EQ(h.GameNum, 12);
+    EXPECT_EQ(h.TurnTrades, 4);
+    EXPECT_EQ(hp.ui.Inputs().size() - inputs, *row.told ? 2u : 1u);
+    const std::vector<std::string> told = testing::ToldFor(row, "Please enter a game number from 1 to 50.");
+    ASSERT_GE(Notices().size(), notices + told.size());
+    EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices),
+                                       Notices().begin() + static_cast<std::ptrdiff_t>(notices + told.size())),
+              told);
+    EXPECT_TRUE(hp.ui.UnusedScript().empty());
+  }
 }
 
 TEST_F(FileMenuTest, OpenOfAMissingOrPlaceholderSlotSaysNotFound) {

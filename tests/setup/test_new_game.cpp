@@ -11,6 +11,7 @@
 #include "setup_fixture.h"
 #include "shell/main_ids.h"
 #include "shell/messages.h"
+#include "support/typed_answers.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 
@@ -286,6 +287,40 @@ TEST_F(NewGameTest, CancelAtTheFirstQuestionTouchesNothing) {
             "The total number of players can range from 2 to 10, counting both human players and "
             "Computer players.\r\rDo you want some of the players to be Computer players in this "
             "game?");
+}
+
+// A set-up of its own for each row of a table.
+struct NewGameRow : NewGameTest {
+  using NewGameTest::ComputerFlags;
+  using NewGameTest::g;
+  using NewGameTest::hp;
+  using NewGameTest::Notices;
+  using NewGameTest::Script;
+  void TestBody() override {}
+};
+
+// A human count that is no number, or none a count can be, is told with
+// the counts the box takes and asked again; the count typed next seats the
+// humans.
+TEST(NewGameAnswers, AHumanCountThatIsNoNumberIsToldAndAskedAgain) {
+  for (const testing::UnreadableAnswer& row : testing::AnswerRows("2")) {
+    SCOPED_TRACE(row.typed);
+    NewGameRow w;
+    if (*row.told) w.hp.ui.AnswerInput("HUMAN players", row.typed);
+    w.Script(5, 2);
+    Getdata(w.g);
+    EXPECT_EQ(w.g.GameLoaded, 1);
+    EXPECT_EQ(w.ComputerFlags(), (std::vector<int>{1, 3, 5}));
+    int asked = 0;
+    for (const auto& input : w.hp.ui.Inputs()) asked += input.title == "Number of HUMAN players" ? 1 : 0;
+    EXPECT_EQ(asked, *row.told ? 2 : 1);
+    const std::vector<std::string> told =
+        testing::ToldFor(row, "Please enter a whole number of human players from 1 to 4.");
+    ASSERT_GE(w.Notices().size(), told.size());
+    EXPECT_EQ(std::vector<std::string>(w.Notices().begin(), w.Notices().begin() + static_cast<std::ptrdiff_t>(told.size())),
+              told);
+    EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+  }
 }
 
 TEST_F(NewGameTest, AbandonedCountsEndTheSetUp) {

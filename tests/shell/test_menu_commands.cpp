@@ -8,6 +8,7 @@
 #include "shell/desk_fixture.h"
 #include "shell/play/menu_commands.h"
 #include "shell/play/menu_state.h"
+#include "support/typed_answers.h"
 #include "text/strings.h"
 
 namespace tess::menu_commands_test {
@@ -83,6 +84,24 @@ TEST_F(MenuTest, TickerSpeedOutOfRangeAsksAgainAndIsStored) {
   EXPECT_EQ(g.TickerSpeed, 75);
   EXPECT_EQ(MenuText(650), "&Ticker Speed: 75");
   EXPECT_TRUE(hp.platform.files.Exists("cfig.klv"));
+}
+
+// A speed that is no number, or none a speed can be, is told with the
+// speeds the box takes and asked again; the speed typed next is stored.
+TEST(TickerSpeedAnswers, ASpeedThatIsNoNumberIsToldAndAskedAgain) {
+  for (const testing::UnreadableAnswer& row : testing::AnswerRows("75")) {
+    SCOPED_TRACE(row.typed);
+    DeskWorld w;
+    w.g.TickerSpeed = 40;
+    if (*row.told) w.hp.ui.AnswerInput("speed setting", row.typed);
+    w.hp.ui.AnswerInput("speed setting", "75");
+    SetTickerSpeed(w.g);
+    EXPECT_EQ(w.g.TickerSpeed, 75);
+    EXPECT_EQ(w.MenuText(650), "&Ticker Speed: 75");
+    EXPECT_EQ(w.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+    EXPECT_EQ(w.Notices(), testing::ToldFor(row, "Please enter a whole number from 1 to 100."));
+    EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+  }
 }
 
 TEST_F(MenuTest, TickerSpeedZeroEmptyOrCancelChangesNothing) {

@@ -95,6 +95,19 @@ inline void ExpectCallCountTold(OptionDeskWorld& w, const UnreadableAnswer& row)
   w.ExpectNoErrors();
 }
 
+// After a call order whose strike box was answered with `row`'s answer and
+// then a good strike of a share priced at 40: the strike's box was asked
+// twice for an unreadable answer, once for the good one, and the notices
+// tell the answer with the strikes the box takes.
+inline void ExpectStrikeTold(OptionDeskWorld& w, const UnreadableAnswer& row) {
+  const auto& inputs = w.hp.ui.Inputs();  // the strike's box, then the count's
+  ASSERT_EQ(inputs.size(), *row.told ? 3u : 2u);
+  EXPECT_EQ(inputs[0].prompt, inputs[inputs.size() - 2].prompt);
+  EXPECT_EQ(w.Notices(), ToldFor(row, "Please enter a whole strike price from 30 to 50, or 0 to end the order."));
+  EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+  w.ExpectNoErrors();
+}
+
 // The option desk's year, for code outside its members.
 inline constexpr int kYear = OptionDeskWorld::kYear;
 

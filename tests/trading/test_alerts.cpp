@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "reports/split_index.h"
 #include "shell/play/symbol_box.h"
+#include "support/typed_answers.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -158,6 +159,26 @@ TEST(StockAlertTest, StoresTheTargetAsAMarketValueWithItsDirection) {
   }
 }
 
+// A price that is no number, or none a price can be, is told with what the
+// box takes and asked again; the price typed next is the alert's.
+TEST(StockAlertTest, APriceThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("30")) {
+    SCOPED_TRACE(row.typed);
+    AlertWorld w;
+    w.Choose(3001);
+    if (*row.told) w.hp.ui.AnswerInput("Set a Stock Price Alert for ACME", row.typed);
+    w.hp.ui.AnswerInput("Set a Stock Price Alert for ACME", "30");
+    w.hp.ui.AnswerBox("Price Alert Set for Acme Widgets", platform::Answer::kOk);
+    SetPriceAlert(w.g);
+    EXPECT_EQ(w.Stored(1), "401|1|UP|300|3|2031|500");
+    EXPECT_EQ(w.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+    EXPECT_EQ(w.Notices(),
+              ToldFor(row, "Please enter a price per share above or below 25.00, or 0 to set no alert."));
+    w.ExpectUnusedScriptEmpty();
+    w.ExpectNoErrors();
+  }
+}
+
 TEST_F(AlertTest, ThePriceItselfIsRefusedAndAskedAgain) {
   Choose(3001);
   hp.ui.AnswerInput("Set a Stock Price Alert", "25");
@@ -172,13 +193,14 @@ TEST_F(AlertTest, ThePriceItselfIsRefusedAndAskedAgain) {
 }
 
 TEST(StockAlertTest, NoLevelEndsTheEntryWithoutStoring) {
-  for (const char* answer : {"", "0", "-5", "abc"}) {
+  for (const std::string answer : {"", "0", "-5", "abc"}) {
     AlertWorld w;
     w.hp.ui.OnForm("FORM30", [](FormDriver& f) {
       f.Click(kStockOption);
       f.Click(kApply);
     });
     w.hp.ui.AnswerInput("Set a Stock Price Alert", answer);
+    if (answer == "abc") w.hp.ui.AnswerInput("Set a Stock Price Alert", "");  // told and asked again, then Cancel
     SetPriceAlert(w.g);
     EXPECT_EQ(w.Stored(1), "") << answer;
     EXPECT_EQ(w.g.Alerts(0), "") << answer;
@@ -394,6 +416,41 @@ TEST(OtherAlertTest, InputsThatEndOrAreAskedAgain) {
     EXPECT_EQ(w.Stored(1), c.stored);
     EXPECT_EQ(w.Notices(), c.notices);
     EXPECT_EQ(w.Dialogs(), 2) << "back to the dialog";
+  }
+}
+
+// A level that is no number, or none a level can be, is told with what the
+// box takes and asked again; the level typed next is the alert's. The GDP
+// rate may be 0 or below, so its box offers no 0 to end.
+TEST(OtherAlertTest, ALevelThatIsNoNumberIsToldAndAskedAgain) {
+  const struct {
+    int code;
+    const char* good;
+    const char* stored;
+    const char* takes;
+  } boxes[] = {
+      {3003, "1950", "3003|1|UP|1950|3|2031|500",
+       "Please enter a price above or below 1900.00, or 0 to set no alert."},
+      {3012, "2.5%", "3012|1|DN|2.5|3|2031|500", "Please enter a rate above or below 3.00%, or 0 to set no alert."},
+      {3013, "-1", "3013|1|DN|-1|3|2031|500", "Please enter a rate above or below 1.20%."},
+  };
+  for (const auto& box : boxes) {
+    for (const UnreadableAnswer& row : AnswerRows(box.good)) {
+      SCOPED_TRACE(::testing::Message() << box.code << " " << row.typed);
+      AlertWorld w;
+      w.g.GoldPrice = 1900;
+      w.g.ShortBondYield = 3;
+      w.g.GDPRate = 1.2f;
+      w.Choose(box.code);
+      if (*row.told) w.hp.ui.AnswerInput("Set a Price Alert for", row.typed);
+      w.hp.ui.AnswerInput("Set a Price Alert for", box.good);
+      w.hp.ui.AcceptAllBoxes();
+      SetPriceAlert(w.g);
+      EXPECT_EQ(w.Stored(1), box.stored);
+      EXPECT_EQ(w.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+      EXPECT_EQ(w.Notices(), ToldFor(row, box.takes));
+      w.ExpectNoErrors();
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 #include "trading/margin.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/ui.h"
+#include "support/typed_answers.h"
 #include "tests/trading/desk_fixture.h"
 #include "text/single.h"
 #include "trading/stock_desk.h"
@@ -202,6 +204,45 @@ TEST_F(MarginTest, LoanWithinTheLimitIsApproved) {
   EXPECT_EQ(b.icon, platform::Icon::kNone);
 }
 
+// An amount that is no number, or none an amount can be, is told with what
+// the box takes and asked again; the amount typed next is borrowed.
+TEST(MarginAnswers, ALoanThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("1,000")) {
+    SCOPED_TRACE(row.typed);
+    TradingWorld t;
+    t.Company(402, "Other Co", "OTH");
+    t.Hold(P, 1, 402, 1000, 50000);
+    t.g.Cash(P) = 100000;
+    t.g.TradingLevel(P) = 200;
+    t.hp.ui.AnswerBox("Loan Terms", Answer::kYes);
+    if (*row.told) t.hp.ui.AnswerInput("Borrow on Line of Credit", row.typed);
+    t.hp.ui.AnswerInput("Borrow on Line of Credit", "1,000");
+    t.hp.ui.AnswerBox("LOAN APPROVAL CONFIRMATION", Answer::kOk);
+    BorrowOnMargin(t.g);
+    EXPECT_NEAR(t.g.Loan(P), 1000 + 0.005_sgl, 1e-9);
+    EXPECT_NEAR(t.g.Cash(P), 101000 + 0.005_sgl, 1e-9);
+    EXPECT_EQ(t.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+    EXPECT_EQ(t.Notices(), ToldFor(row, "Please enter an amount of up to $150,000.00, or 0 to borrow nothing."));
+    EXPECT_TRUE(t.hp.ui.UnusedScript().empty());
+    t.ExpectNoErrors();
+  }
+}
+
+// The amount the box offers carries the game's currency sign, and taking
+// the offer borrows it.
+TEST_F(MarginTest, TheOfferedAmountWithItsCurrencySignIsBorrowed) {
+  g.CurrencySym = "NZ$ ";
+  g.Cash(P) = 100000;
+  hp.ui.AnswerBox("Loan Terms", Answer::kYes);
+  hp.ui.AnswerInput("Borrow on Line of Credit", "NZ$150,000.00");
+  hp.ui.AnswerBox("LOAN APPROVAL CONFIRMATION", Answer::kOk);
+  BorrowOnMargin(g);
+  EXPECT_EQ(hp.ui.Inputs().at(0).default_text, "NZ$150,000.00");
+  EXPECT_EQ(hp.ui.Inputs().size(), 1u);
+  EXPECT_NEAR(g.Loan(P), 150000 + 0.005_sgl, 1e-6);
+  EXPECT_TRUE(Notices().empty());
+}
+
 TEST_F(MarginTest, SweepSettingQuestionComesFirst) {
   struct Case {
     Answer answer;
@@ -264,6 +305,29 @@ TEST_F(MarginTest, RepaymentIsTheSmallerOfCashDebtAndAnswer) {
   EXPECT_EQ(t.hp.ui.Inputs()[0].prompt,
             "Ann owes $500.00 in margin debt: How much do you want to repay?\r\r(Your loan balance, or if less, "
             "your cash available for the repayment is:)");
+}
+
+// An amount that is no number, or none an amount can be, is told with what
+// the box takes and asked again; the amount typed next is repaid.
+TEST(MarginAnswers, ARepaymentThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("$100")) {
+    SCOPED_TRACE(row.typed);
+    TradingWorld t;
+    t.g.Cash(P) = 1000;
+    t.g.Loan(P) = 500;
+    t.g.TradingLevel(P) = 200;
+    if (*row.told) t.hp.ui.AnswerInput("Margin Debt Repayment", row.typed);
+    t.hp.ui.AnswerInput("Margin Debt Repayment", "$100");
+    RepayMarginLoan(t.g, 1);
+    EXPECT_NEAR(t.g.Cash(P), 900, 1e-9);
+    EXPECT_NEAR(t.g.Loan(P), 400, 1e-9);
+    EXPECT_EQ(t.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
+    std::vector<std::string> told = ToldFor(row, "Please enter the amount to repay, or 0 to repay nothing.");
+    told.push_back("The loan repayment has been made, transferring funds from your cash account to your margin "
+                   "account....");
+    EXPECT_EQ(t.Notices(), told);
+    t.ExpectNoErrors();
+  }
 }
 
 TEST_F(MarginTest, NothingToRepay) {

@@ -155,6 +155,22 @@ TEST(OptionPurchaseInputTest, ACountThatIsNoNumberIsToldAndAskedAgain) {
   }
 }
 
+// A strike that is no number, or none a strike can be, is told with the
+// strikes the box takes and asked again; the strike typed next is bought.
+TEST(OptionPurchaseInputTest, AStrikeThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("$ 45")) {
+    SCOPED_TRACE(row.typed);
+    PurchaseWorld w;
+    w.hp.ui.AcceptAllBoxes();  // a note on the contracts offered, if the quote brings one
+    if (*row.told) w.hp.ui.AnswerInput(kStrikePrompt, row.typed);
+    w.ScriptPurchase("$ 45", "2");
+    FrontBuyOptions(w.g, 1);
+    EXPECT_EQ(w.Record(1).strike, 45);
+    EXPECT_EQ(w.Record(1).contracts, 2);
+    ExpectStrikeTold(w, row);
+  }
+}
+
 TEST_F(OptionPurchaseTest, AnUnansweredConfirmationBooksNothing) {
   hp.ui.AcceptAllBoxes();
   hp.ui.AnswerInput(kStrikePrompt, "40");

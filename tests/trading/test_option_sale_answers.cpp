@@ -2,6 +2,7 @@
 // order, those that ask again, and a written call booked after them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,28 @@ TEST(OptionSaleAnswers, ACountThatIsNoNumberIsToldAndAskedAgain) {
     FrontSellOptions(w.g, 1);
     EXPECT_EQ(ParseOptionRecord(w.g.OptionLedger(1)).contracts, -2);
     ExpectCallCountTold(w, row);
+  }
+}
+
+// A strike that is no number, or none a strike can be, is told with the
+// strikes the box takes and asked again; the strike typed next is written.
+TEST(OptionSaleAnswers, AStrikeThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("45")) {
+    SCOPED_TRACE(row.typed);
+    OptionDeskWorld w;
+    w.Price(OptionDeskWorld::C, 40);
+    w.hp.ui.AcceptAllBoxes();  // the notes on bids and limits, if any come
+    if (*row.told) w.hp.ui.AnswerInput("Enter the strike price", row.typed);
+    w.hp.ui.AnswerInput("Enter the strike price", "45");
+    w.PickLine(1);
+    w.hp.ui.AnswerInput("you wish to sell.", "2");
+    w.hp.ui.AnswerBox("CONFIRM PENDING OPTION SELL ORDER", Answer::kYes);
+    w.hp.ui.AnswerBox("OPTION TRADE CONFIRMATION:", Answer::kOk);
+    FrontSellOptions(w.g, 1);
+    const OptionRecord r = ParseOptionRecord(w.g.OptionLedger(1));
+    EXPECT_EQ(std::abs(r.strike), 45);
+    EXPECT_EQ(r.contracts, -2);
+    ExpectStrikeTold(w, row);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "station_world.h"
+#include "support/typed_answers.h"
+#include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/options/station_grid.h"
@@ -34,6 +36,34 @@ struct FillWorld : StationWorld {
 };
 
 class OptionStrategyTest : public ::testing::Test, public FillWorld {};
+
+// A long strangle picked on a share priced at 40.75; the answers to its
+// boxes are the test's.
+struct StrangleFill : FillWorld {
+  StrangleFill() {
+    Price(C, 40.75);
+    Pick(5);
+  }
+  // The fill, once its answers are given, posts four contracts a leg.
+  void ExpectFourPosted() {
+    std::vector<std::string> put;
+    ASSERT_TRUE(Station([&](FormDriver& f) {
+      f.Click(kAutoTrade);
+      put = RowCells(f, 1);
+    }));
+    EXPECT_EQ(put, (std::vector<std::string>{"B", "31", "12/2030", "4"}));
+    EXPECT_TRUE(hp.ui.UnusedScript().empty());
+    ExpectNoErrors();
+  }
+};
+
+// The notices before the fill's own "Done." notice, which must be among them.
+std::vector<std::string> BeforeDone(const std::vector<std::string>& notices) {
+  const auto done = std::find_if(notices.begin(), notices.end(),
+                                 [](const std::string& t) { return t.starts_with("Done. The elements of a "); });
+  EXPECT_NE(done, notices.end());
+  return {notices.begin(), done};
+}
 
 TEST_F(OptionStrategyTest, ALongStrangleIsPostedPricedAndNamed) {
   Price(C, 40.75);
@@ -121,6 +151,23 @@ TEST_F(OptionStrategyTest, FaultyAnswersAreAskedAgainAndABlankOneCancels) {
   EXPECT_EQ(Notices(), expected);
 }
 
+// A month or year that is no number in digits, or none a date can hold,
+// is out of format and asked again; the expiry typed next is posted.
+TEST(OptionStrategyAnswers, AnExpiryThatIsNoNumberIsOutOfFormat) {
+  for (const char* typed : {"9/1e999", "1e99/30", "9/1e-400", "nan/30", "9/inf", "0x9/30", "9/0x1f", "12/2030"}) {
+    SCOPED_TRACE(typed);
+    const bool good = std::string(typed) == "12/2030";
+    StrangleFill w;
+    if (!good) w.hp.ui.AnswerInput(kExpiryTitle, typed);
+    w.hp.ui.AnswerInput(kExpiryTitle, "12/2030");
+    w.hp.ui.AnswerInput(kCountTitle, "4");
+    w.ExpectFourPosted();
+    EXPECT_EQ(BeforeDone(w.Notices()),
+              good ? std::vector<std::string>{}
+                   : std::vector<std::string>{"Error: Expiration month/year not in proper format, such as 1/2032"});
+  }
+}
+
 TEST_F(OptionStrategyTest, ACountOutsideTheLimitIsAskedAgain) {
   Pick(4);
   hp.ui.AnswerInput(kExpiryTitle, "12/2030");
@@ -137,6 +184,24 @@ TEST_F(OptionStrategyTest, ACountOutsideTheLimitIsAskedAgain) {
   EXPECT_EQ(Notices()[1], Notices()[0]);
   EXPECT_EQ(Notices()[2], "Canceling...");
   EXPECT_EQ(status, "");
+}
+
+// A count that is no number, or none a count can be, is told with the
+// counts the box takes and asked again; the count typed next is posted.
+TEST(OptionStrategyAnswers, ACountThatIsNoNumberIsToldAndAskedAgain) {
+  for (const UnreadableAnswer& row : AnswerRows("4")) {
+    SCOPED_TRACE(row.typed);
+    StrangleFill w;
+    w.hp.ui.AnswerInput(kExpiryTitle, "12/2030");
+    if (*row.told) w.hp.ui.AnswerInput(kCountTitle, row.typed);
+    w.hp.ui.AnswerInput(kCountTitle, "4");
+    w.ExpectFourPosted();
+    EXPECT_EQ(w.hp.ui.Inputs().size(), *row.told ? 3u : 2u);
+    ASSERT_GT(w.g.StationLimit, 4);
+    EXPECT_EQ(BeforeDone(w.Notices()),
+              ToldFor(row, "Please enter a whole number of option contracts from 1 to " +
+                               text::Trim(text::Using("* ####,", w.g.StationLimit)) + "."));
+  }
 }
 
 TEST_F(OptionStrategyTest, TheDialogsCloseBoxKeepsTheChoiceAndCancelDropsIt) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/errors.h"
@@ -117,9 +118,10 @@ bool AskStrike(GameState& g, Order& o) {
   const std::string prompt = StrikePrompt(g, o, lowest, highest);
   const std::string title =
       g.Sym(o.c) + " Stock Price = " + text::Trim(text::Using("* ##############.00", Div(g.MktValue(o.c), g.Shares(o.c))));
+  const std::string takes = StrikeTakes(lowest, highest);
   for (;;) {
-    const std::string answer = g.ui().InputBox(prompt, title, text::NumberText(o.price));
-    o.strike = text::Fix(std::abs(TypedNumber(answer)));
+    const std::optional<double> typed = AskTypedNumber(g, prompt, title, text::NumberText(o.price), takes);
+    o.strike = typed ? text::Fix(std::abs(*typed)) : 0;
     if (o.strike == 0) return false;
     if (o.strike >= lowest && o.strike <= highest) return true;
   }

@@ -52,6 +52,8 @@ std::string TaxableGainText(GameState& g, const Order& o, const std::string& on_
 std::string CapitalWord(const Order& o);
 
 std::string StrikePrompt(GameState& g, const Order& o, int32_t lowest, int32_t highest);
+// What the strike box takes, told after an answer that is no number.
+std::string StrikeTakes(int32_t lowest, int32_t highest);
 std::string LiquidityNote(GameState& g, const Order& o);
 std::string PositionLimitNote(GameState& g, const Order& o);
 std::string QuantityPrompt(GameState& g, const Order& o);

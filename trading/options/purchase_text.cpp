@@ -93,6 +93,11 @@ std::string StrikePrompt(GameState&, const Order& o, int32_t lowest, int32_t hig
          " per share). Enter whole number prices only, no decimals.";
 }
 
+std::string StrikeTakes(int32_t lowest, int32_t highest) {
+  return "Please enter a whole strike price from " + std::to_string(lowest) + " to " + std::to_string(highest) +
+         ", or 0 to end the order.";
+}
+
 std::string LiquidityNote(GameState& g, const Order& o) {
   std::string t = text::NumberText(static_cast<double>(o.offered)) + " " + o.word +
                   " option contracts are offered for sale at that strike (exercise) price at the moment. ";

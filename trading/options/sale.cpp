@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/errors.h"
@@ -113,8 +114,10 @@ bool AskStrike(GameState& g, optbuy::Order& o) {
   const auto highest = static_cast<int32_t>(std::ceil(1.25 * o.price));
   const std::string prompt = text::Replace(optbuy::StrikePrompt(g, o, lowest, highest), " wish to buy ", " wish to sell ");
   const std::string title = g.Sym(o.c) + " Stock Price = " + Num("* ##############.00", opt::SharePrice(g, o.c));
+  const std::string takes = optbuy::StrikeTakes(lowest, highest);
   for (;;) {
-    o.strike = text::Fix(std::abs(TypedNumber(g.ui().InputBox(prompt, title, text::NumberText(o.price)))));
+    const std::optional<double> typed = AskTypedNumber(g, prompt, title, text::NumberText(o.price), takes);
+    o.strike = typed ? text::Fix(std::abs(*typed)) : 0;
     if (o.strike == 0) return false;
     if (o.strike >= lowest && o.strike <= highest) return true;
   }

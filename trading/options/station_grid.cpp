@@ -8,6 +8,7 @@
 #include "shell/messages.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/desk_text.h"
 
 namespace tess::station {
 namespace {
@@ -45,8 +46,13 @@ std::string MonthYear(int32_t month, int32_t year) {
 Expiry ReadExpiry(const GameState& g, const Bounds& b, const std::string& typed, int32_t& month, int32_t& year) {
   const std::string t = text::Trim(typed);
   if (text::ParseCount(t, "/") != 2 || t.size() < 4 || t.size() > 7) return Expiry::kFormat;
-  const double m = text::Val(text::ParseField(t, "/", 1));
-  double y = text::Val(text::ParseField(t, "/", 2));
+  // Each part is a number in digits: "0x1/30" and "9/1e999" are no dates.
+  const TypedValue typed_month = CheckedNumber(text::ParseField(t, "/", 1));
+  const TypedValue typed_year = CheckedNumber(text::ParseField(t, "/", 2));
+  if (typed_month.kind != TypedValue::Kind::kNumber || typed_year.kind != TypedValue::Kind::kNumber)
+    return Expiry::kFormat;
+  const double m = typed_month.value;
+  double y = typed_year.value;
   if (y >= 3 && y <= 99) y += 100 * std::floor(g.Year / 100.0);
   if (m < 1 || m > 12 || m != std::floor(m) || y < g.Year || y > g.Year + 2 || y != std::floor(y))
     return Expiry::kRange;

@@ -41,7 +41,8 @@ std::string MonthYear(int32_t month, int32_t year);
 
 enum class Expiry { kOk, kFormat, kRange };
 // Reads "month/year" (a year of 3..99 is taken in the current century) and
-// checks it against the window; month and year are set when it is kOk.
+// checks it against the window; month and year are set when it is kOk. A
+// part that is no number in digits is out of format.
 Expiry ReadExpiry(const GameState& g, const Bounds& b, const std::string& typed, int32_t& month, int32_t& year);
 
 std::string Cell(GameState& g, int id);

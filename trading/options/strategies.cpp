@@ -3,6 +3,7 @@
 // the expiry and the number of contracts before the legs go to the grid.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/errors.h"
@@ -99,10 +100,11 @@ int64_t AskContracts(GameState& g, int32_t company) {
   const std::string prompt = "Enter number of options per contract, from 1 to" + text::Str(limit) +
                              " options, on the stock of " + g.CorpName(company) +
                              ". (Enter positive, whole numbers, only.)";
+  const std::string takes = CountTakes("option contracts", limit);
   for (;;) {
-    const std::string typed = g.ui().InputBox(prompt, "Number of Option Contracts", "");
-    if (text::Trim(typed).empty()) return 0;
-    const double n = text::Fix(text::Val(typed));
+    const std::optional<double> typed = AskTypedNumber(g, prompt, "Number of Option Contracts", "", takes);
+    if (!typed) return 0;
+    const double n = text::Fix(*typed);
     if (n >= 1 && n <= limit) return static_cast<int64_t>(n);
     Notice(g, "Error: Enter a number in the range of 1 to" + text::Str(limit));
   }
