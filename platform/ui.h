@@ -115,6 +115,14 @@ struct ControlSpec {
   ControlStyle style;
 };
 
+// What a control shows of its text. Labels, framed labels, group frames,
+// buttons, check boxes and option buttons take "&" for the access key,
+// which shows as nothing, and "&&" for one ampersand, unless the control has
+// no_prefix; every other control shows its text as it is. A control that
+// shows a name a player typed or a company's name, which may hold an "&",
+// either has no_prefix or is given the name with each "&" doubled.
+std::string ShownText(const ControlSpec& control, const std::string& text);
+
 
 // What a form's callback is told.
 enum class EventKind {

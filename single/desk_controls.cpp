@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/entity_ranges.h"
 #include "market/holdings.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
@@ -40,14 +41,22 @@ void EnableAll(GameState& g, const Ids& ids, bool enabled) {
   for (int id : ids) g.ui().Enable(g.hForm1, id, enabled);
 }
 
+// The current player's buying power, once valued. A player whose account
+// is closed has none: the valuation leaves the cell as the last entity
+// valued left it, which is no figure of this player's.
+double PlayerBuyingPower(const GameState& g) {
+  const bool open = g.PLAYER >= 1 && g.PLAYER <= kMaxPlayers && g.ST(g.PLAYER) == 1;
+  return open ? g.BorrowPower : 0.0;
+}
+
 bool LargeAccount(const GameState& g) {
-  return std::fabs(g.TotalAssets) > kWholeAbove || std::fabs(g.BorrowPower) > kWholeAbove;
+  return std::fabs(g.TotalAssets) > kWholeAbove || std::fabs(PlayerBuyingPower(g)) > kWholeAbove;
 }
 
 std::string TwoDigits(int32_t k) { return k < 10 ? "0" + std::to_string(k) : std::to_string(k); }
 
 std::string BuyingPowerText(const GameState& g) {
-  const double amount = g.BorrowPower;
+  const double amount = PlayerBuyingPower(g);
   if (amount < 0.01) return "Zero";
   if (LargeAccount(g)) return text::Trim(text::Using("* ##############,", std::round(amount)));
   return text::Trim(text::Using("* ##############,.00", amount));

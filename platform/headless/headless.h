@@ -109,6 +109,9 @@ class FormDriver {
 
   // Reading.
   std::string Text(int id) const;
+  // The text as the screen shows it (platform::ShownText): without the
+  // access-key "&", with "&&" as one ampersand.
+  std::string Shown(int id) const;
   bool Enabled(int id) const;
   bool Visible(int id) const;
   bool Checked(int id) const;

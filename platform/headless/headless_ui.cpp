@@ -612,6 +612,10 @@ void FormDriver::Close() {
 void FormDriver::Help() { Send(Event{EventKind::kHelp}); }
 
 std::string FormDriver::Text(int id) const { return Control(id).text; }
+std::string FormDriver::Shown(int id) const {
+  const ControlState& c = Control(id);
+  return ShownText(c.spec, c.text);
+}
 bool FormDriver::Enabled(int id) const { return Control(id).enabled; }
 bool FormDriver::Visible(int id) const { return Control(id).visible; }
 bool FormDriver::Checked(int id) const { return Control(id).checked; }

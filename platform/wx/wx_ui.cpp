@@ -318,7 +318,7 @@ FormHandle WxUi::NewForm(FormHandle parent, const FormSpec& spec) {
     ShowScrollBars(form->scroller);
     holder = form->scroller;
   }
-  KeepWithinScreen(form->frame, form->scroller != nullptr);
+  KeepWithinScreen(form->handle, form->frame, form->scroller != nullptr);
   form->panel = new wxPanel(holder, wxID_ANY, wxDefaultPosition, wxDefaultSize, panel_style);
   if (spec.bg_colour >= 0) {
     const Rgb c = PaletteColour(spec.bg_colour);
@@ -384,6 +384,7 @@ void WxUi::Place(Form& form, bool position) {
   else
     form.frame->SetClientSize(form.frame->ConvertDialogToPixels(HoldingControls(form)));
   FitCaption(form);
+  NarrowToScreen(form, near);
   if (!position) return;
   const wxSize size = form.frame->GetSize();
   wxPoint wanted;
@@ -442,19 +443,38 @@ void WxUi::FitScrolling(Form& form, const wxWindow* near) {
 // sized a form that scrolls to fit the screen): such a form's client area
 // gives up what the frame then stands out by, and every form moves so that
 // its whole frame, title bar included, is on the screen.
-void WxUi::KeepWithinScreen(wxFrame* frame, bool scrolls) {
-  frame->Bind(wxEVT_SIZE, [frame, scrolls](wxSizeEvent& e) {
+void WxUi::KeepWithinScreen(FormHandle form, wxFrame* frame, bool scrolls) {
+  frame->Bind(wxEVT_SIZE, [this, form, frame, scrolls, alive = alive_](wxSizeEvent& e) {
     e.Skip();
     if (frame->IsIconized()) return;
     if (scrolls) {
       wxSize over = frame->GetSize() - ScreenArea(frame).GetSize();
       over.IncTo(wxSize(0, 0));
       if (over != wxSize(0, 0)) frame->SetClientSize(frame->GetClientSize() - over);
+    } else if (Form* f = *alive ? Live(form) : nullptr; f && f->frame == frame) {
+      NarrowToScreen(*f, frame);
     }
     const wxPoint at = frame->IsShown() ? StandingPosition(frame) : frame->GetPosition();
     const wxPoint kept = KeptOnScreen(at, frame->GetSize(), frame);
     if (kept != at) frame->Move(kept);
   });
+}
+
+void WxUi::NarrowToScreen(Form& form, const wxWindow* near) {
+  wxFrame* frame = form.frame;
+  if (!frame || !form.panel || form.scroller) return;
+  const wxSize client = frame->GetClientSize();
+  const int room = ScreenArea(near).width - (frame->GetSize().x - client.x);
+  if (client.x <= room || room <= 0) return;
+  const int designed = form.panel->ConvertDialogToPixels(HoldingControls(form)).x;
+  for (Control& c : form.controls) {
+    if (!c.window || IsShape(c.spec.kind)) continue;
+    const int right = form.panel->ConvertDialogToPixels(wxPoint(c.spec.x + c.spec.w, 0)).x;
+    const int end = room - std::max(designed - right, 0);
+    const wxRect at = c.window->GetRect();
+    if (at.GetRight() + 1 > end && end > at.x) c.window->SetSize(end - at.x, at.height);
+  }
+  frame->SetClientSize(wxSize(room, client.y));
 }
 
 // The window the player is at when a form without an owner opens, which is

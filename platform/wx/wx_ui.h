@@ -194,8 +194,15 @@ class WxUi : public Ui {
   // to hold each control it shows.
   static wxSize HoldingControls(const Form& form);
   // Keeps a form's whole frame on the screen once the window manager has
-  // framed it; a form that `scrolls` shrinks to fit.
-  static void KeepWithinScreen(wxFrame* frame, bool scrolls);
+  // framed it; a form that `scrolls` shrinks to fit, any other form that is
+  // wider than the screen narrows to it (NarrowToScreen).
+  void KeepWithinScreen(FormHandle form, wxFrame* frame, bool scrolls);
+  // A form that does not scroll and is wider than the screen `near` is on,
+  // frame included, takes the screen's width: each control that reaches past
+  // the new right edge ends as far inside it as the design has it end inside
+  // the form, so that a report widened for long lines shows the start of
+  // every line, whole, on a small screen.
+  static void NarrowToScreen(Form& form, const wxWindow* near);
   wxWindow* AskingWindow(const Form& form) const;
   static wxRect ScreenArea(const wxWindow* near);
   static wxPoint KeptOnScreen(wxPoint wanted, wxSize size, const wxWindow* near);

@@ -91,6 +91,9 @@ std::vector<MainControlSpec> MainControls(GameState& g) {
   ControlSpec news{ControlKind::kListBox, kNewsList, "", 4, 162, 350, 42};
   news.style.vscroll = true;
   news.style.sunken = true;
+  // A player's name is shown as typed: an "&" in it is no access key.
+  ControlSpec player = Label(kPlayerLabel, PlayerLabelText(g), 0, 60, 190, 16);
+  player.style.no_prefix = true;
   ControlSpec ticker = Label(kTickerLine, text::Left(g.TickerText, 60), 52, 212, 303, 12);
   ticker.style.no_prefix = true;
   ticker.style.sunken = true;
@@ -99,7 +102,7 @@ std::vector<MainControlSpec> MainControls(GameState& g) {
       {logo},
       {{ControlKind::kPicture, kHeadlineBanner, "FORM1_FINANHEADLINE_BMP", 66, 146, 226, 14}},
       {Label(kNextReportLabel, "", 190, 32, 170, 14), 0, kBlack, kYellow},
-      {Label(kPlayerLabel, PlayerLabelText(g), 0, 60, 190, 16), 0, kBlack, kYellow},
+      {player, 0, kBlack, kYellow},
       {Label(kDateLabel, " Date: January 1, " + std::to_string(year), 0, 32, 190, 14), 0,
        kBlack, kYellow},
       {Label(kStockLabel, StockLabelText(g.SelectedName), 0, 46, 190, 14), 0, kBlack, kYellow},

@@ -14,6 +14,7 @@
 #include "engine/news/events.h"
 #include "engine/news/news.h"
 #include "engine/news/news_file.h"
+#include "libs/marrowby/remarks.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/clock_fixture.h"
@@ -28,6 +29,11 @@ using platform::headless::FormDriver;
 
 constexpr const char* kCaption = "       === BUSINESS AND WORLD NEWS UPDATE ===     ";
 constexpr const char* kIndent = "       ";
+// The characters a line of the news window's list shows whole, its indent
+// included. The list, 427 dialog units wide, shows 106 characters of the
+// fixed system font (854 pixels at 8 a character); a line kept to 100
+// leaves room for a font a little wider.
+constexpr std::size_t kNewsLineFits = 100;
 
 std::vector<std::string> Lines(const std::string& s) {
   std::vector<std::string> lines;
@@ -251,6 +257,35 @@ TEST(FutureTextTest, ABankruptcyItemWithAmountAndCompany) {
   EXPECT_EQ(w.g.PassVal1, 0);
   EXPECT_EQ(w.g.PassVal2, 0);
   EXPECT_TRUE(w.errors.empty());
+}
+
+// The two items of a player's closed account end with a remark of the
+// remarks library, which is written to follow a name: the player's name
+// stands right before it. Filled with the longest name a player can have
+// and each remark, every line fits the news window's list.
+TEST(FutureTextTest, AClosedAccountTellsTheRemarkAfterThePlayersName) {
+  const std::string name = "ABCDEFGHIJ KLMNOPQRS";  // 20 characters, as the set-up takes at most
+  for (const int32_t item : {477, 478}) {
+    for (const char* remark : marrowby::kRemarkTable) {
+      SCOPED_TRACE(std::to_string(item) + ": " + remark);
+      NewsWorld w;
+      w.Shipped();
+      w.Capture();
+      w.g.HumorText = remark;
+      w.g.PendingNewsCorp = 2;
+      w.g.PendingNewsItem = item;
+      w.g.PendingNewsText = name;
+      ShowPendingNews(w.g);
+      ASSERT_TRUE(w.news.shown);
+      std::string text;
+      for (const std::string& line : w.news.lines) {
+        EXPECT_LE(line.size(), kNewsLineFits) << "\"" << line << "\" runs past the list's edge";
+        const std::string words = text::Trim(line);
+        if (!words.empty()) text += (text.empty() ? "" : " ") + words;
+      }
+      EXPECT_NE(text.find(name + " " + remark), std::string::npos) << text;
+    }
+  }
 }
 
 TEST(FutureTextTest, PlaceholdersAreFilledEverywhereTheyStand) {

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/entity_ranges.h"
+#include "core/trading_levels.h"
+#include "market/holdings.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "setup/file_menu.h"
@@ -13,6 +17,11 @@
 #include "shell/play/command_guard.h"
 #include "soak/shipped_game.h"
 #include "tests/support/shipped_data.h"
+#include "tests/trading/report_capture.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/options/orders.h"
+#include "trading/short_positions.h"
 
 namespace tess::replay_test {
 namespace {
@@ -112,27 +121,151 @@ TEST(Replay, OneSaveResumesIntoOneQuarterByteForByte) {
                                << FirstDifference(first, second);
 }
 
+// A game of four seats in which every seat trades all through: the computer
+// players play their turns in a row whenever the human ends one, and the
+// human at the screen, at each turn, sells a company short and buys call
+// options on another through the desks' orders, answering their boxes as a
+// player does.
+class TradingSeats {
+ public:
+  explicit TradingSeats(int32_t auto_save) : game_(ShippedDataDir(), {4, 1, 5, kSeed}) {
+    EXPECT_TRUE(game_.generated());
+    GameState& g = *game_.g;
+    g.AutoSaveSetting = auto_save;
+    for (int32_t p = 1; p <= g.NumPlayers; ++p)
+      if (g.IsComputer(p) != 1) human_ = p;
+    EXPECT_GT(human_, 0);
+    g.TradingLevel(human_) = kOptionsLevel;
+    g.AutoSave(human_) = auto_save;  // the human's own setting, taken up at each turn
+    game_.hp.ui.AcceptAllBoxes();
+  }
+
+  // Bursts of days with the human's trades between them, and the turn
+  // ended after each, until `quarters` quarters have passed.
+  void Play(int quarters) {
+    GameState& g = *game_.g;
+    const int32_t end = g.Year * 4 + g.Quarter - 1 + quarters;
+    while (g.Year * 4 + g.Quarter - 1 < end && g.NoGame != "Y") {
+      game_.FastForward(kBurst);
+      if (g.PLAYER == human_) {
+        SellShort();
+        BuyCalls();
+      }
+      game_.EndTurn();
+    }
+  }
+
+  // The human's short positions and option records as the game ends.
+  int Shorts() const {
+    int n = 0;
+    for (int32_t k = 1; k <= kHoldSlots; ++k) n += game_.g->HoldShares(k, human_) < 0;
+    return n;
+  }
+  int Options() const {
+    const Ledger& ledger = game_.g->OptionLedger;
+    int n = 0;
+    for (long i = 1; i <= static_cast<long>(text::Val(ledger(0))); ++i)
+      n += text::Val(text::ParseField(ledger(i), "|", 3)) == human_;
+    return n;
+  }
+  int Saves() const {
+    int saves = 0;
+    for (const std::string& notice : game_.hp.processes.Notices()) saves += notice.rfind("Game saved, at end", 0) == 0;
+    return saves;
+  }
+  int trades() const { return trades_; }
+
+  // The game saved, the auto-save's settings and its toggle (which counts
+  // the saves) aside.
+  std::string Saved() {
+    GameState& g = *game_.g;
+    g.SaveToggle = 0;
+    g.AutoSaveSetting = 0;
+    g.AutoSave(human_) = 0;
+    return SavedBytes(game_);
+  }
+
+ private:
+  static constexpr int32_t kBurst = 400;
+
+  // The turn's n-th company that trades between 20 and 200 a share, is rated
+  // and has a price history, and of which the human holds no shares; 0 when
+  // there is none.
+  int32_t Company(int n) const {
+    const GameState& g = *game_.g;
+    for (int32_t c = kLastCompany; c >= kFirstCorp; --c) {
+      if (g.ST(c) != 1 || g.Shares(c) <= 0 || g.CredRating(c) < 4 || g.SP_LAST(0, c) <= 0) continue;
+      const double price = g.MktValue(c) / g.Shares(c);
+      if (price <= 20 || price >= 200 || HoldingSlot(g, human_, c) != 0) continue;
+      if (n-- == 0) return c;
+    }
+    return 0;
+  }
+
+  void Select(int32_t c) {
+    GameState& g = *game_.g;
+    g.Selected = c;
+    g.SelectedName = g.CorpName(c);
+  }
+
+  void SellShort() {
+    GameState& g = *game_.g;
+    const int32_t c = Company(turns_ % 7);
+    if (c == 0) return;
+    Select(c);
+    const int before = Shorts();
+    game_.hp.ui.AnswerBox("Stock Quotation", platform::Answer::kYes);
+    game_.hp.ui.AnswerInput("Stock Short Sale", "100");
+    game_.hp.ui.AnswerBox("Review Terms of Proposed Sale", platform::Answer::kYes);
+    game_.hp.ui.AnswerBox("STOCK TRADE CONFIRMATION", platform::Answer::kOk);
+    FrontSellShort(g);
+    trades_ += Shorts() > before;
+  }
+
+  void BuyCalls() {
+    GameState& g = *game_.g;
+    const int32_t c = Company(turns_++ % 7 + 7);
+    if (c == 0) return;
+    Select(c);
+    const int before = Options();
+    const double price = g.MktValue(c) / g.Shares(c);
+    std::vector<std::string> months;
+    game_.hp.ui.AnswerInput("Enter the strike price", std::to_string(static_cast<int>(price)));
+    testing::PickReportLine(game_.hp, kOptionMonthLine, months);
+    game_.hp.ui.AnswerInput("Enter the number of options to buy", "10");
+    FrontBuyOptions(g, 1);
+    trades_ += Options() > before;
+  }
+
+  // A month of the options' table some months ahead, so that most calls are
+  // held through a quarter's end before they expire.
+  static constexpr int kOptionMonthLine = 6;
+
+  soak::ShippedGame game_;
+  int32_t human_ = 0;
+  int turns_ = 0;
+  int trades_ = 0;
+};
+
 // The quarter's auto-save records the game and changes none of it: one
 // seed played with the auto-save on and off is the same game, quarter
-// after quarter (the saves' toggle aside, which counts the saves).
+// after quarter, with every seat trading and the human's short sales and
+// options in every save.
 TEST(Replay, TheAutoSaveChangesNothingInPlay) {
-  const auto play = [](int32_t auto_save, int& saves) {
-    soak::ShippedGame game(ShippedDataDir(), {10, 1, 5, kSeed});
-    EXPECT_TRUE(game.generated());
-    game.AllComputer();
-    game.g->AutoSaveSetting = auto_save;
-    for (int quarter = 0; quarter < 3; ++quarter) game.FastForward(kQuarterTicks);
-    for (const std::string& notice : game.hp.processes.Notices()) saves += notice.rfind("Game saved, at end", 0) == 0;
-    game.g->SaveToggle = 0;
-    return SavedBytes(game);
-  };
-  int saves_off = 0, saves_on = 0;
-  const std::string off = play(0, saves_off);
-  const std::string on = play(1, saves_on);
-  EXPECT_EQ(saves_off, 0);
-  EXPECT_GE(saves_on, 2);
-  ASSERT_GT(off.size(), 100000u);
-  EXPECT_TRUE(on == off) << "the auto-saved game played differently from " << FirstDifference(on, off);
+  constexpr int kQuarters = 12;
+  TradingSeats off(0);
+  off.Play(kQuarters);
+  TradingSeats on(1);
+  on.Play(kQuarters);
+  EXPECT_EQ(off.Saves(), 0);
+  EXPECT_GE(on.Saves(), kQuarters - 1);
+  EXPECT_GE(on.trades(), 2 * kQuarters) << "the human hardly traded";
+  EXPECT_GT(on.Shorts(), 0);
+  EXPECT_GT(on.Options(), 0);
+  const std::string saved_off = off.Saved(), saved_on = on.Saved();
+  ASSERT_GT(saved_off.size(), 100000u);
+  EXPECT_TRUE(saved_on == saved_off) << "the auto-saved game played differently from "
+                                     << FirstDifference(saved_on, saved_off);
 }
 
 // A saved game opened in a program that has played another game goes on

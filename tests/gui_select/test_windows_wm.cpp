@@ -175,6 +175,33 @@ TEST_F(TraderWindowsOnScreen, TheCompanyAndGeneralSubmenusStandWhollyOnTheScreen
   errors_.Check();
 }
 
+// The portfolio listings are the widest report windows the desk opens: each
+// stands wholly on the screen, and so does its list inside it.
+TEST_F(TraderWindowsOnScreen, TheStockAndBondPortfolioListingsStandWhollyOnTheScreen) {
+  constexpr int kReportList = 301;
+  OnDesk([&] {
+    OpenLastGame();
+    SelectOrdinaryCompany();
+    GameState& s = g();
+    const int32_t p = s.PLAYER;
+    s.HoldCorp(1, p) = static_cast<int16_t>(s.Selected);
+    s.HoldShares(1, p) = 100;
+    s.HoldCorp(0, p) = 1;
+    s.ShortBondFace(p) = 10;
+    for (const auto& [label, what] : {std::pair{kMyStocksLabel, "the stock portfolio listing"},
+                                      std::pair{kMyBondsLabel, "the bond portfolio listing"}}) {
+      WhileOpen(Control(label), "FORM4", [&](FormHandle report, wxTopLevelWindow* window) {
+        ExpectWholeInFront(what, window);
+        wxWindow* list = Ui().ControlWindow(report, kReportList);
+        const wxRect shown(list->GetScreenPosition(), list->GetSize());
+        const wxRect inside(Ui().FormPanel(report)->GetScreenPosition(), Ui().FormPanel(report)->GetClientSize());
+        EXPECT_TRUE(inside.Contains(shown)) << what << ": the list at " << Text(shown) << " in " << Text(inside);
+      });
+    }
+  });
+  errors_.Check();
+}
+
 // Each of the main window's menu buttons opens its window, and the research
 // menu its two information submenus: all wholly on the screen.
 TEST_F(WindowsOnScreen, TheMenuWindowsAndSubmenusStandWhollyOnTheScreen) {

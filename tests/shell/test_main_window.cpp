@@ -113,11 +113,13 @@ TEST_F(MainWindow, SelectedCompanyAndPlayer) {
   g->Selected = 200;
   g->Sym(200) = "AB";
   g->PLAYER = 1;
-  g->CurPlayerName = "Ann";
+  g->CurPlayerName = "A & B Trust";
   Show([](FormDriver& f) {
-    EXPECT_EQ(f.Text(169), " Stock:  A&&B");  // shown as "A&B"
+    EXPECT_EQ(f.Text(169), " Stock:  A&&B");
+    EXPECT_EQ(f.Shown(169), " Stock:  A&B");
     EXPECT_EQ(f.Text(202), "AB");
-    EXPECT_EQ(f.Text(140), " Player:  Ann");
+    // The player's name as typed: its "&" is no access key.
+    EXPECT_EQ(f.Shown(140), " Player:  A & B Trust");
   });
 }
 

@@ -178,6 +178,22 @@ TEST_F(DeskInGame, BuyingPowerField) {
   });
 }
 
+// A player whose account was closed has nothing left: the buying power
+// reads zero with every balance, whatever the last valuation of another
+// entity left in the shared result cell.
+TEST_F(DeskInGame, AClosedAccountHasNoBuyingPower) {
+  g.Cash(1) = 0;
+  g.ST(1) = 2;
+  Show([&](FormDriver& f) {
+    g.BorrowPower = 170071;  // another entity's, valued last
+    UpdateLC(g);
+    DeskFigures(g);
+    EXPECT_EQ(f.Text(kBuyingPower), "Zero");
+    for (int id : Ids{kCashValue, kOtherAssetsValue, kTotalAssetsValue, kMarginDebtValue, kNetWorthFigure})
+      EXPECT_EQ(f.Text(id), "0.00") << id;
+  });
+}
+
 TEST_F(DeskInGame, ControllerField) {
   Company(403, "Small Co", "SMCO", 10);
   Company(404, "A Very Long Company Name", "LONG", 10);

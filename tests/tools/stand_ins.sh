@@ -108,6 +108,22 @@ case "$case_name" in
     [ "$(listing "$folder")" = "$before" ] || fail "glimmer changed the program folder"
     ;;
 
+  glimmer-closes)
+    # It closes as a picture viewer does: Escape, Return or a click on the
+    # picture ends it, each with status 0.
+    for way in Escape Return click; do
+      start "$programs/glimmer" "SHR|$folder/"
+      window=$(window_of "Glimmer")
+      if [ "$way" = click ]; then
+        click_at "$window" 0.5 0.5
+      else
+        xdotool windowfocus --sync "$window"
+        xdotool key "$way"
+      fi
+      ended_with 0
+    done
+    ;;
+
   tailorix-names)
     # The program folder's company-name file is shown as it is, and left so.
     cp "$data/CORPNAME.DAT" "$folder/"
@@ -147,8 +163,22 @@ case "$case_name" in
     # Its display takes clients only a while after it has started, as a
     # loaded machine's can: it waits for the display instead of giving up.
     cp "$data/CORPNAME.DAT" "$folder/"
+    # The display number must be chosen before its server starts. A number
+    # is this run's once it holds the number's lock, which every run of
+    # this case takes the same way and keeps until it ends, and no server
+    # has the number: two runs at once never pick the same one, and servers
+    # that pick their own (on_xvfb.sh) count up from 0, far below.
     number=900
-    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+    while :; do
+      exec {number_lock}>"/tmp/tess-late-display-$number.lock"
+      if flock -n "$number_lock"; then
+        if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then break; fi
+        flock -u "$number_lock"
+      fi
+      exec {number_lock}>&-
+      number=$((number + 1))
+      [ "$number" -lt 1000 ] || fail "no free display number from 900 to 999"
+    done
     export DISPLAY=":$number"
     start "$programs/tailorix" "$folder/"
     sleep 2

@@ -72,7 +72,10 @@ void AddControls(GameState& g, FormHandle f) {
       "Buy Call Options",      "Sell Call Options",    "Buy Put Options", "Sell Put Options",
       "Exercise Call Options", "Exercise Put Options", "Advanced Trading"};
   platform::Ui& ui = g.ui();
-  ui.AddControl(f, {ControlKind::kLabel, kHoldingsLine, HoldingsLine(g), 21, 8, 132, 19});
+  // The line names the company as written, an "&" in its name included.
+  ControlSpec holdings{ControlKind::kLabel, kHoldingsLine, HoldingsLine(g), 21, 8, 132, 19};
+  holdings.style.no_prefix = true;
+  ui.AddControl(f, holdings);
   ui.AddControl(f, {ControlKind::kGroupFrame, kFrame, "SELECT OPTIONS TRANSACTION", 21, 32, 132, 140});
   for (int id : {kHoldingsLine, kFrame}) ui.SetColours(f, id, 0, 14);
   for (int n = 1; n <= kChoices; ++n) {

@@ -95,9 +95,13 @@ bool StationRefused(GameState& g) {
   return PriceRefused(g, g.Selected) || CompanyFailing(g, g.Selected);
 }
 
+// The labels show their texts as written: the stock line holds a company's
+// name, which may have an "&".
 void Label(GameState& g, FormHandle f, int id, const std::string& text, int x, int y, int w, int h,
            int bg = 25) {
-  g.ui().AddControl(f, {ControlKind::kLabel, id, text, x, y, w, h});
+  ControlSpec label{ControlKind::kLabel, id, text, x, y, w, h};
+  label.style.no_prefix = true;
+  g.ui().AddControl(f, label);
   g.ui().SetColours(f, id, 0, bg);
 }
 
