@@ -426,12 +426,13 @@ void OpenGame(GameState& g) {
 // The slot the player names for Save As; nullopt when the command stops.
 std::optional<int32_t> AskSaveSlot(GameState& g) {
   for (;;) {
-    const std::string answer = g.ui().InputBox(
+    const std::optional<double> answer = AskTypedNumber(
+        g,
         "Enter the game number you want to save this game data as, (Game 1 to 50), if you "
         "want to save it as a game number other than #" +
             text::Str(g.GameNum) + ".",
-        "Save Game As... GAMExx.DAT", std::to_string(g.GameNum));
-    const double v = text::Val(answer);
+        "Save Game As... GAMExx.DAT", std::to_string(g.GameNum), "Please enter a game number from 1 to 50.");
+    const double v = answer.value_or(0);
     if (v < 0.5) return std::nullopt;
     if (v >= 50.5) continue;
     const int32_t n = text::CInt(v);

@@ -92,6 +92,28 @@ TEST_F(FileMenuTest, SaveAsWithZeroOrCancelChangesNothingAndBeyondFiftyAsksAgain
   }
 }
 
+TEST_F(FileMenuTest, ASaveAsNumberThatIsNoNumberIsToldAndAskedAgain) {
+  Generate();
+  for (const testing::UnreadableAnswer& row : testing::AnswerRows("9")) {
+    SCOPED_TRACE(row.typed);
+    g.GameNum = 3;
+    g.files().DeleteIfExists("GAME09.DAT");
+    const std::size_t inputs = hp.ui.Inputs().size(), notices = Notices().size();
+    if (*row.told) hp.ui.AnswerInput("Save Game As", row.typed);
+    hp.ui.AnswerInput("Save Game As", "9");
+    SaveGameAs(g);
+    EXPECT_EQ(hp.ui.Inputs().size() - inputs, *row.told ? 2u : 1u);
+    const std::vector<std::string> told = testing::ToldFor(row, "Please enter a game number from 1 to 50.");
+    ASSERT_GE(Notices().size(), notices + told.size());
+    EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices),
+                                       Notices().begin() + static_cast<std::ptrdiff_t>(notices + told.size())),
+              told);
+    EXPECT_EQ(g.GameNum, 9);
+    EXPECT_TRUE(g.files().Exists("GAME09.DAT"));
+    EXPECT_TRUE(hp.ui.UnusedScript().empty());
+  }
+}
+
 TEST_F(FileMenuTest, OpenContinuesTheLastGame) {
   Generate();
   g.TurnTrades = 2;
