@@ -343,6 +343,7 @@ std::string ValueShown(const GameState& g, const CellFault& f, long double v) {
   switch (f.name.worth) {
     case Worth::kMoney: return InMoney(g, v, false);
     case Worth::kHolderMoney: return InMoney(g, v, IsCorp(f.entity));
+    case Worth::kMillions: return InMoney(g, v, true);
     default: return std::isfinite(v) ? Shown(v) : Digits(v);
   }
 }

@@ -69,8 +69,8 @@ inline constexpr const char* kCellsDisagree = "its entries disagree with each ot
 // What a cell's number counts, for a player to read it: a plain number,
 // money of the game's currency (a price), or an amount of the entity the
 // cell belongs to, a player's in the currency and a corporation's in
-// millions of it.
-enum class Worth { kNumber, kMoney, kHolderMoney };
+// millions of it, or millions whoever it belongs to (a merger offer).
+enum class Worth { kNumber, kMoney, kHolderMoney, kMillions };
 
 // A cell as a player knows it: "cash and short margin", "dividend".
 struct CellName {

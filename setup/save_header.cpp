@@ -73,7 +73,7 @@ void Records41To74(GameState& g, RecordIo& io) {
   io.Called("player in the pending merger").One(g.MergerPlayer, k32, kPlayerOrNone);
   io.Called("bidder of the pending merger").One(g.MergerBidder, k32, kEntityOrNone);
   io.Called("target of the pending merger").One(g.MergerTarget, k32, kEntityOrNone);
-  io.Called("price a share of the pending merger", Worth::kMoney).Money(g.MergerPrice, InCurrency(kMergerPrice, g.ExchRate));
+  io.Called("offer for the company under the pending merger", Worth::kMillions).Money(g.MergerPrice, InCurrency(kMergerPrice, g.ExchRate));
   io.End();
   io.One(g.MergerVoteTick, k32, kTickOrNone);
   io.OneText(g.MillionWord, kLongestWord);

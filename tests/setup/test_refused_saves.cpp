@@ -93,9 +93,9 @@ struct Row {
 TEST_F(RefusedSaveTest, ARefusedSaveChangesNothingAndSaysWhatIsWrongInAPlayersWords) {
   const Row rows[] = {
       {"a negative bond price", [](GameState& s) { s.BondPrice(300) = text::Currency(-12.5); },
-       "the bond price of {300} is $-12.50, outside $0 to $1,000,000,000,000,000"},
+       "the bond price of {300} is $-12.50, outside $0 to $1,000,000"},
       {"a negative merger price", [](GameState& s) { s.MergerPrice = text::Currency(-3); },
-       "the price a share of the pending merger is $-3, outside $0 to $1,000,000,000,000,000"},
+       "the offer for the company under the pending merger is $-3 million, outside $0 million to $1,000,000,000 million"},
       {"a current player outside the game", [](GameState& s) { s.PLAYER = 4; },
        "the player at the screen is 4, outside 1 to 3"},
       {"a player's cash that is not a number",
