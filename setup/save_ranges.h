@@ -191,7 +191,7 @@ inline constexpr Range kEntityOrNone{0, kMaxEntity};
 // The bank an entity borrows from, or none (0): every rule that follows a
 // loan to its lender pays the lender's cash and books its income, which only
 // a bank has. The first bank's own cell may hold the number before it, which
-// the rules of a bank's loan take as none.
+// a bank's loan book reads as no lender.
 inline constexpr Range kLendingBank{kFirstBank, kLastBank, false, true};
 constexpr Range LenderOf(int32_t n) {
   return n == kFirstBank ? Range{kFirstBank - 1, kLastBank, false, true} : kLendingBank;

@@ -47,6 +47,13 @@ class FileMenuTest : public testing::SavedGameTest {
     ASSERT_TRUE(g.files().Exists(SlotFileName(n)));
   }
   std::string Path(const std::string& name) const { return dir.path() + name; }
+  // The `count` notices shown from the `first`th on (fewer when fewer were).
+  std::vector<std::string> NoticesFrom(std::size_t first, std::size_t count) {
+    const std::vector<std::string> all = Notices();
+    first = std::min(first, all.size());
+    count = std::min(count, all.size() - first);
+    return {all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(first + count)};
+  }
 };
 
 TEST_F(FileMenuTest, SaveAsAsksBeforeOverwritingAndSavesOnYes) {
@@ -104,10 +111,7 @@ TEST_F(FileMenuTest, ASaveAsNumberThatIsNoNumberIsToldAndAskedAgain) {
     SaveGameAs(g);
     EXPECT_EQ(hp.ui.Inputs().size() - inputs, *row.told ? 2u : 1u);
     const std::vector<std::string> told = testing::ToldFor(row, "Please enter a game number from 1 to 50.");
-    ASSERT_GE(Notices().size(), notices + told.size());
-    EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices),
-                                       Notices().begin() + static_cast<std::ptrdiff_t>(notices + told.size())),
-              told);
+    EXPECT_EQ(NoticesFrom(notices, told.size()), told);
     EXPECT_EQ(g.GameNum, 9);
     EXPECT_TRUE(g.files().Exists("GAME09.DAT"));
     EXPECT_TRUE(hp.ui.UnusedScript().empty());
@@ -278,10 +282,7 @@ TEST_F(FileMenuTest, AGameNumberThatIsNoNumberIsToldAndAskedAgain) {
     EXPECT_EQ(h.TurnTrades, 4);
     EXPECT_EQ(hp.ui.Inputs().size() - inputs, *row.told ? 2u : 1u);
     const std::vector<std::string> told = testing::ToldFor(row, "Please enter a game number from 1 to 50.");
-    ASSERT_GE(Notices().size(), notices + told.size());
-    EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices),
-                                       Notices().begin() + static_cast<std::ptrdiff_t>(notices + told.size())),
-              told);
+    EXPECT_EQ(NoticesFrom(notices, told.size()), told);
     EXPECT_TRUE(hp.ui.UnusedScript().empty());
   }
 }
