@@ -8,6 +8,7 @@
 
 #include "core/entity_ranges.h"
 #include "reports/history.h"
+#include "shell/play/main_refresh.h"
 #include "shell/messages.h"
 #include "text/mask.h"
 #include "text/numbers.h"
@@ -81,22 +82,55 @@ void ScaleIndexAlerts(GameState& g, const IndexChange& c) {
   }
 }
 
+// The change the index calls for at `index`: a split above 90,000, a
+// reverse split below 1,000, else none.
+const IndexChange* ChangeAt(double index) {
+  if (index > 90000) return &kSplit;
+  if (index < 1000) return &kReverseSplit;
+  return nullptr;
+}
+
+// Changes the divisor, and everything held in index points with it.
+void ChangeDivisor(GameState& g, const IndexChange& c) {
+  g.IndexRatio *= c.divisor;
+  ScaleHistory(g, kStockIndexSeries, c.percent);
+  g.StockIndex *= c.points;
+  g.IndexStart = text::CInt((g.IndexStart == 0 ? 5000 : g.IndexStart) * c.points);
+  ScaleIndexFutures(g, c);
+  ScaleIndexAlerts(g, c);
+}
+
+void Tell(GameState& g, const IndexChange& c) {
+  std::string notice = c.notice;
+  ShowMesg(g, notice);
+}
+
 }  // namespace
 
 void SplitIndex(GameState& g) {
   if (g.StockIndex == 0) return;
-  const IndexChange* c = nullptr;
-  if (g.StockIndex > 90000) c = &kSplit;
-  if (g.StockIndex < 1000) c = &kReverseSplit;
+  const IndexChange* c = ChangeAt(g.StockIndex);
   if (c == nullptr) return;
-  g.IndexRatio *= c->divisor;
-  ScaleHistory(g, kStockIndexSeries, c->percent);
-  g.StockIndex *= c->points;
-  g.IndexStart = text::CInt((g.IndexStart == 0 ? 5000 : g.IndexStart) * c->points);
-  std::string notice = c->notice;
-  ShowMesg(g, notice);
-  ScaleIndexFutures(g, *c);
-  ScaleIndexAlerts(g, *c);
+  ChangeDivisor(g, *c);
+  Tell(g, *c);
+}
+
+bool SplitIntoBand(GameState& g, IndexSplits splits) {
+  if (!(g.StockIndex > 0) || !std::isfinite(g.StockIndex)) return false;
+  while (const IndexChange* c = ChangeAt(g.StockIndex)) {
+    ChangeDivisor(g, *c);
+    if (splits == IndexSplits::kTold) Tell(g, *c);
+  }
+  return true;
+}
+
+void HoldIndexInItsBand(GameState& g, IndexSplits splits) {
+  if (g.IndexRatio <= 0) return;
+  const double level = IndexSum(g) / g.IndexRatio;
+  if (level >= kIndexFloor && level <= kIndexCeiling) return;
+  const double before = g.StockIndex;
+  g.StockIndex = level;
+  if (!SplitIntoBand(g, splits)) g.StockIndex = before;
 }
 
 }  // namespace tess

@@ -231,7 +231,7 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
   const auto write = [&](bool hold) {
     const SavedAsItWas as_it_was(g);
     PrepareForSave(g);
-    if (hold) HoldAmountsAtTheirEnds(g);
+    if (hold) HoldAmountsAtTheirEnds(g, IndexSplits::kQuiet);
     try {
       std::string bytes = WriteBody(g, io, w);
       // The checks a read runs once it has the whole file, on the game as
@@ -277,8 +277,9 @@ bool WriteAll(GameState& g, const std::string& file, const std::string& shown_as
   return written && !refused;
 }
 
-void HoldAmountsAtTheirEnds(GameState& g) {
+void HoldAmountsAtTheirEnds(GameState& g, IndexSplits splits) {
   HoldSharePrices(g);
+  HoldIndexInItsBand(g, splits);
   RecordIo io{save::HoldWalk{}};
   // A walk that stops at a record it cannot take (a futures record without
   // a holder) holds what it reached; the save then names the record.
@@ -442,6 +443,16 @@ std::vector<CellFault> SharePricesPastTheTop(const GameState& g) {
   return past;
 }
 
+// The index level past the band the refresh takes as sound, which the
+// hold at the pass's end brings back (HoldIndexInItsBand).
+std::optional<CellFault> IndexPastItsBand(const GameState& g) {
+  if (g.IndexRatio <= 0) return std::nullopt;
+  const double level = IndexSum(g) / g.IndexRatio;
+  if (level >= kIndexFloor && level <= kIndexCeiling) return std::nullopt;
+  return CellFault{"the header", 0, "stock index of its members' value over the divisor", Shown(level),
+                   Shown(kIndexFloor) + ".." + Shown(kIndexCeiling), true};
+}
+
 }  // namespace
 
 std::optional<CellFault> CellsDisagree(const GameState& g) { return FirstDisagreement(g, CheckGameAsSaved); }
@@ -449,6 +460,7 @@ std::optional<CellFault> CellsDisagree(const GameState& g) { return FirstDisagre
 std::vector<CellFault> CellsOutOfRange(GameState& g) {
   const SavedAsItWas as_it_was(g);
   std::vector<CellFault> outside = SharePricesPastTheTop(g);
+  if (auto index = IndexPastItsBand(g)) outside.push_back(std::move(*index));
   PrepareForSave(g);
   for (CellFault& f : SurveyFields(g).outside) outside.push_back(std::move(f));
   return outside;
@@ -830,7 +842,10 @@ namespace {
 // members' market value over the divisor, lies where the refresh takes it
 // as sound: a divisor far from its members' value (each in its own range)
 // drives the index out of that band, and the refresh splits it again and
-// again. A divisor of 0 or less is set anew by that refresh.
+// again. A divisor of 0 or less is set anew by that refresh. The game in
+// memory is not held to it: play can carry the members' value out of the
+// band between two refreshes, and the save and the pass's end hold the
+// index back in it (HoldIndexInItsBand).
 void CheckIndexLevel(const GameState& g, RecordIo& io) {
   if (g.IndexRatio <= 0) return;
   const double level = IndexSum(g) / g.IndexRatio;
@@ -852,7 +867,7 @@ void CheckCells(const GameState& g, RecordIo& io, bool as_saved) {
   CheckAlerts(g, io);
   CheckOwnerChains(g, io);
   CheckFuturesYears(g, io);
-  CheckIndexLevel(g, io);
+  if (!as_saved) CheckIndexLevel(g, io);
 }
 
 }  // namespace

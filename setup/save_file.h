@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/split_index.h"
 #include "shell/game_state.h"
 
 namespace tess {
@@ -48,9 +49,11 @@ void WriteLastGame(GameState& g);
 // range (a balance at the top earning interest, a price following its
 // target, a ledger record's amount) is set to that end, a share price past
 // the top through the company's market value, and the ticker's line keeps
-// its newest characters. A value that is not finite stays, for a save to
-// refuse.
-void HoldAmountsAtTheirEnds(GameState& g);
+// its newest characters, and the stock index, which its members' value has
+// carried out of the band the screen's refresh takes as sound, is split back
+// into it (each split told, `kTold`, or not). A value that is not finite
+// stays, for a save to refuse.
+void HoldAmountsAtTheirEnds(GameState& g, IndexSplits splits);
 
 // The game number LASTGAME.DAT's bytes hold, as WriteLastGame writes it: one
 // whole number on a line of its own, ended by its line end. 0 when they
@@ -112,13 +115,13 @@ struct CellFault {
 std::string InPlayersWords(const GameState& g, const CellFault& fault);
 
 // The checks a read runs once it has walked a whole file, run on the game
-// in memory (a share price past its top passes: the next hold brings it
-// back to the top): the first disagreement among its cells (a takeover
+// in memory (a share price past its top and an index past its band pass:
+// the next hold brings them back): the first disagreement among its cells (a takeover
 // target that has left the game, two players on one turn), or none. A game
 // that holds one cannot be saved.
 std::optional<CellFault> CellsDisagree(const GameState& g);
 // The same checks as a read runs them on the game a save writes, a share
-// price past its top refused too.
+// price past its top and an index past its band refused too.
 std::optional<CellFault> CellsDisagreeInFile(const GameState& g);
 
 // The walk's range of every cell, and the field checks of every ledger
@@ -126,7 +129,7 @@ std::optional<CellFault> CellsDisagreeInFile(const GameState& g);
 // packed, shorts and futures marked), writing no file: every cell the
 // reader would refuse, and (`held`) every amount past its end that the
 // hold at the pass's end (HoldAmountsAtTheirEnds) brings back, share prices
-// among them; a save before that hold refuses the game. The game is put
+// and the index level among them; a save before that hold refuses the game. The game is put
 // back as it was.
 std::vector<CellFault> CellsOutOfRange(GameState& g);
 

@@ -69,7 +69,7 @@ void AutoSave(GameState& g) {
 // saved or not, amounts that play carried past what a saved game holds are
 // held at their ends, so that play goes the same with the save on or off.
 void PassWrap(GameState& g) {
-  HoldAmountsAtTheirEnds(g);
+  HoldAmountsAtTheirEnds(g, IndexSplits::kTold);
   if (g.AutoSaveSetting == 1 && g.NoGame != "Y" && g.SaveState == 0) {
     if (!LastQuarter(g)) AutoSave(g);
   } else if (g.SaveState == 2) {

@@ -241,8 +241,13 @@ std::string MoveMarket(GameState& g, int32_t& at) {
     const double change = JudgeMove(g, previous);
     if (change != 0) popup = AnnounceMove(g, change);
   }
-  if (g.StockIndex > kIndexCeiling || g.StockIndex < kIndexFloor)
-    g.ui().MessageBox({"Stock Index error in UpdateAll", g.ProgTitle});
+  // Play can carry the members' value far out of the band between two
+  // refreshes (a company's price driven to its top): the index is split
+  // back into it as often as it takes. Only an index no split brings back
+  // is an error.
+  if (g.StockIndex > kIndexCeiling || g.StockIndex < kIndexFloor) {
+    if (!SplitIntoBand(g, IndexSplits::kTold)) g.ui().MessageBox({"Stock Index error in UpdateAll", g.ProgTitle});
+  }
   return popup;
 }
 

@@ -18,6 +18,7 @@
 #include "setup/save_file.h"
 #include "setup/currency.h"
 #include "setup/save_ranges.h"
+#include "shell/play/main_refresh.h"
 #include "text/strings.h"
 #include "trading/commodities/physical_common.h"
 
@@ -115,6 +116,8 @@ struct Row {
   bool open_moves_it = false;
   // Past its end only once the save has marked the futures.
   bool past_at_save = false;
+  // Held as the file holds it: the tick of opening moves the market.
+  bool in_file = false;
 };
 
 TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsIt) {
@@ -180,6 +183,15 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsI
          EXPECT_LE(s.MktValue(300) / s.Shares(300), save::kSharePrice.hi);
          EXPECT_GT(s.MktValue(300) / s.Shares(300), 0.999999 * save::kSharePrice.hi);
        }},
+      // Its members' value over the divisor: 2,000,000 points, which two
+      // splits bring back to 80,000.
+      {"stock index carried far past the band the screen's refresh takes",
+       [](GameState& s) { s.IndexRatio = IndexSum(s) / 2e6; },
+       [](const GameState& s) {
+         EXPECT_NEAR(IndexSum(s) / s.IndexRatio, 80000, 1e-6);
+         EXPECT_NEAR(s.StockIndex, 80000, 1e-6);
+       },
+       false, false, true},
       {"ticker's line grown to 8,022 characters by the quarter's closing words",
        [](GameState& s) { s.TickerText = std::string(8000, '.') + "   Quarter 3 ended ..."; },
        [](const GameState& s) {
@@ -201,6 +213,7 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsI
     // File / Save writes the game with the amount at its end; the game in
     // play keeps it where play took it.
     const std::string before = AsItStands(*s);
+    const std::size_t notices = hp.processes.Notices().size();
     const std::string saved = SavedSlot(*s);
     EXPECT_EQ(s->SaveToggle, 1) << "the save's one change";
     EXPECT_TRUE(AsItStands(*s) == before) << "the game in play is as it was";
@@ -222,10 +235,11 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsI
     auto_lines[Record(66)] = saved_lines[Record(66)];
     EXPECT_TRUE(auto_lines == saved_lines) << "the auto-save";
     EXPECT_TRUE(AsItStands(*s) == before);
+    EXPECT_EQ(hp.processes.Notices().size(), notices) << "a save tells nothing of what it held";
     // The file holds what the pass's end would: once the rule of play has
     // held the game itself, a save writes the same bytes.
     s->SaveState = 0;
-    HoldAmountsAtTheirEnds(*s);
+    HoldAmountsAtTheirEnds(*s, IndexSplits::kQuiet);
     if (!row.past_at_save) {
       EXPECT_FALSE(AsItStands(*s) == before) << "the pass's end holds the cell";
     }
@@ -235,9 +249,9 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsI
     auto reopened = Reopen();
     ASSERT_EQ(reopened->GameLoaded, 1) << "the file the game wrote opens";
     EXPECT_TRUE(errors.empty());
-    if (!row.open_moves_it) row.expect_held(*reopened);
+    if (!row.open_moves_it && !row.in_file) row.expect_held(*reopened);
     // What the file itself holds, before opening plays on from it.
-    if (row.past_at_save) row.expect_held(*AsFiled());
+    if (row.past_at_save || row.in_file) row.expect_held(*AsFiled());
     errors.Check();
   }
 }
@@ -282,7 +296,7 @@ TEST_F(SaveHoldsAmountsTest, ACellOfAnyOtherRangeOrNotFiniteIsRefusedAndNeverHel
     };
     set(row.value);
     ExpectRefused(*s, text::Replace(row.named, "{300}", "company 300 (" + s->CorpName(300) + ")"));
-    HoldAmountsAtTheirEnds(*s);
+    HoldAmountsAtTheirEnds(*s, IndexSplits::kQuiet);
     const double after = get();
     EXPECT_TRUE(std::isnan(row.value) ? std::isnan(after) : after == row.value) << "never held";
   }

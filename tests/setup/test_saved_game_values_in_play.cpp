@@ -308,7 +308,7 @@ TEST_F(SavedGameValuesInPlayTest, WhatAStoreCostStaysWithinWhatACorporationCanPa
     EXPECT_TRUE(WriteAll(s, "HELD.DAT"));
     EXPECT_EQ(s.PhysLedger(1), costing("50000001234.5"));
     EXPECT_NE(g.files().ReadAll("HELD.DAT").find(costing("50000000000")), std::string::npos);
-    HoldAmountsAtTheirEnds(s);
+    HoldAmountsAtTheirEnds(s, IndexSplits::kQuiet);
     ASSERT_TRUE(WriteAll(s, "HELD.DAT"));
     EXPECT_EQ(s.PhysLedger(1), costing("50000000000"));
   });
@@ -334,7 +334,7 @@ TEST_F(SavedGameValuesInPlayTest, ASharePricePastItsTopIsSavedAtTheTop) {
     EXPECT_TRUE(WriteAll(s, "HELD.DAT"));
     EXPECT_EQ(s.Shares(300), shares) << "the game in play keeps its price";
     EXPECT_GT(s.MktValue(300) / s.Shares(300), 2 * top);
-    HoldAmountsAtTheirEnds(s);
+    HoldAmountsAtTheirEnds(s, IndexSplits::kQuiet);
     EXPECT_TRUE(WriteAll(s, "HELD.DAT"));
     saved = s.MktValue(300) / s.Shares(300);
   });
@@ -385,14 +385,11 @@ TEST(SavedGameValuesPlayedOnTest, AValueAtAnEndOfItsRangePlaysOn) {
       // The company's value, and with it its share price, follows the
       // amount far past any price a share has in play.
       {"holding company's pending charge 1E+8", [](GameState& s) { s.PendingCharge(kFirstHoldingSlot) = 1e8; }},
-      // A known fault, left to the ranges of a corporation's amounts: the
-      // company's value takes the stock index far past what the screen's
-      // refresh takes as sound, which then shows its error box; until the
-      // index comes back the game breaks the index's rule, which a save
-      // there would refuse.
+      // The company's value takes the stock index far past what the
+      // screen's refresh takes as sound: the refresh splits it back as often
+      // as it takes, and the pass's end holds it there for the save.
       {"holding company's contingency reserve 1E+8",
-       [](GameState& s) { s.ContingencyReserve(kFirstHoldingSlot) = 1e8; },
-       {"cells disagree: the header, entity 0: index divisor ", "error box: Stock Index error in UpdateAll"}},
+       [](GameState& s) { s.ContingencyReserve(kFirstHoldingSlot) = 1e8; }},
       {"Ethereum price 1E+8", [](GameState& s) { s.EthereumPrice = 100'000'000; }},
       // Crude far above its crisis-free level: the target is cut every step.
       {"oil price 100", [](GameState& s) { s.OilPrice = 100; }},

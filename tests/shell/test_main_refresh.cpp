@@ -226,13 +226,12 @@ TEST(UpdateAllTest, TheFirstRefreshOpensTheMarketAtTheStartLevel) {
   EXPECT_FALSE(w.Headline("MARKET MOVES SHARPLY"));
 }
 
-TEST(UpdateAllTest, IndexOutOfRangeIsReportedAndSplit) {
+TEST(UpdateAllTest, IndexOutOfRangeIsSplitBackAndTold) {
   Market w;
-  w.hp.ui.AnswerBox("Stock Index error in UpdateAll", platform::Answer::kOk);
   w.Index(0, 200);
   const double ratio = w.g.IndexRatio;
   UpdateAll(w.g);
-  EXPECT_EQ(w.hp.ui.Boxes().size(), 1u);
+  EXPECT_TRUE(w.hp.ui.Boxes().empty());
   EXPECT_NEAR(w.g.StockIndex, 1000, 1e-6);
   EXPECT_NEAR(w.g.IndexRatio, ratio * 0.2, 1e-12);
   ASSERT_FALSE(w.Notices().empty());
@@ -248,15 +247,17 @@ void IndexAt(Market& w, double index) {
   for (int32_t n : {12, 131, 200}) w.g.MktValue(n) = index / 32;
 }
 
-// Outside 300 to 120000 points the index is reported as an error; above
-// 90000 it is split to a fifth, below 1000 reverse-split five-fold.
+// Above 90000 points the index is split to a fifth, below 1000 reverse-split
+// five-fold; an index play has carried far out of 300 to 120000 is split as
+// often as it takes. Only an index no split brings back is an error.
 TEST(UpdateAllTest, TheIndexBandEdges) {
   const struct {
     double index;
     bool error;
     double after;
-  } cases[] = {{120001, true, 24000.2}, {120000, false, 24000}, {90001, false, 18000.2}, {90000, false, 90000},
-               {1000, false, 1000},     {999, false, 4995},      {300, false, 1500},     {299, true, 1495}};
+  } cases[] = {{120001, false, 24000.2}, {120000, false, 24000}, {90001, false, 18000.2}, {90000, false, 90000},
+               {1000, false, 1000},      {999, false, 4995},      {300, false, 1500},     {299, false, 1495},
+               {2250001, false, 18000.008}, {7, false, 4375},     {0, true, 0},           {-5, true, -25}};
   for (const auto& c : cases) {
     Market w;
     if (c.error) w.hp.ui.AnswerBox("Stock Index error in UpdateAll", platform::Answer::kOk);
