@@ -172,15 +172,22 @@ class RecordIo {
   // before it (Called) names each of them.
   template <typename... T>
   void Rec(KindAt kind, const Range& range, T&&... cells) {
-    const CellName name = name_;
-    ((name_ = name, Num(cells, kind, range)), ...);
+    if (reader_) {
+      (Num(cells, kind, range), ...);
+    } else {
+      const CellName name = name_;
+      ((name_ = name, Num(cells, kind, range)), ...);
+    }
     End();
   }
   // Names the next field as a player knows it ("cash", a company's
   // "dividend"), for the box that refuses a save to tell; a field without
-  // one is told by the part of the file it is in.
+  // one is told by the part of the file it is in. The reader keeps no
+  // names: its errors tell the part of the file and the entity, and it
+  // takes every field of a load, so that naming each would be a cost of
+  // every load for nothing.
   RecordIo& Called(const char* what, Worth worth = Worth::kNumber) {
-    name_ = {what, worth};
+    if (!reader_) name_ = {what, worth};
     return *this;
   }
   void Money(text::Currency& cell, const Range& range,
@@ -348,11 +355,15 @@ class RecordIo {
                               std::to_string(static_cast<double>(range.hi)));
   }
 
+  // The place and the name of a field serve only the walks that write
+  // (a save's refusal, a survey's list, a map); the reader leaves them.
   template <typename T>
   void NumField(T& cell, KindAt kind, const Range& range) {
     range_ = &range;
-    at_ = kind.at;
-    TakeName();
+    if (!reader_) {
+      at_ = kind.at;
+      TakeName();
+    }
     Field(cell, kind.kind);
   }
 
