@@ -177,10 +177,11 @@ class RecordIo {
     End();
   }
   // Names the next field as a player knows it ("cash", a company's
-  // "dividend"), for the box that refuses a save to tell; a field without
-  // one is told by the part of the file it is in.
-  RecordIo& Called(const char* what, Worth worth = Worth::kNumber) {
-    name_ = {what, worth};
+  // "dividend"; a plural name, "demand deposits", with Noun::kMany), for the
+  // box that refuses a save to tell; a field without one is told by the
+  // part of the file it is in.
+  RecordIo& Called(const char* what, Worth worth = Worth::kNumber, Noun noun = Noun::kOne) {
+    name_ = {what, worth, noun};
     return *this;
   }
   void Money(text::Currency& cell, const Range& range,
