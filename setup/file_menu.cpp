@@ -449,19 +449,25 @@ std::optional<int32_t> AskSaveSlot(GameState& g) {
 // save cut short between the two leaves the last-game file naming the slot
 // of the game it named before, which still holds it. The game takes the
 // slot's number once the slot holds it: a save refused or failed leaves
-// the number, and with it the slot the next save writes, as it was.
+// the number, and with it the slot the next save writes, as it was. The
+// ticker line says the save is under way until it ends; a save that did
+// not happen gives the line back to the ticker, which may stay stopped.
 bool WriteGame(GameState& g, int32_t mode, int32_t n) {
   const std::string slot = SlotFileName(n);
+  const auto not_saved = [&] {
+    SetLabel(g, kTickerLine, g.TickerText);
+    return false;
+  };
   if (mode != 2) SetLabel(g, kTickerLine, " ... SAVING GAME DATA FILE ... ONE MOMENT, PLEASE ...");
   if (g.SaveState == 1) g.SaveState = 2;
   const bool written = WriteAll(g, kWorkFile, slot);
   g.SaveState = 0;
-  if (!written) return false;
+  if (!written) return not_saved();
   SetLabel(g, kTickerLine, "  .... FILE #" + text::Str(n) + " 50% SAVED .... STAND BY ...");
   int32_t to_slot = 2;
   if (!MailGame(g, to_slot, g.PathSpec + slot)) {
     Trap(g, "SaveGame", [&] { g.files().DeleteIfExists(g.PathSpec + kWorkFile); });
-    return false;
+    return not_saved();
   }
   g.GameNum = n;
   Trap(g, "SaveGame", [&] { WriteLastGame(g); });

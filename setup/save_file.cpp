@@ -126,13 +126,26 @@ void LetGoAsAReadDoes(GameState& g) {
   save::LetGoOfGoneCompanies(g);
 }
 
+// Whether the slot file holds a saved game; one that cannot be read is
+// taken to, as it is left as it was all the same.
+bool HoldsAGame(GameState& g, const std::string& slot) {
+  try {
+    return !SlotFileFree(g, slot);
+  } catch (const RuntimeError&) {
+    return true;
+  }
+}
+
 // Tells the player that the game was not saved and why: the cell and its
 // value that would keep the file from opening. The slot keeps the game
-// saved in it before.
+// saved in it before; a slot that held none (free, or a placeholder) is
+// left without one.
 void TellRefused(GameState& g, const std::string& slot, const save::CellFault& fault) {
+  const bool held_a_game = HoldsAGame(g, slot);
   g.ui().MessageBox({"The game cannot be saved as " + slot + ": " + save::InPlayersWords(g, fault) +
-                         ". A saved game holding that would not open again, so " + slot +
-                         " keeps the game saved there before.",
+                         ". A saved game holding that would not open again, so " +
+                         (held_a_game ? slot + " keeps the game saved there before."
+                                      : "nothing was written to " + slot + "."),
                      g.ProgTitle, platform::Buttons::kOk, platform::Icon::kStop, 1, true});
 }
 
@@ -359,7 +372,8 @@ std::string InPlayersWords(const GameState& g, const CellFault& f) {
     if (f.length > 0)
       return cell + " has " + std::to_string(f.length) + " characters, more than the " + Shown(f.hi) +
              " it may have: \"" + f.value + (f.length > f.value.size() ? "...\"" : "\"");
-    return cell + " is " + ValueShown(g, f, f.number) + ", outside " + ValueShown(g, f, f.lo) + " to " +
+    const char* is = f.name.noun == Noun::kMany ? " are " : " is ";
+    return cell + is + ValueShown(g, f, f.number) + ", outside " + ValueShown(g, f, f.lo) + " to " +
            ValueShown(g, f, f.hi);
   }
   // A rule between cells, or a ledger record's check: its own words.

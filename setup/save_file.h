@@ -75,10 +75,15 @@ inline constexpr const char* kCellsDisagree = "its entries disagree with each ot
 // millions of it, or millions whoever it belongs to (a merger offer).
 enum class Worth { kNumber, kMoney, kHolderMoney, kMillions };
 
+// Whether a cell's name is a singular or a plural noun, which the box's
+// verb agrees with: "the dividend ... is", "the demand deposits ... are".
+enum class Noun { kOne, kMany };
+
 // A cell as a player knows it: "cash and short margin", "dividend".
 struct CellName {
   const char* what = nullptr;
   Worth worth = Worth::kNumber;
+  Noun noun = Noun::kOne;
 };
 
 // A cell that keeps a game from opening once saved: the part of the file (as

@@ -34,7 +34,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.Called("plaintiff of the antitrust suit").One(g.ATrustPtf, k32, kEntityOrNone);
   io.Called("interbank rate, %").One(g.InterbankRate, kSgl, kRate);
   io.Called("stock index's opening level").One(g.IndexStart, k32, kIndexStart);
-  io.Called("banks' business loans").One(g.BizLoanPort, kDbl, kBusinessLoans);
+  io.Called("banks' business loans", Worth::kNumber, Noun::kMany).One(g.BizLoanPort, kDbl, kBusinessLoans);
   // Read before the exchange rate: bounded for any currency.
   io.One(g.MaxBondIssue, k64, kCorpHoldingAnyCurrency);
   io.Called("government long bond's price").One(g.LongBondPrice, kSgl, kNonNegative);
@@ -49,7 +49,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.FedPolicy, k32, kFedPolicy);
   io.Called("exchange rate").One(g.ExchRate, kSgl, kExchangeRate);
   io.OneText(g.CurrencyName, kLongestWord);
-  io.Called("damages of the antitrust suit").One(g.SuitDamages, k64, kSuitDamages);
+  io.Called("damages of the antitrust suit", Worth::kNumber, Noun::kMany).One(g.SuitDamages, k64, kSuitDamages);
   io.One(g.Difficulty, k32, kDifficulty);
   io.OneText(g.CurrencySym, kLongestWord);
   io.One(g.PhaseCount, k16, kPhaseCount);

@@ -181,13 +181,13 @@ class RecordIo {
     End();
   }
   // Names the next field as a player knows it ("cash", a company's
-  // "dividend"), for the box that refuses a save to tell; a field without
-  // one is told by the part of the file it is in. The reader keeps no
-  // names: its errors tell the part of the file and the entity, and it
-  // takes every field of a load, so that naming each would be a cost of
-  // every load for nothing.
-  RecordIo& Called(const char* what, Worth worth = Worth::kNumber) {
-    if (!reader_) name_ = {what, worth};
+  // "dividend"; a plural name, "demand deposits", with Noun::kMany), for the
+  // box that refuses a save to tell; a field without one is told by the
+  // part of the file it is in. The reader keeps no names: its errors tell
+  // the part of the file and the entity, and it takes every field of a
+  // load, so that naming each would be a cost of every load for nothing.
+  RecordIo& Called(const char* what, Worth worth = Worth::kNumber, Noun noun = Noun::kOne) {
+    if (!reader_) name_ = {what, worth, noun};
     return *this;
   }
   void Money(text::Currency& cell, const Range& range,

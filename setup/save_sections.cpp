@@ -230,8 +230,9 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
   Mark(io, nullptr, "Step 2");
   Section(io, "the players' records");
   ForPlayers(g, io, [&](int32_t p) {
-    io.Called("capital gains of the year", Worth::kHolderMoney).Num(g.CapGains(p), kExt, EntityAmount(p, g.ExchRate));
-    io.Called("inside trades").Num(g.InsiderTrades(p), k16, kInsiderTrades);
+    io.Called("capital gains of the year", Worth::kHolderMoney, Noun::kMany)
+        .Num(g.CapGains(p), kExt, EntityAmount(p, g.ExchRate));
+    io.Called("inside trades", Worth::kNumber, Noun::kMany).Num(g.InsiderTrades(p), k16, kInsiderTrades);
     io.Called("status").Text(g.PlayerStatus(p), kLongestPlayerName);
     io.Called("place in the turn order").Num(g.TurnOrder(p), k32, kPlayerOrNone);
     io.End();
@@ -284,11 +285,11 @@ void WorldTables(GameState& g, RecordIo& io) {
   ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kScenarioUse); });
   ForEntities(io, kFirstBank, kLastBank, [&](int32_t n) {
     const Range bank = InCurrency(kCorpAmount, g.ExchRate);
-    io.Called("demand deposits", Worth::kHolderMoney).Num(g.DemandDeposits(n), kDbl, bank);
+    io.Called("demand deposits", Worth::kHolderMoney, Noun::kMany).Num(g.DemandDeposits(n), kDbl, bank);
     io.Called("bad-debt reserve", Worth::kHolderMoney).Num(g.BadDebtReserve(n), kDbl, bank);
-    io.Called("consumer or mortgage loans", Worth::kHolderMoney)
+    io.Called("consumer or mortgage loans", Worth::kHolderMoney, Noun::kMany)
         .Rec(k64, bank, g.ConsumerLoans(n), g.MortgageLoans(n));
-    io.Called("certificates of deposit", Worth::kHolderMoney).Rec(kDbl, bank, g.CDs(n), g.CDsExtra(n));
+    io.Called("certificates of deposit", Worth::kHolderMoney, Noun::kMany).Rec(kDbl, bank, g.CDs(n), g.CDsExtra(n));
     io.One(g.BankFlag(n), k32, kEntityOrNone);  // the borrower over the bank's limit
   });
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
@@ -301,7 +302,7 @@ void WorldTables(GameState& g, RecordIo& io) {
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
   ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
-    io.Called("policy reserves", Worth::kHolderMoney)
+    io.Called("policy reserves", Worth::kHolderMoney, Noun::kMany)
         .One(g.PolicyReserves(n), kDbl, InCurrency(kCorpAmount, g.ExchRate));
     io.Called("insurance in force", Worth::kHolderMoney)
         .One(g.InsInForce(n), kDbl, InCurrency(kCorpAmount, g.ExchRate));
@@ -346,9 +347,9 @@ void Accounts(GameState& g, RecordIo& io) {
         .Num(g.Loan(n), kExt, InCurrency(IsPlayer(n) ? kPlayerLoan : kCorpAmount, g.ExchRate));
     io.End();
     io.Called("dividend income", Worth::kHolderMoney).Rec(kDbl, EntityHolding(n, g.ExchRate), g.DV1(n), g.DV2(n));
-    io.Called("earnings of the year to date", Worth::kHolderMoney)
+    io.Called("earnings of the year to date", Worth::kHolderMoney, Noun::kMany)
         .One(g.EarnYTD(n), kDbl, EntityAmount(n, g.ExchRate));
-    io.Called("extraordinary items", Worth::kHolderMoney).One(g.XORD(n), k64, EntityAmount(n, g.ExchRate));
+    io.Called("extraordinary items", Worth::kHolderMoney, Noun::kMany).One(g.XORD(n), k64, EntityAmount(n, g.ExchRate));
     io.Called("credit rating").One(g.CredRating(n), k32, kCreditRating);
   });
 }
@@ -362,8 +363,9 @@ void Corporations(GameState& g, RecordIo& io) {
     io.Called("dividend a share", Worth::kMoney).Num(g.DV(n), kDbl, InCurrency(kDividend, g.ExchRate));
     io.Called("market value", Worth::kHolderMoney).Num(g.MktValue(n), kDbl, InCurrency(kCorpHolding, g.ExchRate));
     io.Called("management quality").Num(g.MgmtQuality(n), k16, kMgmtQuality);
-    io.Called("bonds outstanding", Worth::kHolderMoney).Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));
-    io.Called("bond terms").BondTerms(g.BCOUP(n));
+    io.Called("bonds outstanding", Worth::kHolderMoney, Noun::kMany)
+        .Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));
+    io.Called("bond terms", Worth::kNumber, Noun::kMany).BondTerms(g.BCOUP(n));
     io.End();
     io.Called("bond price", Worth::kMoney).Money(g.BondPrice(n), kBondPrice);
     io.Called("tax loss carried forward", Worth::kHolderMoney)
@@ -372,12 +374,14 @@ void Corporations(GameState& g, RecordIo& io) {
     io.End();
     io.Called("profit of last year", Worth::kHolderMoney).Num(g.PL1(n), kDbl, EntityAmount(n, g.ExchRate));
     io.Called("spending rate").Num(g.SpendRate(n), k16, kSpendRate);
-    io.Called("shares outstanding, hundreds of millions").Num(g.Shares(n), kDbl, kSharesOutstanding);
+    io.Called("shares outstanding, hundreds of millions", Worth::kNumber, Noun::kMany)
+        .Num(g.Shares(n), kDbl, kSharesOutstanding);
     io.End();
     io.Called("profit of an earlier year", Worth::kHolderMoney)
         .Rec(kDbl, EntityAmount(n, g.ExchRate), g.PL2(n), g.PL3(n), g.PL4(n));
     io.Called("price premium, %").One(g.PricePremium(n), k32, kPricePremium);
-    io.Called("projected earnings", Worth::kHolderMoney).One(g.ProjEarn(n), kDbl, EntityAmount(n, g.ExchRate));
+    io.Called("projected earnings", Worth::kHolderMoney, Noun::kMany)
+        .One(g.ProjEarn(n), kDbl, EntityAmount(n, g.ExchRate));
     io.Called("year it became a subsidiary").One(g.SubsidSince(n), k32, kYearOrNone);
   });
 }
@@ -483,7 +487,8 @@ void PlayersLate(GameState& g, RecordIo& io) {
   ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16, kSecCaseStage); });
   Mark(io, nullptr, "Step 6");
   ForEntities(io, kFirstBank, kLastInsurer, [&](int32_t n) {
-    io.Called("subprime loans", Worth::kHolderMoney).One(g.Subprime(n), k64, InCurrency(kCorpHolding, g.ExchRate));
+    io.Called("subprime loans", Worth::kHolderMoney, Noun::kMany)
+        .One(g.Subprime(n), k64, InCurrency(kCorpHolding, g.ExchRate));
   });
   Mark(io, "Step 5", nullptr);
   ForEntities(io, kFirstCompany, kMaxEntity,

@@ -334,8 +334,10 @@ std::string SlotFileName(int32_t n) {
   return name;
 }
 
-bool SlotFree(GameState& g, int32_t n) {
-  const std::string name = g.PathSpec + SlotFileName(n);
+bool SlotFree(GameState& g, int32_t n) { return SlotFileFree(g, SlotFileName(n)); }
+
+bool SlotFileFree(GameState& g, const std::string& slot) {
+  const std::string name = g.PathSpec + slot;
   if (!g.files().Exists(name)) return true;
   // Only the first line counts; the rest of a saved game is not split up.
   const std::string bytes = g.files().ReadAll(name);

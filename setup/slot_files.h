@@ -19,6 +19,8 @@ std::string SlotFileName(int32_t n);
 // A slot is free when its file is missing or its first line contains
 // "@DUMMY" (a placeholder).
 bool SlotFree(GameState& g, int32_t n);
+// The same for the slot file `slot` in the program folder ("GAME07.DAT").
+bool SlotFileFree(GameState& g, const std::string& slot);
 
 // Mode 2 turns the work file OLDGAME.DAT into the slot file `slot` (as
 // passed: a full path or a name in the program folder), deletes the work file

@@ -1,9 +1,11 @@
 // A save the game cannot write so that it opens again is refused, and a
 // refused save changes nothing: the slot, the work file, LASTGAME.DAT, the
 // game in play and the game's number stay byte for byte as they were,
-// whether File / Save, Save As into another slot or the quarter's auto-save
-// was asked for. The box names what is wrong as a player knows it: the cell
-// and whose it is, its value and range in the game's money.
+// whether File / Save, Save As into another slot (one holding a game or a
+// free one) or the quarter's auto-save was asked for, and the ticker line
+// no longer says the game is being saved. The box names what is wrong as a
+// player knows it: the cell and whose it is, its value and range in the
+// game's money, and says what became of the slot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "setup/file_menu.h"
 #include "setup/save_file.h"
 #include "setup/save_ranges.h"
+#include "shell/main_ids.h"
 #include "text/strings.h"
 
 namespace tess::refused_saves_test {
@@ -40,8 +43,9 @@ class RefusedSaveTest : public BadSavedGameTest {
   }
 
   // The ways a save is asked for: File / Save into the game's slot 1, Save
-  // As into slot 5 (which holds another game), the auto-save into slot 1.
-  enum class Way { kSave, kSaveAs, kAutoSave };
+  // As into slot 5 (which holds another game) or into slot 6 (free), the
+  // auto-save into slot 1.
+  enum class Way { kSave, kSaveAs, kSaveAsFree, kAutoSave };
 
   // Asks for a save of `s` the way `way` says; the texts of the boxes shown.
   std::vector<std::string> Save(GameState& s, Way way) {
@@ -51,6 +55,10 @@ class RefusedSaveTest : public BadSavedGameTest {
       case Way::kSaveAs:
         hp.ui.AnswerInput("Save Game As", "5");
         hp.ui.AnswerBox("already been saved as Game 05", Answer::kYes);
+        SaveGame(s, 1);
+        break;
+      case Way::kSaveAsFree:
+        hp.ui.AnswerInput("Save Game As", "6");
         SaveGame(s, 1);
         break;
       case Way::kAutoSave:
@@ -70,11 +78,12 @@ class RefusedSaveTest : public BadSavedGameTest {
   // The files a refused save must leave alone, as they are now.
   struct Files {
     std::string slot1, slot5, work, last;
+    bool slot6;
     bool operator==(const Files&) const = default;
   };
   Files Now() {
     return {g.files().ReadAll("GAME01.DAT"), g.files().ReadAll("GAME05.DAT"), g.files().ReadAll(kWorkFile),
-            g.files().ReadAll(kLastGameFile)};
+            g.files().ReadAll(kLastGameFile), g.files().Exists("GAME06.DAT")};
   }
 };
 
@@ -125,12 +134,16 @@ TEST_F(RefusedSaveTest, ARefusedSaveChangesNothingAndSaysWhatIsWrongInAPlayersWo
        "the name of {300} has 45 characters, more than the 40 it may have: \"" + std::string(45, 'N') + "\""},
       {"two players on one turn", [](GameState& s) { s.TurnOrder(2) = s.TurnOrder(1); },
        "the players' records for player 2 (Trader 2): turn order "},
+      // A player at the end who buys one more inside tip; the name is plural.
+      {"a player's inside trades past their end", [](GameState& s) { s.InsiderTrades(2) = 1001; },
+       "the inside trades of player 2 (Trader 2) are 1001, outside -1000 to 1000"},
   };
   for (const Row& row : rows) {
-    for (const Way way : {Way::kSave, Way::kSaveAs, Way::kAutoSave}) {
-      SCOPED_TRACE(row.name + (way == Way::kSave     ? ", File / Save"
-                               : way == Way::kSaveAs ? ", Save As"
-                                                     : ", auto-save"));
+    for (const Way way : {Way::kSave, Way::kSaveAs, Way::kSaveAsFree, Way::kAutoSave}) {
+      SCOPED_TRACE(row.name + (way == Way::kSave         ? ", File / Save"
+                               : way == Way::kSaveAs     ? ", Save As"
+                               : way == Way::kSaveAsFree ? ", Save As into a free slot"
+                                                         : ", auto-save"));
       auto s = Open(AsSlot(good));
       ASSERT_EQ(s->GameLoaded, 1);
       ASSERT_EQ(s->NumPlayers, 3);
@@ -153,12 +166,16 @@ TEST_F(RefusedSaveTest, ARefusedSaveChangesNothingAndSaysWhatIsWrongInAPlayersWo
 
       const auto boxes = Save(*s, way);
       ASSERT_EQ(boxes.size(), 1u);
-      const std::string slot = way == Way::kSaveAs ? "GAME05.DAT" : "GAME01.DAT";
+      const std::string slot = way == Way::kSaveAs       ? "GAME05.DAT"
+                               : way == Way::kSaveAsFree ? "GAME06.DAT"
+                                                         : "GAME01.DAT";
       const std::string told = text::Replace(row.told, "{300}", "company 300 (" + s->CorpName(300) + ")");
       EXPECT_EQ(boxes[0].rfind("The game cannot be saved as " + slot + ": " + told, 0), 0u) << boxes[0];
-      EXPECT_TRUE(boxes[0].ends_with(". A saved game holding that would not open again, so " + slot +
-                                     " keeps the game saved there before."))
+      const std::string kept = way == Way::kSaveAsFree ? "nothing was written to GAME06.DAT."
+                                                       : slot + " keeps the game saved there before.";
+      EXPECT_TRUE(boxes[0].ends_with(". A saved game holding that would not open again, so " + kept))
           << boxes[0];
+      EXPECT_EQ(hp.ui.GetText(s->hForm1, kTickerLine), s->TickerText) << "the ticker's line, not the save's";
       EXPECT_EQ(boxes[0].find(".cpp"), std::string::npos) << "no place in the program: " << boxes[0];
       EXPECT_TRUE(Now() == files) << "slot, work file and LASTGAME.DAT as they were";
       EXPECT_TRUE(as_it_stands() == game) << "the game in play as it was";
