@@ -49,7 +49,7 @@ void Records8To40(GameState& g, RecordIo& io) {
   io.One(g.FedPolicy, k32, kFedPolicy);
   io.Called("exchange rate").One(g.ExchRate, kSgl, kExchangeRate);
   io.OneText(g.CurrencyName, kLongestWord);
-  io.Called("damages of the antitrust suit", Worth::kNumber, Noun::kMany).One(g.SuitDamages, k64, kSuitDamages);
+  io.Called("damages of the antitrust suit", Worth::kMillions, Noun::kMany).One(g.SuitDamages, k64, kSuitDamages);
   io.One(g.Difficulty, k32, kDifficulty);
   io.OneText(g.CurrencySym, kLongestWord);
   io.One(g.PhaseCount, k16, kPhaseCount);

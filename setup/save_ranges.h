@@ -172,8 +172,9 @@ inline constexpr Range kMgmtQuality{-200, 200};
 inline constexpr Range kSpendRate{-100, 200};
 // Trades on inside information still open to prosecution: one up for each
 // tip bought, one down for each merger vote and each charge, so below 0
-// after a few.
-inline constexpr Range kInsiderTrades{-1000, 1000};
+// after a few. A count at an end that one more tip or vote carries past is
+// held there: the trial asks only whether it is above 0.
+inline constexpr Range kInsiderTrades = Held({-1000, 1000});
 // A player's standing with the informant: -1 case over, 0 never asked, 3 an
 // informant, 4 under suspicion.
 inline constexpr Range kSecCaseStage{-1, 4};

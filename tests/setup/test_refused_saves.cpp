@@ -134,9 +134,9 @@ TEST_F(RefusedSaveTest, ARefusedSaveChangesNothingAndSaysWhatIsWrongInAPlayersWo
        "the name of {300} has 45 characters, more than the 40 it may have: \"" + std::string(45, 'N') + "\""},
       {"two players on one turn", [](GameState& s) { s.TurnOrder(2) = s.TurnOrder(1); },
        "the players' records for player 2 (Trader 2): turn order "},
-      // A player at the end who buys one more inside tip; the name is plural.
-      {"a player's inside trades past their end", [](GameState& s) { s.InsiderTrades(2) = 1001; },
-       "the inside trades of player 2 (Trader 2) are 1001, outside -1000 to 1000"},
+      // The name is plural.
+      {"suit damages below 0", [](GameState& s) { s.SuitDamages = -1; },
+       "the damages of the antitrust suit are $-1 million, outside $0 million to $1,000,000,000,000,000 million"},
   };
   for (const Row& row : rows) {
     for (const Way way : {Way::kSave, Way::kSaveAs, Way::kSaveAsFree, Way::kAutoSave}) {

@@ -167,6 +167,9 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsI
          EXPECT_GT(save::AccountAsSaved(s, 3), player_end(s) * (1 - 1e-12L));
        },
        true, true},
+      {"a player's inside trades at the top, and one more tip bought",
+       [](GameState& s) { s.InsiderTrades(2) = 1001; },
+       [](const GameState& s) { EXPECT_EQ(s.InsiderTrades(2), 1000); }},
       {"bank's consumer loans, a whole cell",
        [&](GameState& s) { s.ConsumerLoans(11) = corp_end(s) * 3; },
        [&](const GameState& s) { EXPECT_EQ(s.ConsumerLoans(11), corp_end(s)); }},
