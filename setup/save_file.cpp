@@ -815,7 +815,10 @@ void CheckFuturesYears(const GameState& g, RecordIo& io) {
   const auto last = static_cast<int32_t>(std::clamp(text::Val(ledger(0)), 0.0, static_cast<double>(ledger.Hi())));
   for (int32_t i = 1; i <= last; ++i) {
     if (ledger(i).empty()) continue;
-    const futures::Record r = futures::Parse(ledger(i));
+    // The rows kept with the ledger: a game checked after every tick reads
+    // again only the records that changed since (an unreadable record
+    // raises its overflow each time, as a fresh parse of it does).
+    const futures::Record& r = futures::RowAt(g, i).record;
     if (r.year < g.StartYear || r.year > g.Year + kLongestDelivery || !WithinHolder(g, r.owner, r.notional))
       Disagree(io, futures::Shape().name + ", record " + std::to_string(i), 0, "futures \"" + ledger(i) + "\"");
   }

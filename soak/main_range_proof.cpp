@@ -14,7 +14,7 @@
 //
 //   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--currency C] [--only TEXT] [--list]
 //
-// Without --full a sample is played (CTest runs it, in two parts): the first
+// Without --full a sample is played (CTest runs it, in four parts): the first
 // two ends of each range and of the texts in a dollar game, and the same of
 // the ranges a New Zealand dollar game scales by its rate; --full plays every
 // end. --currency C plays a game in the currency of code C (a row of the

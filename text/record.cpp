@@ -3,7 +3,12 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <unordered_map>
 
 #include "core/errors.h"
 #include "text/digits.h"
@@ -24,6 +29,20 @@ long double ExtendedValue(std::string_view field) {
   std::string_view number = field.substr(0, NumberLength(field));
   while (!number.empty() && IsBlank(number.front())) number.remove_prefix(1);
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+  // A whole number of up to 18 digits is exactly an extended value (its
+  // 64-bit significand holds every whole number below 2^64), which the
+  // library's conversion would give too, at many times the cost: most of a
+  // saved game's extended fields are zeros of the price histories.
+  if constexpr (std::numeric_limits<long double>::digits >= 64) {
+    const bool negative = !number.empty() && number.front() == '-';
+    const std::string_view digits = number.substr(negative ? 1 : 0);
+    std::uint64_t whole = 0;
+    if (!digits.empty() && digits.size() <= 18 &&
+        std::from_chars(digits.data(), digits.data() + digits.size(), whole).ptr == digits.data() + digits.size()) {
+      const auto v = static_cast<long double>(whole);
+      return negative ? -v : v;
+    }
+  }
   long double v = 0;
   const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
   // Beyond the extended range Val tells too large (an error) from too small.
@@ -33,9 +52,41 @@ long double ExtendedValue(std::string_view field) {
 
 // The shortest text that reads back as exactly the same extended value,
 // laid out as NumberText lays out its digits.
-std::string ExtendedText(long double v) {
+//
+// Finding those digits costs far more than looking them up, and a save
+// writes most of the extended values the last save wrote (each company's
+// 60 months of price history change a month at a time): the texts of the
+// values written lately are kept, per thread, by the value's bits, up to a
+// bound past which they are let go and gathered afresh.
+const std::string& ExtendedText(long double v) {
   if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
-  return LayoutDigits(ShortestDigits(v), 21);
+  // Either zero is written "0": the most common value, kept apart.
+  static const std::string kZero = "0";
+  if (v == 0) return kZero;
+  // The bytes that hold an extended value: the x87 format's ten, not the
+  // padding after them, which may hold anything.
+  constexpr std::size_t kValueBytes =
+      std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+  static_assert(kValueBytes <= 16);
+  struct Bits {
+    std::uint64_t low = 0, high = 0;
+    bool operator==(const Bits&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Bits& b) const {
+      return std::hash<std::uint64_t>{}(b.low ^ (b.high * 0x9E3779B97F4A7C15ULL));
+    }
+  };
+  constexpr std::size_t kKept = std::size_t{1} << 17;
+  thread_local std::unordered_map<Bits, std::string, Hash> kept;
+  unsigned char bytes[16] = {};
+  std::memcpy(bytes, &v, kValueBytes);
+  Bits key;
+  std::memcpy(&key.low, bytes, 8);
+  std::memcpy(&key.high, bytes + 8, 8);
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= kKept) kept.clear();
+  return kept.emplace(key, LayoutDigits(ShortestDigits(v), 21)).first->second;
 }
 
 size_t SignificantDigits(std::string_view exact) {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+
 #include "tests/text/raises.h"
 #include "text/record.h"
 
@@ -125,6 +132,76 @@ TEST(Record, ExtendedValuesReadBackExactly) {
   }
   r.EndRecord();
   EXPECT_TRUE(r.AtEnd());
+}
+
+// The writer keeps the texts of the extended values it wrote: values that
+// share a significand but not their sign or power, or that lie one bit
+// apart, keep texts of their own however often and in whatever order they
+// are written, and each reads back to the bit.
+TEST(Record, ExtendedTextsStayTheirValuesOwn) {
+  const long double third = 1.0L / 3.0L;
+  const struct {
+    long double value;
+    const char* text;  // nullptr: a text of its own
+  } cases[] = {
+      {1.5L, "1.5"},
+      {3.0L, "3"},
+      {-1.5L, "-1.5"},
+      {0.75L, "0.75"},
+      {-0.0L, "0"},
+      {0.0L, "0"},
+      {third, "0.33333333333333333334"},
+      {std::nextafter(third, 1.0L), nullptr},
+      {std::nextafter(third, 0.0L), nullptr},
+  };
+  std::set<std::string> texts;
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const auto& c = cases[round == 1 ? std::size(cases) - 1 - i : i];
+      SCOPED_TRACE(static_cast<double>(c.value));
+      RecordWriter w;
+      w.WriteExtended(c.value);
+      if (c.text != nullptr) {
+        EXPECT_EQ(w.Bytes(), c.text);
+      }
+      texts.insert(w.Bytes());
+      RecordReader r(w.Bytes());
+      const long double back = r.ReadExtended();
+      EXPECT_EQ(back, c.value);
+      EXPECT_EQ(std::signbit(back), std::signbit(c.value) && c.value != 0);
+    }
+  }
+  // Every value but the two zeros has a text of its own.
+  EXPECT_EQ(texts.size(), std::size(cases) - 1);
+}
+
+// A whole number in an extended field reads as the library's conversion
+// reads it, to the bit and the sign of a zero, however many digits it has.
+TEST(Record, WholeNumbersReadAsExtendedExactly) {
+  const char* texts[] = {"0",
+                         "-0",
+                         "+7",
+                         "  12",
+                         "007",
+                         "12abc",
+                         "999999999999999999",
+                         "-999999999999999999",
+                         "1000000000000000001",
+                         "18446744073709551615",
+                         "18446744073709551617",
+                         "123456789012345678901234567890",
+                         "-5.",
+                         "5E+3"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    RecordReader r(text);
+    const long double v = r.ReadExtended();
+    const std::string_view t = std::string_view(text).substr(std::string_view(text).find_first_not_of(" +"));
+    long double expected = 0;
+    std::from_chars(t.data(), t.data() + t.size(), expected);
+    EXPECT_EQ(v, expected);
+    EXPECT_EQ(std::signbit(v), std::signbit(expected));
+  }
 }
 
 }  // namespace

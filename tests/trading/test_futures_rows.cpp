@@ -136,11 +136,18 @@ TEST_F(FuturesRowsTest, AnUnreadableRecordRaisesWhereItIsRead) {
   EXPECT_TRUE(futures::Rows(g)[1].readable);
   EXPECT_FALSE(futures::Rows(g)[2].readable);
   EXPECT_NO_THROW(futures::RowAt(g, 1));
-  int parsed = 0, rowed = 0;
+  int parsed = 0, parsed_again = 0, rowed = 0;
   try {
     futures::Parse(g.FuturesLedger(2));
   } catch (const RuntimeError& e) {
     parsed = e.number();
+  }
+  // Parsing it again raises again: the texts parsed lately are kept with
+  // their fields, but not one whose fields could not be read.
+  try {
+    futures::Parse(g.FuturesLedger(2));
+  } catch (const RuntimeError& e) {
+    parsed_again = e.number();
   }
   try {
     futures::RowAt(g, 2);
@@ -148,6 +155,7 @@ TEST_F(FuturesRowsTest, AnUnreadableRecordRaisesWhereItIsRead) {
     rowed = e.number();
   }
   EXPECT_NE(parsed, 0);
+  EXPECT_EQ(parsed_again, parsed);
   EXPECT_EQ(rowed, parsed);
   EXPECT_TRUE(futures::RowsMatch(g));
 }

@@ -72,10 +72,13 @@ Record Parse(std::string_view record) {
   thread_local std::size_t next = 0;
   for (const Recent& r : recent)
     if (r.text == record) return r.record;
+  // Read before it is kept: a text whose fields cannot be read raises,
+  // and is not kept beside the fields of another.
+  Record parsed = ParseText(record);
   Recent& slot = recent[next];
   next = (next + 1) % recent.size();
   slot.text.assign(record);
-  slot.record = ParseText(record);
+  slot.record = std::move(parsed);
   return slot.record;
 }
 
