@@ -115,8 +115,10 @@ void SplitIndex(GameState& g) {
   Tell(g, *c);
 }
 
+bool SplitsReach(double index) { return index > 0 && std::isfinite(index); }
+
 bool SplitIntoBand(GameState& g, IndexSplits splits) {
-  if (!(g.StockIndex > 0) || !std::isfinite(g.StockIndex)) return false;
+  if (!SplitsReach(g.StockIndex)) return false;
   while (const IndexChange* c = ChangeAt(g.StockIndex)) {
     ChangeDivisor(g, *c);
     if (splits == IndexSplits::kTold) Tell(g, *c);
@@ -126,11 +128,10 @@ bool SplitIntoBand(GameState& g, IndexSplits splits) {
 
 void HoldIndexInItsBand(GameState& g, IndexSplits splits) {
   if (g.IndexRatio <= 0) return;
-  const double level = IndexSum(g) / g.IndexRatio;
-  if (level >= kIndexFloor && level <= kIndexCeiling) return;
-  const double before = g.StockIndex;
+  const double level = IndexLevel(g);
+  if (SoundIndexLevel(level) || !SplitsReach(level)) return;
   g.StockIndex = level;
-  if (!SplitIntoBand(g, splits)) g.StockIndex = before;
+  SplitIntoBand(g, splits);
 }
 
 }  // namespace tess

@@ -11,6 +11,9 @@ void SplitIndex(GameState& g);
 
 enum class IndexSplits { kTold, kQuiet };
 
+// Whether splits bring an index of `index` into their band: a positive number.
+bool SplitsReach(double index);
+
 // Splits or reverse splits the index as often as it takes to bring it
 // inside 1,000 to 90,000, each time as SplitIndex does, `kTold` with its
 // notice; false, changing nothing, for an index that is no positive number,

@@ -458,13 +458,14 @@ std::vector<CellFault> SharePricesPastTheTop(const GameState& g) {
 }
 
 // The index level past the band the refresh takes as sound, which the
-// hold at the pass's end brings back (HoldIndexInItsBand).
+// hold at the pass's end brings back (HoldIndexInItsBand) when it is a
+// positive number.
 std::optional<CellFault> IndexPastItsBand(const GameState& g) {
   if (g.IndexRatio <= 0) return std::nullopt;
-  const double level = IndexSum(g) / g.IndexRatio;
-  if (level >= kIndexFloor && level <= kIndexCeiling) return std::nullopt;
+  const double level = IndexLevel(g);
+  if (SoundIndexLevel(level)) return std::nullopt;
   return CellFault{"the header", 0, "stock index of its members' value over the divisor", Shown(level),
-                   Shown(kIndexFloor) + ".." + Shown(kIndexCeiling), true};
+                   Shown(kIndexFloor) + ".." + Shown(kIndexCeiling), SplitsReach(level)};
 }
 
 }  // namespace
@@ -857,16 +858,16 @@ namespace {
 
 // The index the next refresh of the screen computes from the file, its
 // members' market value over the divisor, lies where the refresh takes it
-// as sound: a divisor far from its members' value (each in its own range)
-// drives the index out of that band, and the refresh splits it again and
-// again. A divisor of 0 or less is set anew by that refresh. The game in
+// as sound: a file whose divisor lies far from its members' value (each in
+// its own range) is damaged, as the game's own saves hold the index in the
+// band. A divisor of 0 or less is set anew by that refresh. The game in
 // memory is not held to it: play can carry the members' value out of the
 // band between two refreshes, and the save and the pass's end hold the
 // index back in it (HoldIndexInItsBand).
 void CheckIndexLevel(const GameState& g, RecordIo& io) {
   if (g.IndexRatio <= 0) return;
-  const double level = IndexSum(g) / g.IndexRatio;
-  if (level < kIndexFloor || level > kIndexCeiling)
+  const double level = IndexLevel(g);
+  if (!SoundIndexLevel(level))
     Disagree(io, "the header", 0,
              "index divisor " + Shown(g.IndexRatio) + " for an index of " + Shown(level) + ", outside " +
                  Shown(kIndexFloor) + " to " + Shown(kIndexCeiling));

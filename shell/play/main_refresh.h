@@ -17,6 +17,11 @@ inline constexpr double kIndexCeiling = 120000;
 // The members' market value the refresh divides by the divisor (IndexRatio)
 // for the index's level: every active corporation but the funds.
 double IndexSum(const GameState& g);
+// The level the next refresh gives the index, IndexSum over the divisor;
+// for a divisor above 0 (the refresh sets one of 0 or less anew).
+inline double IndexLevel(const GameState& g) { return IndexSum(g) / g.IndexRatio; }
+// Whether the refresh takes `level` as sound.
+inline bool SoundIndexLevel(double level) { return level >= kIndexFloor && level <= kIndexCeiling; }
 
 // Refreshes the whole screen; while a game runs it also moves the market a
 // little: random re-quotes on the ticker, a cryptocurrency quote, the Global
