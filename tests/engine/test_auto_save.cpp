@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "setup/save_file.h"
 #include "setup/slot_files.h"
+#include "shell/play/main_refresh.h"
 #include "tests/engine/tick_fixture.h"
 
 namespace tess::testing::auto_save_test {
@@ -76,6 +77,27 @@ TEST_F(AutoSaveTest, ThePassEndHoldsAnAmountPastItsEndSavedOrNot) {
     EXPECT_TRUE(hp.ui.BoxTexts().empty()) << "the save was refused: " << hp.ui.BoxTexts().front();
     EXPECT_EQ(Saves(), setting);
   }
+  EXPECT_TRUE(errors.empty());
+}
+
+// Play carried the index's members far past its band between two refreshes
+// (here its divisor puts them at 2,000,000 points): the pass's end splits
+// the index back, telling each split as the refresh does, saved or not (a
+// save of such a game is in the save's own tests).
+TEST_F(AutoSaveTest, ThePassEndSplitsAnIndexFarPastItsBandBackAndTellsIt) {
+  g.AutoSaveSetting = 0;
+  g.ST(300) = 1;  // the one member, at 10 a share
+  g.MktValue(300) = 1000;
+  g.Shares(300) = 100;
+  g.IndexRatio = 1000 / 2e6;
+  BigLoop(g);
+  EXPECT_TRUE(hp.ui.BoxTexts().empty()) << hp.ui.BoxTexts().front();
+  EXPECT_NEAR(IndexLevel(g), 80000, 800);
+  EXPECT_NEAR(g.StockIndex, 80000, 800);
+  int splits = 0;
+  for (const std::string& notice : hp.processes.Notices())
+    splits += notice.rfind("Because the Global Stock Index has reached a very high level", 0) == 0;
+  EXPECT_EQ(splits, 2);
   EXPECT_TRUE(errors.empty());
 }
 
