@@ -58,6 +58,10 @@ struct FormStyle {
   // has and its client area scrolls; the controls keep their places. On a
   // screen large enough the form is as any other.
   bool scrolls_on_small_screen = false;
+  // Escape asks the form to close, as its close box does (a close request),
+  // the way a desktop dialog leaves on Escape. Off for windows where Escape
+  // must not end anything.
+  bool escape_closes = false;
 };
 
 enum class ControlKind {
@@ -124,7 +128,11 @@ struct ControlSpec {
 std::string ShownText(const ControlSpec& control, const std::string& text);
 
 
-// What a form's callback is told.
+// What a form's callback is told. Keys come as what they do: F1 is a help
+// request; Return clicks the form's default button (the one marked last
+// that is shown and enabled), unless the focus is on a button or a
+// multi-line edit box, which take Return themselves; Escape is a close
+// request on a form whose style has escape_closes.
 enum class EventKind {
   kInit,          // the form is about to be shown
   kCommand,       // a control reported something (see Notify)

@@ -106,6 +106,13 @@ class FormDriver {
   void Menu(int id);
   void Close();  // the close box
   void Help();   // F1
+  // The keys a desktop form answers itself (platform/ui.h): Return clicks
+  // the focused button, does nothing in a focused multi-line edit box, and
+  // otherwise clicks the default button, if any; Escape closes a form whose
+  // style has escape_closes, as its close box does, and does nothing on
+  // any other.
+  void PressReturn();
+  void PressEscape();
 
   // Reading.
   std::string Text(int id) const;

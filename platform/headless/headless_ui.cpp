@@ -611,6 +611,27 @@ void FormDriver::Close() {
 
 void FormDriver::Help() { Send(Event{EventKind::kHelp}); }
 
+void FormDriver::PressReturn() {
+  const FormState& f = state();
+  if (!f.open || f.ended) Fail("form " + f.spec.name + " is no longer open");
+  const auto focused = std::find_if(f.controls.begin(), f.controls.end(),
+                                    [](const ControlState& c) { return c.focused; });
+  if (focused != f.controls.end()) {
+    if (focused->spec.kind == ControlKind::kButton) return Click(focused->spec.id);
+    if (focused->spec.kind == ControlKind::kEdit && focused->spec.style.multiline) return;
+  }
+  // The default button marked last wins, as on the screen.
+  for (auto c = f.controls.rbegin(); c != f.controls.rend(); ++c)
+    if (c->spec.kind == ControlKind::kButton && c->spec.style.default_button && c->visible && c->enabled)
+      return Click(c->spec.id);
+}
+
+void FormDriver::PressEscape() {
+  const FormState& f = state();
+  if (!f.open || f.ended) Fail("form " + f.spec.name + " is no longer open");
+  if (f.spec.style.escape_closes) ui_.Close(form_);
+}
+
 std::string FormDriver::Text(int id) const { return Control(id).text; }
 std::string FormDriver::Shown(int id) const {
   const ControlState& c = Control(id);

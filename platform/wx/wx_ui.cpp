@@ -693,6 +693,13 @@ void WxUi::OnKey(FormHandle form, wxKeyEvent& event) {
     const bool own_use = dynamic_cast<wxButton*>(focus) || (text && text->IsMultiLine());
     if (!own_use && ClickDefaultButton(form)) return;
   }
+  if (key == WXK_ESCAPE) {
+    const Form* f = Live(form);
+    if (f && f->spec.style.escape_closes) {
+      Guard([&] { Close(form); });  // as the close box does
+      return;
+    }
+  }
   event.Skip();
 }
 

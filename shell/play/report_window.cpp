@@ -321,6 +321,7 @@ void ShowReportWindow(GameState& g, platform::FormHandle parent) {
   if (g.ReportCaption.empty()) g.ReportCaption = "Financial News Report";
   platform::FormSpec spec{"FORM4", g.ReportCaption, 235 - w, 82, 432 + w, 207};
   spec.style.minimize_box = true;
+  spec.style.escape_closes = true;  // Return is OK, Escape the close box, as in a dialog
   spec.bg_colour = 0;
   FitClientSize(spec, 0);
   g.hForm4 = g.ui().NewForm(parent, spec);

@@ -342,6 +342,41 @@ TEST_F(BankruptcyTest, TheInsurersLabelFitsSeventeenCharacters) {
   }
 }
 
+// The player at the screen who holds the insurer's stock is told of the
+// loss first, then the takeover; the insurer stays in the game under its
+// name and symbol, with new stock in place of the old.
+TEST_F(BankruptcyTest, AnInsurersHolderHearsOfTheLossBeforeTheTakeoverAndTheInsurerGoesOn) {
+  Corp(90, 2, "ACE");
+  g.CorpName(90) = "Ace Mutual";
+  g.Cash(90) = 5000;
+  g.PolicyReserves(90) = 1000;
+  g.NumPlayers = 1;
+  g.PLAYER = 1;
+  g.ST(1) = 1;
+  g.Sym(1) = "Player1";
+  PlayerHolds(1, 90, 300, 4500);
+  File(90, 11);
+  const std::vector<std::string> told = {
+      "All old stock of ACE has been canceled, new stock issued.",
+      "Player1 has loss on worthless ACE stock in bankruptcy.",
+      "Ace Mutual (ACE) is broke and has been taken over by regulators.",
+  };
+  long at = 0;
+  for (long i = 1; i <= 60; ++i)
+    if (g.Headlines(i) == told[0]) at = i;
+  ASSERT_NE(at, 0);
+  ASSERT_LE(at + 2, 60);
+  for (long k = 1; k < 3; ++k) EXPECT_EQ(g.Headlines(at + k), told[static_cast<size_t>(k)]);
+  ASSERT_FALSE(hp.processes.Notices().empty());
+  EXPECT_EQ(hp.processes.Notices().front(), told[1]);
+  EXPECT_EQ(g.CapGains(1), -4500);
+  EXPECT_EQ(g.HoldShares(1, 1), 0);
+  EXPECT_EQ(g.HoldCorp(1, 1), 0);
+  EXPECT_EQ(g.ST(90), 1);
+  EXPECT_EQ(g.Sym(90), "ACE");
+  EXPECT_EQ(g.CorpName(90), "Ace Mutual");
+}
+
 // ---- Company reorganization ----
 
 // Working capital of 1,400 against a loan of 1,000 rates CCC, 1,250 rates

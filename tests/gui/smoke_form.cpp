@@ -5,9 +5,10 @@ namespace tess::testing {
 
 using namespace platform;
 
-FormSpec SmokeForm::Spec() {
+FormSpec SmokeForm::Spec(bool escape_closes) {
   FormSpec spec{"SMOKE", "Quote \x80 desk", 20, 10, 200, 110};
   spec.bg_colour = 3;
+  spec.style.escape_closes = escape_closes;
   return spec;
 }
 
@@ -25,8 +26,8 @@ std::vector<ControlSpec> SmokeForm::Controls() {
   return {label, edit, list, framed, ok, cancel};
 }
 
-SmokeForm::SmokeForm(Ui& ui) : ui(ui) {
-  handle = ui.NewForm(0, Spec());
+SmokeForm::SmokeForm(Ui& ui, bool escape_closes) : ui(ui) {
+  handle = ui.NewForm(0, Spec(escape_closes));
   for (const ControlSpec& c : Controls()) ui.AddControl(handle, c);
   ui.SetColours(handle, kLabel, 0, 14);
   ui.SetColours(handle, kFramed, 0, 11);

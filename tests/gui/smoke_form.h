@@ -14,11 +14,12 @@ struct SmokeForm {
   static constexpr int kLabel = 10, kEdit = 11, kList = 12, kFramed = 13;
   static constexpr int kOk = 1, kCancel = 2;
 
-  explicit SmokeForm(platform::Ui& ui);
+  // With `escape_closes` Escape is the form's close request (FormStyle).
+  explicit SmokeForm(platform::Ui& ui, bool escape_closes = false);
 
   // The controls as described, in dialog units.
   static std::vector<platform::ControlSpec> Controls();
-  static platform::FormSpec Spec();
+  static platform::FormSpec Spec(bool escape_closes = false);
 
   platform::Ui& ui;
   platform::FormHandle handle = 0;

@@ -57,7 +57,7 @@ std::vector<wxString> StaticTexts(wxWindow* window) {
 
 // A shown smoke form that ends itself when the test is over.
 struct ShownSmokeForm : SmokeForm {
-  ShownSmokeForm() : SmokeForm(Ui()) {
+  explicit ShownSmokeForm(bool escape_closes = false) : SmokeForm(Ui(), escape_closes) {
     Ui().ShowModeless(handle, true);
     EXPECT_TRUE(PumpUntil([this] { return Ui().FormWindow(handle)->IsShown(); }));
     OnScreen(Ui().FormWindow(handle));
@@ -328,6 +328,41 @@ TEST(WxForms, KeysAndTheCloseBoxBecomeHelpCloseRequestAndDefaultButton) {
   });
   EXPECT_EQ(Ui().ShowModal(stays.handle), 0);
   EXPECT_EQ(stays.events[stays.events.size() - 2].kind, EventKind::kCloseRequest);
+}
+
+// Return and Escape pressed at the display's keyboard, past the toolkit's
+// own handling of the focused list: Return is the default button, Escape
+// the close box on a form that asks for it and nothing on any other.
+TEST(WxForms, ReturnAndEscapeAtTheKeyboardAreTheDefaultButtonAndTheCloseBox) {
+  const struct {
+    const char* what;
+    bool escape_closes;
+    const char* key;
+    bool ends;
+    EventKind seen;
+  } rows[] = {
+      {"Return", false, "Return", true, EventKind::kCommand},
+      {"Escape, asked for", true, "Escape", true, EventKind::kCloseRequest},
+      {"Escape, not asked for", false, "Escape", false, EventKind::kInit},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    ShownSmokeForm form(row.escape_closes);
+    form.Window(SmokeForm::kList)->SetFocus();
+    form.events.clear();
+    ASSERT_TRUE(SendKeys(Ui().FormWindow(form.handle), {{"key", row.key}}));
+    Settle();
+    EXPECT_EQ(Ui().IsOpen(form.handle), !row.ends);
+    const auto seen = [&](EventKind kind) {
+      return std::any_of(form.events.begin(), form.events.end(), [&](const Event& e) {
+        return e.kind == kind && (kind != EventKind::kCommand || (e.id == SmokeForm::kOk && e.notify == Notify::kClicked));
+      });
+    };
+    if (row.ends)
+      EXPECT_TRUE(seen(row.seen));
+    else
+      EXPECT_FALSE(seen(EventKind::kCloseRequest) || seen(EventKind::kCommand));
+  }
 }
 
 TEST(WxForms, HandledCloseRequestKeepsTheFormOpen) {

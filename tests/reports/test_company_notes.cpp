@@ -231,6 +231,12 @@ TEST_F(CompanyNotesTest, PriceTrendsOverTheMonths) {
       {moved(121, 100, 100, 125), "The stock of Zinc Works is up", false},
       {moved(84, 100, 100, 80), "The stock of Zinc Works is down twenty percent in the last six months."},
       {moved(83, 100, 100, 79), "The stock of Zinc Works has plunged 21% in the last six months."},
+      // Each period with its own figure: 100 six months back, 125 three
+      // back, 156 now is 56 % over six months and 25 % over three; with 150
+      // six months back the six months' 4 % gives way to the three's 56 %.
+      {moved(100, 100, 125, 156), " 56% in the last six months.", true, 11},
+      {moved(100, 100, 125, 156), "25%", false, 11},
+      {moved(100, 150, 100, 156), " 56% in the last three months.", true, 11},
       // Nothing else to say: six months' 3 % with three months' under 5 %
       // is flat; a move of 4 % over six months says nothing at all.
       {moved(103, 100, 103, 103), "Zinc Works's stock price performance has been relatively flat over the past six months."},

@@ -62,6 +62,9 @@ TEST(ResearchNarrativeTest, EarningsAndPriceSentences) {
        {"<< ACME has generated nothing but red ink for the last four", "   fiscal years."}},
       {"a 25% rise in three months", [](ResearchWorld& w) { w.History({100, 100, 100, 125}); },
        {"<< ACME's stock has surged upward 25% in the last 3 months."}},
+      // 56 % over six months, of which the last three gave 25 %.
+      {"three months of a six months' rise", [](ResearchWorld& w) { w.History({100, 100, 100, 125, 125, 125, 156}); },
+       {"<< ACME's stock has surged upward 25% in the last 3 months."}},
   };
   for (const auto& c : cases) {
     ResearchWorld w;

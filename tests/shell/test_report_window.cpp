@@ -106,6 +106,46 @@ TEST(ReportWindowTest, OkActsOnTheHighlightedLinkAndCloses) {
   EXPECT_EQ(w.g.HighlightedLink, "");
 }
 
+// The keys of a desktop dialog: Return is OK (it acts on the highlighted
+// link), Escape the close box (it drops the link); both close every kind
+// of report, the list keeping the focus it opened with.
+TEST(ReportWindowTest, ReturnIsOkAndEscapeIsTheCloseBox) {
+  enum class Key { kReturn, kEscape };
+  const struct {
+    const char* what;
+    std::string caption;
+    int32_t printable;
+    Key key;
+    int32_t selected;
+  } cases[] = {
+      {"Return on a link", "Earnings Report", 0, Key::kReturn, 131},
+      {"Escape on a link", "Earnings Report", 0, Key::kEscape, 200},
+      {"Return, research report with PRINT", "=== RESEARCH REPORT: ACME ===", 1, Key::kReturn, 131},
+      {"Escape, research report with PRINT", "=== RESEARCH REPORT: ACME ===", 1, Key::kEscape, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Report w;
+    w.Lines({"Header", "Acme Corp      @C0131", "@END"});
+    w.g.PickWhat = "ChangeCorp";
+    w.g.ReportCaption = c.caption;
+    w.g.ReportPrintable = c.printable;
+    w.g.ResearchRating = 2;
+    bool closed = false;
+    w.hp.ui.OnForm("FORM4", [&](FormDriver& f) {
+      f.Select(kList, 1);
+      c.key == Key::kReturn ? f.PressReturn() : f.PressEscape();
+      closed = !f.IsOpen();
+      if (!closed) f.Close();
+    });
+    ShowReport(w.g);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(w.g.Selected, c.selected);
+    EXPECT_EQ(w.g.HighlightedLink, "");
+    EXPECT_EQ(w.g.ReportCount, 0);
+  }
+}
+
 TEST(ReportWindowTest, GeometryFollowsPickMode) {
   const struct {
     std::string pick_mode;
