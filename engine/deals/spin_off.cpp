@@ -234,7 +234,7 @@ struct Due {
   int64_t points = 0;
 };
 
-std::vector<Due> Dues(GameState& g, const Plan& p) {
+std::vector<Due> Dues(const GameState& g, const Plan& p) {
   std::vector<Due> dues;
   for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) {
     if (g.ST(h) != 1 || g.HoldCorp(0, h) <= 0) continue;
