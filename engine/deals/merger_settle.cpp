@@ -147,6 +147,21 @@ Former RemoveStake(GameState& g, const Deal& d) {
   return f;
 }
 
+// A stake's value in millions per point of MktValue.
+constexpr double kMillionsPerPoint = 100;
+
+// The acquirer's last net worth restated for the combined company by the
+// value ratio, which books the target's part at the acquirer's own
+// price-to-book. An acquirer whose stock has fallen to its price floor is
+// worth next to nothing against its books, and the ratio would multiply them
+// a million times over: the restated worth stays within what both companies'
+// books hold together with the whole combined value.
+double RestatedNetWorth(GameState& g, const Deal& d, double part, double W, double r) {
+  const double own = g.LastNetWorth(d.A);
+  const double most = own + part * std::max(g.LastNetWorth(d.T), 0.0) + kMillionsPerPoint * W;
+  return std::min(own / r, most);
+}
+
 // The acquirer grows by the part of the target it did not own: r is its old
 // share of the combined value.
 double Combine(GameState& g, const Deal& d, double a) {
@@ -159,7 +174,7 @@ double Combine(GameState& g, const Deal& d, double a) {
   g.MktValue(d.A) = W;
   const double part = (100 - a) * 0.01;
   for (auto* t : {&g.PL1, &g.PL2, &g.PL3, &g.PL4, &g.EarnYTD}) (*t)(d.A) += part * (*t)(d.T);
-  if (g.LastNetWorth(d.A) > 0) g.LastNetWorth(d.A) /= r;
+  if (g.LastNetWorth(d.A) > 0) g.LastNetWorth(d.A) = RestatedNetWorth(g, d, part, W, r);
   return r;
 }
 

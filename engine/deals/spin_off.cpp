@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
@@ -210,32 +211,81 @@ void BookShare(GameState& g, const Plan& p, int32_t h, int32_t k, int32_t j, dou
   g.HoldCost(j, h) += part;
 }
 
-void Receive(GameState& g, const Plan& p, int32_t h, int32_t k, double x) {
+// h's slot for S takes `points` whole points of the x it was due.
+void Receive(GameState& g, const Plan& p, int32_t h, int32_t k, double x, int64_t points) {
   const int32_t j = FindHoldingSlot(g, h, p.S);
-  if (j == 0) return CashOut(g, p, h, k, x);
   const int64_t before = g.HoldCorp(j, h) == p.S ? g.HoldShares(j, h) : 0;
   g.HoldCorp(j, h) = static_cast<int16_t>(p.S);
-  g.HoldShares(j, h) = ToInt64(static_cast<double>(before) + std::max(x, 1.0));
+  g.HoldShares(j, h) = before + points;
   if (g.HoldCorp(0, h) < j) g.HoldCorp(0, h) = static_cast<int16_t>(j);
   BookShare(g, p, h, k, j, x);
-  g.Headline = g.Sym(h) + " receives" + text::Str(g.HoldShares(j, h) - before) + "% of " + g.Sym(p.S) +
-               " in " + (p.tax_free ? "tax-free" : "taxable") + " spin-off.";
+  g.Headline = g.Sym(h) + " receives" + text::Str(points) + "% of " + g.Sym(p.S) + " in " +
+               (p.tax_free ? "tax-free" : "taxable") + " spin-off.";
   AddNews(g, 0, 0);
 }
 
-void Distribute(GameState& g, Plan& p) {
+// One holding of P and the x points of S it is due. A share of more than
+// kCashOutLimit is handed in whole points (S's own share is retired), unless
+// the holder has no slot free for S; a smaller one is paid in cash.
+struct Due {
+  int32_t h = 0, k = 0;
+  double x = 0;
+  bool whole = false;
+  int64_t points = 0;
+};
+
+std::vector<Due> Dues(const GameState& g, const Plan& p) {
+  std::vector<Due> dues;
   for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) {
     if (g.ST(h) != 1 || g.HoldCorp(0, h) <= 0) continue;
     for (int32_t k = 1; k <= kHoldSlots; ++k) {
       if (g.HoldCorp(k, h) != p.P) continue;
       const double x = static_cast<double>(g.HoldShares(k, h)) * p.D / 100.0;
-      if (h == p.S && x > kCashOutLimit)
-        p.E = std::max(1, ToInt32(x));
-      else if (x <= kCashOutLimit)
-        CashOut(g, p, h, k, x);
-      else
-        Receive(g, p, h, k, x);
+      const bool whole = x > kCashOutLimit && (h == p.S || FindHoldingSlot(g, h, p.S) != 0);
+      dues.push_back({h, k, x, whole, 0});
     }
+  }
+  return dues;
+}
+
+// Rounding each share on its own can hand out a point more (or less) than
+// the shares add up to, and stakes in S past 100 % would follow. The whole
+// shares get the rounded total instead: each its whole part, and the points
+// left one each to the largest fractions. Of equal fractions the one that
+// rounds up on its own goes first, then the earlier holding, so a
+// distribution whose shares already round to their total is handed out as
+// they round.
+void Apportion(std::vector<Due>& dues, int32_t D) {
+  double sum = 0;
+  int64_t given = 0;
+  std::vector<size_t> order;
+  for (size_t i = 0; i < dues.size(); ++i) {
+    if (!dues[i].whole) continue;
+    sum += dues[i].x;
+    dues[i].points = static_cast<int64_t>(std::floor(dues[i].x));
+    given += dues[i].points;
+    order.push_back(i);
+  }
+  const auto fraction = [&](size_t i) { return dues[i].x - std::floor(dues[i].x); };
+  const auto rounds_up = [&](size_t i) { return ToInt64(dues[i].x) > dues[i].points; };
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (fraction(a) != fraction(b)) return fraction(a) > fraction(b);
+    return rounds_up(a) && !rounds_up(b);
+  });
+  const int64_t total = std::min<int64_t>(ToInt64(sum), D);
+  for (size_t i = 0; i < order.size() && given < total; ++i, ++given) ++dues[order[i]].points;
+}
+
+void Distribute(GameState& g, Plan& p) {
+  std::vector<Due> dues = Dues(g, p);
+  Apportion(dues, p.D);
+  for (const Due& d : dues) {
+    if (!d.whole || d.points == 0)
+      CashOut(g, p, d.h, d.k, d.x);
+    else if (d.h == p.S)
+      p.E = static_cast<int32_t>(d.points);
+    else
+      Receive(g, p, d.h, d.k, d.x, d.points);
   }
 }
 

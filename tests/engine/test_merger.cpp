@@ -2,6 +2,7 @@
 // merger with their costs, and the exchange of stock on completion.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -222,6 +223,40 @@ TEST_F(MergerTest, CompletionExchangesEveryHoldingAndKeepsTheTargetAsSubsidiary)
   EXPECT_FALSE(FoldedIn(kA, kT));
   EXPECT_NEAR(g.Cash(kA), 1000 - 24 - 56, 1e-9);
   EXPECT_TRUE(Posted("ACQ incurred costs of $24.0 million in TGT merger."));
+}
+
+// The acquirer's last net worth is restated for the combined company by the
+// value ratio r. A fund holding 60 % of TGT carries the vote; TGT is offered
+// at 56. A buyer whose stock has fallen to its price floor (0.02 on one
+// share) keeps r = 0.02 / 56.02 and issues shares to match, but its books
+// are not multiplied 2,800 times: they stay within both companies' books and
+// the combined value (1000 + 300 + 100 x 56.02).
+TEST_F(MergerTest, RestatedNetWorthStaysWithinTheTwoCompanies) {
+  const struct {
+    double value;  // MktValue of ACQ
+    double worth;  // its LastNetWorth after the merger
+  } cases[] = {{100, 1000 * 156 / 100.0}, {0.02, 1000 + 300 + 100 * 56.02}};
+  for (const auto& c : cases) {
+    MergerWorld::Corp(kA, 7, "ACQ", c.value);
+    MergerWorld::Corp(kT, 8, "TGT", 40);
+    g.CorpName(kA) = "Acquirer Inc";
+    g.Cash(kA) = 1000;
+    g.LastNetWorth(kA) = 1000;
+    g.LastNetWorth(kT) = 300;
+    for (const int32_t h : {kA, 1590}) {
+      for (int k = 0; k <= 15; ++k) g.HoldCorp(k, h) = 0;
+    }
+    Holder(1590, kT, 60);
+    g.IndNum(1590) = 71;
+    Merge(kA, kT, 40);
+    ASSERT_TRUE(Posted("Acquirer Inc (ACQ) announces merger with TGT.")) << c.value;
+    const double r = c.value / (56 + c.value);
+    EXPECT_NEAR(g.Shares(kA), 1 / r, 1e-6 / r) << c.value;
+    EXPECT_NEAR(g.LastNetWorth(kA), c.worth, 1e-6) << c.value;
+    EXPECT_EQ(Pct(1590, kA), std::lround(60 * (1 - r))) << c.value;  // 22, and 60 from the floor
+    EXPECT_TRUE(errors.empty()) << c.value;
+    for (int i = 1; i <= 60; ++i) g.Headlines(i).clear();
+  }
 }
 
 struct FoldCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/deals/spin_off.h"
 #include "engine/tick/corp_summary.h"
@@ -84,6 +85,38 @@ TEST_F(SpinOffDealTest, TaxFreeShareTakesPartOfTheParentsBasis) {
   EXPECT_NEAR(static_cast<double>(g.HoldCost(HoldingSlot(g, kA, kS), kA)), 225, 1e-6);
   EXPECT_NEAR(static_cast<double>(g.HoldCost(HoldingSlot(g, kA, kP), kA)), 675, 1e-6);
   EXPECT_TRUE(Posted("PRNT completes tax-free spin-off of 100% of stock of SUBS."));
+}
+
+// Four holders of all of PRNT share 90 points of SUBS: each share rounded on
+// its own would hand out 91 (45 + 4 + 38 + 4) and, with the 10 PRNT keeps,
+// SUBS would be 101 % held. The rounded total goes out instead, the points
+// left after the whole parts going to the largest fractions; where the
+// shares already round to their total they are handed as they round.
+TEST_F(SpinOffDealTest, SharesHandedOutAddUpToWhatTheParentGives) {
+  const struct {
+    std::vector<int64_t> held;  // holdings of PRNT by 801, 802, ...
+    std::vector<int64_t> points;
+  } cases[] = {
+      {{50, 4, 42, 4}, {45, 4, 38, 3}},  // due 45, 3.6, 37.8, 3.6
+      {{5, 5}, {5, 4}},                  // due 4.5 each: 9 in all
+      {{65, 35}, {58, 32}},              // due 58.5 and 31.5, rounding to 90
+  };
+  for (const auto& c : cases) {
+    Holds(kP, 1, kS, 100, 50);
+    for (size_t i = 0; i < c.held.size(); ++i) Holds(801 + static_cast<int32_t>(i), 1, kP, c.held[i], 10);
+    ASSERT_EQ(SpinOff(g, kP, kS, 90), 1) << c.held[0];
+    int64_t in_all = Pct(kP, kS);
+    for (size_t i = 0; i < c.held.size(); ++i) {
+      const int32_t h = 801 + static_cast<int32_t>(i);
+      EXPECT_EQ(Pct(h, kS), c.points[i]) << c.held[0] << " holder " << h;
+      EXPECT_TRUE(Posted(g.Sym(h) + " receives " + std::to_string(c.points[i]) + "% of SUBS in tax-free spin-off."));
+      in_all += Pct(h, kS);
+      g.HoldCorp(1, h) = g.HoldCorp(2, h) = 0;
+      g.HoldShares(1, h) = g.HoldShares(2, h) = 0;
+      g.HoldCorp(0, h) = 0;
+    }
+    EXPECT_LE(in_all, 100) << c.held[0];
+  }
 }
 
 // S holds a tenth of its parent: its own tenth is retired and the other
