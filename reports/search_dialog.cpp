@@ -12,12 +12,12 @@
 #include "market/report_text.h"
 #include "platform/ui.h"
 #include "reports/search.h"
-#include "shell/messages.h"
 #include "shell/help.h"
+#include "shell/messages.h"
 #include "shell/play/report_window.h"
+#include "shell/typed_number.h"
 #include "text/numbers.h"
 #include "text/strings.h"
-#include "trading/desk_text.h"
 
 namespace tess {
 namespace {

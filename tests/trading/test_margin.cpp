@@ -279,7 +279,7 @@ TEST_F(MarginTest, RepaymentIsTheSmallerOfCashDebtAndAnswer) {
       {"more than the cash", 300, 500, "1000", 0, 200},
       {"more than the debt", 1000, 100.004, "$200", 1000 - 100.004, 0},
       {"a rest below half a cent is cleared", 1000, 100.004, "100", 900, 0},
-      {"part of it", 1000, 500, "$1,00", 900, 400},
+      {"part of it", 1000, 500, "$ 1 00", 900, 400},
       {"nothing", 1000, 500, "", 1000, 500},
   };
   for (const Case& c : cases) {
