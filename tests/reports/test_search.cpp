@@ -601,30 +601,41 @@ TEST_F(BondSearchTest, APremiumAtTheLimitPasses) {
   }
 }
 
+// A premium is a whole percent from 0, held to 10000; a negative one or
+// part of a percent is told and asked again, and Cancel keeps the limit.
 TEST_F(SearchTest, PremiumAnswers) {
+  const std::string takes = "Please enter a premium in whole percent, such as 25, or 0 to ignore conversion value.";
   const struct {
-    const char* answer;
+    std::vector<std::string> answers;
     int32_t premium;
     const char* caption;
+    std::vector<std::string> told;
   } cases[] = {
-      {"", 50, "Show Convertible Bonds (Only If Conv. Premium < 50%)"},
-      {"-5", 50, "Show Convertible Bonds (Only If Conv. Premium < 50%)"},
-      {"20000", 10000, "Show Convertible Bonds (Only If Conv. Premium < 10000%)"},
-      {"$ 1 25%", 125, "Show Convertible Bonds (Only If Conv. Premium < 125%)"},
-      {"0", 0, "Convertible Bond Issuers Only: (Ignore Conv. Premium %)"},
+      {{""}, 50, "Show Convertible Bonds (Only If Conv. Premium < 50%)", {}},
+      {{"-5", ""}, 50, "Show Convertible Bonds (Only If Conv. Premium < 50%)", {takes}},
+      {{"2.5", "30%"}, 30, "Show Convertible Bonds (Only If Conv. Premium < 30%)",
+       {"\"2.5\" is not a whole number. " + takes}},
+      {{"20000"}, 10000, "Show Convertible Bonds (Only If Conv. Premium < 10000%)", {}},
+      {{"$ 1 25%"}, 125, "Show Convertible Bonds (Only If Conv. Premium < 125%)", {}},
+      {{"0"}, 0, "Convertible Bond Issuers Only: (Ignore Conv. Premium %)", {}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers.front());
     settings().ConvPremMax = 50;
     settings().ConvOn = 0;
+    const std::size_t notices = Notices().size();
     hp.ui.AnswerBox("Change Conversion Premium Setting?", Answer::kYes);
-    hp.ui.AnswerInput("Enter conversion premium", c.answer);
+    for (const std::string& a : c.answers) hp.ui.AnswerInput("Enter conversion premium", a);
     std::string caption;
     Open([&](FormDriver& f) {
       f.Click(kSearchConvBox);
       caption = f.Text(kSearchConvBox);
     });
-    EXPECT_EQ(settings().ConvPremMax, c.premium) << c.answer;
-    EXPECT_EQ(caption, c.caption) << c.answer;
+    EXPECT_EQ(settings().ConvPremMax, c.premium);
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices), Notices().end()),
+              c.told);
+    EXPECT_TRUE(hp.ui.UnusedScript().empty());
   }
   const platform::headless::ShownBox& asked = hp.ui.Boxes().front();
   EXPECT_NE(asked.box.text.find("trading for a price more than 50% greater than the value"), std::string::npos);
