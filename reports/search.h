@@ -69,7 +69,10 @@ void ShowDBSearch(GameState& g, int32_t parent);
 int32_t SearchDisplay(GameState& g, int32_t& mode);
 
 // Reads the seven limit fields of the open search screen into the settings,
-// clamping them; a limit at or below its floor turns its criterion off.
+// clamping them; a limit at or below its floor turns its criterion off. A
+// field that holds no whole number leaves its limit as it was; a count or a
+// search then does not run: the count shows no figure, the search tells
+// what the field takes.
 void DBDiagnose(GameState& g);
 
 // Sets every check box of the search screen from the settings.

@@ -12,12 +12,12 @@
 #include "market/report_text.h"
 #include "platform/ui.h"
 #include "reports/search.h"
-#include "shell/messages.h"
 #include "shell/help.h"
+#include "shell/messages.h"
 #include "shell/play/report_window.h"
+#include "shell/typed_number.h"
 #include "text/numbers.h"
 #include "text/strings.h"
-#include "trading/desk_text.h"
 
 namespace tess {
 namespace {
@@ -296,28 +296,22 @@ std::string PremiumQuestion(const S& s) {
   return q;
 }
 
-// The premium typed, rounded to a whole percent and held to 10,000; an
-// empty or negative answer leaves the limit as it was. The "%" the box
-// offers may follow the number.
-void ReadPremium(S& s, std::optional<double> typed) {
-  if (!typed) return;
-  const double v = text::RoundHalfEven(*typed);
-  if (v < 0) return;
-  s.ConvPremMax = static_cast<int32_t>(std::min(v, 10000.0));
-}
-
+// The premium typed, a whole percent held to 10,000; an empty answer or
+// Cancel leaves the limit as it was. A negative premium or part of a
+// percent is told and asked again. The "%" the box offers may follow the
+// number.
 void AskPremium(GameState& g, FormHandle f) {
   S& s = g.SearchSettings;
   platform::MessageBoxSpec box{PremiumQuestion(s), "Change Conversion Premium Setting?",
                                platform::Buttons::kYesNo, platform::Icon::kQuestion, 2};
   if (g.ui().MessageBox(box) == platform::Answer::kYes) {
-    ReadPremium(s, AskTypedNumber(g,
-                                  "Enter conversion premium %, to exclude from results any bonds trading at a "
-                                  "premium greater than that percentage:",
-                                  "Enter Zero To Ignore Conversion Value",
-                                  s.ConvPremMax == 0 ? "" : Whole(s.ConvPremMax) + "%",
-                                  "Please enter a premium in whole percent, such as 25, or 0 to ignore conversion "
-                                  "value."));
+    const std::optional<int64_t> typed = AskWholeNumber(
+        g, {"Enter conversion premium %, to exclude from results any bonds trading at a premium greater than that "
+            "percentage:",
+            "Enter Zero To Ignore Conversion Value", s.ConvPremMax == 0 ? "" : Whole(s.ConvPremMax) + "%", 0,
+            static_cast<int64_t>(kMostTyped),
+            "Please enter a premium in whole percent, such as 25, or 0 to ignore conversion value."});
+    if (typed) s.ConvPremMax = static_cast<int32_t>(std::min<int64_t>(*typed, 10000));
   }
   g.ui().SetText(f, kSearchConvBox, ConvCaption(s, true));
 }

@@ -24,6 +24,7 @@
 #include "shell/calendar.h"
 #include "shell/messages.h"
 #include "shell/play/report_window.h"
+#include "shell/typed_number.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -406,30 +407,31 @@ struct LimitField {
   int32_t floor;
   int32_t reset;  // 0: none
   const char* suffix;
+  const char* name;  // for a notice: "Please enter the <name> as ..."
 };
 
 constexpr LimitField kLimitFields[] = {
-    {kSearchRoeField, kSearchRoeBox, &S::RoeMin, &S::RoeOn, 1000, -100, 0, "%"},
-    {kSearchPeField, kSearchPeBox, &S::PeMax, &S::PeOn, 1000, 0, 0, ""},
-    {kSearchBookField, kSearchBookBox, &S::BookPct, &S::BookOn, 5000, 0, 0, "%"},
-    {kSearchYieldField, kSearchYieldBox, &S::YieldMin, &S::YieldOn, 100, 0, 0, "%"},
-    {kSearchEarnUpField, kSearchEarnUpBox, &S::EarnUpPct, &S::EarnUpOn, 1000, 0, 0, "%"},
-    {kSearchCapMaxField, kSearchCapBox, &S::CapMax, &S::CapOn, INT32_MAX, 0, 1000, ""},
-    {kSearchCapMinField, kSearchCapBox, &S::CapMin, &S::CapOn, INT32_MAX, 0, 200, ""},
+    {kSearchRoeField, kSearchRoeBox, &S::RoeMin, &S::RoeOn, 1000, -100, 0, "%", "return on equity"},
+    {kSearchPeField, kSearchPeBox, &S::PeMax, &S::PeOn, 1000, 0, 0, "", "P/E ratio"},
+    {kSearchBookField, kSearchBookBox, &S::BookPct, &S::BookOn, 5000, 0, 0, "%", "price to net worth"},
+    {kSearchYieldField, kSearchYieldBox, &S::YieldMin, &S::YieldOn, 100, 0, 0, "%", "dividend yield"},
+    {kSearchEarnUpField, kSearchEarnUpBox, &S::EarnUpPct, &S::EarnUpOn, 1000, 0, 0, "%", "earnings increase"},
+    {kSearchCapMaxField, kSearchCapBox, &S::CapMax, &S::CapOn, INT32_MAX, 0, 1000, "", "maximum market cap"},
+    {kSearchCapMinField, kSearchCapBox, &S::CapMin, &S::CapOn, INT32_MAX, 0, 200, "", "minimum market cap"},
 };
 
-// The whole number at the start of a field's text; 0 when it starts with
-// none. Figures beyond a whole-number cell are held at its ends.
-int32_t FieldNumber(const std::string& text) {
-  const double v = text::RoundHalfEven(text::Val(text));
-  return static_cast<int32_t>(std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
-}
-
-void ReadLimit(GameState& g, const LimitField& f) {
+// Reads a field's whole number, a "%" or a word after it let be, into its
+// limit; an empty field reads 0. A text that is no whole number the game
+// holds ("nan", "1E+999", "2.5") leaves the limit as it was: false then.
+// Figures beyond a whole-number cell are held at its ends.
+bool ReadLimit(GameState& g, const LimitField& f) {
   S& s = g.SearchSettings;
   platform::Ui& ui = g.ui();
+  const TypedValue typed = CheckedNumber(ui.GetText(g.hForm10, f.field));
+  if (typed.kind != TypedValue::Kind::kEmpty && !IsWholeNumber(typed)) return false;
   int32_t& value = s.*f.limit;
-  value = FieldNumber(ui.GetText(g.hForm10, f.field));
+  value = static_cast<int32_t>(
+      std::clamp(typed.value, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
   if (value > f.highest) {
     value = f.highest;
     ui.SetText(g.hForm10, f.field, std::to_string(value) + f.suffix);
@@ -441,6 +443,32 @@ void ReadLimit(GameState& g, const LimitField& f) {
     s.*f.flag = 0;
     ui.SetChecked(g.hForm10, f.box, false);
   }
+  return true;
+}
+
+// Reads every field of the open screen; the first one refused, or none.
+const LimitField* ReadLimits(GameState& g) {
+  // Only the open screen has limits to read; without it the stored ones stand.
+  if (!g.ui().IsOpen(g.hForm10)) return nullptr;
+  const LimitField* refused = nullptr;
+  Trap(g, "DB Diagnose", [&] {
+    for (const LimitField& f : kLimitFields)
+      if (!ReadLimit(g, f) && refused == nullptr) refused = &f;
+  });
+  return refused;
+}
+
+// A refused field: the live count shows no figure; the search itself tells
+// what the field takes and puts the keyboard on it.
+void RefuseLimit(GameState& g, const LimitField& f, int32_t mode) {
+  platform::Ui& ui = g.ui();
+  if (mode == 1) return ui.SetText(g.hForm10, kSearchCountField, "");
+  const std::string typed = ui.GetText(g.hForm10, f.field);
+  std::string takes = "Please enter the " + std::string(f.name) + " as a whole number";
+  takes += f.highest == INT32_MAX ? " of " + text::LCase(g.UnitLetter) + "illions."
+                                  : " of at most " + std::to_string(f.highest) + f.suffix + ".";
+  Notice(g, TypedProblem(typed, CheckedNumber(typed)) + " " + takes);
+  ui.SetFocus(g.hForm10, f.field);
 }
 
 // Clears the cell when it goes out of scope, however the count ends.
@@ -456,8 +484,12 @@ int32_t RunSearch(GameState& g, int32_t& mode) {
   CountingGuard counting(g.SearchCounting);
   S& s = g.SearchSettings;
   if (mode < 3) {
-    DBDiagnose(g);
+    const LimitField* refused = ReadLimits(g);
     s.SearchEntered = 1;
+    if (refused != nullptr) {
+      RefuseLimit(g, *refused, mode);
+      return 0;
+    }
   }
   int32_t result = 0;
   if (mode == 3) {
@@ -478,13 +510,7 @@ int32_t RunSearch(GameState& g, int32_t& mode) {
 
 }  // namespace
 
-void DBDiagnose(GameState& g) {
-  // Only the open screen has limits to read; without it the stored ones stand.
-  if (!g.ui().IsOpen(g.hForm10)) return;
-  Trap(g, "DB Diagnose", [&] {
-    for (const LimitField& f : kLimitFields) ReadLimit(g, f);
-  });
-}
+void DBDiagnose(GameState& g) { ReadLimits(g); }
 
 int32_t SearchDisplay(GameState& g, int32_t& mode) {
   int32_t result = 0;

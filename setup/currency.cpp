@@ -8,11 +8,11 @@
 #include "shell/main_ids.h"
 #include "shell/messages.h"
 #include "shell/play/headlines.h"
+#include "shell/typed_number.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/record.h"
 #include "text/strings.h"
-#include "trading/desk_text.h"
 
 namespace tess {
 
@@ -61,7 +61,8 @@ std::string RateText(double rate) { return Trim(text::Using("###.00", rate)); }
 
 // Asks whether to change the default rate, and asks for a new one until it
 // fits, or until the answer is 0, empty or Cancel, which keep the rate. An
-// answer that is no number ("nan", "0x10", "1E+999") is told and asked again.
+// answer that is no number ("nan", "0x10", "1E+999", "1,5") or one outside
+// the band is told and asked again.
 void OfferRateChange(GameState& g) {
   const std::string text =
       "You have chosen the currency for this game to be the " + g.CurrencyName + ", with " +
@@ -89,6 +90,7 @@ void OfferRateChange(GameState& g) {
       g.ExchRate = static_cast<float>(rate);
       return;
     }
+    Notice(g, takes);
   }
 }
 

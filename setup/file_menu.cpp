@@ -21,10 +21,10 @@
 #include "shell/play/menu_state.h"
 #include "shell/play/selection.h"
 #include "shell/play/ticker.h"
+#include "shell/typed_number.h"
 #include "text/numbers.h"
 #include "text/record.h"
 #include "text/strings.h"
-#include "trading/desk_text.h"
 #include "trading/funds.h"
 #include "trading/market_setup.h"
 #include "trading/short_positions.h"
@@ -220,15 +220,15 @@ int32_t LastGame(GameState& g) {
   return a == Answer::kYes ? n : 0;
 }
 
+// What the game number boxes take.
+constexpr char kSlotTakes[] = "Please enter a game number from 1 to 50.";
+
 // The number typed; 0 when the player gives none.
 int32_t AskGameNumber(GameState& g) {
-  for (;;) {
-    const double v = AskTypedNumber(g, "Enter number of game to be retrieved, 1 to 50", "Load Saved Game Data", "",
-                                    "Please enter a game number from 1 to 50.")
-                         .value_or(0);
-    if (v == 0) return 0;
-    if (v >= 0.5 && v <= 50) return text::CInt(v);
-  }
+  const std::optional<int64_t> n =
+      AskWholeNumber(g, {"Enter number of game to be retrieved, 1 to 50", "Load Saved Game Data", "", 1,
+                         kLastSlot, kSlotTakes});
+  return static_cast<int32_t>(n.value_or(0));
 }
 
 bool SlotPresent(GameState& g, int32_t n) {
@@ -426,16 +426,13 @@ void OpenGame(GameState& g) {
 // The slot the player names for Save As; nullopt when the command stops.
 std::optional<int32_t> AskSaveSlot(GameState& g) {
   for (;;) {
-    const std::optional<double> answer = AskTypedNumber(
-        g,
-        "Enter the game number you want to save this game data as, (Game 1 to 50), if you "
-        "want to save it as a game number other than #" +
-            text::Str(g.GameNum) + ".",
-        "Save Game As... GAMExx.DAT", std::to_string(g.GameNum), "Please enter a game number from 1 to 50.");
-    const double v = answer.value_or(0);
-    if (v < 0.5) return std::nullopt;
-    if (v >= 50.5) continue;
-    const int32_t n = text::CInt(v);
+    const std::optional<int64_t> answer = AskWholeNumber(
+        g, {"Enter the game number you want to save this game data as, (Game 1 to 50), if you "
+            "want to save it as a game number other than #" +
+                text::Str(g.GameNum) + ".",
+            "Save Game As... GAMExx.DAT", std::to_string(g.GameNum), 1, kLastSlot, kSlotTakes});
+    if (!answer) return std::nullopt;
+    const auto n = static_cast<int32_t>(*answer);
     if (SlotFree(g, n)) return n;
     const Answer a = Ask(g, "A file has already been saved as Game " + TwoDigits(n) +
                                 " -- do you want to overwrite it?",

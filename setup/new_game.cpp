@@ -18,6 +18,7 @@
 #include "shell/play/symbol_box.h"
 #include "shell/play/ticker.h"
 #include "shell/play/update_main.h"
+#include "shell/typed_number.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -80,20 +81,19 @@ bool AskPlayerCount(GameState& g) {
 bool AskComputerSeats(GameState& g) {
   if (g.ComputerPlayers != "Y") return true;
   const int32_t n = g.NumPlayers;
-  double humans = 1;
+  int32_t humans = 1;
   if (n >= 3) {
     const std::string prompt =
         "Enter the number of HUMAN players for this game (1 to" + Str(n - 1) + ")";
-    const std::string takes = CountTakes("human players", n - 1);
-    do {
-      humans = text::RoundHalfEven(AskTypedNumber(g, prompt, "Number of HUMAN players", "1", takes).value_or(0));
-      if (humans == 0) {
-        g.ComputerPlayers = "";
-        return false;
-      }
-    } while (humans < 1 || humans > n - 1);
+    const std::optional<int64_t> typed = AskWholeNumber(
+        g, {prompt, "Number of HUMAN players", "1", 1, n - 1, CountTakes("human players", n - 1)});
+    if (!typed) {
+      g.ComputerPlayers = "";
+      return false;
+    }
+    humans = static_cast<int32_t>(*typed);
   }
-  for (int32_t seat : ComputerSeats(n, static_cast<int32_t>(humans))) g.IsComputer(seat) = 1;
+  for (int32_t seat : ComputerSeats(n, humans)) g.IsComputer(seat) = 1;
   return true;
 }
 

@@ -1,12 +1,14 @@
 #include "setup/setup_dialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui.h"
 #include "shell/calendar.h"
 #include "shell/help.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/typed_number.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -71,9 +73,11 @@ ControlSpec Label(int id, const std::string& text, int x, int y, int w, int h,
   return c;
 }
 
+// A box for a whole number. It takes every key, so that what the player
+// typed is read as typed and refused with a word, rather than losing the
+// keys that are not digits ("2.5" would read 25).
 ControlSpec NumberBox(int id, const std::string& text, int y, int width = 25) {
   ControlSpec c{ControlKind::kEdit, id, text, 128, y, width, 12};
-  c.style.numbers_only = true;
   c.style.sunken = true;
   return c;
 }
@@ -183,35 +187,39 @@ void StoreNames(GameState& g) {
   for (int i = 1; i <= std::min(g.NumPlayers, kMaxPlayers); ++i) g.Cash(i) = g.StartMoney;
 }
 
-// The whole number in a box, rounded; unlimited, so a long entry is refused
-// rather than overflowing.
-double BoxNumber(GameState& g, FormHandle form, int id) {
-  return text::RoundHalfEven(text::Val(g.ui().GetText(form, id)));
+// The whole number in a box from `lo` to `hi`; nothing after telling what
+// is wrong with it, followed by `range`.
+std::optional<int32_t> BoxNumber(GameState& g, FormHandle form, int id, int lo, int hi, const std::string& range,
+                                 int focus) {
+  const std::string typed = g.ui().GetText(form, id);
+  const TypedValue v = CheckedNumber(typed);
+  if (IsWholeNumber(v) && v.value >= lo && v.value <= hi) return static_cast<int32_t>(v.value);
+  const std::string problem = v.kind == TypedValue::Kind::kEmpty ? "" : TypedProblem(typed, v);
+  Refuse(g, form, problem.empty() ? range : problem + " " + range, focus);
+  return std::nullopt;
 }
 
 bool ReadGameLength(GameState& g, FormHandle form) {
-  const double years = BoxNumber(g, form, kSetupLengthBox);
-  if (years < 1 || years > kLongestGame) {
-    Refuse(g, form, "Enter game length of 1 to" + Str(kLongestGame) + " years.", 0);
+  const std::optional<int32_t> years = BoxNumber(g, form, kSetupLengthBox, 1, kLongestGame,
+                                                 "Enter game length of 1 to" + Str(kLongestGame) + " years.", 0);
+  if (!years) {
     g.ui().SetText(form, kSetupLengthBox, std::to_string(kLongestGame));
     g.ui().SetFocus(form, kSetupLengthBox);
     return false;
   }
-  g.EndYear = static_cast<int32_t>(years);
+  g.EndYear = *years;
   g.GameYears = g.EndYear;
   return true;
 }
 
 bool ReadDifficulty(GameState& g, FormHandle form) {
-  const double level = BoxNumber(g, form, kSetupLevelBox);
-  if (level < 1 || level > 3) {
-    Refuse(g, form,
-           "Please enter Difficulty Level of 1 (no taxes on players) or 2 (players subject to "
-           "income taxes) or 3 (income taxes on players and various capital taxes on companies).",
-           kSetupLevelBox);
-    return false;
-  }
-  g.Difficulty = static_cast<int32_t>(level);
+  const std::optional<int32_t> level = BoxNumber(
+      g, form, kSetupLevelBox, 1, 3,
+      "Please enter Difficulty Level of 1 (no taxes on players) or 2 (players subject to "
+      "income taxes) or 3 (income taxes on players and various capital taxes on companies).",
+      kSetupLevelBox);
+  if (!level) return false;
+  g.Difficulty = *level;
   g.MarketLevel = static_cast<float>(0.65 + 0.25 * g.Difficulty * g.rng.Rnd());
   return true;
 }

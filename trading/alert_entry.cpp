@@ -68,10 +68,16 @@ bool SetStockAlert(GameState& g, int32_t E) {
   const std::string prompt = "Enter a price for the stock of " + g.CorpName(E) + " at which you wish to receive a " +
                              "price alert, which must be above or below the current price, which is: " + price +
                              " per share.";
-  const std::string takes = "Please enter a price per share above or below " + price + ", or 0 to set no alert.";
+  const std::string takes =
+      "Please enter a price per share above 0, and above or below " + price + "; Cancel sets no alert.";
   for (;;) {
-    const double v = AskTypedNumber(g, prompt, "Set a Stock Price Alert for " + g.Sym(E), "", takes).value_or(0);
-    if (v <= 0) return false;
+    const std::optional<double> typed = AskTypedNumber(g, prompt, "Set a Stock Price Alert for " + g.Sym(E), "", takes);
+    if (!typed) return false;
+    const double v = *typed;
+    if (v <= 0) {
+      Notice(g, takes);
+      continue;
+    }
     const std::string t = Num("* ###.00", v);
     const std::string dir = Direction(text::Val(t), text::Val(price));
     if (dir.empty()) {
@@ -150,14 +156,18 @@ void SetOtherAlert(GameState& g, int32_t code) {
     const AlertType& t = OtherAlertType(code);
     const std::string percent = k > 9 ? "%" : "";
     const std::string now = Num("* ###.00", AlertValue(g, code, false)) + percent;
-    const std::string takes = "Please enter " + std::string(k > 9 ? "a rate" : "a price") + " above or below " + now +
-                              (code == kGdpAlert ? "." : ", or 0 to set no alert.");
+    const std::string takes = "Please enter " + std::string(k > 9 ? "a rate" : "a price") +
+                              (code == kGdpAlert ? "" : " above 0, and") + " above or below " + now +
+                              "; Cancel sets no alert.";
     for (;;) {
       const std::optional<double> typed =
           AskTypedNumber(g, OtherPrompt(g, k, t, now), "Set a Price Alert for " + std::string(t.name), "", takes);
       if (!typed) return;
       const double v = *typed;
-      if (v <= 0 && code != kGdpAlert) return;
+      if (v <= 0 && code != kGdpAlert) {
+        Notice(g, takes);
+        continue;
+      }
       const std::string level = Num("* ###.00", v);
       const std::string dir = Direction(text::Val(level), text::Val(now));
       if (dir.empty()) {

@@ -127,15 +127,6 @@ std::string CashWarning(GameState& g, int32_t p) {
   return w + kBreak + note + "Are you sure you want to use this cheat?";
 }
 
-// The number typed, rounded to a whole amount. A number too large for any
-// cell reads as an endless amount of its sign, which no account can take;
-// an answer that is no number reads 0, which changes nothing.
-double TypedAmount(const std::string& answer) {
-  const TypedValue typed = CheckedNumber(answer);
-  if (typed.kind == TypedValue::Kind::kNumber) return text::RoundHalfEven(typed.value);
-  return typed.kind == TypedValue::Kind::kTooLarge ? typed.value : 0;
-}
-
 // Says how far the player's cash can move within what an account can hold
 // when the amount typed would take it past `end`, the bottom or the top.
 void PastWhatAnAccountHolds(GameState& g, double end, double cash) {
@@ -146,22 +137,35 @@ void PastWhatAnAccountHolds(GameState& g, double end, double cash) {
                 " your cash by at most " + Num("* ###,", room) + g.CurrencyUnit + " now.");
 }
 
-// The amount typed, rounded; asked again while above the limit, or while it
-// would take the player's cash past what an account can hold (the bound a
-// saved game keeps the cash in, with the short-sale margin beside it, in
-// the game's currency). 0 = none.
+// The whole amount typed; asked again, with a word, while it is no whole
+// amount, above the most the cheat adds, or while it would take the
+// player's cash past what an account can hold (the bound a saved game
+// keeps the cash in, with the short-sale margin beside it, in the game's
+// currency). 0 = none, as is an empty answer or Cancel.
 int64_t AskAmount(GameState& g) {
   const double most = 500000.0 * g.ExchRate;
-  const double limit = text::RoundHalfEven(500002.0 * g.ExchRate);
+  // The most as the prompt shows it, in whole units.
+  const double limit = text::RoundHalfEven(most);
   const save::Range account = save::PlayerCashBound(g, g.PLAYER);
   const double cash = g.Cash(g.PLAYER);
   const std::string prompt = "Enter amount to increase your cash by (once per game only), for " + g.CurPlayerName +
                              " (" + Num("* ####,", most) + " max). " +
                              "(Or enter any negative amount to decrease your cash.)";
+  const std::string takes = "Please enter a whole amount of at most " + Num("* ###,", most) + g.CurrencyUnit +
+                            ", or a negative amount to decrease your cash.";
   for (;;) {
-    const double amount = TypedAmount(
-        g.ui().InputBox(prompt, "Cheat Function: Add/Reduce Cash", Num("* ###,", most) + g.CurrencyUnit));
-    if (amount > limit) continue;
+    const std::optional<double> typed = AskTypedNumber(g, prompt, "Cheat Function: Add/Reduce Cash",
+                                                       Num("* ###,", most) + g.CurrencyUnit, takes);
+    if (!typed) return 0;
+    const double amount = *typed;
+    if (amount != std::trunc(amount)) {
+      Notice(g, "\"" + text::NumberText(amount) + "\" is not a whole amount. " + takes);
+      continue;
+    }
+    if (amount > limit) {
+      Notice(g, takes);
+      continue;
+    }
     // A move toward the range from cash already outside it is let be.
     const double after = cash + amount;
     if ((amount < 0 && !(after >= account.lo)) || (amount > 0 && !(after <= account.hi))) {

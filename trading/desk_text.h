@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "shell/game_state.h"
 #include "shell/messages.h"
+#include "shell/typed_number.h"
 
 namespace tess {
 
@@ -26,36 +27,6 @@ std::string Amount(GameState& g, const char* mask, double value);
 platform::Answer AskBox(GameState& g, const std::string& text, const std::string& caption,
                         platform::Buttons buttons, platform::Icon icon, int default_button = 1);
 
-// The number typed into an input box, read after removing every "$", blank
-// and ","; anything that is not a number reads 0, and so does Cancel.
-double TypedNumber(const std::string& answer);
-
-// The most a typed number may be, either way: 15 digits before the point,
-// as many as a saved game writes, and well inside what a count can hold.
-inline constexpr double kMostTyped = 1e15;
-
-// A typed number, checked before it is used or cast. The answer is read
-// without its "$", blanks and "," as TypedNumber reads it, but it must start
-// with a number in digits ("12", "-3.5", "1.5E+3"), and what follows may be
-// a word ("1,200 shares") but no more digits ("0x10", "1.2.3"). Cancel, an
-// empty answer or one of blanks reads as kEmpty.
-struct TypedValue {
-  enum class Kind { kEmpty, kNumber, kNotANumber, kTooLarge, kTooSmall };
-  Kind kind = Kind::kEmpty;
-  // The number (kNumber, within kMostTyped either way); an endless amount of
-  // its sign for kTooLarge ("1E+999", "-1e30"); 0 otherwise ("nan", "inf",
-  // "abc", and "1e-400", which no double holds but which is not 0).
-  double value = 0;
-};
-TypedValue CheckedNumber(const std::string& answer);
-
-// Asks in an input box until the answer is empty or Cancel (nothing) or a
-// number within kMostTyped either way; the game's currency sign is taken
-// with it. Any other answer is told, what is
-// wrong with it followed by `takes` (what the box takes), and asked again.
-std::optional<double> AskTypedNumber(GameState& g, const std::string& prompt, const std::string& title,
-                                     const std::string& default_text, const std::string& takes);
-
 // What a box asking for a count of `unit` ("shares", "calls") takes:
 // "Please enter a whole number of shares from 1 to 1,200."
 std::string CountTakes(const std::string& unit, int64_t most);
@@ -63,7 +34,8 @@ std::string CountTakes(const std::string& unit, int64_t most);
 // Asks for a count of `unit` ("shares", "bonds") in an input box that offers
 // `default_text`. Cancel gives 0 without a word. 0 or a negative number give
 // 0 as well, after a notice that says what the box accepts: a whole number
-// from 1 to `most`; an answer that is no number is told so and asked again.
+// from 1 to `most`; an answer that is no whole number is told so and asked
+// again.
 // A number above `most` comes back as typed, for the desk's own answer.
 int64_t AskOrderCount(GameState& g, const std::string& prompt, const std::string& title,
                       const std::string& default_text, int64_t most, const std::string& unit);

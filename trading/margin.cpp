@@ -108,7 +108,9 @@ bool TermsAccepted(GameState& g) {
   return AskBox(g, t, "Loan Terms", Buttons::kYesNoCancel, Icon::kQuestion) == Answer::kYes;
 }
 
-// The amount, asked until it is within the capacity; 0 or less ends.
+// The amount, asked until it is within the capacity; 0, an empty answer or
+// Cancel ends. A negative amount or one above the capacity is told and
+// asked again.
 double AskLoanAmount(GameState& g, int32_t p) {
   const std::string limit = Amount(g, "* ####,.00", g.CreditAvail);
   const std::string prompt = "You can borrow up to " + limit + (g.Loan(p) > 0 ? " more" : "") +
@@ -116,7 +118,8 @@ double AskLoanAmount(GameState& g, int32_t p) {
   const std::string takes = "Please enter an amount of up to " + limit + ", or 0 to borrow nothing.";
   for (;;) {
     const double x = AskTypedNumber(g, prompt, "Borrow on Line of Credit", limit, takes).value_or(0);
-    if (x <= 0 || x < g.CreditAvail + 0.005_sgl) return x;
+    if (x >= 0 && x < g.CreditAvail + 0.005_sgl) return x;
+    Notice(g, takes);
   }
 }
 
@@ -160,7 +163,8 @@ void Borrow(GameState& g, int32_t p) {
 
 double FourDecimals(double x) { return text::RoundHalfEven(x * 10000) / 10000; }
 
-// The amount of a repayment, within the cash and the debt.
+// The amount of a repayment, within the cash and the debt; a negative one
+// is told and asked again.
 double AskRepayment(GameState& g, double debt, double cash) {
   const std::string debt_text = Amount(g, "* #####,.00", debt);
   const std::string suggested = debt < cash ? debt_text : text::Trim(g.CurrencySym) + Num("* ####,.00", cash);
@@ -170,7 +174,10 @@ double AskRepayment(GameState& g, double debt, double cash) {
   const std::string takes = "Please enter the amount to repay, or 0 to repay nothing.";
   for (;;) {
     double r = FourDecimals(AskTypedNumber(g, prompt, "Margin Debt Repayment", suggested, takes).value_or(0));
-    if (r < 0) continue;
+    if (r < 0) {
+      Notice(g, takes);
+      continue;
+    }
     if (r > cash) r = cash;
     return r > debt ? debt : r;
   }

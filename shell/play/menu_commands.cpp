@@ -11,14 +11,14 @@
 #include "shell/calendar.h"
 #include "shell/clock.h"
 #include "shell/form_utils.h"
+#include "shell/main_ids.h"
 #include "shell/messages.h"
 #include "shell/not_built.h"
 #include "shell/play/ticker.h"
 #include "shell/settings.h"
-#include "shell/main_ids.h"
+#include "shell/typed_number.h"
 #include "text/numbers.h"
 #include "text/strings.h"
-#include "trading/desk_text.h"
 
 namespace tess {
 namespace {
@@ -158,23 +158,17 @@ void SwitchEdition(GameState& g) {
 
 void SetTickerSpeed(GameState& g) {
   if (g.TickerSpeed == 0) g.TickerSpeed = 50;
-  for (;;) {
-    const std::string prompt =
-        "Enter desired speed setting for the stock ticker, from 1 (slowest) to 100 (fastest).\r\n\r\n"
-        "Current setting is:" +
-        text::Str(g.TickerSpeed);
-    const double v = text::RoundHalfEven(
-        AskTypedNumber(g, prompt, "Configure Stock Ticker", "", "Please enter a whole number from 1 to 100.")
-            .value_or(0));
-    if (v == 0) return;
-    if (v >= 1 && v <= 100) {
-      g.TickerSpeed = static_cast<int32_t>(v);
-      Save(g);
-      g.ui().SetMenuText(g.hForm1, kMenuTickerSpeed, "&Ticker Speed:" + text::Str(g.TickerSpeed));
-      return;
-    }
-    Notice(g, "Error:  Enter number between 1 and 100 only!");
-  }
+  const std::string prompt =
+      "Enter desired speed setting for the stock ticker, from 1 (slowest) to 100 (fastest).\r\n\r\n"
+      "Current setting is:" +
+      text::Str(g.TickerSpeed);
+  const std::optional<int64_t> speed =
+      AskWholeNumber(g, {prompt, "Configure Stock Ticker", "", 1, 100, "Please enter a whole number from 1 to 100.",
+                         "Error:  Enter number between 1 and 100 only!"});
+  if (!speed) return;
+  g.TickerSpeed = static_cast<int32_t>(*speed);
+  Save(g);
+  g.ui().SetMenuText(g.hForm1, kMenuTickerSpeed, "&Ticker Speed:" + text::Str(g.TickerSpeed));
 }
 
 void ReselectCurrency(GameState& g) {

@@ -14,6 +14,7 @@
 #include "shell/play/symbol_box.h"
 #include "shell/play/ticker.h"
 #include "shell/play/update_main.h"
+#include "shell/typed_number.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/watch_toggle.h"
@@ -84,13 +85,13 @@ void Resolve(GameState& g, const std::string& typed) {
   g.InputText = entry;
   if (entry.empty() || text::Instr(entry, "N/A") > 0 || text::Left(entry, 3) == "...")
     return ClearPick(g);
-  const double n = text::RoundHalfEven(text::Val(entry));
-  if (n >= 1 && n <= g.NumPlayers && n <= kMaxPlayers && n != g.PLAYER)
-    return OtherPlayer(g, static_cast<int32_t>(n));
+  // Only an entry of digits alone is a number; any other text ("2.5",
+  // "1E+999") is a symbol to look up.
+  const int32_t n = PlainWholeNumber(entry).value_or(0);
+  if (n >= 1 && n <= g.NumPlayers && n <= kMaxPlayers && n != g.PLAYER) return OtherPlayer(g, n);
   if (IsCorp(n)) {
-    const auto k = static_cast<int32_t>(n);
-    g.InputText = g.Sym(k);
-    return PickEntity(g, k,
+    g.InputText = g.Sym(n);
+    return PickEntity(g, n,
                       " is a dormant 'shell' corporation, which has not (yet) been activated "
                       "in the current game");
   }

@@ -15,6 +15,7 @@
 #include "shell/play/selection.h"
 #include "shell/play/ticker.h"
 #include "shell/play/turns.h"
+#include "shell/typed_number.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/account_views.h"
@@ -71,11 +72,12 @@ bool LastNotActive(GameState& g, int32_t prev) {
   return true;
 }
 
-// A player number typed into the symbol box during a game; 0 for anything else.
+// A player number typed into the symbol box during a game, in digits alone;
+// 0 for anything else.
 int32_t TypedPlayer(GameState& g, const std::string& t) {
   if (g.NoGame == "Y") return 0;
-  const double n = text::RoundHalfEven(text::Val(t));
-  return n >= 1 && n <= g.NumPlayers ? static_cast<int32_t>(n) : 0;
+  const int32_t n = PlainWholeNumber(t).value_or(0);
+  return n >= 1 && n <= g.NumPlayers ? n : 0;
 }
 
 }  // namespace

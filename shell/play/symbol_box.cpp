@@ -8,6 +8,7 @@
 #include "shell/messages.h"
 #include "shell/play/lookup_list.h"
 #include "shell/play/selection.h"
+#include "shell/typed_number.h"
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
@@ -203,14 +204,17 @@ void ShowSymbolEntry(GameState& g) {
 
 // ---- after the box ----
 
-void StorePlayerCount(GameState& g) {
-  if (g.DlgResult == "Cancel") return;
-  const double v = text::Val(text::Trim(g.DlgResult));
-  g.NumPlayers = v > kMaxPlayers || v <= 0 ? kMaxPlayers + 1 : text::CInt(v);
-  if (g.NumPlayers >= 2 && g.NumPlayers <= kMaxPlayers) return;
-  std::string notice = "2 to 10 players only; please try again";
-  ShowMesg(g, notice);
-  g.DlgResult = "Cancel";
+// Stores the number of players typed; false after telling the player what
+// the box takes, so that it asks again. Cancel stores nothing.
+bool StorePlayerCount(GameState& g) {
+  if (g.DlgResult == "Cancel") return true;
+  const TypedValue typed = CheckedNumber(g.DlgResult);
+  const bool whole = IsWholeNumber(typed);
+  g.NumPlayers = whole && typed.value >= 1 && typed.value <= kMaxPlayers ? text::CInt(typed.value) : kMaxPlayers + 1;
+  if (g.NumPlayers >= 2 && g.NumPlayers <= kMaxPlayers) return true;
+  const std::string problem = typed.kind == TypedValue::Kind::kEmpty ? "" : TypedProblem(g.DlgResult, typed);
+  Notice(g, (problem.empty() ? "" : problem + " ") + "2 to 10 players only; please try again");
+  return false;
 }
 
 void RunInBox(GameState& g, int32_t code) {
@@ -222,9 +226,10 @@ void RunInBox(GameState& g, int32_t code) {
   g.InBoxCode = code;
   const bool own_code = g.ModeWord == "CHANGESYM" || g.ModeWord == "GETDATA";
   const int32_t k = own_code ? code : code + 2;
-  g.DlgResult.clear();
-  ShowSymbolEntry(g);
-  if (k == 2) StorePlayerCount(g);
+  do {
+    g.DlgResult.clear();
+    ShowSymbolEntry(g);
+  } while (k == 2 && !StorePlayerCount(g));
   if (k == 3) {
     g.ui().SetText(g.hForm1, kSymbolBox, g.DlgResult);
     if (g.PendingPick > 0) SymChanged(g);

@@ -136,11 +136,9 @@ TEST_F(SearchTest, TypingInAFieldChecksItsBoxAndBadLimitsAreMended) {
       f.Type(c.field, "7");
       EXPECT_TRUE(f.Checked(c.box)) << c.field;
     }
-    // An emptied or non-numeric limit reads as 0 and turns its box off.
+    // An emptied limit reads as 0 and turns its box off.
     f.Type(kSearchPeField, "");
     EXPECT_FALSE(f.Checked(kSearchPeBox));
-    f.Type(kSearchYieldField, "abc");
-    EXPECT_FALSE(f.Checked(kSearchYieldBox));
     f.Type(kSearchRoeField, "2000");
     EXPECT_EQ(f.Text(kSearchRoeField), "1000%");
     EXPECT_TRUE(f.Checked(kSearchRoeBox));
@@ -153,6 +151,76 @@ TEST_F(SearchTest, TypingInAFieldChecksItsBoxAndBadLimitsAreMended) {
   EXPECT_EQ(settings().PeOn, 0);
   EXPECT_EQ(settings().CapMin, 200);
   EXPECT_EQ(settings().CapMax, 7);
+}
+
+// A limit that is no whole number the game holds is left as it was: the
+// live count shows no figure, and the search tells what the field takes and
+// lists nothing. Whole numbers are the limits they say, held at the field's
+// ends.
+TEST_F(SearchTest, ALimitThatIsNoWholeNumberIsToldAtTheSearch) {
+  const struct {
+    int field;
+    int32_t S::*limit;
+    int32_t before;
+    const char* takes;
+  } fields[] = {
+      {kSearchRoeField, &S::RoeMin, 20, "Please enter the return on equity as a whole number of at most 1000%."},
+      {kSearchPeField, &S::PeMax, 10, "Please enter the P/E ratio as a whole number of at most 1000."},
+      {kSearchBookField, &S::BookPct, 95, "Please enter the price to net worth as a whole number of at most 5000%."},
+      {kSearchYieldField, &S::YieldMin, 5, "Please enter the dividend yield as a whole number of at most 100%."},
+      {kSearchEarnUpField, &S::EarnUpPct, 10, "Please enter the earnings increase as a whole number of at most 1000%."},
+      {kSearchCapMaxField, &S::CapMax, 1000, "Please enter the maximum market cap as a whole number of millions."},
+      {kSearchCapMinField, &S::CapMin, 200, "Please enter the minimum market cap as a whole number of millions."},
+  };
+  hp.ui.AcceptAllBoxes();
+  for (const auto& f : fields) {
+    for (const testing::UnreadableAnswer& row : testing::WholeNumberRows()) {
+      SCOPED_TRACE(::testing::Message() << f.field << " " << row.typed);
+      settings() = S{};
+      const std::size_t notices = Notices().size(), boxes = hp.ui.Boxes().size();
+      std::string count;
+      Open([&](FormDriver& d) {
+        d.Type(f.field, row.typed);
+        count = d.Text(kSearchCountField);
+        d.Click(kSearchDisplayButton);
+      });
+      EXPECT_EQ(count, "");
+      EXPECT_EQ(settings().*f.limit, f.before);
+      EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices), Notices().end()),
+                testing::ToldFor(row, f.takes));
+      EXPECT_EQ(hp.ui.Boxes().size(), boxes) << "no error box, no search";
+      EXPECT_EQ(hp.ui.LastForm("FORM4"), 0);
+    }
+  }
+  // Whole numbers: the count runs on the limit typed, held at the ends.
+  const struct {
+    int field;
+    const char* typed;
+    int32_t S::*limit;
+    int32_t stored;
+    const char* shown;
+  } limits[] = {
+      {kSearchRoeField, "-3", &S::RoeMin, -3, "-3"},     {kSearchRoeField, "1001", &S::RoeMin, 1000, "1000%"},
+      {kSearchRoeField, "-100", &S::RoeMin, -100, "-100"}, {kSearchYieldField, "101", &S::YieldMin, 100, "100%"},
+      {kSearchPeField, "0", &S::PeMax, 0, "0"},           {kSearchCapMinField, "0", &S::CapMin, 200, "200"},
+      {kSearchCapMaxField, "-3", &S::CapMax, 1000, "1000"}, {kSearchCapMinField, "1", &S::CapMin, 1, "1"},
+      {kSearchCapMaxField, "", &S::CapMax, 1000, "1000"},
+  };
+  for (const auto& c : limits) {
+    SCOPED_TRACE(::testing::Message() << c.field << " " << c.typed);
+    settings() = S{};
+    const std::size_t notices = Notices().size();
+    std::string count, shown;
+    Open([&](FormDriver& d) {
+      d.Type(c.field, c.typed);
+      count = d.Text(kSearchCountField);
+      shown = d.Text(c.field);
+    });
+    EXPECT_EQ(settings().*c.limit, c.stored);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_FALSE(count.empty());
+    EXPECT_EQ(Notices().size(), notices);
+  }
 }
 
 TEST_F(SearchTest, BondsAndConvertiblesExcludeEachOther) {
@@ -533,30 +601,41 @@ TEST_F(BondSearchTest, APremiumAtTheLimitPasses) {
   }
 }
 
+// A premium is a whole percent from 0, held to 10000; a negative one or
+// part of a percent is told and asked again, and Cancel keeps the limit.
 TEST_F(SearchTest, PremiumAnswers) {
+  const std::string takes = "Please enter a premium in whole percent, such as 25, or 0 to ignore conversion value.";
   const struct {
-    const char* answer;
+    std::vector<std::string> answers;
     int32_t premium;
     const char* caption;
+    std::vector<std::string> told;
   } cases[] = {
-      {"", 50, "Show Convertible Bonds (Only If Conv. Premium < 50%)"},
-      {"-5", 50, "Show Convertible Bonds (Only If Conv. Premium < 50%)"},
-      {"20000", 10000, "Show Convertible Bonds (Only If Conv. Premium < 10000%)"},
-      {"$1, 2 5%", 125, "Show Convertible Bonds (Only If Conv. Premium < 125%)"},
-      {"0", 0, "Convertible Bond Issuers Only: (Ignore Conv. Premium %)"},
+      {{""}, 50, "Show Convertible Bonds (Only If Conv. Premium < 50%)", {}},
+      {{"-5", ""}, 50, "Show Convertible Bonds (Only If Conv. Premium < 50%)", {takes}},
+      {{"2.5", "30%"}, 30, "Show Convertible Bonds (Only If Conv. Premium < 30%)",
+       {"\"2.5\" is not a whole number. " + takes}},
+      {{"20000"}, 10000, "Show Convertible Bonds (Only If Conv. Premium < 10000%)", {}},
+      {{"$ 1 25%"}, 125, "Show Convertible Bonds (Only If Conv. Premium < 125%)", {}},
+      {{"0"}, 0, "Convertible Bond Issuers Only: (Ignore Conv. Premium %)", {}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers.front());
     settings().ConvPremMax = 50;
     settings().ConvOn = 0;
+    const std::size_t notices = Notices().size();
     hp.ui.AnswerBox("Change Conversion Premium Setting?", Answer::kYes);
-    hp.ui.AnswerInput("Enter conversion premium", c.answer);
+    for (const std::string& a : c.answers) hp.ui.AnswerInput("Enter conversion premium", a);
     std::string caption;
     Open([&](FormDriver& f) {
       f.Click(kSearchConvBox);
       caption = f.Text(kSearchConvBox);
     });
-    EXPECT_EQ(settings().ConvPremMax, c.premium) << c.answer;
-    EXPECT_EQ(caption, c.caption) << c.answer;
+    EXPECT_EQ(settings().ConvPremMax, c.premium);
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices), Notices().end()),
+              c.told);
+    EXPECT_TRUE(hp.ui.UnusedScript().empty());
   }
   const platform::headless::ShownBox& asked = hp.ui.Boxes().front();
   EXPECT_NE(asked.box.text.find("trading for a price more than 50% greater than the value"), std::string::npos);

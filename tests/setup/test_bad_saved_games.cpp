@@ -221,7 +221,7 @@ TEST_F(BadSavedGameTest, ASaveCutAnywhereIsRefused) {
 // A last-game file that holds no game number (empty, cut, binary, of
 // another shape) is no last game: Open asks for the number as without one,
 // loads the game and writes the file anew; over a running game, the player
-// who then answers 0 keeps that game as it was. A file the program may not
+// who then cancels keeps that game as it was. A file the program may not
 // read is told with the error of its step first.
 TEST_F(BadSavedGameTest, ALastGameFileWithoutAGameNumberIsNoLastGame) {
   const std::string slot = AsSlot(good);
@@ -283,7 +283,7 @@ TEST_F(BadSavedGameTest, ALastGameFileWithoutAGameNumberIsNoLastGame) {
     EXPECT_EQ(g.files().ReadAll(kLastGameFile), "1\r\n");
 
     const std::string before = Written(*s);
-    open(*s, c, "0");
+    open(*s, c, "");
     EXPECT_EQ(count("continue the last game"), 0);
     EXPECT_EQ(s->GameLoaded, 1);
     EXPECT_EQ(s->GameNum, 1);

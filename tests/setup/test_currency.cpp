@@ -74,8 +74,9 @@ TEST_F(CurrencyTest, EuroGameAsksForTheRateUntilItFitsAndShowsTheNotice) {
       "with the default exchange rate of 0.93 Euros per U.S. dollar.\r\rSince that";
   EXPECT_EQ(box.text.rfind(opening, 0), 0u) << box.text;
 
-  ASSERT_EQ(Notices().size(), 1u);
-  EXPECT_EQ(Notices()[0],
+  ASSERT_EQ(Notices().size(), 2u);
+  EXPECT_EQ(Notices()[0], "The rate must be a number from 0.5 to 100, or 0 to keep the rate of 0.93.");
+  EXPECT_EQ(Notices()[1],
             "Starting cash amount converted from $100,000 U.S. dollars.\r\n\r\n"
             "Conversion rate of 0.93 Euros per U.S. dollar.... "
             "Amounts for corporations, except per-share amounts, are in millions Euros. \r\n\r\n"
@@ -104,17 +105,25 @@ TEST_F(CurrencyTest, AnUnknownCodeFallsBackToTheDollarWithANotice) {
   EXPECT_EQ(MenuText(), "&Currency (This game): The U.S. Dollar");
 }
 
-TEST_F(CurrencyTest, RateAnswersOutsideTheLimitsAreAskedAgain) {
+// A rate outside the band is told with the band and asked again; a comma
+// is read only as it separates thousands.
+TEST_F(CurrencyTest, RateAnswersOutsideTheLimitsAreToldAndAskedAgain) {
   const struct {
     std::string code;
     std::vector<std::string> answers;
     float rate;
+    std::size_t told;
   } cases[] = {
-      {"ARG", {"450"}, 450.0f},
-      {"ARG", {"501", "0.4", ""}, 350.0f},
-      {"EUR", {"150", "2.5"}, 2.5f},
-      {"EUR", {"-1", "abc", ""}, 0.93f},  // text that is no number is asked again too
-      {"NOR", {"100"}, 100.0f},
+      {"ARG", {"450"}, 450.0f, 0},
+      {"ARG", {"500"}, 500.0f, 0},
+      {"ARG", {"0.5"}, 0.5f, 0},
+      {"ARG", {"501", "0.4", ""}, 350.0f, 2},
+      {"ARG", {"1,5", "1.5"}, 1.5f, 1},
+      {"ARG", {"1,500", "0"}, 350.0f, 1},
+      {"EUR", {"150", "2.5"}, 2.5f, 1},
+      {"EUR", {"101", "-3", "0"}, 0.93f, 2},
+      {"EUR", {"-1", "abc", ""}, 0.93f, 2},  // text that is no number is asked again too
+      {"NOR", {"100"}, 100.0f, 0},
   };
   for (const auto& c : cases) {
     auto g2 = MakeGameState(hp.platform);
@@ -122,9 +131,15 @@ TEST_F(CurrencyTest, RateAnswersOutsideTheLimitsAreAskedAgain) {
     g2->CurrencyCode = c.code;
     hp.ui.AnswerBox("Change Currency Conversion Rate?", Answer::kYes);
     for (const auto& a : c.answers) hp.ui.AnswerInput("exchange rate", a);
+    const std::size_t notices = Notices().size();
     SetGameCurrency(*g2);
     EXPECT_FLOAT_EQ(g2->ExchRate, c.rate) << c.code << " " << c.answers[0];
     EXPECT_TRUE(hp.ui.UnusedScript().empty()) << c.code << " " << c.answers[0];
+    // The told notices come before the currency's own.
+    EXPECT_EQ(Notices().size() - notices, c.told + 1) << c.code << " " << c.answers[0];
+    if (c.answers[0] == "501") {
+      EXPECT_EQ(Notices()[notices], "The rate must be a number from 0.5 to 500, or 0 to keep the rate of 350.00.");
+    }
   }
 }
 

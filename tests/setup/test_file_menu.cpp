@@ -83,20 +83,27 @@ TEST_F(FileMenuTest, SaveAsAsksBeforeOverwritingAndSavesOnYes) {
   EXPECT_EQ(g.TickerState, "STOP");
 }
 
-TEST_F(FileMenuTest, SaveAsWithZeroOrCancelChangesNothingAndBeyondFiftyAsksAgain) {
+// A number that names no slot, or part of one, is told and asked again;
+// only an empty answer or Cancel ends the command, without a save.
+TEST_F(FileMenuTest, SaveAsToldOfEveryNumberThatNamesNoSlotAndCancelChangesNothing) {
   Generate();
   g.GameNum = 3;
-  for (const std::string last : {"0", ""}) {
-    hp.ui.AnswerInput("Save Game As", "51");
-    hp.ui.AnswerInput("Save Game As", last);
-    const size_t inputs = hp.ui.Inputs().size();
-    SaveGameAs(g);
-    EXPECT_EQ(hp.ui.Inputs().size(), inputs + 2);
-    EXPECT_EQ(g.GameNum, 3);
-    EXPECT_FALSE(g.files().Exists("GAME03.DAT"));
-    EXPECT_FALSE(g.files().Exists("GAME51.DAT"));
-    EXPECT_FALSE(g.files().Exists(kLastGameFile));
-  }
+  const std::string takes = "Please enter a game number from 1 to 50.";
+  hp.ui.AnswerInput("Save Game As", "51");
+  hp.ui.AnswerInput("Save Game As", "0");
+  hp.ui.AnswerInput("Save Game As", "-3");
+  hp.ui.AnswerInput("Save Game As", "2.5");
+  hp.ui.AnswerInput("Save Game As", "");
+  const std::size_t notices = Notices().size(), inputs = hp.ui.Inputs().size();
+  SaveGameAs(g);
+  EXPECT_EQ(hp.ui.Inputs().size() - inputs, 5u);
+  EXPECT_EQ(NoticesFrom(notices, 4),
+            (std::vector<std::string>{takes, takes, takes, "\"2.5\" is not a whole number. " + takes}));
+  EXPECT_EQ(g.GameNum, 3);
+  for (const char* file : {"GAME03.DAT", "GAME51.DAT", "GAME02.DAT", "GAME00.DAT"})
+    EXPECT_FALSE(g.files().Exists(file));
+  EXPECT_FALSE(g.files().Exists(kLastGameFile));
+  EXPECT_TRUE(hp.ui.UnusedScript().empty());
 }
 
 TEST_F(FileMenuTest, ASaveAsNumberThatIsNoNumberIsToldAndAskedAgain) {
@@ -253,7 +260,7 @@ TEST_F(FileMenuTest, OpenWithoutTheLastGameAsksForANumber) {
   SaveInto(12);
   auto fresh = Fresh();
   hp.ui.AnswerBox("continue the last game", Answer::kNo);
-  hp.ui.AnswerInput("Enter number of game to be retrieved, 1 to 50", "0");
+  hp.ui.AnswerInput("Enter number of game to be retrieved, 1 to 50", "");
   OpenFile_Select(*fresh);
   ASSERT_FALSE(hp.ui.Inputs().empty());
   EXPECT_EQ(hp.ui.Inputs().back().title, "Load Saved Game Data");
@@ -560,13 +567,13 @@ TEST_F(FileMenuTest, OpenTakesTheSlotsFromOneToFifty) {
       {nullptr, Answer::kOk, {"49"}, 49},
       {nullptr, Answer::kOk, {"50"}, 50},
       {nullptr, Answer::kOk, {"51", "50"}, 50},
-      {nullptr, Answer::kOk, {"-1", "0"}, 0},
+      {nullptr, Answer::kOk, {"-1", "0", "2.5", ""}, 0},
       {"1", Answer::kYes, {}, 1},
       {"49", Answer::kYes, {}, 49},
       {"50", Answer::kYes, {}, 50},
       {"50", Answer::kNo, {"1"}, 1},
       {"51", Answer::kOk, {"49"}, 49},
-      {"0", Answer::kOk, {"0"}, 0},
+      {"0", Answer::kOk, {"0", ""}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << (c.last ? c.last : "no last game") << ", typed "

@@ -328,9 +328,9 @@ TEST_F(NewGameTest, AbandonedCountsEndTheSetUp) {
     std::vector<std::string> answers;  // player count, then human counts
   } cases[] = {
       {{""}},              // Cancel at the player count
-      {{"5", "0"}},        // no human
+      {{"5", "0", ""}},    // no human is told and asked again, then Cancel
       {{"5", ""}},         // Cancel at the human count
-      {{"5", "5", "-1", "0"}},  // out of range asks again
+      {{"5", "5", "-1", "2.5", "0", ""}},  // out of range or no whole number asks again
   };
   for (const auto& c : cases) {
     hp.ui.AnswerBox("Number of Players?", Answer::kYes);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui.h"
 #include "setup/setup_dialog.h"
 #include "setup_fixture.h"
+#include "support/typed_answers.h"
 #include "shell/settings.h"
 #include "text/strings.h"
 
@@ -90,6 +94,50 @@ TEST_F(SetupDialogTest, RefusedEntriesKeepTheDialogOpen) {
   EXPECT_EQ(g.EndYear, 30);
   EXPECT_EQ(g.Difficulty, 3);
   EXPECT_EQ(g.CorpName(3), "Ann B");
+}
+
+// The game length and the level take every key, so that what was typed is
+// read as typed: a whole number in range is stored, anything else is told,
+// what is wrong with it first, and the dialog stays open for another try.
+TEST_F(SetupDialogTest, HostileLengthsAndLevelsAreToldAndAskedAgain) {
+  const std::string length = "Enter game length of 1 to 30 years.";
+  const std::string level =
+      "Please enter Difficulty Level of 1 (no taxes on players) or 2 (players subject to income "
+      "taxes) or 3 (income taxes on players and various capital taxes on companies).";
+  std::vector<testing::UnreadableAnswer> rows = testing::WholeNumberRows();
+  for (const char* whole : {"0", "-3", "", "31", "4"}) rows.push_back({whole, ""});
+  const struct {
+    int box;
+    const std::string& takes;
+    const char* good;
+    int32_t ProgramTables::*stored;
+  } boxes[] = {{kSetupLengthBox, length, "25", &ProgramTables::GameYears},
+               {kSetupLevelBox, level, "3", &ProgramTables::Difficulty}};
+  for (const auto& box : boxes) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(::testing::Message() << box.box << " " << row.typed);
+      const std::string typed = row.typed;
+      // Only a level of 4 or a length of 31 is in the other box's range.
+      if ((box.box == kSetupLengthBox && typed == "4") || (box.box == kSetupLevelBox && typed == "31")) continue;
+      const std::size_t notices = Notices().size();
+      std::string kept;
+      Run([&](FormDriver& f) {
+        NameSeats(f, 3);
+        f.Type(box.box, typed);
+        kept = f.Text(box.box);
+        f.Click(kSetupOk);
+        EXPECT_TRUE(f.IsOpen());
+        f.Type(box.box, box.good);
+        f.Click(kSetupOk);
+      });
+      EXPECT_EQ(kept, typed) << "every key is taken";
+      const std::vector<std::string> told = *row.told ? testing::ToldFor(row, box.takes)
+                                                      : std::vector<std::string>{box.takes};
+      EXPECT_EQ(std::vector<std::string>(Notices().begin() + static_cast<std::ptrdiff_t>(notices), Notices().end()),
+                told);
+      EXPECT_EQ(g.*box.stored, std::stoi(box.good));
+    }
+  }
 }
 
 TEST_F(SetupDialogTest, AcceptedEntriesAreCleanedAndStored) {

@@ -5,6 +5,9 @@
 
 #include "platform/ui.h"
 #include "shell/desk_fixture.h"
+#include "shell/play/symbol_box.h"
+#include "support/typed_answers.h"
+#include "text/strings.h"
 
 namespace tess::buttons_test {
 namespace {
@@ -119,6 +122,47 @@ TEST_F(ButtonsTest, GoSelectsWhatTheSymbolNames) {
     EXPECT_EQ(w.g.Selected, c.selected) << c.typed;
     EXPECT_EQ(w.Label(kSymbolBox), c.box) << c.typed;
     EXPECT_EQ(w.g.WatchCorp(1, w.g.PLAYER) == 600, c.added) << c.typed;
+  }
+}
+
+// Whatever is typed into a symbol box is a symbol to look up: only digits
+// alone are read as a number. Go and the Change dialog tell that no company
+// has the symbol, select nothing and raise no error; an empty entry names
+// nothing.
+TEST_F(ButtonsTest, HostileEntriesInTheSymbolBoxesAreSymbolsToLookUp) {
+  std::vector<std::string> entries = {"-3", "0", "", "1601", "131.0", "3.4"};
+  for (const auto& row : testing::WholeNumberRows()) entries.push_back(row.typed);
+  for (const bool change : {false, true}) {
+    for (const std::string& typed : entries) {
+      SCOPED_TRACE(::testing::Message() << (change ? "Change: " : "Go: ") << typed);
+      DeskWorld w;
+      w.StartGame({{"Ann"}, {"Bob"}, {"Cy"}, {"Di"}});
+      w.Company(131, "ACME INC", "ACM");
+      w.Company(600, "BOLT CO", "BLT");
+      w.g.Selected = 600;
+      w.g.TickerState = "RUN";  // no ticks pass after the dialog
+      std::string entry;
+      if (change) {
+        w.hp.ui.OnForm("FORM5", [&](FormDriver& f) {
+          f.Type(kInBoxEntry, typed);
+          entry = f.Text(kInBoxEntry);
+          f.Click(kInBoxOk);
+        });
+        w.Desk().Click(kChangeButton);
+      } else {
+        w.Desk().Type(kSymbolBox, typed);
+        entry = w.hp.ui.GetText(w.g.hForm1, kSymbolBox);
+        w.Desk().Click(kGoButton);
+      }
+      EXPECT_EQ(w.g.Selected, 600);
+      const std::string trimmed = text::Trim(entry);
+      EXPECT_EQ(w.Notices(), trimmed.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{
+                                                   "Invalid entry! No company can be found with the stock symbol " +
+                                                   trimmed});
+      EXPECT_TRUE(w.Boxes().empty());
+      EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
+    }
   }
 }
 

@@ -104,16 +104,40 @@ TEST(TickerSpeedAnswers, ASpeedThatIsNoNumberIsToldAndAskedAgain) {
   }
 }
 
-TEST_F(MenuTest, TickerSpeedZeroEmptyOrCancelChangesNothing) {
-  for (const std::string answer : {"0", "", "0.4"}) {
+TEST_F(MenuTest, TickerSpeedEmptyOrCancelChangesNothing) {
+  DeskWorld w;
+  w.g.TickerSpeed = 0;
+  w.hp.ui.AnswerInput("speed setting", "");
+  SetTickerSpeed(w.g);
+  EXPECT_EQ(w.g.TickerSpeed, 50);  // an unset speed counts as 50
+  EXPECT_NE(w.hp.ui.Inputs()[0].prompt.find("Current setting is: 50"), std::string::npos);
+  EXPECT_TRUE(w.Notices().empty());
+  EXPECT_FALSE(w.hp.platform.files.Exists("cfig.klv"));
+}
+
+// Every answer but an empty one or Cancel is a speed or told: a whole
+// number outside 1..100 with the box's own words, any other answer with
+// what is wrong with it; the box then asks again.
+TEST_F(MenuTest, TickerSpeedHostileAnswersAreToldAndAskedAgain) {
+  const std::string out = "Error:  Enter number between 1 and 100 only!";
+  std::vector<testing::UnreadableAnswer> rows = testing::WholeNumberRows();
+  rows.push_back({"50.5", "\"50.5\" is not a whole number."});
+  rows.push_back({"0.4", "\"0.4\" is not a whole number."});
+  for (const char* whole : {"0", "-3", "101", "1", "100"}) rows.push_back({whole, ""});
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    const std::string typed = row.typed;
+    const bool outside = typed == "0" || typed == "-3" || typed == "101";
+    const bool asked_again = *row.told || outside;
     DeskWorld w;
-    w.g.TickerSpeed = 0;
-    w.hp.ui.AnswerInput("speed setting", answer);
+    w.g.TickerSpeed = 40;
+    w.hp.ui.AnswerInput("speed setting", typed);
+    if (asked_again) w.hp.ui.AnswerInput("speed setting", "75");
     SetTickerSpeed(w.g);
-    EXPECT_EQ(w.g.TickerSpeed, 50) << answer;  // an unset speed counts as 50
-    EXPECT_NE(w.hp.ui.Inputs()[0].prompt.find("Current setting is: 50"), std::string::npos);
-    EXPECT_TRUE(w.Notices().empty()) << answer;
-    EXPECT_FALSE(w.hp.platform.files.Exists("cfig.klv")) << answer;
+    EXPECT_EQ(w.g.TickerSpeed, asked_again ? 75 : std::stoi(typed));
+    EXPECT_EQ(w.Notices(), outside ? std::vector<std::string>{out}
+                                   : testing::ToldFor(row, "Please enter a whole number from 1 to 100."));
+    EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui.h"
 #include "selection_fixture.h"
 #include "shell/play/symbol_box.h"
@@ -19,16 +22,42 @@ TEST(InBoxTest, CodeZeroIsAnError) {
   EXPECT_EQ(w.hp.ui.LastForm("FORM5"), 0);
 }
 
+// A count from 2 to 10 is stored; anything else is told, what is wrong with
+// it first when it is no whole number, and the box asks again.
 TEST(InBoxTest, NumberOfPlayers) {
+  const std::string again = "2 to 10 players only; please try again";
+  const std::string beyond = " is beyond what the game can hold: a number may have at most 15 digits before its point. ";
+  const std::string no_number = " is not a number: please type it in digits, such as 12 or 12.5. ";
   const struct {
     std::string typed;
-    int32_t stored;
-    bool refused;
+    std::string told;  // "" when stored at once
   } cases[] = {
-      {"5", 5, false}, {"10", 10, false}, {" 2 ", 2, false}, {"0", 11, true},
-      {"-1", 11, true}, {"many", 11, true}, {"11", 11, true}, {"1", 1, true},
+      {"5", ""},
+      {"10", ""},
+      {" 2 ", ""},
+      {"1", again},
+      {"11", again},
+      {"0", again},
+      {"-3", again},
+      {"", again},
+      {"5.5", "\"5.5\" is not a whole number. " + again},
+      {"2.5", "\"2.5\" is not a whole number. " + again},
+      {"1,5",
+       "\"1,5\" has a comma that does not separate thousands: please write a decimal point as a point, such as 1.5, "
+       "and thousands as 1,200. " +
+           again},
+      {"1E+999", "\"1E+999\"" + beyond + again},
+      {"1E+309", "\"1E+309\"" + beyond + again},
+      {"-1E+999", "\"-1E+999\"" + beyond + again},
+      // The field turns typing into capitals.
+      {"-1e30", "\"-1E30\"" + beyond + again},
+      {"nan", "\"NAN\"" + no_number + again},
+      {"inf", "\"INF\"" + no_number + again},
+      {"0x10", "\"0X10\"" + no_number + again},
+      {"abc", "\"ABC\"" + no_number + again},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     SelectionWorld w;
     w.g.ModeWord = "GETDATA";
     w.g.InfoText1 = "Number of players";
@@ -40,15 +69,36 @@ TEST(InBoxTest, NumberOfPlayers) {
       f.Type(kInBoxEntry, c.typed);
       f.Click(kInBoxOk);
     });
-    InBox(w.g, 2);
-    EXPECT_EQ(w.g.NumPlayers, c.stored) << c.typed;
-    EXPECT_EQ(w.g.DlgResult, c.refused ? "Cancel" : c.typed) << c.typed;
-    EXPECT_EQ(w.Notices().size(), c.refused ? 1u : 0u) << c.typed;
-    if (c.refused) {
-      EXPECT_EQ(w.Notices()[0], "2 to 10 players only; please try again");
+    if (!c.told.empty()) {
+      w.hp.ui.OnForm("FORM5", [](FormDriver& f) {
+        EXPECT_EQ(f.Text(kInBoxPrompt), "Number of players");
+        EXPECT_EQ(f.Text(kInBoxEntry), "2");
+        f.Type(kInBoxEntry, "4");
+        f.Click(kInBoxOk);
+      });
     }
+    InBox(w.g, 2);
+    EXPECT_EQ(w.g.NumPlayers, c.told.empty() ? std::stoi(c.typed) : 4);
+    EXPECT_EQ(w.g.DlgResult, c.told.empty() ? c.typed : "4");
+    EXPECT_EQ(w.Notices(), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+    EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
     EXPECT_EQ(w.g.InBoxCode, 0);
   }
+}
+
+// Cancel after a refusal is a Cancel: the set-up reads "Cancel".
+TEST(InBoxTest, CancelAfterARefusedCountCancels) {
+  SelectionWorld w;
+  w.g.ModeWord = "GETDATA";
+  w.hp.ui.OnForm("FORM5", [](FormDriver& f) {
+    f.Type(kInBoxEntry, "5.5");
+    f.Click(kInBoxOk);
+  });
+  w.hp.ui.OnForm("FORM5", [](FormDriver& f) { f.Click(kInBoxCancel); });
+  InBox(w.g, 2);
+  EXPECT_EQ(w.g.DlgResult, "Cancel");
+  EXPECT_EQ(w.Notices().size(), 1u);
+  EXPECT_TRUE(w.hp.ui.UnusedScript().empty());
 }
 
 TEST(InBoxTest, PlayerCountFieldShowsTheCurrentCount) {

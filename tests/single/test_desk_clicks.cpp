@@ -11,6 +11,8 @@
 #include "core/market_series.h"
 #include "platform/ui.h"
 #include "single/desk_ids.h"
+#include "support/typed_answers.h"
+#include "text/strings.h"
 #include "tests/single/desk_world.h"
 
 namespace tess::desk_clicks_test {
@@ -215,6 +217,23 @@ TEST(DeskClicks, GoWithASeatNumberShowsThatSeatOnceTheGameIsOver) {
     } else {
       EXPECT_TRUE(w.shown.empty());
     }
+  }
+}
+
+// Whatever is typed into the desk's symbol box is a symbol to look up:
+// only digits alone are read as a number. Go tells that no company has the
+// symbol, selects nothing and raises no error.
+TEST(DeskClicks, HostileEntriesInTheSymbolBoxAreSymbolsToLookUp) {
+  std::vector<std::string> entries = {"-3", "0", "1601", "2.5", "131.0"};
+  for (const auto& row : testing::kUnreadableAnswers) entries.push_back(row.typed);
+  for (const std::string& typed : entries) {
+    ClickWorld w;
+    w.Click(kGoButton, typed);
+    SCOPED_TRACE(::testing::Message() << typed << ", shown:" << w.Everything());
+    EXPECT_EQ(w.g.Selected, DeskWindowWorld::kAcme);
+    // The box turns typing into capitals.
+    EXPECT_EQ(w.shown, std::vector<std::string>{"notice: Invalid entry! No company can be found with the stock symbol " +
+                                                text::UCase(typed)});
   }
 }
 

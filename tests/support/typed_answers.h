@@ -21,6 +21,12 @@ inline const UnreadableAnswer kUnreadableAnswers[] = {
     {"nan", "\"nan\" is not a number: please type it in digits, such as 12 or 12.5."},
     {"inf", "\"inf\" is not a number: please type it in digits, such as 12 or 12.5."},
     {"0x10", "\"0x10\" is not a number: please type it in digits, such as 12 or 12.5."},
+    {"1E+309", "\"1E+309\" is beyond what the game can hold: a number may have at most 15 digits before its point."},
+    {"-1E+999", "\"-1E+999\" is beyond what the game can hold: a number may have at most 15 digits before its point."},
+    {"abc", "\"abc\" is not a number: please type it in digits, such as 12 or 12.5."},
+    {"1,5",
+     "\"1,5\" has a comma that does not separate thousands: please write a decimal point as a point, such as 1.5, "
+     "and thousands as 1,200."},
     {"1e-400", "\"1e-400\" is too close to 0 for the game to hold."},
 };
 
@@ -28,6 +34,15 @@ inline const UnreadableAnswer kUnreadableAnswers[] = {
 inline std::vector<UnreadableAnswer> AnswerRows(const char* good) {
   std::vector<UnreadableAnswer> rows(std::begin(kUnreadableAnswers), std::end(kUnreadableAnswers));
   rows.push_back({good, ""});
+  return rows;
+}
+
+// The rows above and a number with a fraction, for a box that takes whole
+// numbers only; each is told. Such a box's test adds the whole numbers it
+// takes or tells in its own words: "-3", "0", "", one past each end.
+inline std::vector<UnreadableAnswer> WholeNumberRows() {
+  std::vector<UnreadableAnswer> rows(std::begin(kUnreadableAnswers), std::end(kUnreadableAnswers));
+  rows.push_back({"2.5", "\"2.5\" is not a whole number."});
   return rows;
 }
 

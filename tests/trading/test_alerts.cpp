@@ -173,7 +173,7 @@ TEST(StockAlertTest, APriceThatIsNoNumberIsToldAndAskedAgain) {
     EXPECT_EQ(w.Stored(1), "401|1|UP|300|3|2031|500");
     EXPECT_EQ(w.hp.ui.Inputs().size(), *row.told ? 2u : 1u);
     EXPECT_EQ(w.Notices(),
-              ToldFor(row, "Please enter a price per share above or below 25.00, or 0 to set no alert."));
+              ToldFor(row, "Please enter a price per share above 0, and above or below 25.00; Cancel sets no alert."));
     w.ExpectUnusedScriptEmpty();
     w.ExpectNoErrors();
   }
@@ -192,6 +192,8 @@ TEST_F(AlertTest, ThePriceItselfIsRefusedAndAskedAgain) {
   ExpectUnusedScriptEmpty();
 }
 
+// An empty answer or Cancel ends the entry; a price of 0 or below, or no
+// number, is told and asked again first.
 TEST(StockAlertTest, NoLevelEndsTheEntryWithoutStoring) {
   for (const std::string answer : {"", "0", "-5", "abc"}) {
     AlertWorld w;
@@ -200,8 +202,13 @@ TEST(StockAlertTest, NoLevelEndsTheEntryWithoutStoring) {
       f.Click(kApply);
     });
     w.hp.ui.AnswerInput("Set a Stock Price Alert", answer);
-    if (answer == "abc") w.hp.ui.AnswerInput("Set a Stock Price Alert", "");  // told and asked again, then Cancel
+    if (!answer.empty()) w.hp.ui.AnswerInput("Set a Stock Price Alert", "");  // told and asked again, then Cancel
     SetPriceAlert(w.g);
+    EXPECT_EQ(w.Notices().size(), answer.empty() ? 0u : 1u) << answer;
+    if (answer == "0" || answer == "-5") {
+      EXPECT_EQ(w.Notices(), std::vector<std::string>{"Please enter a price per share above 0, and above or below "
+                                                      "25.00; Cancel sets no alert."});
+    }
     EXPECT_EQ(w.Stored(1), "") << answer;
     EXPECT_EQ(w.g.Alerts(0), "") << answer;
     EXPECT_EQ(w.Dialogs(), 1) << answer;
@@ -387,8 +394,8 @@ TEST(OtherAlertTest, EntryAndNoticeOfEachKind) {
 }
 
 TEST(OtherAlertTest, InputsThatEndOrAreAskedAgain) {
-  // An empty answer ends; 0 ends except for the GDP rate; the current
-  // level itself is asked again.
+  // An empty answer ends; 0 is told and asked again, except for the GDP
+  // rate, which may be 0; the current level itself is asked again.
   const struct {
     int code;
     std::vector<std::string> answers;
@@ -396,7 +403,7 @@ TEST(OtherAlertTest, InputsThatEndOrAreAskedAgain) {
     std::vector<std::string> notices;
   } cases[] = {
       {3003, {""}, "", {}},
-      {3003, {"0"}, "", {}},
+      {3003, {"0", ""}, "", {"Please enter a price above 0, and above or below 1900.00; Cancel sets no alert."}},
       {3013, {"0"}, "3013|1|DN|0|3|2031|500", {}},
       {3003, {"1,900", "1950"}, "3003|1|UP|1950|3|2031|500",
        {"Input error: The price you set must be above or below the current price"}},
@@ -421,7 +428,7 @@ TEST(OtherAlertTest, InputsThatEndOrAreAskedAgain) {
 
 // A level that is no number, or none a level can be, is told with what the
 // box takes and asked again; the level typed next is the alert's. The GDP
-// rate may be 0 or below, so its box offers no 0 to end.
+// rate may be 0 or below, so its box asks for no level above 0.
 TEST(OtherAlertTest, ALevelThatIsNoNumberIsToldAndAskedAgain) {
   const struct {
     int code;
@@ -430,9 +437,10 @@ TEST(OtherAlertTest, ALevelThatIsNoNumberIsToldAndAskedAgain) {
     const char* takes;
   } boxes[] = {
       {3003, "1950", "3003|1|UP|1950|3|2031|500",
-       "Please enter a price above or below 1900.00, or 0 to set no alert."},
-      {3012, "2.5%", "3012|1|DN|2.5|3|2031|500", "Please enter a rate above or below 3.00%, or 0 to set no alert."},
-      {3013, "-1", "3013|1|DN|-1|3|2031|500", "Please enter a rate above or below 1.20%."},
+       "Please enter a price above 0, and above or below 1900.00; Cancel sets no alert."},
+      {3012, "2.5%", "3012|1|DN|2.5|3|2031|500",
+       "Please enter a rate above 0, and above or below 3.00%; Cancel sets no alert."},
+      {3013, "-1", "3013|1|DN|-1|3|2031|500", "Please enter a rate above or below 1.20%; Cancel sets no alert."},
   };
   for (const auto& box : boxes) {
     for (const UnreadableAnswer& row : AnswerRows(box.good)) {

@@ -81,8 +81,9 @@ TEST_F(CheatMenuTest, WithoutAnActivePlayerNothingHappens) {
   EXPECT_TRUE(Notices().empty());
 }
 
-TEST_F(CheatMenuTest, AddCashAcceptsTwoAboveTheLimitAndAsksAgainAboveThat) {
-  Amounts({"500,003", "$500,002"});
+// The prompt's most is the most it adds: a unit more is told and asked again.
+TEST_F(CheatMenuTest, AddCashTakesTheMostItSaysAndTellsAndAsksAgainAboveIt) {
+  Amounts({"500,001", "$500,000"});
   hp.ui.AnswerBox("Caution: Game Results Will Be Disqualified", Answer::kYes);
   CheatMenu(g);
   ASSERT_EQ(hp.ui.Inputs().size(), 2u);
@@ -91,7 +92,9 @@ TEST_F(CheatMenuTest, AddCashAcceptsTwoAboveTheLimitAndAsksAgainAboveThat) {
   EXPECT_EQ(in.prompt,
             "Enter amount to increase your cash by (once per game only), for Ann (500,000 max). "
             "(Or enter any negative amount to decrease your cash.)");
-  EXPECT_EQ(g.Cash(P), 100000 + 500002);
+  EXPECT_EQ(g.Cash(P), 100000 + 500000);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Please enter a whole amount of at most 500,000, or a negative "
+                                                "amount to decrease your cash."});
   EXPECT_EQ(g.CheatMark(P), 7 + 13 % 5);
   const auto& box = Box("Caution");
   EXPECT_EQ(box.buttons, platform::Buttons::kYesNoCancel);
@@ -172,23 +175,25 @@ TEST_F(CheatMenuTest, ATipBuyerAddingCashSeesOnlyTheNoteAndIsMarkedForCash) {
 TEST_F(CheatMenuTest, TheLimitFollowsTheExchangeRate) {
   g.ExchRate = 2;
   g.CurrencyUnit = " Euros";
-  Amounts({"1,000,005", "1,000,004"});
+  Amounts({"1,000,001", "1,000,000 Euros"});
   hp.ui.AnswerBox("Caution", Answer::kYes);
   CheatMenu(g);
   ASSERT_EQ(hp.ui.Inputs().size(), 2u);
   EXPECT_EQ(hp.ui.Inputs()[0].default_text, "1,000,000 Euros");
-  EXPECT_EQ(g.Cash(P), 100000 + 1000004);
+  EXPECT_EQ(g.Cash(P), 100000 + 1000000);
 }
 
 // The cash the cheat leaves stays within what an account can hold (a saved
 // game's range of a player's cash: 1E+12 a dollar, scaled for a currency
 // worth less): a decrease to the bottom and an increase to the top are
 // taken; one unit past either end, or a number too large for any cell, is
-// told and asked again, and the cash stays as it was. A number too large
-// upward is above the limit, asked again without a word.
+// told and asked again, and the cash stays as it was.
 TEST(CheatCashBounds, TheCashStaysWithinWhatAnAccountHolds) {
   const std::string below = "An account cannot hold less than -1,000,000,000,000: you can decrease your cash by at most "
                             "1,000,000,100,000 now.";
+  const std::string beyond = " is beyond what the game can hold: a number may have at most 15 digits before its point. "
+                             "Please enter a whole amount of at most 500,000, or a negative amount to decrease your "
+                             "cash.";
   const struct {
     const char* name;
     float rate;
@@ -202,9 +207,9 @@ TEST(CheatCashBounds, TheCashStaysWithinWhatAnAccountHolds) {
       {"a decrease to the bottom", 1, 100000, {"-1,000,000,100,000"}, -1e12, ""},
       {"a unit past the bottom", 1, 100000, {"-1,000,000,100,001"}, 100000, below},
       {"far past the bottom", 1, 100000, {"-5000000000000"}, 100000, below},
-      {"-1e30", 1, 100000, {"-1e30"}, 100000, below},
-      {"a number beyond any cell, downward", 1, 100000, {"-1E+999"}, 100000, below},
-      {"a number beyond any cell, upward", 1, 100000, {"1E+999"}, 100000, ""},
+      {"-1e30", 1, 100000, {"-1e30"}, 100000, "\"-1e30\"" + beyond},
+      {"a number beyond any cell, downward", 1, 100000, {"-1E+999"}, 100000, "\"-1E+999\"" + beyond},
+      {"a number beyond any cell, upward", 1, 100000, {"1E+999"}, 100000, "\"1E+999\"" + beyond},
       {"a decrease to the bottom in a currency worth half a dollar", 2, 100000, {"-2,000,000,100,000"}, -2e12, ""},
       {"a unit past that bottom", 2, 100000, {"-2,000,000,100,001"}, 100000,
        "An account cannot hold less than -2,000,000,000,000 Euros: you can decrease your cash by at most "
@@ -258,7 +263,7 @@ TEST(CheatCashBounds, TheCashStaysWithinWhatAnAccountHolds) {
     EXPECT_EQ(w.hp.ui.Inputs().size(), c.typed.size() + (taken ? 0 : 1));
     std::vector<std::string> told;  // the notices of the cheat (a raised status may follow)
     for (const std::string& n : w.Notices())
-      if (n.starts_with("An account")) told.push_back(n);
+      if (n.starts_with("An account") || n.starts_with("\"")) told.push_back(n);
     EXPECT_EQ(told, c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice});
     w.ExpectNoErrors();
   }

@@ -187,11 +187,17 @@ TEST_F(MarginTest, LoanWithinTheLimitIsApproved) {
   g.Loan(P) = 10;
   g.TradingLevel(P) = 300;
   hp.ui.AnswerBox("Loan Terms", Answer::kYes);
-  hp.ui.AnswerInput("Borrow on Line of Credit", "50,980.01");  // more than the 50,980 left: asked again
+  // More than the 50,980 left, or a negative amount: told and asked again.
+  hp.ui.AnswerInput("Borrow on Line of Credit", "50,980.01");
+  hp.ui.AnswerInput("Borrow on Line of Credit", "-3");
   hp.ui.AnswerInput("Borrow on Line of Credit", "1,000");
   hp.ui.AnswerBox("LOAN APPROVAL CONFIRMATION", Answer::kOk);
   BorrowOnMargin(g);
-  ASSERT_EQ(hp.ui.Inputs().size(), 2u);
+  ASSERT_EQ(hp.ui.Inputs().size(), 3u);
+  const std::string takes = "Please enter an amount of up to $50,980.00, or 0 to borrow nothing.";
+  ASSERT_GE(Notices().size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(Notices().begin(), Notices().begin() + 2),
+            (std::vector<std::string>{takes, takes}));
   EXPECT_TRUE(Has(hp.ui.Inputs()[0].prompt, "You can borrow up to $50,980.00 more from your broker."));
   EXPECT_NEAR(g.Loan(P), 1010 + 0.005_sgl, 1e-9);
   // The added half cent is the single-precision 0.005, a hair under half a
@@ -279,7 +285,7 @@ TEST_F(MarginTest, RepaymentIsTheSmallerOfCashDebtAndAnswer) {
       {"more than the cash", 300, 500, "1000", 0, 200},
       {"more than the debt", 1000, 100.004, "$200", 1000 - 100.004, 0},
       {"a rest below half a cent is cleared", 1000, 100.004, "100", 900, 0},
-      {"part of it", 1000, 500, "$1,00", 900, 400},
+      {"part of it", 1000, 500, "$ 1 00", 900, 400},
       {"nothing", 1000, 500, "", 1000, 500},
   };
   for (const Case& c : cases) {
@@ -287,14 +293,15 @@ TEST_F(MarginTest, RepaymentIsTheSmallerOfCashDebtAndAnswer) {
     t.g.Cash(P) = c.cash;
     t.g.Loan(P) = c.loan;
     t.g.TradingLevel(P) = 200;
-    t.hp.ui.AnswerInput("Margin Debt Repayment", "-5");  // negative: asked again
+    t.hp.ui.AnswerInput("Margin Debt Repayment", "-5");  // negative: told and asked again
     t.hp.ui.AnswerInput("Margin Debt Repayment", c.answer);
     RepayMarginLoan(t.g, 1);
     EXPECT_EQ(t.hp.ui.Inputs().size(), 2u) << c.what;
     EXPECT_NEAR(t.g.Cash(P), c.cash_after, 1e-9) << c.what;
     EXPECT_NEAR(t.g.Loan(P), c.loan_after, 1e-9) << c.what;
     const bool repaid = c.loan_after != c.loan;
-    EXPECT_EQ(t.Notices().size(), repaid ? 1u : 0u) << c.what;
+    ASSERT_EQ(t.Notices().size(), repaid ? 2u : 1u) << c.what;
+    EXPECT_EQ(t.Notices()[0], "Please enter the amount to repay, or 0 to repay nothing.") << c.what;
   }
   TradingWorld t;
   t.g.Cash(P) = 300;

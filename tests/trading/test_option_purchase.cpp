@@ -109,11 +109,11 @@ TEST(OptionPurchaseInputTest, AnswersThatEndOrRepeatAQuestion) {
   const OrderAnswers cases[] = {
       {"empty strike", {""}, 0, Answer::kNo, {}, 0},
       {"strike 0", {"0"}, 0, Answer::kNo, {}, 0},
-      {"strike out of range, then with $, blank and comma", {"25", "$ 4,0"}, 0, Answer::kNo, {"2"}, 2},
+      {"strike out of range, then with $ and blank", {"25", "$ 4 0"}, 0, Answer::kNo, {"2"}, 2},
       {"no month picked, not cancelled", {"40"}, 1, Answer::kNo, {"2"}, 2},
       {"no month picked, Yes cancels", {"40"}, 1, Answer::kYes, {}, 0},
       {"no month picked, Cancel cancels", {"40"}, 1, Answer::kCancel, {}, 0},
-      {"count above the maximum, then within", {"40"}, 0, Answer::kNo, {"9999999", "1,0"}, 10},
+      {"count above the maximum, then within", {"40"}, 0, Answer::kNo, {"9,999,999", "1 0"}, 10},
       {"empty count", {"40"}, 0, Answer::kNo, {""}, 0},
       {"count 0", {"40"}, 0, Answer::kNo, {"0"}, 0},
   };

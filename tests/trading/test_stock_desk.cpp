@@ -229,9 +229,8 @@ TEST_F(StockDeskTest, ShareAnswersAreReadWithoutDollarsBlanksAndCommas) {
     const char* count;  // in the review; empty when the order ends
     bool refused;       // a notice says what the box accepts
   };
-  const Case cases[] = {{"$1,000", "1,000", false}, {" 1 000 ", "1,000", false}, {"12.5", "12", false},
-                        {"13.5", "14", false},      {"20 shares", "20", false},  {"", "", false},
-                        {"-5", "", true},           {"0", "", true}};
+  const Case cases[] = {{"$1,000", "1,000", false}, {" 1 000 ", "1,000", false}, {"20 shares", "20", false},
+                        {"", "", false},            {"-5", "", true},            {"0", "", true}};
   for (const Case& c : cases) {
     DeskWorld t;
     t.QuoteAndCount(c.answer);
@@ -251,10 +250,14 @@ TEST_F(StockDeskTest, ShareAnswersAreReadWithoutDollarsBlanksAndCommas) {
   }
 }
 
-// An answer that is no number, or none a count can be, is told with what
-// the box takes and asked again; the count typed next is the order's.
+// An answer that is no number, or none a count can be, or part of a share,
+// is told with what the box takes and asked again; the count typed next is
+// the order's.
 TEST_F(StockDeskTest, AnAnswerThatIsNoNumberIsToldAndAskedAgain) {
-  for (const UnreadableAnswer& row : AnswerRows("10")) {
+  std::vector<UnreadableAnswer> rows = AnswerRows("10");
+  rows.push_back({"12.5", "\"12.5\" is not a whole number."});
+  rows.push_back({"0.5", "\"0.5\" is not a whole number."});
+  for (const UnreadableAnswer& row : rows) {
     SCOPED_TRACE(row.typed);
     DeskWorld t;
     t.QuoteAndCount(row.typed);

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
-#include "trading/desk_text.h"
+#include "shell/typed_number.h"
 
 namespace tess::testing::typed_numbers_test {
 namespace {
@@ -43,6 +44,19 @@ TEST(CheckedNumber, ReadsWhatAPlayerTypesAndTellsWhatIsNoNumber) {
       {"1.2.3", Kind::kNotANumber, 0},
       {"abc", Kind::kNotANumber, 0},
       {"-", Kind::kNotANumber, 0},
+      // A comma separates thousands before the point, and nothing else.
+      {"1,200,000.50", Kind::kNumber, 1200000.5},
+      {"-12,345", Kind::kNumber, -12345},
+      {"500,000 Pesos", Kind::kNumber, 500000},
+      {"1,5", Kind::kStrayComma, 0},
+      {"12,34", Kind::kStrayComma, 0},
+      {"1,2345", Kind::kStrayComma, 0},
+      {"1234,567", Kind::kStrayComma, 0},
+      {",500", Kind::kStrayComma, 0},
+      {"1,,000", Kind::kStrayComma, 0},
+      {"1,000,", Kind::kStrayComma, 0},
+      {"1.500,25", Kind::kStrayComma, 0},
+      {"1.5,", Kind::kStrayComma, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -50,6 +64,22 @@ TEST(CheckedNumber, ReadsWhatAPlayerTypesAndTellsWhatIsNoNumber) {
     EXPECT_EQ(v.kind, c.kind);
     EXPECT_EQ(v.value, c.value);
   }
+}
+
+// A symbol box reads a number only from digits alone; every other entry
+// is a symbol to look up.
+TEST(PlainWholeNumber, DigitsAloneAreANumber) {
+  const struct {
+    const char* typed;
+    std::optional<int32_t> n;
+  } cases[] = {
+      {"12", 12},          {" 0131 ", 131},     {"0", 0},
+      {"999999999", 999999999}, {"1000000000", std::nullopt}, {"2.5", std::nullopt},
+      {"-3", std::nullopt}, {"+3", std::nullopt}, {"1E+999", std::nullopt},
+      {"1,5", std::nullopt}, {"0x10", std::nullopt}, {"", std::nullopt},
+      {"ABC", std::nullopt}, {"12 A", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainWholeNumber(c.typed), c.n) << c.typed;
 }
 
 }  // namespace
