@@ -10,12 +10,15 @@
 // at top speed) and `held_mb` (how much more memory the program holds after
 // that save than before it).
 //
-//   bench_save_load [benchmark flags] [--write_saves=FOLDER]
+//   bench_save_load [benchmark flags] [--write_saves=FOLDER] [--resave=FILE]
 //
 // With --write_saves no benchmark runs: the played game is saved to
 // FOLDER/YEAR01.DAT after its first quarter, YEAR11.DAT at the start of its
 // eleventh year and YEAR30.DAT at the start of its thirtieth, so that the
-// files two builds write can be compared byte for byte (cmp).
+// files two builds write can be compared byte for byte (cmp). With --resave
+// the saved game FILE is opened in a program with no game yet and saved
+// once, into FILE.resaved: the first save of that program, to count under a
+// profiler without playing the game first.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,8 +38,10 @@ namespace {
 
 constexpr const char* kSlot = "GAME01.DAT";
 
-// Saving into the first slot and loading from it, as the file menu does.
-bool SaveToSlot(bench::ShippedGame& game) {
+// Saving into the first slot and loading from it, as the file menu does;
+// out of line, so that a profiler can count a save alone
+// (valgrind --tool=callgrind --toggle-collect='*SaveToSlot*').
+[[gnu::noinline]] bool SaveToSlot(bench::ShippedGame& game) {
   if (!tess::WriteAll(*game.g, tess::kWorkFile)) return false;
   int32_t mode = 2;
   return tess::MailGame(*game.g, mode, game.dir.path() + kSlot);
@@ -169,14 +174,30 @@ bool WriteSaves(const std::string& folder) {
   return true;
 }
 
+// A program with no game yet that opens `file` from its first slot and
+// saves it once into the slot; true when it did, the file written being
+// left as `file`.resaved.
+bool Resave(const std::string& file) {
+  bench::ShippedGame program(10, 2, 3, false);
+  std::filesystem::copy_file(file, program.dir.path() + kSlot,
+                             std::filesystem::copy_options::overwrite_existing);
+  if (!LoadFromSlot(program)) return false;
+  const double before = CpuMilliseconds();
+  if (!SaveToSlot(program)) return false;
+  std::printf("saved in %.1f ms of CPU time\n", CpuMilliseconds() - before);
+  std::filesystem::copy_file(program.dir.path() + kSlot, file + ".resaved",
+                             std::filesystem::copy_options::overwrite_existing);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr std::string_view kWriteSaves = "--write_saves=";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.substr(0, kWriteSaves.size()) == kWriteSaves)
-      return WriteSaves(std::string(arg.substr(kWriteSaves.size()))) ? 0 : 1;
+    for (const auto& [flag, run] : {std::pair{std::string_view("--write_saves="), &WriteSaves},
+                                    {std::string_view("--resave="), &Resave}})
+      if (arg.substr(0, flag.size()) == flag) return run(std::string(arg.substr(flag.size()))) ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
