@@ -1,14 +1,14 @@
 #include "text/record.h"
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <limits>
-#include <unordered_map>
 
 #include "core/errors.h"
 #include "text/digits.h"
@@ -50,43 +50,157 @@ long double ExtendedValue(std::string_view field) {
   return v;
 }
 
-// The shortest text that reads back as exactly the same extended value,
-// laid out as NumberText lays out its digits.
-//
-// Finding those digits costs far more than looking them up, and a save
-// writes most of the extended values the last save wrote (each company's
-// 60 months of price history change a month at a time): the texts of the
-// values written lately are kept, per thread, by the value's bits, up to a
-// bound past which they are let go and gathered afresh.
-const std::string& ExtendedText(long double v) {
-  if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
-  // Either zero is written "0": the most common value, kept apart.
-  static const std::string kZero = "0";
-  if (v == 0) return kZero;
-  // The bytes that hold an extended value: the x87 format's ten, not the
-  // padding after them, which may hold anything.
-  constexpr std::size_t kValueBytes =
-      std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
-  static_assert(kValueBytes <= 16);
-  struct Bits {
-    std::uint64_t low = 0, high = 0;
-    bool operator==(const Bits&) const = default;
-  };
-  struct Hash {
-    std::size_t operator()(const Bits& b) const {
-      return std::hash<std::uint64_t>{}(b.low ^ (b.high * 0x9E3779B97F4A7C15ULL));
+// The shortest decimal that reads back as exactly the same extended value:
+// the value is `digits` x 10^exponent.
+struct ShortDecimal {
+  bool negative = false;
+  unsigned __int128 digits = 0;
+  int exponent = 0;
+};
+
+// The decimal the library's shortest conversion of `v` gives, found as it
+// finds it (the interval of texts that read back as `v`, its ends scaled to
+// a power of ten and digits dropped while they stay apart) but with the
+// scaling done exactly in 128-bit arithmetic, where the library's routine
+// for every width works wider: some fifteen times faster. False, with
+// nothing found, outside the range the exact scaling covers: below about
+// 5E-07 or from 2^65 (about 3.7E+19) in size, subnormal or not finite, or a
+// long double of another format.
+bool ExactShortest(long double v, ShortDecimal& out) {
+  if constexpr (std::numeric_limits<long double>::digits != 64 ||
+                std::numeric_limits<long double>::max_exponent != 16384) {
+    return false;
+  } else {
+    // The x87 format: a 64-bit significand with its leading bit, then the
+    // sign and a 15-bit biased exponent.
+    unsigned char bytes[10];
+    std::memcpy(bytes, &v, sizeof bytes);
+    std::uint64_t significand = 0;
+    std::uint16_t sign_exponent = 0;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&sign_exponent, bytes + 8, 2);
+    const int biased = sign_exponent & 0x7FFF;
+    if (biased == 0 || biased == 0x7FFF || (significand >> 63) == 0) return false;
+    // v = 4 x significand x 2^e2; e2 < 0 below 2^65.
+    const int e2 = biased - 16383 - 63 - 2;
+    if (e2 >= 0) return false;
+    using U128 = unsigned __int128;
+    const bool even = (significand & 1) == 0;  // its interval's ends read back as v
+    const U128 mv = U128{significand} * 4;
+    // The next value down is nearer at a power of two: the interval's lower
+    // half is half as wide.
+    const int mm_shift = significand != std::uint64_t{1} << 63 ? 1 : 0;
+    // q = floor(-e2 x log10(5)) - 1 (0 when -e2 is 1): the decimal exponent
+    // is q + e2, and the value scaled to it mv x 5^i / 2^q, i = -e2 - q, of
+    // 21 or 22 digits.
+    const int minus_e2 = -e2;
+    const int q =
+        static_cast<int>((static_cast<std::uint32_t>(minus_e2) * 732923U) >> 20) - (minus_e2 > 1 ? 1 : 0);
+    const int i = minus_e2 - q;
+    // 5^26 is below 2^61, so (mv + 2) x 5^i stays below 2^127.
+    constexpr int kMaxPower = 26;
+    if (i > kMaxPower) return false;
+    static constexpr auto kPowersOfFive = [] {
+      std::array<std::uint64_t, kMaxPower + 1> p{};
+      p[0] = 1;
+      for (int k = 1; k <= kMaxPower; ++k) p[k] = p[k - 1] * 5;
+      return p;
+    }();
+    const std::uint64_t five = kPowersOfFive[i];
+    U128 vr = (mv * five) >> q;
+    U128 vp = ((mv + 2) * five) >> q;
+    U128 vm = ((mv - 1 - mm_shift) * five) >> q;
+    // Whether the lower end, and the digits dropped from the value, are all
+    // zeros: then the lower end is itself a text of v, and a dropped 5 is a
+    // tie.
+    bool vm_zeros = false, vr_zeros = false;
+    if (q <= 1) {
+      vr_zeros = true;
+      if (even) {
+        vm_zeros = mm_shift == 1;
+      } else {
+        --vp;
+      }
+    } else {
+      vr_zeros = (mv & ((U128{1} << (q - 1)) - 1)) == 0;
     }
-  };
-  constexpr std::size_t kKept = std::size_t{1} << 17;
-  thread_local std::unordered_map<Bits, std::string, Hash> kept;
-  unsigned char bytes[16] = {};
-  std::memcpy(bytes, &v, kValueBytes);
-  Bits key;
-  std::memcpy(&key.low, bytes, 8);
-  std::memcpy(&key.high, bytes + 8, 8);
-  if (const auto found = kept.find(key); found != kept.end()) return found->second;
-  if (kept.size() >= kKept) kept.clear();
-  return kept.emplace(key, LayoutDigits(ShortestDigits(v), 21)).first->second;
+    int removed = 0;
+    unsigned last = 0;
+    const auto drop = [&] {
+      vr_zeros = vr_zeros && last == 0;
+      last = static_cast<unsigned>(vr % 10);
+      vr /= 10;
+      vp /= 10;
+      vm /= 10;
+      ++removed;
+    };
+    while (vp / 10 > vm / 10) {
+      vm_zeros = vm_zeros && vm % 10 == 0;
+      drop();
+    }
+    if (vm_zeros) {
+      while (vm % 10 == 0) drop();
+    }
+    // A tie (a dropped 5 and nothing after it) rounds to even.
+    if (vr_zeros && last == 5 && vr % 2 == 0) last = 4;
+    const bool up = (vr == vm && (!even || !vm_zeros)) || last >= 5;
+    out.negative = (sign_exponent >> 15) != 0;
+    out.digits = vr + (up ? 1 : 0);
+    out.exponent = q + e2 + removed;
+    return true;
+  }
+}
+
+// `d` laid out as LayoutDigits lays out a value's digits for a cell of 21:
+// plain when that needs at most 21 digits ("1234.5", "0.000125"), else
+// "d.dddE+NN". Writes into `text`, which holds 64 characters; returns the
+// end.
+char* LayOut(const ShortDecimal& d, char* text) {
+  // The digits in two 64-bit halves, the lower one of 19 digits.
+  char digits[48];
+  constexpr std::uint64_t kLow = 10'000'000'000'000'000'000ULL;
+  const auto high = static_cast<std::uint64_t>(d.digits / kLow);
+  char* end = digits;
+  if (high != 0) {
+    end = std::to_chars(digits, digits + 20, high).ptr;
+    char low[20];
+    const char* low_end = std::to_chars(low, low + 20, static_cast<std::uint64_t>(d.digits % kLow)).ptr;
+    end = std::fill_n(end, 19 - (low_end - low), '0');
+    end = std::copy(static_cast<const char*>(low), low_end, end);
+  } else {
+    end = std::to_chars(digits, digits + 20, static_cast<std::uint64_t>(d.digits)).ptr;
+  }
+  int count = static_cast<int>(end - digits);
+  // The power of ten of the first digit, the trailing zeros dropped.
+  const int e = d.exponent + count - 1;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  constexpr int kMaxDigits = 21;
+  char* p = text;
+  if (d.negative) *p++ = '-';
+  if (e >= 0 && e < kMaxDigits) {
+    if (count <= e + 1) {
+      p = std::copy(digits, digits + count, p);
+      return std::fill_n(p, e + 1 - count, '0');
+    }
+    p = std::copy(digits, digits + e + 1, p);
+    *p++ = '.';
+    return std::copy(digits + e + 1, digits + count, p);
+  }
+  if (e < 0 && -e - 1 + count <= kMaxDigits) {
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -e - 1, '0');
+    return std::copy(digits, digits + count, p);
+  }
+  *p++ = digits[0];
+  if (count > 1) {
+    *p++ = '.';
+    p = std::copy(digits + 1, digits + count, p);
+  }
+  *p++ = 'E';
+  *p++ = e < 0 ? '-' : '+';
+  if (std::abs(e) < 10) *p++ = '0';
+  return std::to_chars(p, p + 8, std::abs(e)).ptr;
 }
 
 size_t SignificantDigits(std::string_view exact) {
@@ -190,7 +304,19 @@ RecordWriter& RecordWriter::WriteSingle(float v) {
 }
 
 RecordWriter& RecordWriter::WriteExtended(long double v) {
-  Field(ExtendedText(v));
+  if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
+  // Either zero is written "0", the most common value.
+  if (v == 0) {
+    Field("0");
+    return *this;
+  }
+  ShortDecimal d;
+  if (!ExactShortest(v, d)) {
+    Field(LayoutDigits(ShortestDigits(v), 21));
+    return *this;
+  }
+  char text[64];
+  Field(std::string_view(text, static_cast<std::size_t>(LayOut(d, text) - text)));
   return *this;
 }
 

@@ -2,12 +2,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/text/raises.h"
+#include "text/digits.h"
 #include "text/record.h"
 
 namespace tess::text {
@@ -134,10 +139,9 @@ TEST(Record, ExtendedValuesReadBackExactly) {
   EXPECT_TRUE(r.AtEnd());
 }
 
-// The writer keeps the texts of the extended values it wrote: values that
-// share a significand but not their sign or power, or that lie one bit
-// apart, keep texts of their own however often and in whatever order they
-// are written, and each reads back to the bit.
+// Values that share a significand but not their sign or power, or that lie
+// one bit apart, keep texts of their own however often and in whatever order
+// they are written, and each reads back to the bit.
 TEST(Record, ExtendedTextsStayTheirValuesOwn) {
   const long double third = 1.0L / 3.0L;
   const struct {
@@ -173,6 +177,53 @@ TEST(Record, ExtendedTextsStayTheirValuesOwn) {
   }
   // Every value but the two zeros has a text of its own.
   EXPECT_EQ(texts.size(), std::size(cases) - 1);
+}
+
+// An extended value's text is the library's shortest conversion of it, laid
+// out for a cell of 21, to the byte: over random values of every size a
+// game holds and past both ends of the writer's own exact arithmetic, each
+// with its neighbours, and over the values where the shortest text is
+// hardest to find: powers of two (whose next value down is nearer),
+// short decimals and their neighbours, whole numbers, halves and eighths
+// of whole numbers (their exact decimals end in 5), doubles and singles.
+// Every text reads back to the bit.
+TEST(Record, ExtendedTextsAreTheShortestConversions) {
+  std::mt19937_64 random(20261225);
+  std::vector<long double> values;
+  const auto with_neighbours = [&values](long double v) {
+    values.push_back(v);
+    values.push_back(std::nextafter(v, 0.0L));
+    values.push_back(std::nextafter(v, 2 * v));
+  };
+  for (int n = 0; n < 60000; ++n) {
+    // A random significand with its leading bit, from 2^-40 to 2^80.
+    const std::uint64_t significand = random() | std::uint64_t{1} << 63;
+    const int power = static_cast<int>(random() % 121) - 40;
+    const long double v = std::ldexp(static_cast<long double>(significand), power - 63);
+    with_neighbours(random() % 2 == 0 ? v : -v);
+  }
+  for (int power = -80; power <= 80; ++power) with_neighbours(std::ldexp(1.0L, power));
+  for (int n = 0; n < 20000; ++n) {
+    const auto whole = static_cast<long double>(random() % 10000000);
+    const int decimals = static_cast<int>(random() % 10);
+    with_neighbours(whole / std::pow(10.0L, decimals) + 1);
+    with_neighbours(static_cast<long double>(random() >> (random() % 64)) + 1);
+    with_neighbours(std::ldexp(static_cast<long double>(random() | 1), -static_cast<int>(random() % 4) - 1));
+    const double as_double = static_cast<double>(whole) * 1.0123456789 / 7;
+    values.push_back(as_double);
+    values.push_back(static_cast<float>(as_double));
+    values.push_back(static_cast<long double>(as_double) * 1.0123456789L);
+  }
+  for (const long double v : values) {
+    RecordWriter w;
+    w.WriteExtended(v);
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &v, sizeof significand);
+    ASSERT_EQ(w.Bytes(), LayoutDigits(ShortestDigits(v), 21))
+        << "significand " << significand << ", value " << static_cast<double>(v);
+    RecordReader r(w.Bytes());
+    ASSERT_EQ(r.ReadExtended(), v) << w.Bytes();
+  }
 }
 
 // A whole number in an extended field reads as the library's conversion
