@@ -23,27 +23,168 @@ constexpr int kDigits = 15;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+using U128 = unsigned __int128;
+
+// The sign of n - a x 2^t, exactly.
+int CompareScaled(U128 n, U128 a, int t) {
+  if (t >= 0) {
+    if (t >= 128) return a == 0 ? (n != 0 ? 1 : 0) : -1;
+    const U128 high = n >> t;
+    if (high != a) return high > a ? 1 : -1;
+    return t > 0 && (n & ((U128{1} << t) - 1)) != 0 ? 1 : 0;
+  }
+  const int u = -t;
+  if (u >= 128) return n != 0 ? 1 : a == 0 ? 0 : -1;  // a x 2^t is below 1
+  const U128 high = a >> u;
+  if (high != n) return n > high ? 1 : -1;
+  return (a & ((U128{1} << u) - 1)) != 0 ? -1 : 0;
+}
+
+// An extended value in the x87 format: a 64-bit significand with its
+// leading bit, then the sign and a 15-bit biased exponent (the padding after
+// them may hold anything).
+struct X87Parts {
+  std::uint64_t significand = 0;
+  std::uint16_t sign_exponent = 0;
+};
+
+X87Parts PartsOf(long double v) {
+  unsigned char bytes[10] = {};
+  std::memcpy(bytes, &v, std::min(sizeof bytes, sizeof v));
+  X87Parts parts;
+  std::memcpy(&parts.significand, bytes, 8);
+  std::memcpy(&parts.sign_exponent, bytes + 8, 2);
+  return parts;
+}
+
+// The extended value nearest digits / 10^j (digits of 2^64 or more, j at
+// most 27), as the library's conversion gives it: the quotient of the
+// digits rounded and 10^j lies within an ulp or so of it; each side of it
+// is then compared exactly with the midpoints to its neighbours, and the
+// quotient moves to the neighbour that lies nearer (the even one on a
+// midpoint).
+long double NearestQuotient(U128 digits, int j, std::uint64_t five_to_j, long double ten_to_j) {
+  long double c = static_cast<long double>(digits) / ten_to_j;
+  // digits / 10^j - a x 2^f has the sign of digits - a x 5^j x 2^(f + j).
+  const auto compare = [&](U128 a, int f) { return CompareScaled(digits, a * five_to_j, f + j); };
+  for (int step = 0; step < 4; ++step) {
+    // c = m x 2^f, m with its leading bit (c is positive and normal here).
+    const X87Parts parts = PartsOf(c);
+    const std::uint64_t m = parts.significand;
+    const int f = (parts.sign_exponent & 0x7FFF) - 16383 - 63;
+    const bool odd = (m & 1) != 0;
+    const int above = compare(U128{m} * 2 + 1, f - 1);
+    if (above > 0 || (above == 0 && odd)) {
+      c = std::nextafter(c, std::numeric_limits<long double>::infinity());
+      continue;
+    }
+    // Below a power of two the next value down is half as far.
+    const int below =
+        m == std::uint64_t{1} << 63 ? compare(U128{m} * 4 - 1, f - 2) : compare(U128{m} * 2 - 1, f - 1);
+    if (below < 0 || (below == 0 && odd)) {
+      c = std::nextafter(c, 0.0L);
+      continue;
+    }
+    break;
+  }
+  return c;
+}
+
+// A number written as the writer writes one (an optional "-", digits with an
+// optional point, an optional exponent) with at most 38 significant digits
+// and a power of ten within 27 of them, to the nearest extended value, as
+// the library's conversion gives it at many times the cost. Below 2^64 the
+// digits and 10^27 are exact extended values (a 64-bit significand holds
+// every whole number below 2^64, and 5^27), so one multiplication or
+// division rounds once, to the nearest; more digits are rounded by
+// NearestQuotient. Most of a saved game's extended fields are zeros of the
+// price histories and other whole numbers, and most of the rest 20 or 21
+// digits with a point. False for any other text, which the library's
+// conversion reads.
+bool WrittenNumberValue(std::string_view number, long double& v) {
+  if constexpr (std::numeric_limits<long double>::digits != 64 ||
+                std::numeric_limits<long double>::max_exponent != 16384) {
+    return false;
+  } else {
+    constexpr int kMaxDigits = 38;
+    constexpr int kMaxPower = 27;
+    static constexpr auto kPowersOfTen = [] {
+      std::array<long double, kMaxPower + 1> p{};
+      p[0] = 1;
+      for (int k = 1; k <= kMaxPower; ++k) p[k] = p[k - 1] * 10;
+      return p;
+    }();
+    static constexpr auto kPowersOfFive = [] {
+      std::array<std::uint64_t, kMaxPower + 1> p{};
+      p[0] = 1;
+      for (int k = 1; k <= kMaxPower; ++k) p[k] = p[k - 1] * 5;
+      return p;
+    }();
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    const bool negative = !number.empty() && number.front() == '-';
+    if (negative) ++i;
+    // The first 19 significant digits, and those after them.
+    constexpr int kHeadDigits = 19;
+    std::uint64_t head = 0, tail = 0;
+    int significant = 0, power = 0;
+    bool any = false, point = false;
+    for (; i < number.size(); ++i) {
+      const char c = number[i];
+      if (c == '.' && !point) {
+        point = true;
+        continue;
+      }
+      if (!is_digit(c)) break;
+      any = true;
+      if (point) --power;
+      if (significant == 0 && c == '0') continue;  // a leading zero
+      if (++significant > kMaxDigits) return false;
+      std::uint64_t& part = significant <= kHeadDigits ? head : tail;
+      part = part * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!any) return false;
+    if (i < number.size() && (number[i] == 'E' || number[i] == 'e')) {
+      ++i;
+      const bool minus = i < number.size() && number[i] == '-';
+      if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+      int exponent = 0, count = 0;
+      for (; i < number.size() && is_digit(number[i]); ++i) {
+        if (++count > 4) return false;
+        exponent = exponent * 10 + (number[i] - '0');
+      }
+      if (count == 0) return false;
+      power += minus ? -exponent : exponent;
+    }
+    if (i != number.size()) return false;
+    if (significant == 0) {
+      v = negative ? -0.0L : 0.0L;
+      return true;
+    }
+    if (power < -kMaxPower || power > kMaxPower) return false;
+    U128 digits = head;
+    for (int k = kHeadDigits; k < significant; ++k) digits *= 10;
+    digits += tail;
+    if ((digits >> 64) == 0) {
+      const auto whole = static_cast<long double>(static_cast<std::uint64_t>(digits));
+      v = power >= 0 ? whole * kPowersOfTen[power] : whole / kPowersOfTen[-power];
+    } else {
+      if (power > 0) return false;
+      v = NearestQuotient(digits, -power, kPowersOfFive[-power], kPowersOfTen[-power]);
+    }
+    if (negative) v = -v;
+    return true;
+  }
+}
+
 // The number at the start of a field, as Val takes it, to the nearest
 // extended value.
 long double ExtendedValue(std::string_view field) {
   std::string_view number = field.substr(0, NumberLength(field));
   while (!number.empty() && IsBlank(number.front())) number.remove_prefix(1);
   if (!number.empty() && number.front() == '+') number.remove_prefix(1);
-  // A whole number of up to 18 digits is exactly an extended value (its
-  // 64-bit significand holds every whole number below 2^64), which the
-  // library's conversion would give too, at many times the cost: most of a
-  // saved game's extended fields are zeros of the price histories.
-  if constexpr (std::numeric_limits<long double>::digits >= 64) {
-    const bool negative = !number.empty() && number.front() == '-';
-    const std::string_view digits = number.substr(negative ? 1 : 0);
-    std::uint64_t whole = 0;
-    if (!digits.empty() && digits.size() <= 18 &&
-        std::from_chars(digits.data(), digits.data() + digits.size(), whole).ptr == digits.data() + digits.size()) {
-      const auto v = static_cast<long double>(whole);
-      return negative ? -v : v;
-    }
-  }
   long double v = 0;
+  if (WrittenNumberValue(number, v)) return v;
   const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
   // Beyond the extended range Val tells too large (an error) from too small.
   if (r.ec == std::errc::result_out_of_range) return Val(number);
@@ -71,20 +212,12 @@ bool ExactShortest(long double v, ShortDecimal& out) {
                 std::numeric_limits<long double>::max_exponent != 16384) {
     return false;
   } else {
-    // The x87 format: a 64-bit significand with its leading bit, then the
-    // sign and a 15-bit biased exponent.
-    unsigned char bytes[10];
-    std::memcpy(bytes, &v, sizeof bytes);
-    std::uint64_t significand = 0;
-    std::uint16_t sign_exponent = 0;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&sign_exponent, bytes + 8, 2);
+    const auto [significand, sign_exponent] = PartsOf(v);
     const int biased = sign_exponent & 0x7FFF;
     if (biased == 0 || biased == 0x7FFF || (significand >> 63) == 0) return false;
     // v = 4 x significand x 2^e2; e2 < 0 below 2^65.
     const int e2 = biased - 16383 - 63 - 2;
     if (e2 >= 0) return false;
-    using U128 = unsigned __int128;
     const bool even = (significand & 1) == 0;  // its interval's ends read back as v
     const U128 mv = U128{significand} * 4;
     // The next value down is nearer at a power of two: the interval's lower

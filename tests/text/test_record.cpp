@@ -226,9 +226,10 @@ TEST(Record, ExtendedTextsAreTheShortestConversions) {
   }
 }
 
-// A whole number in an extended field reads as the library's conversion
-// reads it, to the bit and the sign of a zero, however many digits it has.
-TEST(Record, WholeNumbersReadAsExtendedExactly) {
+// A number in an extended field reads as the library's conversion reads it,
+// to the bit and the sign of a zero, however many digits it has and
+// wherever its point and power of ten put them.
+TEST(Record, NumbersReadAsExtendedExactly) {
   const char* texts[] = {"0",
                          "-0",
                          "+7",
@@ -242,7 +243,24 @@ TEST(Record, WholeNumbersReadAsExtendedExactly) {
                          "18446744073709551617",
                          "123456789012345678901234567890",
                          "-5.",
-                         "5E+3"};
+                         "5E+3",
+                         "0.000125",
+                         "-1.5E+20",
+                         "5.E3",
+                         ".5",
+                         "1E-27",
+                         "1E-28",
+                         "3E+27",
+                         "3E+28",
+                         "9999999999999999999",
+                         "-0.0000000000000000000000000000123",
+                         "0.33333333333333333334",
+                         "1234.5678901234567890123",
+                         "18446744073709551616E-27",
+                         "-340282366920938463463374607431768211455E-27",
+                         "1.2.3",
+                         "1E",
+                         "-.E5"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     RecordReader r(text);
@@ -252,6 +270,37 @@ TEST(Record, WholeNumbersReadAsExtendedExactly) {
     std::from_chars(t.data(), t.data() + t.size(), expected);
     EXPECT_EQ(v, expected);
     EXPECT_EQ(std::signbit(v), std::signbit(expected));
+  }
+}
+
+// Random numbers of every length up to 24 digits, with a point anywhere or
+// none and a power of ten or none, and the texts of random extended values,
+// read as the library's conversion reads them, to the bit.
+TEST(Record, NumbersReadAsTheLibraryReadsThem) {
+  std::mt19937_64 random(20261225);
+  std::vector<std::string> texts;
+  for (int n = 0; n < 200000; ++n) {
+    std::string text = random() % 2 == 0 ? "" : "-";
+    const int digits = 1 + static_cast<int>(random() % 24);
+    const int point = static_cast<int>(random() % (digits + 2)) - 1;  // -1: none
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + (k == 0 && random() % 4 != 0 ? 1 + random() % 9 : random() % 10));
+    }
+    if (random() % 3 == 0) text += (random() % 2 == 0 ? "E-" : "E+") + std::to_string(random() % 40);
+    texts.push_back(text);
+    RecordWriter w;
+    const std::uint64_t significand = random() | std::uint64_t{1} << 63;
+    w.WriteExtended(std::ldexp(static_cast<long double>(significand), static_cast<int>(random() % 100) - 90));
+    texts.push_back(w.Bytes());
+  }
+  for (const std::string& text : texts) {
+    RecordReader r(text);
+    const long double v = r.ReadExtended();
+    long double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(v, expected) << text;
+    ASSERT_EQ(std::signbit(v), std::signbit(expected)) << text;
   }
 }
 
