@@ -284,10 +284,40 @@ bool ExactShortest(long double v, ShortDecimal& out) {
   }
 }
 
-// `d` laid out as LayoutDigits lays out a value's digits for a cell of 21:
-// plain when that needs at most 21 digits ("1234.5", "0.000125"), else
-// "d.dddE+NN". Writes into `text`, which holds 64 characters; returns the
-// end.
+// `count` significant digits, the first of them at 10^e, laid out as
+// LayoutDigits lays them out for `max_digits`: plain when that needs at
+// most that many digits ("1234.5", "0.000125"), else "d.dddE+NN". Writes
+// into `text`, which holds 64 characters; returns the end.
+char* LayOutDigits(bool negative, const char* digits, int count, int e, int max_digits, char* text) {
+  char* p = text;
+  if (negative) *p++ = '-';
+  if (e >= 0 && e < max_digits) {
+    if (count <= e + 1) {
+      p = std::copy(digits, digits + count, p);
+      return std::fill_n(p, e + 1 - count, '0');
+    }
+    p = std::copy(digits, digits + e + 1, p);
+    *p++ = '.';
+    return std::copy(digits + e + 1, digits + count, p);
+  }
+  if (e < 0 && -e - 1 + count <= max_digits) {
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -e - 1, '0');
+    return std::copy(digits, digits + count, p);
+  }
+  *p++ = digits[0];
+  if (count > 1) {
+    *p++ = '.';
+    p = std::copy(digits + 1, digits + count, p);
+  }
+  *p++ = 'E';
+  *p++ = e < 0 ? '-' : '+';
+  if (std::abs(e) < 10) *p++ = '0';
+  return std::to_chars(p, p + 8, std::abs(e)).ptr;
+}
+
+// `d` laid out as the extended cells' texts are, for a cell of 21 digits.
 char* LayOut(const ShortDecimal& d, char* text) {
   // The digits in two 64-bit halves, the lower one of 19 digits.
   char digits[48];
@@ -307,33 +337,30 @@ char* LayOut(const ShortDecimal& d, char* text) {
   // The power of ten of the first digit, the trailing zeros dropped.
   const int e = d.exponent + count - 1;
   while (count > 1 && digits[count - 1] == '0') --count;
-  constexpr int kMaxDigits = 21;
-  char* p = text;
-  if (d.negative) *p++ = '-';
-  if (e >= 0 && e < kMaxDigits) {
-    if (count <= e + 1) {
-      p = std::copy(digits, digits + count, p);
-      return std::fill_n(p, e + 1 - count, '0');
-    }
-    p = std::copy(digits, digits + e + 1, p);
-    *p++ = '.';
-    return std::copy(digits + e + 1, digits + count, p);
-  }
-  if (e < 0 && -e - 1 + count <= kMaxDigits) {
-    *p++ = '0';
-    *p++ = '.';
-    p = std::fill_n(p, -e - 1, '0');
-    return std::copy(digits, digits + count, p);
-  }
-  *p++ = digits[0];
-  if (count > 1) {
-    *p++ = '.';
-    p = std::copy(digits + 1, digits + count, p);
-  }
-  *p++ = 'E';
-  *p++ = e < 0 ? '-' : '+';
-  if (std::abs(e) < 10) *p++ = '0';
-  return std::to_chars(p, p + 8, std::abs(e)).ptr;
+  return LayOutDigits(d.negative, digits, count, e, 21, text);
+}
+
+// The text NumberText(v, 15) gives, written into `text` (64 characters)
+// without its strings; returns the end.
+char* DoubleText(double v, char* text) {
+  if (!std::isfinite(v)) Raise(kErrOverflow, "number text of an infinite value");
+  // A whole number of at most 15 digits is written as it is.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return std::to_chars(text, text + 24, static_cast<int64_t>(v)).ptr;
+  // "-d.dddddddddddddde+NN", then the digits without their point.
+  char scientific[40];
+  const char* end =
+      std::to_chars(scientific, scientific + sizeof scientific, v, std::chars_format::scientific, kDigits - 1).ptr;
+  const char* p = scientific;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  char digits[24];
+  int count = 0;
+  for (; p != end && *p != 'e'; ++p)
+    if (*p != '.') digits[count++] = *p;
+  int exponent = 0;
+  if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+  while (count > 1 && digits[count - 1] == '0') --count;
+  return LayOutDigits(negative, digits, count, exponent, kDigits, text);
 }
 
 size_t SignificantDigits(std::string_view exact) {
@@ -395,7 +422,8 @@ RecordWriter& RecordWriter::WriteNonFinite(double v) {
 }
 
 RecordWriter& RecordWriter::WriteDouble(double v) {
-  Field(NumberText(v, kDigits));
+  char text[64];
+  Field(std::string_view(text, static_cast<std::size_t>(DoubleText(v, text) - text)));
   return *this;
 }
 
@@ -409,6 +437,10 @@ bool NearEnd(double v, long double end) {
 }  // namespace
 
 bool RecordWriter::WriteDoubleWithin(double v, long double lo, long double hi) {
+  if (!NearEnd(v, lo) && !NearEnd(v, hi)) {
+    WriteDouble(v);
+    return true;
+  }
   std::string t = NumberText(v, kDigits);
   const auto inside = [&](const std::string& text) {
     const long double back = Val(text);  // as the reader takes it

@@ -13,6 +13,7 @@
 
 #include "tests/text/raises.h"
 #include "text/digits.h"
+#include "text/numbers.h"
 #include "text/record.h"
 
 namespace tess::text {
@@ -177,6 +178,28 @@ TEST(Record, ExtendedTextsStayTheirValuesOwn) {
   }
   // Every value but the two zeros has a text of its own.
   EXPECT_EQ(texts.size(), std::size(cases) - 1);
+}
+
+// A double's field is its 15-digit text as the number texts give it, over
+// random doubles of every size, whole numbers on both sides of 10^15, and
+// values whose 15 digits round up to a power of ten.
+TEST(Record, DoubleTextsAreTheNumberTexts) {
+  std::mt19937_64 random(20261225);
+  std::vector<double> values = {0.0, -0.0, 1e15, 1e15 - 1, -1e15, 0.1, 9.999999999999999, 999999999999999.9,
+                                1e-5, 1e21, 5e-324};
+  for (int n = 0; n < 100000; ++n) {
+    std::uint64_t bits = random();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 120) - 80));
+    values.push_back(-static_cast<double>(random() % 2000000000000000));
+  }
+  for (const double v : values) {
+    RecordWriter w;
+    w.WriteDouble(v);
+    ASSERT_EQ(w.Bytes(), NumberText(v, 15)) << v;
+  }
 }
 
 // An extended value's text is the library's shortest conversion of it, laid
