@@ -18,7 +18,8 @@
 // files two builds write can be compared byte for byte (cmp). With --resave
 // the saved game FILE is opened in a program with no game yet and saved
 // once, into FILE.resaved: the first save of that program, to count under a
-// profiler without playing the game first.
+// profiler without playing the game first; it prints the save's CPU time
+// and how much more memory the program holds after it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -182,9 +183,11 @@ bool Resave(const std::string& file) {
   std::filesystem::copy_file(file, program.dir.path() + kSlot,
                              std::filesystem::copy_options::overwrite_existing);
   if (!LoadFromSlot(program)) return false;
+  const double resident = ResidentMegabytes();
   const double before = CpuMilliseconds();
   if (!SaveToSlot(program)) return false;
-  std::printf("saved in %.1f ms of CPU time\n", CpuMilliseconds() - before);
+  const double spent = CpuMilliseconds() - before;
+  std::printf("saved in %.1f ms of CPU time, %.1f MB more held\n", spent, ResidentMegabytes() - resident);
   std::filesystem::copy_file(program.dir.path() + kSlot, file + ".resaved",
                              std::filesystem::copy_options::overwrite_existing);
   return true;
