@@ -96,7 +96,8 @@ long double NearestQuotient(U128 digits, int j, std::uint64_t five_to_j, long do
 // the library's conversion gives it at many times the cost. Below 2^64 the
 // digits and 10^27 are exact extended values (a 64-bit significand holds
 // every whole number below 2^64, and 5^27), so one multiplication or
-// division rounds once, to the nearest; more digits are rounded by
+// division (the x87 unit rounding to its 64 bits, as Linux starts every
+// program) rounds once, to the nearest; more digits are rounded by
 // NearestQuotient. Most of a saved game's extended fields are zeros of the
 // price histories and other whole numbers, and most of the rest 20 or 21
 // digits with a point. False for any other text, which the library's
