@@ -2,12 +2,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/text/raises.h"
+#include "text/digits.h"
+#include "text/numbers.h"
 #include "text/record.h"
 
 namespace tess::text {
@@ -134,10 +140,9 @@ TEST(Record, ExtendedValuesReadBackExactly) {
   EXPECT_TRUE(r.AtEnd());
 }
 
-// The writer keeps the texts of the extended values it wrote: values that
-// share a significand but not their sign or power, or that lie one bit
-// apart, keep texts of their own however often and in whatever order they
-// are written, and each reads back to the bit.
+// Values that share a significand but not their sign or power, or that lie
+// one bit apart, keep texts of their own however often and in whatever order
+// they are written, and each reads back to the bit.
 TEST(Record, ExtendedTextsStayTheirValuesOwn) {
   const long double third = 1.0L / 3.0L;
   const struct {
@@ -175,9 +180,79 @@ TEST(Record, ExtendedTextsStayTheirValuesOwn) {
   EXPECT_EQ(texts.size(), std::size(cases) - 1);
 }
 
-// A whole number in an extended field reads as the library's conversion
-// reads it, to the bit and the sign of a zero, however many digits it has.
-TEST(Record, WholeNumbersReadAsExtendedExactly) {
+// A double's field is its 15-digit text as the number texts give it, over
+// random doubles of every size, whole numbers on both sides of 10^15, and
+// values whose 15 digits round up to a power of ten.
+TEST(Record, DoubleTextsAreTheNumberTexts) {
+  std::mt19937_64 random(20261225);
+  std::vector<double> values = {0.0, -0.0, 1e15, 1e15 - 1, -1e15, 0.1, 9.999999999999999, 999999999999999.9,
+                                1e-5, 1e21, 5e-324};
+  for (int n = 0; n < 100000; ++n) {
+    std::uint64_t bits = random();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 120) - 80));
+    values.push_back(-static_cast<double>(random() % 2000000000000000));
+  }
+  for (const double v : values) {
+    RecordWriter w;
+    w.WriteDouble(v);
+    ASSERT_EQ(w.Bytes(), NumberText(v, 15)) << v;
+  }
+}
+
+// An extended value's text is the library's shortest conversion of it, laid
+// out for a cell of 21, to the byte: over random values of every size a
+// game holds and past both ends of the writer's own exact arithmetic, each
+// with its neighbours, and over the values where the shortest text is
+// hardest to find: powers of two (whose next value down is nearer),
+// short decimals and their neighbours, whole numbers, halves and eighths
+// of whole numbers (their exact decimals end in 5), doubles and singles.
+// Every text reads back to the bit.
+TEST(Record, ExtendedTextsAreTheShortestConversions) {
+  std::mt19937_64 random(20261225);
+  std::vector<long double> values;
+  const auto with_neighbours = [&values](long double v) {
+    values.push_back(v);
+    values.push_back(std::nextafter(v, 0.0L));
+    values.push_back(std::nextafter(v, 2 * v));
+  };
+  for (int n = 0; n < 60000; ++n) {
+    // A random significand with its leading bit, from 2^-40 to 2^80.
+    const std::uint64_t significand = random() | std::uint64_t{1} << 63;
+    const int power = static_cast<int>(random() % 121) - 40;
+    const long double v = std::ldexp(static_cast<long double>(significand), power - 63);
+    with_neighbours(random() % 2 == 0 ? v : -v);
+  }
+  for (int power = -80; power <= 80; ++power) with_neighbours(std::ldexp(1.0L, power));
+  for (int n = 0; n < 20000; ++n) {
+    const auto whole = static_cast<long double>(random() % 10000000);
+    const int decimals = static_cast<int>(random() % 10);
+    with_neighbours(whole / std::pow(10.0L, decimals) + 1);
+    with_neighbours(static_cast<long double>(random() >> (random() % 64)) + 1);
+    with_neighbours(std::ldexp(static_cast<long double>(random() | 1), -static_cast<int>(random() % 4) - 1));
+    const double as_double = static_cast<double>(whole) * 1.0123456789 / 7;
+    values.push_back(as_double);
+    values.push_back(static_cast<float>(as_double));
+    values.push_back(static_cast<long double>(as_double) * 1.0123456789L);
+  }
+  for (const long double v : values) {
+    RecordWriter w;
+    w.WriteExtended(v);
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &v, sizeof significand);
+    ASSERT_EQ(w.Bytes(), LayoutDigits(ShortestDigits(v), 21))
+        << "significand " << significand << ", value " << static_cast<double>(v);
+    RecordReader r(w.Bytes());
+    ASSERT_EQ(r.ReadExtended(), v) << w.Bytes();
+  }
+}
+
+// A number in an extended field reads as the library's conversion reads it,
+// to the bit and the sign of a zero, however many digits it has and
+// wherever its point and power of ten put them.
+TEST(Record, NumbersReadAsExtendedExactly) {
   const char* texts[] = {"0",
                          "-0",
                          "+7",
@@ -191,7 +266,24 @@ TEST(Record, WholeNumbersReadAsExtendedExactly) {
                          "18446744073709551617",
                          "123456789012345678901234567890",
                          "-5.",
-                         "5E+3"};
+                         "5E+3",
+                         "0.000125",
+                         "-1.5E+20",
+                         "5.E3",
+                         ".5",
+                         "1E-27",
+                         "1E-28",
+                         "3E+27",
+                         "3E+28",
+                         "9999999999999999999",
+                         "-0.0000000000000000000000000000123",
+                         "0.33333333333333333334",
+                         "1234.5678901234567890123",
+                         "18446744073709551616E-27",
+                         "-340282366920938463463374607431768211455E-27",
+                         "1.2.3",
+                         "1E",
+                         "-.E5"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     RecordReader r(text);
@@ -201,6 +293,37 @@ TEST(Record, WholeNumbersReadAsExtendedExactly) {
     std::from_chars(t.data(), t.data() + t.size(), expected);
     EXPECT_EQ(v, expected);
     EXPECT_EQ(std::signbit(v), std::signbit(expected));
+  }
+}
+
+// Random numbers of every length up to 24 digits, with a point anywhere or
+// none and a power of ten or none, and the texts of random extended values,
+// read as the library's conversion reads them, to the bit.
+TEST(Record, NumbersReadAsTheLibraryReadsThem) {
+  std::mt19937_64 random(20261225);
+  std::vector<std::string> texts;
+  for (int n = 0; n < 200000; ++n) {
+    std::string text = random() % 2 == 0 ? "" : "-";
+    const int digits = 1 + static_cast<int>(random() % 24);
+    const int point = static_cast<int>(random() % (digits + 2)) - 1;  // -1: none
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + (k == 0 && random() % 4 != 0 ? 1 + random() % 9 : random() % 10));
+    }
+    if (random() % 3 == 0) text += (random() % 2 == 0 ? "E-" : "E+") + std::to_string(random() % 40);
+    texts.push_back(text);
+    RecordWriter w;
+    const std::uint64_t significand = random() | std::uint64_t{1} << 63;
+    w.WriteExtended(std::ldexp(static_cast<long double>(significand), static_cast<int>(random() % 100) - 90));
+    texts.push_back(w.Bytes());
+  }
+  for (const std::string& text : texts) {
+    RecordReader r(text);
+    const long double v = r.ReadExtended();
+    long double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    ASSERT_EQ(v, expected) << text;
+    ASSERT_EQ(std::signbit(v), std::signbit(expected)) << text;
   }
 }
 
