@@ -268,21 +268,23 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
 // Sections 10 to 16.
 void WorldTables(GameState& g, RecordIo& io) {
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.Num(g.Country(n), k32, kCountryNo);
+    io.Called("country").Num(g.Country(n), k32, kCountryNo);
     io.Called("net worth at the last quarter's close", Worth::kHolderMoney)
         .Num(g.LastNetWorth(n), kDbl, EntityAmount(n, g.ExchRate));
     io.End();
   });
   Mark(io, nullptr, "Step 3");
   ForRange(io, 1, 70, [&](int32_t i) {
-    io.Num(g.IndGrowth(i), k16, kGrowthCode);
-    io.Num(g.BaseGrowth(i), k16, kGrowthCode);
-    io.Num(g.IDGRO(i), k16, kGrowthCode);
-    io.Num(g.IDVOL(i), k16, kVolatility);
-    io.Num(g.TARG(i), k16, kGrowthCode);
+    constexpr Worth kPct = Worth::kPercent;
+    io.CalledForIndustry("current growth rate", i, kPct).Num(g.IndGrowth(i), k16, kGrowthCode);
+    io.CalledForIndustry("long-term growth rate as the world data gave it", i, kPct)
+        .Num(g.BaseGrowth(i), k16, kGrowthCode);
+    io.CalledForIndustry("long-term growth rate", i, kPct).Num(g.IDGRO(i), k16, kGrowthCode);
+    io.CalledForIndustry("volatility", i, kPct).Num(g.IDVOL(i), k16, kVolatility);
+    io.CalledForIndustry("target growth rate", i, kPct).Num(g.TARG(i), k16, kGrowthCode);
     io.End();
   });
-  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kScenarioUse); });
+  ForRange(io, 1, 200, [&](int32_t i) { io.Called("use of a scenario").One(g.ScenState(i), k32, kScenarioUse); });
   ForEntities(io, kFirstBank, kLastBank, [&](int32_t n) {
     const Range bank = InCurrency(kCorpAmount, g.ExchRate);
     io.Called("demand deposits", Worth::kHolderMoney, Noun::kMany).Num(g.DemandDeposits(n), kDbl, bank);
@@ -290,15 +292,15 @@ void WorldTables(GameState& g, RecordIo& io) {
     io.Called("consumer or mortgage loans", Worth::kHolderMoney, Noun::kMany)
         .Rec(k64, bank, g.ConsumerLoans(n), g.MortgageLoans(n));
     io.Called("certificates of deposit", Worth::kHolderMoney, Noun::kMany).Rec(kDbl, bank, g.CDs(n), g.CDsExtra(n));
-    io.One(g.BankFlag(n), k32, kEntityOrNone);  // the borrower over the bank's limit
+    io.Called("borrower over the bank's limit").One(g.BankFlag(n), k32, kEntityOrNone);
   });
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
     std::string summary = g.CorpSummary(n);
     io.Text(summary, kLongestRecordText);
     if (io.reading()) g.CorpSummary.Set(n, std::move(summary));
-    io.Num(g.ST(n), k16, kStatus);
+    io.Called("status").Num(g.ST(n), k16, kStatus);
     io.End();
-    io.One(g.CreditLine(n), k32, kFlag);  // the lending freeze
+    io.Called("lending freeze").One(g.CreditLine(n), k32, kFlag);
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
   ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
@@ -367,7 +369,7 @@ void Corporations(GameState& g, RecordIo& io) {
         .Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));
     io.Called("bond terms", Worth::kNumber, Noun::kMany).BondTerms(g.BCOUP(n));
     io.End();
-    io.Called("bond price", Worth::kMoney).Money(g.BondPrice(n), kBondPrice);
+    io.Called("bond price", Worth::kPercent).Money(g.BondPrice(n), kBondPrice);
     io.Called("tax loss carried forward", Worth::kHolderMoney)
         .Num(g.TaxLossCarry(n), kDbl, EntityAmount(n, g.ExchRate));
     io.Called("equity income of the period", Worth::kHolderMoney).Num(g.EQN(n), kDbl, EntityAmount(n, g.ExchRate));
