@@ -19,8 +19,10 @@
 #include "setup/currency.h"
 #include "setup/file_menu.h"
 #include "setup/save_file.h"
+#include "setup/save_io.h"
 #include "setup/save_ranges.h"
 #include "shell/main_ids.h"
+#include "text/record.h"
 #include "text/strings.h"
 
 namespace tess::refused_saves_test {
@@ -259,6 +261,22 @@ TEST_F(RefusedSaveTest, ARefusedSaveLeavesThePlayersLastCompany) {
   s->MergerPrice = text::Currency(0);
   SaveGame(*s, 0);
   EXPECT_EQ(s->LastSelected(s->PLAYER), 300) << "a save that is made records it";
+}
+
+// A name given before a field the walk throws away is that field's: the
+// field after it, refused, is told by its part of the file.
+TEST(RefusedSaveNamesTest, ANameBeforeAnIgnoredFieldIsNotTheNextOnes) {
+  text::RecordWriter w;
+  save::RecordIo io(w);
+  io.section = "the header";
+  int32_t next = 5;
+  io.Called("game's length").Ignored(30, save::kAnyInt32);
+  try {
+    io.One(next, save::k32, save::Range{0, 1});
+    ADD_FAILURE() << "the save was not refused";
+  } catch (const save::SaveRefused& refused) {
+    EXPECT_EQ(refused.fault.name.what, nullptr);
+  }
 }
 
 }  // namespace

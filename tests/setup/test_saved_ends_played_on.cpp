@@ -19,6 +19,7 @@
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "setup/new_game.h"
+#include "setup/save_file.h"
 #include "setup/save_io.h"
 #include "setup/save_ranges.h"
 #include "setup/slot_files.h"
@@ -142,10 +143,11 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
   source.FastForward(kBurst);
   source.EndTurn();
   const Row rows[] = {
-      // The crisis steps one or two a year from its top.
+      // The crisis steps one or two at the new year from its top.
       {"oil crisis at its top step",
        [](GameState& s) {
          s.OilCrisis = 1;
+         s.OilCrisisLevel = 21;
          s.WarState = static_cast<int32_t>(save::kWarStep.hi);
        }},
       {"every industry's growth rates at their top", [](GameState& s) { EachIndustry(s, 300); }},
@@ -158,13 +160,18 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
        [](const GameState& s) {
          EXPECT_EQ(SwapNotional(const_cast<GameState&>(s), SomeCompany(s), 0), 2 * kTopNotional);
        }},
-      // Its value some ten thousand times its conversion level: the
+      // Its value many thousand times its conversion level: the
       // convertible's price follows far past a bond price's top.
       {"a convertible's issuer with its share price at the top",
        [](GameState& s) {
          const int32_t n = ConvertibleIssuer(s);
          ASSERT_NE(n, 0);
+         s.MktValue(n) = std::min(static_cast<double>(save::kSharePrice.hi) * s.Shares(n),
+                                  static_cast<double>(save::kCorpHolding.hi));
          s.Shares(n) = s.MktValue(n) / static_cast<double>(save::kSharePrice.hi);
+         // The stock index follows the company's value: split back into its
+         // band, as the pass's end splits it.
+         HoldAmountsAtTheirEnds(s, IndexSplits::kQuiet);
        }},
       {"every fund's fee at its top",
        [](GameState& s) {
