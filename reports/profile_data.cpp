@@ -315,7 +315,8 @@ void SwapNote(GameState& g, ProfileSheet& s) {
     return;
   }
   std::string first = "[1] The company is a party to interest rate swap derivatives contracts";
-  std::string second = "    with a total notional principal amount of " + MoneySign(g) + Masked("* ####,", static_cast<double>(notional)) +
+  std::string second = "    with a total notional principal amount of " + MoneySign(g) +
+                       Masked("* ####,", static_cast<double>(notional)) +
                        Millions(g) + ".";
   const int32_t c = SwapCounterparty(g, e);
   if (c >= 1 && c <= kMaxEntity) {

@@ -31,7 +31,8 @@ void FixCurrencySym(GameState& g) {
 }
 
 void Records8To40(GameState& g, RecordIo& io) {
-  io.Called("company of the asbestos storyline").One(g.AsbestosCorp, k32, kSignedEntity);  // negative: begun by a scenario
+  // Negative: begun by a scenario.
+  io.Called("company of the asbestos storyline").One(g.AsbestosCorp, k32, kSignedEntity);
   io.Called("text of the asset sale").OneText(g.AssetSaleText, kLongestNewsText);
   io.Called("defendant of the antitrust suit").One(g.Defendant, k32, kEntityOrNone);
   io.Called("strength of the antitrust suit").One(g.SuitStrength, k32, kSuitStrength);

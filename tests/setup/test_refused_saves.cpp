@@ -150,6 +150,8 @@ TEST_F(RefusedSaveTest, ARefusedSaveChangesNothingAndSaysWhatIsWrongInAPlayersWo
          s.IDVOL(7) = -1;
        },
        "the volatility of industry 7 (OIL WELLS) is -1%, outside 0% to 100%"},
+      {"a player's strategy past the last", [](GameState& s) { s.Strategy(2) = 13; },
+       "the strategy of player 2 (Trader 2) is 13, outside 0 to 12"},
       // A year is told as the year, not as the file keeps it.
       {"a start year before the calendar's", [](GameState& s) { s.StartYear = 2020; },
        "the year the game started is 2020, outside 2021 to 9900"},
