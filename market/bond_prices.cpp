@@ -8,6 +8,7 @@
 
 #include "core/industry_codes.h"
 #include "market/holder_lists.h"
+#include "setup/save_ranges.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -302,7 +303,9 @@ void Issue::NearMaturityC() {
 // Worth more as a convertible: priced so, with the yield that the straight
 // formula would need for that price.
 void Issue::Convertible() {
-  const Currency v = ConvValue(g, N, issued, P);
+  // Held at the top of a bond's price, which a company worth some ten
+  // thousand times its conversion level would pass.
+  const Currency v = std::min(ConvValue(g, N, issued, P), Currency(static_cast<double>(save::kBondPrice.hi)));
   if (v <= P) return;
   g.BondPrice(N) = v;
   // A yield is never reported below 0, and once the search passes 0 its

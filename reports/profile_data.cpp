@@ -308,14 +308,15 @@ void CapitalTaxes(GameState& g, ProfileSheet& s) {
 
 void SwapNote(GameState& g, ProfileSheet& s) {
   const int32_t e = s.entity;
-  const int32_t notional = SwapNotional(g, e, 0);
+  const int64_t notional = SwapNotional(g, e, 0);
   if (notional <= 0) {
     s.Put("[1] The company is not currently engaged in any interest rate swap");
     s.Put("    transactions and has no undisclosed off-balance sheet liabilities.");
     return;
   }
   std::string first = "[1] The company is a party to interest rate swap derivatives contracts";
-  std::string second = "    with a total notional principal amount of " + MoneySign(g) + Masked("* ####,", notional) +
+  std::string second = "    with a total notional principal amount of " + MoneySign(g) +
+                       Masked("* ####,", static_cast<double>(notional)) +
                        Millions(g) + ".";
   const int32_t c = SwapCounterparty(g, e);
   if (c >= 1 && c <= kMaxEntity) {

@@ -1,5 +1,7 @@
 #include "setup/new_game.h"
 
+#include <algorithm>
+
 #include "core/industry_codes.h"
 #include "engine/news/events.h"
 #include "market/bond_prices.h"
@@ -9,6 +11,7 @@
 #include "setup/corp_names.h"
 #include "setup/currency.h"
 #include "setup/initial_financials.h"
+#include "setup/save_ranges.h"
 #include "setup/setup_dialog.h"
 #include "setup/world_data.h"
 #include "shell/file_problem.h"
@@ -120,8 +123,8 @@ void SetUpPlayers(GameState& g) {
     g.Sym(i) = g.CorpName(i);
   }
   g.Quarter = 1;
-  g.StartYear = g.clock().Now().year + 1;
-  if (g.StartYear <= 2021) g.StartYear = 2021;
+  // The year after the clock's, within the calendar a saved game keeps.
+  g.StartYear = std::clamp(g.clock().Now().year + 1, save::kFirstStartYear, save::kLastStartYear);
   g.Year = g.StartYear;
   g.EndYear += g.StartYear;
 }

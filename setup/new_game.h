@@ -32,10 +32,9 @@ struct TableSet {
   void Into(GameState& g) const { ((static_cast<T&>(g) = std::get<T>(tables)), ...); }
 };
 
-// Every table of one game: the whole state but the program's own cells.
-using GameTables = TableSet<ShellTables, SingleTables, EntityTables, MarketTables, ValuationTables,
-                            EarningsTables, EconomyTables, SetupTables, EngineTables,
-                            TradingTables, ReportsTables>;
+// Every table of one game: the whole state but the program's own cells,
+// as the state lists them.
+using GameTables = GameTableList::Each<TableSet>;
 
 // The game in memory copied aside whole, with the program's own cells and
 // the random generator: what a load that fails puts back.

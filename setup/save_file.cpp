@@ -358,14 +358,21 @@ std::string ValueShown(const GameState& g, const CellFault& f, long double v) {
     case Worth::kMoney: return InMoney(g, v, false);
     case Worth::kHolderMoney: return InMoney(g, v, IsCorp(f.entity));
     case Worth::kMillions: return InMoney(g, v, true);
+    case Worth::kPercent: return Digits(v) + (std::isfinite(v) ? "%" : "");
     default: return std::isfinite(v) ? Shown(v) : Digits(v);
   }
+}
+
+// An industry as a player knows it: "industry 7 (OIL PRODUCTION)".
+std::string IndustryIs(const GameState& g, int32_t i) {
+  const std::string& name = i >= 0 && i <= g.IndName.Hi() ? g.IndName(i) : std::string();
+  return "industry " + std::to_string(i) + (name.empty() ? "" : " (" + text::Trim(name) + ")");
 }
 
 }  // namespace
 
 std::string InPlayersWords(const GameState& g, const CellFault& f) {
-  const std::string who = WhoIs(g, f.entity);
+  const std::string who = f.name.industry != 0 ? IndustryIs(g, f.name.industry) : WhoIs(g, f.entity);
   if (f.numeric || f.length > 0) {
     const std::string cell = f.name.what ? "the " + std::string(f.name.what) + (who.empty() ? "" : " of " + who)
                                          : "a number in " + f.section + (who.empty() ? "" : " for " + who);

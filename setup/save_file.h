@@ -72,18 +72,21 @@ inline constexpr const char* kCellsDisagree = "its entries disagree with each ot
 // What a cell's number counts, for a player to read it: a plain number,
 // money of the game's currency (a price), or an amount of the entity the
 // cell belongs to, a player's in the currency and a corporation's in
-// millions of it, or millions whoever it belongs to (a merger offer).
-enum class Worth { kNumber, kMoney, kHolderMoney, kMillions };
+// millions of it, or millions whoever it belongs to (a merger offer); or a
+// percentage (a bond's price, % of its face).
+enum class Worth { kNumber, kMoney, kHolderMoney, kMillions, kPercent };
 
 // Whether a cell's name is a singular or a plural noun, which the box's
 // verb agrees with: "the dividend ... is", "the demand deposits ... are".
 enum class Noun { kOne, kMany };
 
-// A cell as a player knows it: "cash and short margin", "dividend".
+// A cell as a player knows it: "cash and short margin", "dividend"; of
+// industry `industry` when not 0 (an industry's record is no entity's).
 struct CellName {
   const char* what = nullptr;
   Worth worth = Worth::kNumber;
   Noun noun = Noun::kOne;
+  int32_t industry = 0;
 };
 
 // A cell that keeps a game from opening once saved: the part of the file (as

@@ -190,6 +190,12 @@ class RecordIo {
     if (!reader_) name_ = {what, worth, noun};
     return *this;
   }
+  // Names the next field as a cell of industry `i` ("the current growth
+  // rate of industry 7 (...)"): the industries' records are no entity's.
+  RecordIo& CalledForIndustry(const char* what, int32_t i, Worth worth = Worth::kNumber) {
+    if (!reader_) name_ = {what, worth, Noun::kOne, i};
+    return *this;
+  }
   void Money(text::Currency& cell, const Range& range,
              const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
     range_ = &range;
@@ -207,10 +213,11 @@ class RecordIo {
     range_ = nullptr;
   }
   // A field the reader takes, checks and throws away; the writer writes
-  // `value`.
+  // `value`. A name given before it is its own, not the next field's.
   void Ignored(int64_t value, const Range& range, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
     range_ = &range;
     at_ = {file, line};
+    TakeName();
     if (reader_) {
       Check(reader_->ReadDouble());
     } else {
@@ -323,7 +330,9 @@ class RecordIo {
     Text(cell, kLongestWord, file, line);
     if (checking())
       Checked([&] {
-        if (!BondTermsText(cell)) Raise(kErrTypeMismatch, "bond terms \"" + cell + "\" in " + label);
+        if (!BondTermsText(cell))
+          Raise(kErrTypeMismatch, "bond terms \"" + cell + "\"" + (label.empty() ? "" : " in " + label) +
+                                      ", not of the form \"2040@07.25\" or \"2040cv|125.00|@07.25\"");
       });
   }
   void OneText(std::string& cell, std::size_t longest, const char* file = __builtin_FILE(),

@@ -14,6 +14,7 @@
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "market/market_tables.h"
+#include "setup/setup_tables.h"
 #include "shell/play/main_refresh.h"
 #include "shell/settings.h"
 
@@ -25,7 +26,8 @@ struct Range {
   long double hi;
   // An amount play can carry on past an end of its range from a game that
   // starts at that end: a balance earning interest, a price following its
-  // target. A rule of play holds such a cell at the end it passed, at the
+  // target, a rate or a step that a rule moves by a few points whatever it
+  // stands at. A rule of play holds such a cell at the end it passed, at the
   // end of every pass over the entities (HoldAmountsAtTheirEnds), so that
   // the quarter's save, and any save until play carries it on again, opens.
   bool held = false;
@@ -79,7 +81,9 @@ inline constexpr Range kSharePrice = Held({0, 1e6});
 // convertible one its conversion value, which follows the company's value
 // over its conversion level. Priced as money to the ten-thousandth, and
 // multiplied by faces of millions, it stays far inside what a money cell
-// holds.
+// holds. A company whose value has grown some ten thousand times over the
+// level (a share price near its top) would price its convertible past the
+// top: the pricing holds it there.
 inline constexpr Range kBondPrice{0, 1e6};
 // A merger offer for a company, in millions: its market value with the
 // offer's premium, sweetened by a tenth at a time, never more than ten times
@@ -160,16 +164,19 @@ inline constexpr Range kExchangeRate{0.08L, 500};
 inline constexpr Range kCorpHoldingAnyCurrency = Held({0, kMaxCorpAmount * kExchangeRate.hi});
 
 // Growth rates of industries and companies, % a year (their codes: current,
-// long-term, target); play keeps them within about -30..70.
-inline constexpr Range kGrowthCode{-100, 300};
+// long-term, target); play keeps them within about -30..70. The year's
+// rules move a code by a few points from wherever it stands, so a code at
+// an end is held there.
+inline constexpr Range kGrowthCode = Held({-100, 300});
 // An industry's volatility: it widens the random term of the targets, which
 // needs it at 0 or more.
 inline constexpr Range kVolatility{0, 100};
 // A company's management quality and its spending level, points of return
 // added and taken off; play keeps quality within about -20..40, spending
-// 0..30.
-inline constexpr Range kMgmtQuality{-200, 200};
-inline constexpr Range kSpendRate{-100, 200};
+// 0..30. Events add to quality and a reorganisation draws the spending
+// anew, from wherever they stand: a cell at an end is held there.
+inline constexpr Range kMgmtQuality = Held({-200, 200});
+inline constexpr Range kSpendRate = Held({-100, 200});
 // Trades on inside information still open to prosecution: one up for each
 // tip bought, one down for each merger vote and each charge, so below 0
 // after a few. A count at an end that one more tip or vote carries past is
@@ -253,11 +260,23 @@ inline constexpr Range kCoinPrice = Held({0, 1e8});
 inline constexpr Range kCommodityPrice = Held({0, 1e5});
 inline constexpr Range kOilPrice = Held({0, 100});
 // Funds charge 0.2 to 1.0 percent; a reward can lift a fee once by 0.2 from
-// just below 0.9, and 0 is a fund without an adviser.
-inline constexpr Range kFundFeeRate{0, 1.2};
+// just below 0.9, and 0 is a fund without an adviser. The cell is single
+// precision, and so is its top.
+inline constexpr Range kFundFeeRate{0, 1.2f};
 inline constexpr Range kQuarter{1, 4};
-inline constexpr Range kYear{1, 9999};
-inline constexpr Range kYearOrNone{0, 9999};
+// The calendar. A game starts in the year after the clock's, 2021 at the
+// earliest and kLastStartYear at the latest (Getdata), and runs 1 to
+// kLongestGame years; its bonds fall due up to twenty years after the
+// current year, and its storylines look a few years ahead. Every one of
+// these years has the four digits a bond's terms give it.
+inline constexpr int32_t kFirstStartYear = 2021;
+inline constexpr int32_t kLastStartYear = 9900;
+inline constexpr Range kStartYear{kFirstStartYear, kLastStartYear};
+inline constexpr Range kYear{kFirstStartYear, kLastStartYear + kLongestGame};
+// A year ahead of the game's (the market cycle's turn, a clean-up's end),
+// or the year a subsidiary became one (1950 for those of a new game); 0 for
+// none.
+inline constexpr Range kYearOrNone{0, kYear.hi + 10};
 // The countries the game's tables name (0 is the United States).
 inline constexpr Range kCountryNo{0, 53};
 // Sentiment on a stock, % (below -100 in a rout).
@@ -319,8 +338,9 @@ inline constexpr Range kNewsLatch{-1, 1};
 inline constexpr Range kOilCrisis{-1, 1};
 // The crisis steps one or two at each economic new year and ends at step
 // 20, unless another story takes that year's draw: no game of 30 years can
-// pass 20 + 2 x 30.
-inline constexpr Range kWarStep{0, 80};
+// pass 20 + 2 x 30. A step at the top, which the next year would carry on,
+// is held there.
+inline constexpr Range kWarStep = Held({0, 80});
 // The level of a step is 3 + 2u + 0.2 x the step (at most 21 at step 80),
 // and a recovery only lowers it.
 inline constexpr Range kOilCrisisLevel{0, 25};

@@ -162,7 +162,9 @@ void Months(GameState& g, RecordIo& io, int32_t n) {
 
 // The slot of the current month, 0 for no history: the histories index
 // their months by it.
-void CurrentMonth(GameState& g, RecordIo& io, int32_t n) { io.One(g.SP_LAST(0, n), kExt, kMonthSlot); }
+void CurrentMonth(GameState& g, RecordIo& io, int32_t n) {
+  io.Called("month of the history").One(g.SP_LAST(0, n), kExt, kMonthSlot);
+}
 
 void FullHistory(GameState& g, RecordIo& io, int32_t n) {
   CurrentMonth(g, io, n);
@@ -170,7 +172,7 @@ void FullHistory(GameState& g, RecordIo& io, int32_t n) {
 }
 
 void BondHoldings(GameState& g, RecordIo& io, int32_t n) {
-  io.One(g.BondHoldIssuer(0, n), k32, kSlotCount);
+  io.Called("count of bonds held").One(g.BondHoldIssuer(0, n), k32, kSlotCount);
   for (int32_t k = 1; k <= g.BondHoldIssuer(0, n); ++k) {
     io.Called("issuer of a bond held").Num(g.BondHoldIssuer(k, n), k32, kCorpNo);
     io.Called("face of a bond held").Num(g.BondHoldFace(k, n), k64, InCurrency(kCorpHolding, g.ExchRate));
@@ -198,13 +200,13 @@ void Adviser(GameState& g, RecordIo& io, int32_t n) {
 }
 
 void WatchList(GameState& g, RecordIo& io, int32_t p) {
-  io.One(g.WatchCorp(0, p), k32, kSlotCount);
+  io.Called("count of the watch list").One(g.WatchCorp(0, p), k32, kSlotCount);
   if (g.WatchCorp(0, p) == 0) return;
   for (int32_t r = 1; r <= kHoldSlots; ++r) {
-    io.Num(g.WatchCorp(r, p), k32, kEntityOrNone);
+    io.Called("company on the watch list").Num(g.WatchCorp(r, p), k32, kEntityOrNone);
     io.Text(g.WatchText1(r, p), kLongestWord);
     io.Text(g.WatchText2(r, p), kLongestWord);
-    io.Num(g.WatchValue(r, p), k32, kWatchMark);
+    io.Called("mark on the watch list").Num(g.WatchValue(r, p), k32, kWatchMark);
     io.End();
   }
 }
@@ -212,11 +214,12 @@ void WatchList(GameState& g, RecordIo& io, int32_t p) {
 // Sections 1 to 9.
 void PlayersAndLists(GameState& g, RecordIo& io) {
   ForPlayers(g, io, [&](int32_t p) {
-    io.Num(g.LastSelected(p), k32, kEntityOrNone);
-    io.Num(g.PlayerSelected(p), k32, kEntityOrNone);
-    io.Rec(k32, kSetting, g.SuppressPopups(p), g.SuppressEarnRept(p), g.AutoSave(p));
-    if (io.ver >= kCashWarnVersion) io.One(g.SuppressCashWarn(p), k32, kSetting);
-    io.One(g.AutoAdd(p), k32, kSetting);
+    io.Called("company last selected").Num(g.LastSelected(p), k32, kEntityOrNone);
+    io.Called("company selected").Num(g.PlayerSelected(p), k32, kEntityOrNone);
+    io.Called("pop-up, earnings-report or auto-save setting")
+        .Rec(k32, kSetting, g.SuppressPopups(p), g.SuppressEarnRept(p), g.AutoSave(p));
+    if (io.ver >= kCashWarnVersion) io.Called("cash-warning setting").One(g.SuppressCashWarn(p), k32, kSetting);
+    io.Called("automatic-adding setting").One(g.AutoAdd(p), k32, kSetting);
     WatchList(g, io, p);
   });
   ForPlayers(g, io, [&](int32_t p) {
@@ -239,8 +242,8 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
   });
   Section(io, "the recent lawsuits and issues");
   ForRange(io, 1, 10, [&](int32_t i) {
-    io.Num(g.RecentPlaintiff(i), k32, kEntityOrNone);
-    io.Num(g.RecentIssuer(i), k32, kSignedEntity);  // negative: a repurchase
+    io.Called("plaintiff of a recent suit").Num(g.RecentPlaintiff(i), k32, kEntityOrNone);
+    io.Called("recent issuer").Num(g.RecentIssuer(i), k32, kSignedEntity);  // negative: a repurchase
     io.Text(g.SuitQueue(i), kLongestRecordText);
     io.End();
   });
@@ -252,7 +255,9 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
   });
   Section(io, "the industries");
   ForRange(io, 1, 71, [&](int32_t i) { io.OneText(g.IndName(i), kLongestWord); });
-  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndDemand(i), k64, InCurrency(kCorpHolding, g.ExchRate)); });
+  ForRange(io, 3, 69, [&](int32_t i) {
+    io.CalledForIndustry("demand", i, Worth::kMillions).One(g.IndDemand(i), k64, InCurrency(kCorpHolding, g.ExchRate));
+  });
   // The banks' contingency reserves have no field of their own: they ride in
   // the spare table, in whole millions.
   if (!io.reading() && !io.Holding())
@@ -268,21 +273,23 @@ void PlayersAndLists(GameState& g, RecordIo& io) {
 // Sections 10 to 16.
 void WorldTables(GameState& g, RecordIo& io) {
   ForEntities(io, kFirstCorp, kMaxEntity, [&](int32_t n) {
-    io.Num(g.Country(n), k32, kCountryNo);
+    io.Called("country").Num(g.Country(n), k32, kCountryNo);
     io.Called("net worth at the last quarter's close", Worth::kHolderMoney)
         .Num(g.LastNetWorth(n), kDbl, EntityAmount(n, g.ExchRate));
     io.End();
   });
   Mark(io, nullptr, "Step 3");
   ForRange(io, 1, 70, [&](int32_t i) {
-    io.Num(g.IndGrowth(i), k16, kGrowthCode);
-    io.Num(g.BaseGrowth(i), k16, kGrowthCode);
-    io.Num(g.IDGRO(i), k16, kGrowthCode);
-    io.Num(g.IDVOL(i), k16, kVolatility);
-    io.Num(g.TARG(i), k16, kGrowthCode);
+    constexpr Worth kPct = Worth::kPercent;
+    io.CalledForIndustry("current growth rate", i, kPct).Num(g.IndGrowth(i), k16, kGrowthCode);
+    io.CalledForIndustry("long-term growth rate as the world data gave it", i, kPct)
+        .Num(g.BaseGrowth(i), k16, kGrowthCode);
+    io.CalledForIndustry("long-term growth rate", i, kPct).Num(g.IDGRO(i), k16, kGrowthCode);
+    io.CalledForIndustry("volatility", i, kPct).Num(g.IDVOL(i), k16, kVolatility);
+    io.CalledForIndustry("target growth rate", i, kPct).Num(g.TARG(i), k16, kGrowthCode);
     io.End();
   });
-  ForRange(io, 1, 200, [&](int32_t i) { io.One(g.ScenState(i), k32, kScenarioUse); });
+  ForRange(io, 1, 200, [&](int32_t i) { io.Called("use of a scenario").One(g.ScenState(i), k32, kScenarioUse); });
   ForEntities(io, kFirstBank, kLastBank, [&](int32_t n) {
     const Range bank = InCurrency(kCorpAmount, g.ExchRate);
     io.Called("demand deposits", Worth::kHolderMoney, Noun::kMany).Num(g.DemandDeposits(n), kDbl, bank);
@@ -290,15 +297,15 @@ void WorldTables(GameState& g, RecordIo& io) {
     io.Called("consumer or mortgage loans", Worth::kHolderMoney, Noun::kMany)
         .Rec(k64, bank, g.ConsumerLoans(n), g.MortgageLoans(n));
     io.Called("certificates of deposit", Worth::kHolderMoney, Noun::kMany).Rec(kDbl, bank, g.CDs(n), g.CDsExtra(n));
-    io.One(g.BankFlag(n), k32, kEntityOrNone);  // the borrower over the bank's limit
+    io.Called("borrower over the bank's limit").One(g.BankFlag(n), k32, kEntityOrNone);
   });
   ForEntities(io, 1, kMaxEntity, [&](int32_t n) {
     std::string summary = g.CorpSummary(n);
     io.Text(summary, kLongestRecordText);
     if (io.reading()) g.CorpSummary.Set(n, std::move(summary));
-    io.Num(g.ST(n), k16, kStatus);
+    io.Called("status").Num(g.ST(n), k16, kStatus);
     io.End();
-    io.One(g.CreditLine(n), k32, kFlag);  // the lending freeze
+    io.Called("lending freeze").One(g.CreditLine(n), k32, kFlag);
   });
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { GovBonds(g, io, n); });
   ForActive(g, io, kFirstInsurer, kLastInsurer, [&](int32_t n) {
@@ -367,7 +374,7 @@ void Corporations(GameState& g, RecordIo& io) {
         .Num(g.JBOS(n), k32, InCurrency(kCorpHolding, g.ExchRate));
     io.Called("bond terms", Worth::kNumber, Noun::kMany).BondTerms(g.BCOUP(n));
     io.End();
-    io.Called("bond price", Worth::kMoney).Money(g.BondPrice(n), kBondPrice);
+    io.Called("bond price", Worth::kPercent).Money(g.BondPrice(n), kBondPrice);
     io.Called("tax loss carried forward", Worth::kHolderMoney)
         .Num(g.TaxLossCarry(n), kDbl, EntityAmount(n, g.ExchRate));
     io.Called("equity income of the period", Worth::kHolderMoney).Num(g.EQN(n), kDbl, EntityAmount(n, g.ExchRate));
@@ -397,7 +404,7 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
   ForActive(g, io, 1, kLastInsurer, [&](int32_t n) { BondHoldings(g, io, n); });
   Mark(io, "Step 3", nullptr);
   ForActive(g, io, 1, kMaxEntity, [&](int32_t n) {
-    io.One(g.HoldCorp(0, n), k16, kSlotCount);
+    io.Called("count of holdings").One(g.HoldCorp(0, n), k16, kSlotCount);
     // A player holds shares (negative: short); a corporation whole % of one.
     const Range& held = IsPlayer(n) ? kMoney : kStakePercent;
     for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
@@ -411,10 +418,10 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
     io.Called("equity income or tax accrued", Worth::kHolderMoney)
         .Rec(kDbl, EntityAmount(n, g.ExchRate), g.EQX(n), g.TaxAccrued(n));
   });
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.ExerciseOpts(p), k32, kSetting); });
+  ForPlayers(g, io, [&](int32_t p) { io.Called("option-exercise setting").One(g.ExerciseOpts(p), k32, kSetting); });
   LedgerSection(g, io, g.OptionLedger, OptionShape());
   Section(io, "the option listings");
-  ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.One(g.OptListed(n), k32, kFlag); });
+  ForActive(g, io, 1, kMaxEntity, [&](int32_t n) { io.Called("options listing").One(g.OptListed(n), k32, kFlag); });
   Section(io, "the price histories");
   ForActive(g, io, kFirstCorp, kMaxEntity, [&](int32_t n) {
     CurrentMonth(g, io, n);
@@ -431,7 +438,8 @@ void HoldingsAndHistories(GameState& g, RecordIo& io) {
 
 // Sections 29 to 41.
 void Markets(GameState& g, RecordIo& io) {
-  ForRange(io, 1, 10, [&](int32_t i) { io.One(g.CommodCarry(i), k16, kCarry); });
+  ForRange(io, 1, 10,
+           [&](int32_t i) { io.Called("carry of a commodity, % a year").One(g.CommodCarry(i), k16, kCarry); });
   LedgerSection(g, io, g.FuturesLedger, &futures::Shape(), [&](const std::string& record) {
     const int32_t holder = FuturesHolder(record);
     io.Called("commodity margin of the record's holder")
@@ -449,8 +457,8 @@ void Markets(GameState& g, RecordIo& io) {
   });
   Mark(io, "Step 4", nullptr);
   Section(io, "the market bubble");
-  io.Num(g.BubbleInd, k32, kIndustryOrNone);
-  io.Num(g.BubbleStage, k32, kWaveStage);
+  io.Called("industry of the analyst wave").Num(g.BubbleInd, k32, kIndustryOrNone);
+  io.Called("size of the analyst wave, % of normal value").Num(g.BubbleStage, k32, kWaveStage);
   io.End();
   Section(io, "the fund advisers");
   ForEntities(io, 1586, kMaxEntity, [&](int32_t n) { Adviser(g, io, n); });
@@ -462,9 +470,11 @@ void Markets(GameState& g, RecordIo& io) {
   LedgerSection(g, io, g.PhysLedger, phys::Shape());
   LedgerSection(g, io, g.Offers, OffersShape());
   Section(io, "the industries and sweep settings");
-  ForRange(io, 3, 69, [&](int32_t i) { io.One(g.IndCapacity(i), kDbl, kDemandGap); });
-  io.One(g.AutoSweepSetting, k32, kSetting);
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.AutoSweep(p), k32, kSetting); });
+  ForRange(io, 3, 69, [&](int32_t i) {
+    io.CalledForIndustry("demand gap", i, Worth::kPercent).One(g.IndCapacity(i), kDbl, kDemandGap);
+  });
+  io.Called("cash-sweep setting").One(g.AutoSweepSetting, k32, kSetting);
+  ForPlayers(g, io, [&](int32_t p) { io.Called("cash-sweep setting").One(g.AutoSweep(p), k32, kSetting); });
 }
 
 // A player number kept in a slot that older files used otherwise.
@@ -475,16 +485,17 @@ void PlayerSlot(RecordIo& io, auto& cell) {
 
 // Sections 42 to 48.
 void PlayersLate(GameState& g, RecordIo& io) {
-  io.Num(g.IndexPrev, kDbl, kPreviousIndex);
+  io.Called("stock index before the last move").Num(g.IndexPrev, kDbl, kPreviousIndex);
   PlayerSlot(io, g.IndictedPlayer);
-  io.Num(g.InsiderMerger, k16, kEntityOrNone);
+  io.Called("company of the merger tip").Num(g.InsiderMerger, k16, kEntityOrNone);
   PlayerSlot(io, g.TipPlayer);
-  io.Num(g.InsiderEarn, k16, kSignedEntity);  // negative: a tip of bad news
-  io.Num(g.TipDue, k16, kTickOrNone);
-  io.Num(g.TipExpiry, k16, kTickOrNone);
-  io.Num(g.TipIndustry, k16, kIndustryOrNone);
+  io.Called("company of the earnings tip").Num(g.InsiderEarn, k16, kSignedEntity);  // negative: a tip of bad news
+  io.Called("tick the tip is due").Num(g.TipDue, k16, kTickOrNone);
+  io.Called("tick the tip expires").Num(g.TipExpiry, k16, kTickOrNone);
+  io.Called("industry of the tip").Num(g.TipIndustry, k16, kIndustryOrNone);
   io.End();
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.SecCaseStage(p), k16, kSecCaseStage); });
+  ForPlayers(g, io,
+             [&](int32_t p) { io.Called("standing with the informant").One(g.SecCaseStage(p), k16, kSecCaseStage); });
   Mark(io, nullptr, "Step 6");
   ForEntities(io, kFirstBank, kLastInsurer, [&](int32_t n) {
     io.Called("subprime loans", Worth::kHolderMoney, Noun::kMany)
@@ -497,15 +508,15 @@ void PlayersLate(GameState& g, RecordIo& io) {
                     .One(g.SummaryAux(n), kDbl, InCurrency(kClosedPositionGain, g.ExchRate));
               });
   ForPlayers(g, io, [&](int32_t p) {
-    io.One(g.IsComputer(p), k32, kFlag);
-    io.One(g.TurnEndMark(p), k32, kPlayerOrNone);
+    io.Called("computer player's mark").One(g.IsComputer(p), k32, kFlag);
+    io.Called("turn's end mark").One(g.TurnEndMark(p), k32, kPlayerOrNone);
   });
   if (io.reading() && g.ComputerPlayers == "Y") g.IsComputer(1) = 1;
-  ForPlayers(g, io, [&](int32_t p) { io.One(g.TradingLevel(p), k32, kTradingLevel); });
+  ForPlayers(g, io, [&](int32_t p) { io.Called("trading level").One(g.TradingLevel(p), k32, kTradingLevel); });
   ForPlayers(g, io, [&](int32_t p) {
-    io.Num(g.Strategy(p), k32, kStrategy);
-    io.Num(g.CheatMark(p), k16, kCheatMark);
-    io.Num(g.AutoSweep(p), k32, kSetting);
+    io.Called("strategy").Num(g.Strategy(p), k32, kStrategy);
+    io.Called("cheat mark").Num(g.CheatMark(p), k16, kCheatMark);
+    io.Called("cash-sweep setting").Num(g.AutoSweep(p), k32, kSetting);
     io.End();
   });
 }
@@ -530,8 +541,8 @@ void LaterBlocks(GameState& g, RecordIo& io) {
     io.Called("Bitcoin price, dollars").Num(g.BitcoinPrice, k32, kCoinPrice);
     io.Called("Ethereum price, dollars").Num(g.EthereumPrice, k32, kCoinPrice);
     io.Called("Ethereum target, dollars").Num(g.EthereumTarget, k32, kCoinPrice);
-    io.Num(g.CryptoBan, k32, kCryptoBanState);
-    io.Num(g.CryptoPeakYear, k32, kCoinPeakYear);
+    io.Called("state of the coin ban").Num(g.CryptoBan, k32, kCryptoBanState);
+    io.Called("year the coins' targets stop growing").Num(g.CryptoPeakYear, k32, kCoinPeakYear);
     io.End();
   }
 }

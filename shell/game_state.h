@@ -41,18 +41,21 @@
 
 namespace tess {
 
-struct GameState : ProgramTables,
-                   EntityTables,
-                   ShellTables,
-                   MarketTables,
-                   ValuationTables,
-                   EarningsTables,
-                   EconomyTables,
-                   SetupTables,
-                   EngineTables,
-                   TradingTables,
-                   ReportsTables,
-                   SingleTables {
+// The tables of one game, listed once: the state is made of them and the
+// program's own cells, and whatever copies, resets or puts back a game's
+// tables (GameTables, setup/new_game.h) takes them from this list, so that
+// a table added here is one of each.
+template <typename... T>
+struct TablesOfAGame : T... {
+  // The list given to another template: F<T...>.
+  template <template <typename...> class F>
+  using Each = F<T...>;
+};
+using GameTableList = TablesOfAGame<EntityTables, ShellTables, MarketTables, ValuationTables, EarningsTables,
+                                    EconomyTables, SetupTables, EngineTables, TradingTables, ReportsTables,
+                                    SingleTables>;
+
+struct GameState : ProgramTables, GameTableList {
   explicit GameState(platform::Platform& p) : plat(&p) {}
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;

@@ -23,7 +23,9 @@ double GovtBondFloatCheck(GameState& g, int32_t mode, int64_t amount);
 // (type 1) or the short (type 2) government bond at the market price, with
 // the accrued interest. A sale gains or loses against the cost basis: a
 // fund books it as an extraordinary item, anyone else in its results. A
-// sale of more than the entity holds does nothing.
-void GovBondTrades(GameState& g, int32_t entity, int32_t face, int32_t type, int32_t operation);
+// sale of more than the entity holds does nothing. The face is a count of
+// 64 bits, as the holdings keep it: a fund's bonds in a currency of many
+// units a dollar pass 2^31.
+void GovBondTrades(GameState& g, int32_t entity, int64_t face, int32_t type, int32_t operation);
 
 }  // namespace tess

@@ -24,7 +24,9 @@ double SwapSettlement(GameState& g, int32_t N, const std::string& mode);
 
 // Mode 0: the notionals of every swap the entity is party to; any other
 // mode: its net position, + where it is the long party, - where short.
-int32_t SwapNotional(GameState& g, int32_t entity, int32_t mode);
+// Summed and given in 64 bits: fifty swaps of a rich company in a currency
+// of many units a dollar pass 2^31 millions.
+int64_t SwapNotional(GameState& g, int32_t entity, int32_t mode);
 
 // The other party of the entity's one swap; 0 when it has none or several.
 int32_t SwapCounterparty(GameState& g, int32_t entity);

@@ -527,6 +527,22 @@ TEST_F(CorporateBondTest, ConvertibleFarInTheMoneyYieldsNothing) {
   EXPECT_EQ(g.YieldAux, 0);
 }
 
+// A company worth far more than its conversion level times ten thousand
+// (its share at the top of a price, in an old file) would price its
+// convertible past the top of a bond's price: the price stops there, and
+// just below, it is the convertible's value.
+TEST_F(CorporateBondTest, ConvertibleFarPastATopPriceIsHeldAtIt) {
+  g.BCOUP(N) = "2036cv|100.00|@04.00";
+  g.MktValue(N) = 2'700'000;
+  Price();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(Price(N), 1'000'000);
+  g.MktValue(N) = 900'000;
+  Price();
+  EXPECT_GT(Price(N), 900'000);
+  EXPECT_LT(Price(N), 1'000'000);
+}
+
 // A low-coupon convertible of a bank that borrows almost for nothing, while
 // the prime rate lags far below its target: the search for its yield starts
 // below 0, where it would run away; the yield is 0 instead.

@@ -19,8 +19,10 @@
 #include "setup/currency.h"
 #include "setup/file_menu.h"
 #include "setup/save_file.h"
+#include "setup/save_io.h"
 #include "setup/save_ranges.h"
 #include "shell/main_ids.h"
+#include "text/record.h"
 #include "text/strings.h"
 
 namespace tess::refused_saves_test {
@@ -102,7 +104,7 @@ struct Row {
 TEST_F(RefusedSaveTest, ARefusedSaveChangesNothingAndSaysWhatIsWrongInAPlayersWords) {
   const Row rows[] = {
       {"a negative bond price", [](GameState& s) { s.BondPrice(300) = text::Currency(-12.5); },
-       "the bond price of {300} is $-12.50, outside $0 to $1,000,000"},
+       "the bond price of {300} is -12.50%, outside 0% to 1,000,000%"},
       {"a negative merger price", [](GameState& s) { s.MergerPrice = text::Currency(-3); },
        "the offer for the company under the pending merger is $-3 million, outside $0 million to $1,000,000,000 million"},
       {"a current player outside the game", [](GameState& s) { s.PLAYER = 4; },
@@ -137,6 +139,28 @@ TEST_F(RefusedSaveTest, ARefusedSaveChangesNothingAndSaysWhatIsWrongInAPlayersWo
       // The name is plural.
       {"suit damages below 0", [](GameState& s) { s.SuitDamages = -1; },
        "the damages of the antitrust suit are $-1 million, outside $0 million to $1,000,000,000,000,000 million"},
+      // Each cell of the header and of the industries' records is named.
+      {"an economic phase past its top", [](GameState& s) { s.PhaseCount = 31; },
+       "the economic phase is 31, outside -50 to 30"},
+      {"a tax rate of 100 %", [](GameState& s) { s.CorpTaxRate = 100; },
+       "the corporate tax rate, % is 100, outside -1 to 90"},
+      {"an industry's volatility below 0",
+       [](GameState& s) {
+         s.IndName(7) = "OIL WELLS ";
+         s.IDVOL(7) = -1;
+       },
+       "the volatility of industry 7 (OIL WELLS) is -1%, outside 0% to 100%"},
+      {"a player's strategy past the last", [](GameState& s) { s.Strategy(2) = 13; },
+       "the strategy of player 2 (Trader 2) is 13, outside 0 to 12"},
+      // A year is told as the year, not as the file keeps it.
+      {"a start year before the calendar's", [](GameState& s) { s.StartYear = 2020; },
+       "the year the game started is 2020, outside 2021 to 9900"},
+      // A bond's terms in a form the bond rules cannot read: the sentence
+      // ends with what the form is.
+      {"a company's bond terms with a two-digit year",
+       [](GameState& s) { s.BCOUP(300) = "12cv|27845.79|@02.80"; },
+       "the companies for {300}: bond terms \"12cv|27845.79|@02.80\", not of the form \"2040@07.25\" or "
+       "\"2040cv|125.00|@07.25\""},
   };
   for (const Row& row : rows) {
     for (const Way way : {Way::kSave, Way::kSaveAs, Way::kSaveAsFree, Way::kAutoSave}) {
@@ -239,6 +263,22 @@ TEST_F(RefusedSaveTest, ARefusedSaveLeavesThePlayersLastCompany) {
   s->MergerPrice = text::Currency(0);
   SaveGame(*s, 0);
   EXPECT_EQ(s->LastSelected(s->PLAYER), 300) << "a save that is made records it";
+}
+
+// A name given before a field the walk throws away is that field's: the
+// field after it, refused, is told by its part of the file.
+TEST(RefusedSaveNamesTest, ANameBeforeAnIgnoredFieldIsNotTheNextOnes) {
+  text::RecordWriter w;
+  save::RecordIo io(w);
+  io.section = "the header";
+  int32_t next = 5;
+  io.Called("game's length").Ignored(30, save::kAnyInt32);
+  try {
+    io.One(next, save::k32, save::Range{0, 1});
+    ADD_FAILURE() << "the save was not refused";
+  } catch (const save::SaveRefused& refused) {
+    EXPECT_EQ(refused.fault.name.what, nullptr);
+  }
 }
 
 }  // namespace

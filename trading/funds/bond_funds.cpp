@@ -113,7 +113,7 @@ bool YieldCurveUp(const GameState& g) { return g.ShortBondYield < g.LongBondYiel
 void SellGovernment(GameState& g, const GovFund& f) {
   const double PT = g.PrimeTarget;
   if (PT < 4 && f.Long(g) > 0.5 * f.assets && !f.near && g.LongBondFace(f.F) > 1)
-    GovBondTrades(g, f.F, static_cast<int32_t>(Part(g.LongBondFace(f.F), 0.1)), kLongBond, kSell);
+    GovBondTrades(g, f.F, Part(g.LongBondFace(f.F), 0.1), kLongBond, kSell);
   const bool reason = PT > 7 || f.near || f.Short(g) > 1.2 * static_cast<double>(g.ShortBondCost(f.F)) ||
                       g.Loan(f.F) > 0;
   if (!reason || f.Short(g) <= 0.15 * f.assets || g.ShortBondFace(f.F) <= 1) return;
@@ -121,7 +121,7 @@ void SellGovernment(GameState& g, const GovFund& f) {
   if (PT > 10) share = 0.15;
   if (PT > 12) share = 0.2;
   if (f.near && PT > 4.5 && YieldCurveUp(g)) share = 0.5;
-  GovBondTrades(g, f.F, static_cast<int32_t>(Part(g.ShortBondFace(f.F), share)), kShortBond, kSell);
+  GovBondTrades(g, f.F, Part(g.ShortBondFace(f.F), share), kShortBond, kSell);
 }
 
 void BuyGovernment(GameState& g, const GovFund& f) {
@@ -133,11 +133,11 @@ void BuyGovernment(GameState& g, const GovFund& f) {
     const double amount = f.near && YieldCurveUp(g) ? S : (PT >= 8.5 ? 0.3 : 0.2) * S;
     if (g.LongBondPrice == 0) g.LongBondPrice = 100;
     const double face = text::RoundHalfEven(amount / (g.LongBondPrice / 100));
-    if (face >= 2) GovBondTrades(g, f.F, static_cast<int32_t>(face), kLongBond, kBuy);
+    if (face >= 2) GovBondTrades(g, f.F, static_cast<int64_t>(face), kLongBond, kBuy);
   } else if (f.Short(g) < 0.25 * f.assets && !f.near) {
     if (g.ShortBondPrice == 0) g.ShortBondPrice = 100;
     const double face = text::RoundHalfEven(0.1 * S / (g.ShortBondPrice / 100));
-    if (face >= 50) GovBondTrades(g, f.F, static_cast<int32_t>(face), kShortBond, kBuy);
+    if (face >= 50) GovBondTrades(g, f.F, static_cast<int64_t>(face), kShortBond, kBuy);
   }
 }
 
@@ -364,7 +364,7 @@ void TrustTrades(GameState& g, int32_t trust, const char* coin) {
 
 }  // namespace
 
-void GovBondTrades(GameState& g, int32_t entity, int32_t face, int32_t type, int32_t operation) {
+void GovBondTrades(GameState& g, int32_t entity, int64_t face, int32_t type, int32_t operation) {
   Trap(
       g, "GovBondTrades",
       [&] {

@@ -41,10 +41,12 @@ double SpareCash(const GameState& g, int32_t F) {
 
 // The percentage points of S that the budget buys: 2..10 as drawn, an
 // offer of 11..35 points cut to 6..10, anything else refused (0).
+// The points are counted before they are made a whole number: a budget far
+// beyond the company's value gives more than 32 bits hold.
 int32_t PointsFor(GameState& g, double budget, int32_t S) {
-  const auto n = static_cast<int32_t>(text::RoundHalfEven(budget / g.MktValue(S)));
-  if (n < 2 || n > 35) return 0;
-  return n > 10 ? 5 + commod::WholeFrom(g, 1, 5) : n;
+  const double n = text::RoundHalfEven(budget / g.MktValue(S));
+  if (!(n >= 2 && n <= 35)) return 0;
+  return n > 10 ? 5 + commod::WholeFrom(g, 1, 5) : static_cast<int32_t>(n);
 }
 
 void BuyNewHolding(GameState& g, int32_t F) {

@@ -301,8 +301,12 @@ void Run(GameState& g, Order& o) {
 
 bool PriceAllowed(GameState& g, Order& o) {
   const double price = Div(g.MktValue(o.c), g.Shares(o.c));
-  o.price = static_cast<int32_t>(text::Fix(price));
-  if (price >= kLowestPrice && price <= kHighestPrice) return true;
+  // Made a whole number only within the exchange's prices: a share priced
+  // past them may pass what 32 bits hold.
+  if (price >= kLowestPrice && price <= kHighestPrice) {
+    o.price = static_cast<int32_t>(text::Fix(price));
+    return true;
+  }
   const std::string sym = text::Trim(g.CurrencySym);
   const std::string why = price < kLowestPrice ? "low-priced stock, under " + sym + "5"
                                                : "high-priced stock, over " + sym + "1000";

@@ -56,7 +56,7 @@ double SwapPayAccum(GameState& g, int32_t entity, int32_t op, double amount) {
   return total;
 }
 
-int32_t SwapNotional(GameState& g, int32_t entity, int32_t mode) {
+int64_t SwapNotional(GameState& g, int32_t entity, int32_t mode) {
   int64_t sum = 0;
   Trap(
       g, "SwapNotional",
@@ -69,7 +69,7 @@ int32_t SwapNotional(GameState& g, int32_t entity, int32_t mode) {
         });
       },
       [&] { return EntityDiagnostic(entity); }, [entity] { return entity; });
-  return ToInt32(static_cast<double>(sum));
+  return sum;
 }
 
 int32_t SwapCounterparty(GameState& g, int32_t entity) {

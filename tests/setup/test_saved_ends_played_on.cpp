@@ -1,0 +1,239 @@
+// Cells that the year's rules move from wherever they stand (a storyline's
+// step, the industries' growth rates, management quality and spending), a
+// sum of amounts each inside its range (a company's swap notionals), a
+// price that follows another cell's end (a convertible's, over a share at
+// its top), a single-precision cell at its top (a fund's fee) and the
+// calendar's ends: each at its end, for the whole column where the rule
+// takes every entity, is opened in a program started afresh, played four
+// quarters with every seat's turns (the year turns among them), saved and
+// opened again, without an error, a box telling of one, or a cell outside
+// its range other than an amount the pass's end holds at its end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/entity_ranges.h"
+#include "core/industry_codes.h"
+#include "setup/new_game.h"
+#include "setup/save_file.h"
+#include "setup/save_io.h"
+#include "setup/save_ranges.h"
+#include "setup/slot_files.h"
+#include "soak/range_proof.h"
+#include "soak/reload_check.h"
+#include "soak/shipped_game.h"
+#include "soak/soak_checks.h"
+#include "tests/support/fault_text.h"
+#include "tests/support/shipped_data.h"
+#include "text/numbers.h"
+#include "text/strings.h"
+#include "trading/swaps.h"
+
+namespace tess::saved_ends_played_on_test {
+namespace {
+
+using testing::ShippedDataDir;
+
+constexpr uint32_t kSeed = 5;
+constexpr int kQuarters = 4;
+constexpr int32_t kBurst = 400;
+
+// The slot file of a game written as `work` (the work file's lines).
+std::string AsSlotFile(GameState& g, const std::string& work) {
+  std::string slot = "@EC" + g.Version + "\r\n";
+  for (std::size_t at = 0, end = 0; at < work.size(); at = end + 2) {
+    end = std::min(work.find("\r\n", at), work.size());
+    slot += *MailGameScramble(g, work.substr(at, end - at)) + "\r\n";
+  }
+  return slot;
+}
+
+// Plays `game` on for `quarters` quarters, every seat taking its turns,
+// under the reader's checks of the game in memory after every burst; then
+// saves it and opens the save afresh (CheckReload). The faults met, an
+// amount held at its end by the pass's end left out.
+std::vector<soak::Fault> PlayOnAndReload(soak::ShippedGame& game, int quarters) {
+  std::vector<soak::Fault> faults;
+  const auto add = [&](const std::vector<soak::Fault>& more) { faults.insert(faults.end(), more.begin(), more.end()); };
+  GameState& g = *game.g;
+  {
+    soak::TickWatch watch(g, true);
+    std::vector<std::string> outside;
+    for (int q = 0, bursts = 0; q < quarters && g.NoGame != "Y" && bursts < 16 * quarters; ++bursts) {
+      const int32_t quarter = g.Quarter;
+      game.FastForward(kBurst);
+      game.EndTurn();
+      if (g.Quarter != quarter) ++q;
+      add(watch.Take());
+      add(soak::CheckCellsAgree(g));
+      for (const soak::Fault& f : soak::CheckCellRanges(g))
+        if (!soak::HeldPastItsEnd(f) && std::find(outside.begin(), outside.end(), f.detail) == outside.end()) {
+          outside.push_back(f.detail);
+          faults.push_back(f);
+        }
+    }
+  }
+  EXPECT_NE(g.NoGame, "Y");
+  add(soak::CheckState(g));
+  std::vector<std::string> texts;
+  for (const auto& b : game.hp.ui.Boxes()) texts.push_back(b.box.text);
+  add(soak::CheckReports(game.errors, texts));
+  game.errors.clear();
+  add(soak::CheckReload(game, ShippedDataDir()));
+  return faults;
+}
+
+struct Row {
+  std::string name;
+  std::function<void(GameState&)> set;
+  // Checks the game opened from the file, before play.
+  std::function<void(const GameState&)> opened = nullptr;
+};
+
+// A company of the game with a convertible bond outstanding; 0 for none.
+int32_t ConvertibleIssuer(const GameState& g) {
+  for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n)
+    if (g.ST(n) == 1 && g.JBOS(n) > 0 && g.BCOUP(n).find("cv|") != std::string::npos) return n;
+  return 0;
+}
+
+// An active operating company; 0 for none.
+int32_t SomeCompany(const GameState& g) {
+  for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n)
+    if (g.ST(n) == 1 && g.IndNum(n) < kHoldingIndustry) return n;
+  return 0;
+}
+
+void EachIndustry(GameState& g, int16_t code) {
+  for (int32_t i = 1; i <= 70; ++i) g.IndGrowth(i) = g.BaseGrowth(i) = g.IDGRO(i) = g.TARG(i) = code;
+}
+
+void EachCompany(GameState& g, int32_t quality, int16_t spending) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
+    if (g.ST(n) != 1) continue;
+    g.MgmtQuality(n) = quality;
+    g.SpendRate(n) = spending;
+  }
+}
+
+// Two swaps at the top of a notional's range for one company: a sum that
+// no 32-bit whole number holds.
+constexpr int64_t kTopNotional = 50'000'000'000;
+void TwoTopSwaps(GameState& g) {
+  const int32_t c = SomeCompany(g);
+  ASSERT_NE(c, 0);
+  ASSERT_EQ(g.ST(kFirstBank), 1);
+  long count = static_cast<long>(text::Val(g.SwapLedger(0)));
+  for (int k = 0; k < 2; ++k)
+    g.SwapLedger(++count) = std::to_string(c) + "|" + std::to_string(kFirstBank) + "|5.50|P|" +
+                            std::to_string(g.Year + 1) + ".2|" + std::to_string(g.Year + 3) + ".2|" +
+                            std::to_string(kTopNotional);
+  g.SwapLedger(0) = std::to_string(count);
+}
+
+TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
+  soak::ShippedGame source(ShippedDataDir(), {10, 1, 30, kSeed});
+  ASSERT_TRUE(source.generated());
+  GameState& g = *source.g;
+  // Into the game's second quarter, the turns played once round.
+  source.FastForward(kBurst);
+  source.EndTurn();
+  const Row rows[] = {
+      // The crisis steps one or two at the new year from its top.
+      {"oil crisis at its top step",
+       [](GameState& s) {
+         s.OilCrisis = 1;
+         s.OilCrisisLevel = 21;
+         s.WarState = static_cast<int32_t>(save::kWarStep.hi);
+       }},
+      {"every industry's growth rates at their top", [](GameState& s) { EachIndustry(s, 300); }},
+      {"every industry's growth rates at their bottom", [](GameState& s) { EachIndustry(s, -100); }},
+      {"every corporation's management quality and spending at their tops",
+       [](GameState& s) { EachCompany(s, 200, 200); }},
+      {"every corporation's management quality and spending at their bottoms",
+       [](GameState& s) { EachCompany(s, -200, -100); }},
+      {"a company's swaps summing past 2^31 millions", TwoTopSwaps,
+       [](const GameState& s) {
+         EXPECT_EQ(SwapNotional(const_cast<GameState&>(s), SomeCompany(s), 0), 2 * kTopNotional);
+       }},
+      // Its value many thousand times its conversion level: the
+      // convertible's price follows far past a bond price's top.
+      {"a convertible's issuer with its share price at the top",
+       [](GameState& s) {
+         const int32_t n = ConvertibleIssuer(s);
+         ASSERT_NE(n, 0);
+         s.MktValue(n) = std::min(static_cast<double>(save::kSharePrice.hi) * s.Shares(n),
+                                  static_cast<double>(save::kCorpHolding.hi));
+         s.Shares(n) = s.MktValue(n) / static_cast<double>(save::kSharePrice.hi);
+         // The stock index follows the company's value: split back into its
+         // band, as the pass's end splits it.
+         HoldAmountsAtTheirEnds(s, IndexSplits::kQuiet);
+       }},
+      {"every fund's fee at its top",
+       [](GameState& s) {
+         for (int32_t n = kFirstFund; n <= kMaxEntity; ++n)
+           if (s.ST(n) == 1) s.FundFee(n) = 1.2f;
+       },
+       [](const GameState& s) {
+         for (int32_t n = kFirstFund; n <= kMaxEntity; ++n) {
+           if (s.ST(n) == 1) {
+             EXPECT_EQ(s.FundFee(n), 1.2f);
+           }
+         }
+       }},
+  };
+  const GameCopy played(g);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    played.PutBack(g);
+    r.set(g);
+    const int32_t toggle = g.SaveToggle;
+    g.SaveToggle = 0;
+    const std::string work = save::MapFields(g).bytes;
+    g.SaveToggle = toggle;
+    std::vector<soak::Fault> faults;
+    auto game = soak::OpenToPlayOn(AsSlotFile(g, work), 1, ShippedDataDir(), kSeed, faults);
+    ASSERT_NE(game, nullptr) << testing::Describe(faults);
+    if (r.opened) r.opened(*game->g);
+    const std::vector<soak::Fault> more = PlayOnAndReload(*game, kQuarters);
+    faults.insert(faults.end(), more.begin(), more.end());
+    EXPECT_TRUE(faults.empty()) << testing::Describe(faults);
+  }
+}
+
+// A game started with the clock at either end of the years a clock may
+// give starts in the calendar's first or last start year, plays four
+// quarters, saves and opens again; its bonds fall due in years of four
+// digits.
+TEST(SavedEndsPlayedOnTest, AGameStartedAtEitherEndOfTheCalendarPlaysOn) {
+  const struct {
+    int clock_year;
+    int32_t start_year;
+  } rows[] = {{1, save::kFirstStartYear}, {2020, save::kFirstStartYear}, {9998, save::kLastStartYear},
+              {9999, save::kLastStartYear}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE("clock in year " + std::to_string(r.clock_year));
+    soak::ShippedGame game(ShippedDataDir());
+    game.hp.clock.Set({r.clock_year, 6, 1, 9, 0, 0, 0.0});
+    game.Generate({10, 1, 30, kSeed});
+    ASSERT_TRUE(game.generated());
+    GameState& g = *game.g;
+    EXPECT_EQ(g.StartYear, r.start_year);
+    EXPECT_EQ(g.EndYear, r.start_year + 30);
+    const std::vector<soak::Fault> faults = PlayOnAndReload(game, kQuarters);
+    EXPECT_TRUE(faults.empty()) << testing::Describe(faults);
+    for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) {
+      if (g.ST(n) == 1 && !g.BCOUP(n).empty()) {
+        EXPECT_TRUE(save::BondTermsText(g.BCOUP(n))) << g.BCOUP(n);
+      }
+    }
+    EXPECT_TRUE(save::BondTermsText(g.LongBondDue)) << g.LongBondDue;
+  }
+}
+
+}  // namespace
+}  // namespace tess::saved_ends_played_on_test
