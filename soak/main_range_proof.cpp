@@ -19,7 +19,7 @@
 //
 //   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--currency C] [--only TEXT] [--list]
 //
-// Without --full a sample is played (CTest runs it, in eight parts): the first
+// Without --full a sample is played (CTest runs it, in twelve parts): the first
 // two ends of each range and of the texts in a dollar game, and the same of
 // the ranges a New Zealand dollar game scales by its rate; of the columns,
 // the top end of the first column of each range, of each ledger field and of
