@@ -437,7 +437,10 @@ std::vector<ColumnEnd::Edit> Shifted(const std::string& bytes, const std::vector
   for (std::size_t k = 0; k < places.size(); ++k) {
     const FieldPlace& q = all[places[k]];
     const auto span = Span(bytes, q);
-    edits.push_back({span.first, span.second, ValueText(q.kind, q.range, now[k] + (high ? room : -room))});
+    // Held inside the cell's own range against the last digit's rounding.
+    const long double moved = std::clamp(now[k] + (high ? room : -room), EndValue(q.kind, q.range, false),
+                                         EndValue(q.kind, q.range, true));
+    edits.push_back({span.first, span.second, ValueText(q.kind, q.range, moved)});
   }
   return edits;
 }
@@ -641,6 +644,9 @@ namespace {
 void PlayOn(const std::string& bytes, const std::string& data_dir, uint32_t seed, int quarters, EndPlayed& played) {
   ShippedGame fresh(data_dir);
   fresh.hp.ui.AcceptAllBoxes();
+  // A game that ends (no player left in it) shows the net worth chart; the
+  // player closes it.
+  fresh.hp.ui.OnEveryForm("FORM17", [](platform::headless::FormDriver& chart) { chart.Close(); });
   GameState& g = *fresh.g;
   g.rng.Fix(seed);
   std::string slot = "@EC" + g.Version + "\r\n";
