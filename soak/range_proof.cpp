@@ -13,6 +13,7 @@
 #include "engine/deals/offers_board.h"
 #include "platform/ui.h"
 #include "setup/file_menu.h"
+#include "setup/new_game.h"
 #include "setup/save_file.h"
 #include "setup/save_io.h"
 #include "setup/slot_files.h"
@@ -58,8 +59,10 @@ std::string Number(long double v, int digits) {
 }
 
 // The value of the end of `range` that a field of `kind` holds: a whole
-// number for a whole field, the nearest single or double on the inside
-// otherwise, the end itself for an extended field.
+// number for a whole field; the single nearest the end, as a cell of the
+// game holds the end when play sets it there (one that lies just outside,
+// as 1.2 does, is refused and found); the nearest double on the inside; the
+// end itself for an extended field.
 long double EndValue(Kind kind, const Range& range, bool high) {
   const long double end = high ? range.hi : range.lo;
   switch (kind) {
@@ -70,11 +73,7 @@ long double EndValue(Kind kind, const Range& range, bool high) {
       const long double hi = kind == Kind::kInt16 ? INT16_MAX : kind == Kind::kInt32 ? INT32_MAX : 9.2e18L;
       return std::clamp(high ? std::floor(end) : std::ceil(end), lo, hi);
     }
-    case Kind::kSingle: {
-      auto v = static_cast<float>(end);
-      if (!range.Holds(v)) v = std::nextafter(v, high ? -FLT_MAX : FLT_MAX);
-      return v;
-    }
+    case Kind::kSingle: return static_cast<float>(end);
     case Kind::kDouble: {
       auto v = static_cast<double>(end);
       if (!range.Holds(v)) v = std::nextafter(v, high ? -DBL_MAX : DBL_MAX);
@@ -84,10 +83,10 @@ long double EndValue(Kind kind, const Range& range, bool high) {
   }
 }
 
-// The end of `range` as the game's record writer writes a field of `kind`:
-// an end its digits push outside the range is refused, and found.
-std::string EndText(Kind kind, const Range& range, bool high) {
-  const long double v = EndValue(kind, range, high);
+// `v`, a value of `range`, as the game's record writer writes a field of
+// `kind`; EndText its end so: an end its digits push outside the range is
+// refused, and found.
+std::string ValueText(Kind kind, const Range& range, long double v) {
   text::RecordWriter w;
   switch (kind) {
     case Kind::kInt16:
@@ -102,7 +101,7 @@ std::string EndText(Kind kind, const Range& range, bool high) {
   return w.Take();
 }
 
-std::string RangeText(const Range& r) { return Number(r.lo, 17) + ".." + Number(r.hi, 17); }
+std::string EndText(Kind kind, const Range& range, bool high) { return ValueText(kind, range, EndValue(kind, range, high)); }
 
 // Whether `t` is a number as the game writes one in a text (a ledger's
 // count, the version).
@@ -164,6 +163,15 @@ std::string PartOf(const std::string& section) {
   return at == std::string::npos ? section : section.substr(0, at);
 }
 
+// A number field of a ledger record at an end of its range, as the ledgers
+// write their numbers (with the game's 15 digits).
+std::string LedgerFieldEnd(const FieldRule& rule, bool high) {
+  const long double v = rule.kind == FieldKind::kQuarter
+                            ? (high ? rule.range.hi : std::floor(rule.range.lo) + 0.1L)
+                            : EndValue(rule.kind == FieldKind::kNumber ? Kind::kDouble : Kind::kInt64, rule.range, high);
+  return text::NumberText(static_cast<double>(v));
+}
+
 // Each number field of a ledger record at the ends of its range.
 void LedgerRecordEnds(const std::string& bytes, const FieldPlace& p, const LedgerShape& shape,
                       std::vector<RangeEnd>& ends) {
@@ -173,11 +181,7 @@ void LedgerRecordEnds(const std::string& bytes, const FieldPlace& p, const Ledge
     const FieldRule& rule = shape.fields[f];
     if (rule.kind == FieldKind::kWord || rule.kind == FieldKind::kHolder) continue;
     for (const bool high : {false, true}) {
-      // The ledgers write their numbers with the game's 15 digits.
-      const long double v = rule.kind == FieldKind::kQuarter
-                                ? (high ? rule.range.hi : std::floor(rule.range.lo) + 0.1L)
-                                : EndValue(rule.kind == FieldKind::kNumber ? Kind::kDouble : Kind::kInt64, rule.range, high);
-      const std::string value = text::NumberText(static_cast<double>(v));
+      const std::string value = LedgerFieldEnd(rule, high);
       const auto field = static_cast<long>(f + 1);
       const std::string changed = WithFieldTexts(record, static_cast<long>(shape.fields.size()), {{field, value}});
       ends.push_back({p.section + " field " + std::to_string(field) + " = " + value, span.first, span.second,
@@ -351,9 +355,194 @@ std::function<std::string()> Rewrite(const std::shared_ptr<ShippedGame>& game, c
   };
 }
 
+
+// The kinds of entity by name, for the names of the columns.
+std::string KindName(int32_t entity) {
+  static const char* const names[] = {"records", "players", "banks", "insurers", "operating companies",
+                                      "holding companies", "funds", "market series"};
+  return names[entity == 0 ? 0 : EntityKind(entity)];
+}
+
+// Whether the field decides what the file holds after it: an entity's
+// status (which parts hold its records), a holder's count of slots, the
+// game's count of players. Set in the text, the reader would misread what
+// follows.
+bool DecidesWhatFollows(const FieldPlace& p) {
+  const auto is = [&](const Range& r) { return p.range.lo == r.lo && p.range.hi == r.hi; };
+  return !p.text && (IsStatus(p) || is(save::kSlotCount) || (p.entity == 0 && is(save::kPlayersInGame)));
+}
+
+// What the places of one column share: the place of the walk, the part
+// (a ledger's records as one) and the kind of entity. A record of the
+// header is a column of its own, but for the years of the game, which one
+// place of the walk writes.
+std::string ColumnKey(const FieldPlace& p) {
+  return WalkName(p) + "|" + PartOf(p.section) + "|" + std::to_string(p.entity == 0 ? 0 : EntityKind(p.entity));
+}
+
+// Where a place lies, to find it again in a file written anew.
+std::tuple<std::string, std::string, unsigned, int, int32_t> PlaceIn(const FieldPlace& p) {
+  return {p.section, p.at.file, p.at.line, p.field, p.entity};
+}
+
+// The file the game's writer writes with every cell of a column at its end
+// (`texts`, the text each place must hold, by where it lies): empty when a
+// place has no way to set its cell, or the file written does not hold the
+// end at every place of the column that it writes. The game is left as it
+// was.
+std::function<std::string()> RewriteColumn(const std::shared_ptr<ShippedGame>& game,
+                                           const std::vector<const FieldPlace*>& column,
+                                           const std::vector<long double>& values,
+                                           std::map<std::tuple<std::string, std::string, unsigned, int, int32_t>,
+                                                    std::string> texts) {
+  std::vector<std::function<void(long double)>> setters;
+  for (const FieldPlace* p : column) {
+    setters.push_back(CellSetter(*game->g, *p));
+    if (!setters.back()) return nullptr;
+  }
+  return [game, setters, values, texts] {
+    const GameCopy before(*game->g);
+    for (std::size_t k = 0; k < setters.size(); ++k) setters[k](values[k]);
+    save::FieldMap map = save::MapFields(*game->g);
+    before.PutBack(*game->g);
+    std::size_t met = 0;
+    for (const FieldPlace& q : map.places) {
+      const auto want = texts.find(PlaceIn(q));
+      if (want == texts.end()) continue;
+      const auto span = Span(map.bytes, q);
+      if (map.bytes.compare(span.first, span.second - span.first, want->second) != 0) return std::string();
+      met += 1;
+    }
+    return met == 0 ? std::string() : std::move(map.bytes);
+  };
+}
+
+// The column's cells all moved by one amount, as far as the cell nearest
+// its end goes to reach it (at the top when `high`): cells that a rule ties
+// together in order (the first, the current and the last year of the game)
+// keep their distances, and the column reaches its end still agreeing.
+std::vector<ColumnEnd::Edit> Shifted(const std::string& bytes, const std::vector<FieldPlace>& all,
+                                     const std::vector<std::size_t>& places, bool high) {
+  std::vector<long double> now;
+  long double room = LDBL_MAX;
+  for (const std::size_t i : places) {
+    const FieldPlace& q = all[i];
+    const auto span = Span(bytes, q);
+    now.push_back(text::Val(bytes.substr(span.first, span.second - span.first)));
+    room = std::min(room, high ? EndValue(q.kind, q.range, true) - now.back()
+                               : now.back() - EndValue(q.kind, q.range, false));
+  }
+  if (room <= 0) return {};
+  std::vector<ColumnEnd::Edit> edits;
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const FieldPlace& q = all[places[k]];
+    const auto span = Span(bytes, q);
+    // Held inside the cell's own range against the last digit's rounding.
+    const long double moved = std::clamp(now[k] + (high ? room : -room), EndValue(q.kind, q.range, false),
+                                         EndValue(q.kind, q.range, true));
+    edits.push_back({span.first, span.second, ValueText(q.kind, q.range, moved)});
+  }
+  return edits;
+}
+
+// Every column's ends: each number field at each end of its own range (and
+// at none, for a range that takes none), a text at its longest, a ledger
+// record's every number field at the ends of its own range, set for every
+// place of the column at once.
+std::vector<ColumnEnd> ColumnsOf(const std::shared_ptr<ShippedGame>& game, const save::FieldMap& map) {
+  const std::string& bytes = map.bytes;
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<std::size_t>> columns;
+  for (std::size_t i = 0; i < map.places.size(); ++i) {
+    const FieldPlace& p = map.places[i];
+    if (p.line) continue;
+    auto [at, fresh] = columns.try_emplace(ColumnKey(p));
+    if (fresh) order.push_back(at->first);
+    at->second.push_back(i);
+  }
+  std::vector<ColumnEnd> ends;
+  for (const std::string& key : order) {
+    const std::vector<std::size_t>& places = columns[key];
+    const FieldPlace& first = map.places[places.front()];
+    const std::string cells =
+        places.size() == 1 ? "1 cell" : std::to_string(places.size()) + " " + KindName(first.entity);
+    const std::string where = PartOf(first.section) + ", " + cells + ", " + WalkName(first);
+    // Each place's text at one end of the column, by a place's index.
+    const auto column_end = [&](const std::string& name, const std::string& range, const std::string& sample_key,
+                                const std::function<std::string(const FieldPlace&)>& text) {
+      ColumnEnd e{"column " + where + name, range, sample_key, places.size(), {}, {}, true, nullptr, ""};
+      for (const std::size_t i : places) {
+        const auto span = Span(bytes, map.places[i]);
+        e.edits.push_back({span.first, span.second, text(map.places[i])});
+      }
+      ends.push_back(std::move(e));
+    };
+    if (first.text) {
+      if (const LedgerShape* shape = ShapeOf(first.section)) {
+        for (std::size_t f = 0; f < shape->fields.size(); ++f) {
+          const FieldRule& rule = shape->fields[f];
+          if (rule.kind == FieldKind::kWord || rule.kind == FieldKind::kHolder) continue;
+          for (const bool high : {false, true}) {
+            const std::string value = LedgerFieldEnd(rule, high);
+            const auto field = static_cast<long>(f + 1);
+            column_end(" field " + std::to_string(field) + " = " + value, RangeText(rule.range),
+                       shape->name + " field " + std::to_string(field), [&](const FieldPlace& q) {
+                         const auto span = Span(bytes, q);
+                         const std::string record = bytes.substr(span.first + 1, span.second - span.first - 2);
+                         return "\"" +
+                                WithFieldTexts(record, static_cast<long>(shape->fields.size()), {{field, value}}) +
+                                "\"";
+                       });
+          }
+        }
+        continue;
+      }
+      column_end(" text of " + std::to_string(first.longest), "text of " + std::to_string(first.longest), "text",
+                 [&](const FieldPlace& q) {
+                   const auto span = Span(bytes, q);
+                   return "\"" + LongestText(bytes.substr(span.first + 1, span.second - span.first - 2), q) + "\"";
+                 });
+      continue;
+    }
+    const bool decides = std::any_of(places.begin(), places.end(),
+                                     [&](std::size_t i) { return DecidesWhatFollows(map.places[i]); });
+    const auto number_end = [&](const std::string& name, const std::string& range,
+                                const std::function<long double(const FieldPlace&)>& value,
+                                const std::function<std::string(const FieldPlace&)>& text) {
+      column_end(name, range, range, text);
+      std::vector<const FieldPlace*> cells;
+      std::vector<long double> values;
+      std::map<std::tuple<std::string, std::string, unsigned, int, int32_t>, std::string> texts;
+      for (const ColumnEnd::Edit& edit : ends.back().edits) {
+        const FieldPlace& q = map.places[places[cells.size()]];
+        cells.push_back(&q);
+        values.push_back(value(q));
+        texts[PlaceIn(q)] = edit.text;
+      }
+      ends.back().rewrite = RewriteColumn(game, cells, values, std::move(texts));
+      // A column whose cells decide what follows them is played only as the
+      // game writes it.
+      if (decides) ends.back().edits.clear();
+    };
+    for (const bool high : {false, true}) {
+      const std::string value = EndText(first.kind, first.range, high);
+      number_end(" = " + value, RangeText(first.range),
+                 [&](const FieldPlace& q) { return EndValue(q.kind, q.range, high); },
+                 [&](const FieldPlace& q) { return EndText(q.kind, q.range, high); });
+      ends.back().top = high;
+      if (!decides && places.size() > 1) ends.back().shifted = Shifted(bytes, map.places, places, high);
+    }
+    if (first.range.or_none)
+      number_end(" = 0", RangeText(first.range) + " or 0", [](const FieldPlace&) { return 0.0L; },
+                 [](const FieldPlace&) { return std::string("0"); });
+  }
+  return ends;
+}
+
 }  // namespace
 
-std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, const std::string& currency) {
+std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, const std::string& currency,
+                                std::vector<ColumnEnd>* columns) {
   GameSpec spec{10, 1, 30, seed};
   spec.currency = currency;
   const auto game = std::make_shared<ShippedGame>(data_dir, spec);
@@ -416,32 +605,48 @@ std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int 
     e.work = work;
     e.currency = currency;
   }
+  if (columns) {
+    map.bytes = *work;
+    *columns = ColumnsOf(game, map);
+    for (ColumnEnd& e : *columns) {
+      e.work = work;
+      e.currency = currency;
+    }
+  }
   return ends;
 }
 
-std::vector<RangeEnd> SampleEnds(const std::vector<RangeEnd>& ends) {
-  std::map<std::string, int> taken;
-  std::vector<RangeEnd> sample;
-  for (const RangeEnd& e : ends)
-    if (taken[e.key]++ < 2) sample.push_back(e);
-  return sample;
+std::string RangeText(const save::Range& r) { return Number(r.lo, 17) + ".." + Number(r.hi, 17); }
+
+std::string ColumnEnd::Bytes(const std::vector<Edit>& made) const {
+  std::string bytes;
+  std::size_t at = 0;
+  for (const Edit& e : made) {
+    bytes.append(*work, at, e.start - at).append(e.text);
+    at = e.end;
+  }
+  return bytes.append(*work, at);
 }
 
-std::vector<RangeEnd> ScaledEnds(const std::vector<RangeEnd>& ends, const std::vector<RangeEnd>& dollar_ends) {
-  std::set<std::string> dollar_keys;
-  for (const RangeEnd& e : dollar_ends) dollar_keys.insert(e.key);
-  std::vector<RangeEnd> scaled;
-  for (const RangeEnd& e : ends)
-    if (!dollar_keys.contains(e.key)) scaled.push_back(e);
-  return scaled;
+std::vector<ColumnEnd> SampleColumns(const std::vector<ColumnEnd>& columns) {
+  std::set<std::string> taken;
+  std::vector<ColumnEnd> sample;
+  for (const ColumnEnd& e : columns)
+    if (e.top && taken.insert(e.key).second) sample.push_back(e);
+  return sample;
 }
 
 bool HeldPastItsEnd(const Fault& outside) { return outside.kind == kAmountPastItsEnd; }
 
-EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_t seed) {
-  EndPlayed played;
+namespace {
+
+// PlayEnd, but for a box or a form that no one answers.
+void PlayOn(const std::string& bytes, const std::string& data_dir, uint32_t seed, int quarters, EndPlayed& played) {
   ShippedGame fresh(data_dir);
   fresh.hp.ui.AcceptAllBoxes();
+  // A game that ends (no player left in it) shows the net worth chart; the
+  // player closes it.
+  fresh.hp.ui.OnEveryForm("FORM17", [](platform::headless::FormDriver& chart) { chart.Close(); });
   GameState& g = *fresh.g;
   g.rng.Fix(seed);
   std::string slot = "@EC" + g.Version + "\r\n";
@@ -462,7 +667,7 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
     } else if (!played.by_rule) {
       played.faults.push_back({"refused inside its range", 0, played.refusal});
     }
-    return played;
+    return;
   }
   auto report = [&](const std::vector<Fault>& faults) {
     for (const Fault& f : faults) played.faults.push_back(f);
@@ -472,17 +677,9 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
   {
     TickWatch watch(g, true);
     std::vector<std::string> outside;
-    // The quarter is played up to the next wrap of the pass, where the
-    // hold brings every amount play carried past its end back to it: the
-    // save comes there, before the quarter's close (at the players' turns)
-    // can carry one past again.
-    bool wrapped = false;
-    for (int bursts = 0; bursts < 8 && g.NoGame != "Y" && !wrapped; ++bursts) {
-      const int32_t to_wrap = kMaxEntity + 1 - g.COCNT;
-      const int32_t before = g.COCNT;
-      fresh.FastForward(std::clamp(to_wrap, 1, kBurst));
-      wrapped = g.COCNT < before && g.COCNT >= 1 && g.COCNT <= g.NumPlayers;
-      if (!wrapped) fresh.EndTurn();
+    // The checks of every burst: the ticks', the rules between cells, and
+    // every cell in its range or an amount held at its end.
+    const auto check = [&] {
       report(watch.Take());
       report(CheckCellsAgree(g));
       for (const Fault& f : CheckCellRanges(g)) {
@@ -494,6 +691,28 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
           played.faults.push_back(f);
         }
       }
+    };
+    // Whole quarters first, each closed at the players' turns; a game that
+    // stops closing them (it has ended) stops the play.
+    for (int bursts = 0; played.quarters < quarters && g.NoGame != "Y" && bursts < 16 * quarters; ++bursts) {
+      const int32_t quarter = g.Quarter;
+      fresh.FastForward(kBurst);
+      fresh.EndTurn();
+      check();
+      if (g.Quarter != quarter) played.quarters += 1;
+    }
+    // Then on up to the next wrap of the pass, where the hold brings every
+    // amount play carried past its end back to it: the save comes there,
+    // before the quarter's close (at the players' turns) can carry one past
+    // again.
+    bool wrapped = false;
+    for (int bursts = 0; bursts < 8 && g.NoGame != "Y" && !wrapped; ++bursts) {
+      const int32_t to_wrap = kMaxEntity + 1 - g.COCNT;
+      const int32_t before = g.COCNT;
+      fresh.FastForward(std::clamp(to_wrap, 1, kBurst));
+      wrapped = g.COCNT < before && g.COCNT >= 1 && g.COCNT <= g.NumPlayers;
+      if (!wrapped) fresh.EndTurn();
+      check();
     }
   }
   report(CheckState(g));
@@ -505,6 +724,19 @@ EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_
   report(CheckReports(fresh.errors, texts));
   fresh.errors.clear();
   if (g.GameLoaded == 1 && g.NoGame != "Y") report(CheckReload(fresh, data_dir));
+}
+
+}  // namespace
+
+EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_t seed, int quarters) {
+  EndPlayed played;
+  // The players' seats all answer as the game's scripted player does: a
+  // box or a form the game shows beyond those stops the play, and is told.
+  try {
+    PlayOn(bytes, data_dir, seed, quarters, played);
+  } catch (const platform::headless::ScriptFailure& stopped) {
+    played.faults.push_back({"play stopped by a box or form no one answers", 0, stopped.message});
+  }
   return played;
 }
 

@@ -2,7 +2,8 @@
 // one field of the save at a time is set to an end of its range (a text to
 // its longest), and the file is opened as the Open command opens it, played
 // on to the pass's next wrap under the checks of `soak --cells` and saved
-// there and opened again.
+// there and opened again. Each field is also set at each end for every
+// entity of its column at once and played on for a year (ColumnEnd).
 // Every end lies inside its range, so it must open and play without a
 // fault: no error report, no box or notice of an error, every cell in its
 // range. A refusal proves an end only when the cells disagree among
@@ -14,14 +15,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "setup/save_ranges.h"
 #include "soak/soak_checks.h"
 
 namespace tess::soak {
+
+// A range as the proof names it, "lo..hi" with 17 significant digits.
+std::string RangeText(const save::Range& r);
 
 // One file to open: a saved game's work-file bytes with one field's text
 // (from `start` up to `end`) replaced by `text`.
@@ -59,6 +66,44 @@ struct RangeEnd {
   }
 };
 
+// One file to open: the saved game's work-file bytes with one field set at
+// an end of its range (a text at its longest, a ledger record's number field
+// at an end of its own range) for every entity of its column at once: every
+// entity of one kind whose records the walk writes at that place, every
+// month of a history, every record of a ledger. A cell that play steps once
+// a year, or that several entities carry together (a sum, an industry's
+// companies), shows its fault only so, and only once a year has turned.
+struct ColumnEnd {
+  // A field's text from `start` up to `end`, replaced by `text`.
+  struct Edit {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::string text;
+  };
+  std::string name;   // the part, the kind of entity, the place of the walk and the end
+  std::string range;  // of its first cell: "lo..hi" or "text of N"
+  std::string key;    // what a short proof samples by: the range, or the ledger's field
+  std::size_t cells = 0;     // the fields set
+  std::vector<Edit> edits;   // in the order of the file, none overlapping
+  // The column moved together to its end instead (Shifted), for a column
+  // whose cells a rule ties to each other: played when the reader refuses
+  // the column set at its end by such a rule. Empty for a column of one
+  // cell, or one that no amount moves to its end.
+  std::vector<Edit> shifted;
+  bool top = true;  // the top end of its range (or a text at its longest)
+  std::shared_ptr<const std::string> work;
+  std::string currency;
+  // A column that holds a cell deciding what follows it (an entity's
+  // status, a count of records, the count of players) cannot be set in the
+  // text: the file the game's own writer writes with every cell of the
+  // column at the end, empty when it gives no such file (a table's cell the
+  // walk gives no way to set, or a file that does not hold the end at every
+  // place of the column). Null for a column set in the text.
+  std::function<std::string()> rewrite;
+  std::string Bytes() const { return Bytes(edits); }
+  std::string Bytes(const std::vector<Edit>& made) const;
+};
+
 // The game a proof starts from: `quarters` quarters of a seeded game in
 // `currency` (a code of the currency table, at its rate) played on the
 // shipped world in `data_dir`, with ten calls bought for the human seat
@@ -72,16 +117,42 @@ struct RangeEnd {
 // series); a field not of an entity, or of a record of a ledger, for its
 // first two records; a text at its longest; a ledger record's every number
 // field at the ends of its own range.
+//
+// With `columns` given, it also receives every column's ends (ColumnEnd).
 std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters,
-                                const std::string& currency = "USA");
+                                const std::string& currency = "USA", std::vector<ColumnEnd>* columns = nullptr);
 
-// Keeps, of `ends`, the first two of each key: every range and the texts
-// still met at both ends, fewer games played.
-std::vector<RangeEnd> SampleEnds(const std::vector<RangeEnd>& ends);
+// A column is played on for at least this many quarters (a year turns)
+// before it is saved and opened again.
+inline constexpr int kColumnQuarters = 4;
+
+// Keeps, of `columns`, the top end of the first column of each key (each
+// range, each ledger field, the texts): a short proof plays fewer columns
+// than ends, each a year long.
+std::vector<ColumnEnd> SampleColumns(const std::vector<ColumnEnd>& columns);
+
+// Keeps, of `ends` (a RangeEnd's or a ColumnEnd's), the first two of each
+// key: every range and the texts still met at both ends, fewer games played.
+template <class End>
+std::vector<End> SampleEnds(const std::vector<End>& ends) {
+  std::map<std::string, int> taken;
+  std::vector<End> sample;
+  for (const End& e : ends)
+    if (taken[e.key]++ < 2) sample.push_back(e);
+  return sample;
+}
 
 // Keeps, of `ends` (of a game in another currency), those whose key none
 // of `dollar_ends` has: the ranges the currency scales.
-std::vector<RangeEnd> ScaledEnds(const std::vector<RangeEnd>& ends, const std::vector<RangeEnd>& dollar_ends);
+template <class End>
+std::vector<End> ScaledEnds(const std::vector<End>& ends, const std::vector<End>& dollar_ends) {
+  std::set<std::string> dollar_keys;
+  for (const End& e : dollar_ends) dollar_keys.insert(e.key);
+  std::vector<End> scaled;
+  for (const End& e : ends)
+    if (!dollar_keys.contains(e.key)) scaled.push_back(e);
+  return scaled;
+}
 
 // What opening one changed save gave.
 struct EndPlayed {
@@ -97,6 +168,8 @@ struct EndPlayed {
   // Amounts play carried past an end of their held ranges (HeldPastItsEnd):
   // no fault, as long as the save opens and plays on.
   std::vector<std::string> held;
+  // The quarters played from the open before the save.
+  int quarters = 0;
 };
 
 // Whether a cell out of its range after a burst of the played quarter is an
@@ -111,7 +184,8 @@ bool HeldPastItsEnd(const Fault& outside);
 // game in memory after every tick and burst, up to the pass's next wrap,
 // where every held amount is back at its end and the quarter's close has
 // not yet run; then saves it there, opens the save afresh and saves that
-// again (CheckReload).
-EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_t seed);
+// again (CheckReload). With `quarters` above 0 it first plays that many
+// quarters' closes under the same checks, then on to the next wrap.
+EndPlayed PlayEnd(const std::string& bytes, const std::string& data_dir, uint32_t seed, int quarters = 0);
 
 }  // namespace tess::soak

@@ -19,14 +19,18 @@
 #include "bad_saved_game_fixture.h"
 #include "core/entity_ranges.h"
 #include "core/trading_levels.h"
+#include "setup/file_menu.h"
 #include "setup/new_game.h"
 #include "setup/save_file.h"
 #include "setup/save_io.h"
+#include "setup/save_ranges.h"
+#include "setup/slot_files.h"
 #include "soak/range_proof.h"
 #include "soak/shipped_game.h"
 #include "trading/commodities/physical_common.h"
 #include "trading/ledger_fields.h"
 #include "tests/support/fault_text.h"
+#include "text/numbers.h"
 #include "text/strings.h"
 #include "tests/support/shipped_data.h"
 
@@ -413,6 +417,45 @@ TEST(SavedGameValuesPlayedOnTest, AValueAtAnEndOfItsRangePlaysOn) {
     }
     EXPECT_EQ(met.size(), r.faults.size()) << testing::Describe(end.faults);
   }
+}
+
+// A column at an end: the file sets the cell for every entity of its kind
+// at once (every operating company's management quality at its top), opens
+// with each of them there, and is played on for a year before its save.
+TEST(SavedGameValuesPlayedOnTest, AColumnAtAnEndHoldsItForEveryEntityAndPlaysAYear) {
+  std::vector<soak::ColumnEnd> columns;
+  soak::RangeEnds(ShippedDataDir(), kSeed, 0, "USA", &columns);
+  const std::string top = text::NumberText(static_cast<double>(save::kMgmtQuality.hi));
+  const auto column = std::find_if(columns.begin(), columns.end(), [&](const soak::ColumnEnd& e) {
+    return e.range == soak::RangeText(save::kMgmtQuality) && e.name.find("operating companies") != std::string::npos &&
+           e.name.ends_with("= " + top);
+  });
+  ASSERT_NE(column, columns.end());
+  const std::string bytes = column->Bytes();
+
+  soak::ShippedGame fresh(ShippedDataDir());
+  fresh.hp.ui.AcceptAllBoxes();
+  GameState& s = *fresh.g;
+  std::string slot = "@EC" + s.Version + "\r\n";
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = std::min(bytes.find("\r\n", at), bytes.size());
+    slot += *MailGameScramble(s, bytes.substr(at, end - at)) + "\r\n";
+    at = end + 2;
+  }
+  fresh.dir.Write(SlotFileName(1), slot);
+  ASSERT_TRUE(OpenSlot(s, 1));
+  std::size_t companies = 0;
+  for (int32_t c = kFirstCompany; c < kFirstHoldingSlot; ++c) {
+    if (s.ST(c) != 1) continue;
+    companies += 1;
+    EXPECT_EQ(s.MgmtQuality(c), save::kMgmtQuality.hi) << c;
+  }
+  EXPECT_EQ(column->cells, companies);
+  EXPECT_GT(companies, 100u);
+
+  const soak::EndPlayed played = soak::PlayEnd(bytes, ShippedDataDir(), kSeed, soak::kColumnQuarters);
+  EXPECT_FALSE(played.refused) << played.refusal;
+  EXPECT_EQ(played.quarters, soak::kColumnQuarters);
 }
 
 }  // namespace
