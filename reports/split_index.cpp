@@ -3,6 +3,7 @@
 // follows: the index's history, the open index futures and the index alerts.
 #include "reports/split_index.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/alert_list.h"
+#include "trading/ledger_fields.h"
 
 namespace tess {
 namespace {
@@ -45,9 +47,13 @@ std::string Whole(double v) { return text::NumberText(text::RoundHalfEven(v)); }
 
 // The contracts of a position after the change. A live position keeps at
 // least one contract on its side: a count of 0 would leave a record that
-// still holds its notional amount but no position.
+// still holds its notional amount but no position. An index that play
+// carried far past its band is split many times over, and each split
+// multiplies the count five-fold: the count is held at the most a futures
+// record can hold, as the ledger's other amounts are held at their ends.
 double NewContracts(double contracts, double factor) {
-  const double n = text::RoundHalfEven(contracts * factor);
+  const double n = std::clamp(text::RoundHalfEven(contracts * factor), static_cast<double>(-fields::kMaxCount),
+                              static_cast<double>(fields::kMaxCount));
   if (n == 0 && contracts != 0) return contracts > 0 ? 1 : -1;
   return n;
 }

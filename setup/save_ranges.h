@@ -91,7 +91,9 @@ inline constexpr Range kBondPrice{0, 1e6};
 // the game's currency); a money cell holds far more.
 inline constexpr Range kMergerPrice{0, 10 * kMaxCorpAmount};
 // A dividend a share a year: none is 0, and no more than a share's price.
-inline constexpr Range kDividend{0, kSharePrice.hi};
+// A board raises its dividend from where it stands, so one at the top is
+// held there.
+inline constexpr Range kDividend = Held({0, kSharePrice.hi});
 // An amount of an entity's accounts: a player's in the game's currency, a
 // corporation's in millions of it; and one that is never below 0.
 constexpr Range EntityAmount(int32_t n, long double exch_rate) {
@@ -158,8 +160,10 @@ inline constexpr Range kGrowthRate{-100, 1000};
 inline constexpr Range kTaxRate{-1, 90};
 // What one dollar is worth in the game's currency: the currency table's
 // rates run from 0.082 (rupees, counted in thousands) to 350 (pesos), and a
-// player may set 0.5 to 100 at the set-up, or up to 500 for pesos.
-inline constexpr Range kExchangeRate{0.08L, 500};
+// player may set 0.5 to 100 at the set-up, or up to 500 for pesos. The file
+// keeps the rate in single precision, so its bottom is the single nearest
+// 0.08, which lies a shade below it.
+inline constexpr Range kExchangeRate{0.08f, 500};
 // A corporation's amount in any currency the game is played in.
 inline constexpr Range kCorpHoldingAnyCurrency = Held({0, kMaxCorpAmount * kExchangeRate.hi});
 

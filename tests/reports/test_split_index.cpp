@@ -93,6 +93,20 @@ TEST_F(SplitIndexTest, OutsideItsBandTheIndexSplitsOrReverseSplits) {
   }
 }
 
+// A position split five-fold past the most a futures record holds is held
+// there, long or short; one just inside it splits in full.
+TEST_F(SplitIndexTest, ASplitHoldsAPositionAtTheMostARecordHolds) {
+  Index(95000);
+  g.FuturesLedger(1) = "STOCKS|3|2000000|6|2031|50000|500";
+  g.FuturesLedger(2) = "STOCKS|4|-2000001|6|2031|50000|500";
+  g.FuturesLedger(3) = "STOCKS|5|1999999|6|2031|50000|500";
+  g.FuturesLedger(0) = "3";
+  SplitIndex(g);
+  EXPECT_EQ(g.FuturesLedger(1), "STOCKS|3|10000000|6|2031|50000|100");
+  EXPECT_EQ(g.FuturesLedger(2), "STOCKS|4|-10000000|6|2031|50000|100");
+  EXPECT_EQ(g.FuturesLedger(3), "STOCKS|5|9999995|6|2031|50000|100");
+}
+
 TEST_F(SplitIndexTest, AnIndexInsideItsBandOrZeroIsLeftAlone) {
   for (double level : {90000.0, 1000.0, 0.0}) {
     SCOPED_TRACE(level);

@@ -214,6 +214,8 @@ TEST_F(SavedGameNoticesTest, TheExchangeRateIsOneTheCurrencyCanHave) {
       {"USA", 500, false},    {"NZ", 1.7f, true},     {"NZ", 0.5f, true},    {"NZ", 0.49f, false},
       {"NZ", 100, true},      {"NZ", 100.01f, false}, {"ARG", 500, true},    {"ARG", 100.01f, true},
       {"JAP", 0.146f, true},  {"JAP", 0.147f, false}, {"JAP", 0.5f, true},   {"IND", 0.082f, true},
+      // The file's bottom, as a single: inside the range, below every rate.
+      {"IND", 0.08f, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " at " + std::to_string(c.rate));
