@@ -91,9 +91,7 @@ inline constexpr Range kBondPrice{0, 1e6};
 // the game's currency); a money cell holds far more.
 inline constexpr Range kMergerPrice{0, 10 * kMaxCorpAmount};
 // A dividend a share a year: none is 0, and no more than a share's price.
-// A board raises its dividend from where it stands, so one at the top is
-// held there.
-inline constexpr Range kDividend = Held({0, kSharePrice.hi});
+inline constexpr Range kDividend{0, kSharePrice.hi};
 // An amount of an entity's accounts: a player's in the game's currency, a
 // corporation's in millions of it; and one that is never below 0.
 constexpr Range EntityAmount(int32_t n, long double exch_rate) {
