@@ -110,17 +110,18 @@ constexpr std::size_t kShownFaults = 4;
 // played and told as a known fault; one that plays clean is a fault of the
 // list, so that it names only what still faults.
 struct KnownFault {
-  const char* name;
-  const char* range;
+  const char* name;   // what the end's name begins with
+  const char* value;  // the end, as its name gives it
+  const char* range;  // what its range begins with
 };
 constexpr KnownFault kKnownFaults[] = {
-    {"USA column the companies, 63 banks,", "9.9999999999999995E-07.."},
-    {"NZ column the companies, 63 banks,", "0..1700000.0476837158"},
+    {"USA column the companies, 63 banks,", " = 1E+15", "9.9999999999999995E-07.."},
+    {"NZ column the companies, 63 banks,", " = 1700000.04768371", "0..1700000.0476837158"},
 };
 
 bool IsKnownFault(const std::string& name, const std::string& range) {
   for (const KnownFault& k : kKnownFaults)
-    if (name.starts_with(k.name) && range.starts_with(k.range)) return true;
+    if (name.starts_with(k.name) && name.find(k.value) != std::string::npos && range.starts_with(k.range)) return true;
   return false;
 }
 
