@@ -638,6 +638,42 @@ std::vector<ColumnEnd> SampleColumns(const std::vector<ColumnEnd>& columns) {
 
 bool HeldPastItsEnd(const Fault& outside) { return outside.kind == kAmountPastItsEnd; }
 
+void BurstChecks::Check() {
+  for (Fault& f : watch_.Take()) faults.push_back(std::move(f));
+  for (Fault& f : CheckCellsAgree(g_)) faults.push_back(std::move(f));
+  for (Fault& f : CheckCellRanges(g_)) {
+    if (std::find(outside_.begin(), outside_.end(), f.detail) != outside_.end()) continue;
+    outside_.push_back(f.detail);
+    if (HeldPastItsEnd(f)) {
+      held.push_back(f.detail);
+    } else {
+      faults.push_back(std::move(f));
+    }
+  }
+}
+
+int PlayQuarters(ShippedGame& game, int quarters, BurstChecks& checks) {
+  GameState& g = *game.g;
+  int played = 0;
+  for (int bursts = 0; played < quarters && g.NoGame != "Y" && bursts < 16 * quarters; ++bursts) {
+    const int32_t quarter = g.Quarter;
+    game.FastForward(kBurst);
+    game.EndTurn();
+    checks.Check();
+    if (g.Quarter != quarter) played += 1;
+  }
+  return played;
+}
+
+std::string SlotFileOf(GameState& g, const std::string& work) {
+  std::string slot = "@EC" + g.Version + "\r\n";
+  for (std::size_t at = 0, end = 0; at < work.size(); at = end + 2) {
+    end = std::min(work.find("\r\n", at), work.size());
+    slot += *MailGameScramble(g, work.substr(at, end - at)) + "\r\n";
+  }
+  return slot;
+}
+
 namespace {
 
 // PlayEnd, but for a box or a form that no one answers.
@@ -649,12 +685,7 @@ void PlayOn(const std::string& bytes, const std::string& data_dir, uint32_t seed
   fresh.hp.ui.OnEveryForm("FORM17", [](platform::headless::FormDriver& chart) { chart.Close(); });
   GameState& g = *fresh.g;
   g.rng.Fix(seed);
-  std::string slot = "@EC" + g.Version + "\r\n";
-  for (std::size_t at = 0, end = 0; at < bytes.size(); at = end + 2) {
-    end = std::min(bytes.find("\r\n", at), bytes.size());
-    slot += *MailGameScramble(g, bytes.substr(at, end - at)) + "\r\n";
-  }
-  fresh.dir.Write(SlotFileName(1), slot);
+  fresh.dir.Write(SlotFileName(1), SlotFileOf(g, bytes));
   if (!OpenSlot(g, 1) || g.GameLoaded != 1) {
     played.refused = true;
     for (const ErrorReport& e : fresh.errors) played.refusal += e.routine + " " + std::to_string(e.number) + " " + e.diagnostic;
@@ -675,32 +706,8 @@ void PlayOn(const std::string& bytes, const std::string& data_dir, uint32_t seed
   report(CheckReports(fresh.errors, {}));
   fresh.errors.clear();
   {
-    TickWatch watch(g, true);
-    std::vector<std::string> outside;
-    // The checks of every burst: the ticks', the rules between cells, and
-    // every cell in its range or an amount held at its end.
-    const auto check = [&] {
-      report(watch.Take());
-      report(CheckCellsAgree(g));
-      for (const Fault& f : CheckCellRanges(g)) {
-        if (std::find(outside.begin(), outside.end(), f.detail) != outside.end()) continue;
-        outside.push_back(f.detail);
-        if (HeldPastItsEnd(f)) {
-          played.held.push_back(f.detail);
-        } else {
-          played.faults.push_back(f);
-        }
-      }
-    };
-    // Whole quarters first, each closed at the players' turns; a game that
-    // stops closing them (it has ended) stops the play.
-    for (int bursts = 0; played.quarters < quarters && g.NoGame != "Y" && bursts < 16 * quarters; ++bursts) {
-      const int32_t quarter = g.Quarter;
-      fresh.FastForward(kBurst);
-      fresh.EndTurn();
-      check();
-      if (g.Quarter != quarter) played.quarters += 1;
-    }
+    BurstChecks checks(g);
+    played.quarters = PlayQuarters(fresh, quarters, checks);
     // Then on up to the next wrap of the pass, where the hold brings every
     // amount play carried past its end back to it: the save comes there,
     // before the quarter's close (at the players' turns) can carry one past
@@ -712,8 +719,10 @@ void PlayOn(const std::string& bytes, const std::string& data_dir, uint32_t seed
       fresh.FastForward(std::clamp(to_wrap, 1, kBurst));
       wrapped = g.COCNT < before && g.COCNT >= 1 && g.COCNT <= g.NumPlayers;
       if (!wrapped) fresh.EndTurn();
-      check();
+      checks.Check();
     }
+    for (Fault& f : checks.faults) played.faults.push_back(std::move(f));
+    for (std::string& h : checks.held) played.held.push_back(std::move(h));
   }
   report(CheckState(g));
   // Every box and notice of the open and the quarter: one that tells of an

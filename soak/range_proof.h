@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "setup/save_ranges.h"
+#include "soak/shipped_game.h"
 #include "soak/soak_checks.h"
 
 namespace tess::soak {
@@ -177,6 +178,32 @@ struct EndPlayed {
 // play at the pass's next wrap (HoldAmountsAtTheirEnds) brings the amount
 // back to that end. The one place that decides it.
 bool HeldPastItsEnd(const Fault& outside);
+
+// The checks of `soak --cells` after each burst of ticks while a game is
+// played on: the ticks' own, the cells' agreement among themselves, and
+// every cell in its range. An amount play carried past the end of a held
+// range goes to `held`, any other cell out of its range to `faults`, each
+// once.
+class BurstChecks {
+ public:
+  explicit BurstChecks(GameState& g) : g_(g), watch_(g, true) {}
+  void Check();
+  std::vector<Fault> faults;
+  std::vector<std::string> held;
+
+ private:
+  GameState& g_;
+  TickWatch watch_;
+  std::vector<std::string> outside_;
+};
+
+// Plays `game` on for `quarters` quarters' closes, every seat taking its
+// turns between bursts, under `checks` after every burst; a game that stops
+// closing them (it has ended) stops the play. The quarters played.
+int PlayQuarters(ShippedGame& game, int quarters, BurstChecks& checks);
+
+// The slot file of game `g` written as `work` (the work file's lines).
+std::string SlotFileOf(GameState& g, const std::string& work);
 
 // Opens `bytes` as the work file of slot 1 in a program started afresh in a
 // folder with `data_dir`'s world files, plays the rest of its quarter from

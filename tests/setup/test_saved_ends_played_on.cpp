@@ -42,16 +42,6 @@ constexpr uint32_t kSeed = 5;
 constexpr int kQuarters = 4;
 constexpr int32_t kBurst = 400;
 
-// The slot file of a game written as `work` (the work file's lines).
-std::string AsSlotFile(GameState& g, const std::string& work) {
-  std::string slot = "@EC" + g.Version + "\r\n";
-  for (std::size_t at = 0, end = 0; at < work.size(); at = end + 2) {
-    end = std::min(work.find("\r\n", at), work.size());
-    slot += *MailGameScramble(g, work.substr(at, end - at)) + "\r\n";
-  }
-  return slot;
-}
-
 // Plays `game` on for `quarters` quarters, every seat taking its turns,
 // under the reader's checks of the game in memory after every burst; then
 // saves it and opens the save afresh (CheckReload). The faults met, an
@@ -61,21 +51,9 @@ std::vector<soak::Fault> PlayOnAndReload(soak::ShippedGame& game, int quarters) 
   const auto add = [&](const std::vector<soak::Fault>& more) { faults.insert(faults.end(), more.begin(), more.end()); };
   GameState& g = *game.g;
   {
-    soak::TickWatch watch(g, true);
-    std::vector<std::string> outside;
-    for (int q = 0, bursts = 0; q < quarters && g.NoGame != "Y" && bursts < 16 * quarters; ++bursts) {
-      const int32_t quarter = g.Quarter;
-      game.FastForward(kBurst);
-      game.EndTurn();
-      if (g.Quarter != quarter) ++q;
-      add(watch.Take());
-      add(soak::CheckCellsAgree(g));
-      for (const soak::Fault& f : soak::CheckCellRanges(g))
-        if (!soak::HeldPastItsEnd(f) && std::find(outside.begin(), outside.end(), f.detail) == outside.end()) {
-          outside.push_back(f.detail);
-          faults.push_back(f);
-        }
-    }
+    soak::BurstChecks checks(g);
+    soak::PlayQuarters(game, quarters, checks);
+    add(checks.faults);
   }
   EXPECT_NE(g.NoGame, "Y");
   add(soak::CheckState(g));
@@ -196,7 +174,7 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
     const std::string work = save::MapFields(g).bytes;
     g.SaveToggle = toggle;
     std::vector<soak::Fault> faults;
-    auto game = soak::OpenToPlayOn(AsSlotFile(g, work), 1, ShippedDataDir(), kSeed, faults);
+    auto game = soak::OpenToPlayOn(soak::SlotFileOf(g, work), 1, ShippedDataDir(), kSeed, faults);
     ASSERT_NE(game, nullptr) << testing::Describe(faults);
     if (r.opened) r.opened(*game->g);
     const std::vector<soak::Fault> more = PlayOnAndReload(*game, kQuarters);
