@@ -147,8 +147,9 @@ Former RemoveStake(GameState& g, const Deal& d) {
   return f;
 }
 
-// A stake's value in millions per point of MktValue.
-constexpr double kMillionsPerPoint = 100;
+// A company is 100 points of stake, each worth its MktValue: its whole
+// value, in the millions its books are kept in, is 100 times MktValue.
+constexpr double kPointsOfACompany = 100;
 
 // The acquirer's last net worth restated for the combined company by the
 // value ratio, which books the target's part at the acquirer's own
@@ -158,7 +159,7 @@ constexpr double kMillionsPerPoint = 100;
 // books hold together with the whole combined value.
 double RestatedNetWorth(GameState& g, const Deal& d, double part, double W, double r) {
   const double own = g.LastNetWorth(d.A);
-  const double most = own + part * std::max(g.LastNetWorth(d.T), 0.0) + kMillionsPerPoint * W;
+  const double most = own + part * std::max(g.LastNetWorth(d.T), 0.0) + kPointsOfACompany * W;
   return std::min(own / r, most);
 }
 
