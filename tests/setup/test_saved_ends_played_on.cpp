@@ -2,7 +2,8 @@
 // step, the industries' growth rates, management quality and spending), a
 // sum of amounts each inside its range (a company's swap notionals), a
 // price that follows another cell's end (a convertible's, over a share at
-// its top), a single-precision cell at its top (a fund's fee) and the
+// its top), a single-precision cell at its top (a fund's fee), a state
+// that only a long game reaches (both cryptocurrency trusts gone) and the
 // calendar's ends: each at its end, for the whole column where the rule
 // takes every entity, is opened in a program started afresh, played four
 // quarters with every seat's turns (the year turns among them), saved and
@@ -18,6 +19,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
+#include "engine/deals/corporate_deals.h"
 #include "setup/new_game.h"
 #include "setup/save_file.h"
 #include "setup/save_io.h"
@@ -31,6 +33,8 @@
 #include "tests/support/shipped_data.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/funds/fund_slots.h"
+#include "trading/physical.h"
 #include "trading/swaps.h"
 
 namespace tess::saved_ends_played_on_test {
@@ -113,6 +117,21 @@ void TwoTopSwaps(GameState& g) {
   g.SwapLedger(0) = std::to_string(count);
 }
 
+// Both cryptocurrency trusts out of the game as play takes a fund out (its
+// coins sold, then wound up: status 2), and the leveraged long fund started
+// anew under its alternate name. Such a game is one of this version: opening
+// it installs, renames and values no fund.
+constexpr const char* kRestartedLongFund = "LEVERAGED INDEX SHARES";
+void BothTrustsGone(GameState& g) {
+  for (const int32_t trust : {kBitcoinTrust, kEthereumTrust}) {
+    for (const long e : std::vector<long>(PhysRecordsOf(g, trust))) FrontSellPhysCommod(g, trust, e, 2, 100);
+    Liquidate2(g, trust);
+    ASSERT_EQ(g.ST(trust), 2) << trust;
+  }
+  g.CorpName(funds::kLeveragedLong) = kRestartedLongFund;
+  g.NamesChanged = 1;
+}
+
 TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
   soak::ShippedGame source(ShippedDataDir(), {10, 1, 30, kSeed});
   ASSERT_TRUE(source.generated());
@@ -162,6 +181,12 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
              EXPECT_EQ(s.FundFee(n), 1.2f);
            }
          }
+       }},
+      {"both cryptocurrency trusts gone", BothTrustsGone,
+       [](const GameState& s) {
+         EXPECT_EQ(s.ST(kBitcoinTrust), 2);
+         EXPECT_EQ(s.ST(kEthereumTrust), 2);
+         EXPECT_EQ(s.CorpName(funds::kLeveragedLong), kRestartedLongFund);
        }},
   };
   const GameCopy played(g);
