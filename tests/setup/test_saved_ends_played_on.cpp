@@ -3,8 +3,9 @@
 // sum of amounts each inside its range (a company's swap notionals), a
 // price that follows another cell's end (a convertible's, over a share at
 // its top), a single-precision cell at its top (a fund's fee), a state
-// that only a long game reaches (both cryptocurrency trusts gone) and the
-// calendar's ends: each at its end, for the whole column where the rule
+// that only a long game reaches (both cryptocurrency trusts gone), a run of
+// failures that steps a shared cell down each time (every bank's loans at
+// their bottom) and the calendar's ends: each at its end, for the whole column where the rule
 // takes every entity, is opened in a program started afresh, played four
 // quarters with every seat's turns (the year turns among them), saved and
 // opened again, without an error, a box telling of one, or a cell outside
@@ -187,6 +188,14 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
          EXPECT_EQ(s.ST(kBitcoinTrust), 2);
          EXPECT_EQ(s.ST(kEthereumTrust), 2);
          EXPECT_EQ(s.CorpName(funds::kLeveragedLong), kRestartedLongFund);
+       }},
+      // Every bank insolvent at once: the failures of one pass, each paying
+      // its depositors short, weaken the market no lower than one failure
+      // from its band would.
+      {"every bank's consumer and mortgage loans at their bottom",
+       [](GameState& s) {
+         const auto bottom = static_cast<int64_t>(save::InCurrency(save::kCorpAmount, s.ExchRate).lo);
+         for (int32_t n = kFirstBank; n <= kLastBank; ++n) s.ConsumerLoans(n) = s.MortgageLoans(n) = bottom;
        }},
   };
   const GameCopy played(g);
