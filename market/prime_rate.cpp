@@ -54,8 +54,8 @@ void EasingDecision(GameState& g) {
 // The economy factor stays in its band, follows the business cycle, reverts
 // toward 1 and is overridden while the stock market corrects or recovers.
 void MoveEconFactor(GameState& g) {
-  if (g.EconFactor < 0.5f)
-    g.EconFactor = 0.5;
+  if (g.EconFactor < kEconomyBandBottom)
+    g.EconFactor = kEconomyBandBottom;
   else if (g.EconFactor > 1.5f)
     g.EconFactor = 1.5;
   if (g.GDPRate < 0 && g.EconFactor > 0.7f)

@@ -302,6 +302,15 @@ int main(int argc, char** argv) {
     if (played.refused && !played.by_rule && !whole && (whole = rewritten()))
       played = play(*whole, tess::soak::kColumnQuarters);
     if (whole) name += " (written by the game with the cells there)";
+    // Counts set at none in the text leave the records they counted: the
+    // column is proved by the file with those records left out.
+    if (played.refused && !played.by_rule && !whole && !e.relaid.empty()) {
+      tess::soak::EndPlayed relaid = play(e.Bytes(e.relaid), tess::soak::kColumnQuarters);
+      if (!relaid.refused || relaid.by_rule) {
+        played = std::move(relaid);
+        name += " (its records laid out to match)";
+      }
+    }
     // Cells a rule ties together in order reach the end moved as one.
     if (played.refused && played.by_rule && !whole && !e.shifted.empty()) {
       tell(name, e.range, played);

@@ -439,6 +439,28 @@ std::function<std::string()> RewriteColumn(const std::shared_ptr<ShippedGame>& g
   };
 }
 
+// The column `places` set by `edits` (one a place) at none, with the
+// records each count there decides left out, as the game writes a count of
+// none (LayCountedRecords for one cell): empty when a cell is not set at
+// none or none has records after it.
+std::vector<ColumnEnd::Edit> RelaidAtNone(const std::string& bytes, const std::vector<FieldPlace>& all,
+                                          const std::vector<std::size_t>& places,
+                                          const std::vector<long double>& values,
+                                          std::vector<ColumnEnd::Edit> edits) {
+  const auto offset = [&](std::size_t j) { return j < all.size() ? all[j].offset : bytes.size(); };
+  bool relaid = false;
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (values[k] != 0) return {};
+    const auto [first, last] = CountedPlaces(bytes, all, places[k]);
+    if (first == last) continue;
+    ColumnEnd::Edit& e = edits[k];
+    e.text += bytes.substr(e.end, offset(first) - e.end);
+    e.end = offset(last);
+    relaid = true;
+  }
+  return relaid ? edits : std::vector<ColumnEnd::Edit>{};
+}
+
 // The column's cells all moved by one amount, as far as the cell nearest
 // its end goes to reach it (at the top when `high`): cells that a rule ties
 // together in order (the first, the current and the last year of the game)
@@ -542,6 +564,7 @@ std::vector<ColumnEnd> ColumnsOf(const std::shared_ptr<ShippedGame>& game, const
         texts[PlaceIn(q)] = edit.text;
       }
       ends.back().rewrite = RewriteColumn(game, cells, values, std::move(texts));
+      ends.back().relaid = RelaidAtNone(bytes, map.places, places, values, ends.back().edits);
       // A column whose cells decide what follows them is played only as the
       // game writes it.
       if (decides) ends.back().edits.clear();

@@ -101,6 +101,12 @@ struct ColumnEnd {
   // walk gives no way to set, or a file that does not hold the end at every
   // place of the column). Null for a column set in the text.
   std::function<std::string()> rewrite;
+  // The column at none (0) with the records each of its counts decides (a
+  // history's months) left out, as the game writes a count of none: played
+  // when the reader refuses the column set in the text alone, which leaves
+  // those records for the reader to take as what follows. Empty when no
+  // cell of the column counts records there.
+  std::vector<Edit> relaid;
   std::string Bytes() const { return Bytes(edits); }
   std::string Bytes(const std::vector<Edit>& made) const;
 };

@@ -18,9 +18,9 @@ namespace tess {
 
 // ---- Set-up and strategies (ETFSetup: trading/market_setup.h) ----
 
-// In a game saved before the cryptocurrency trusts existed (neither 1579 nor
-// 1580 in use), tells the player, opens the missing funds and names the
-// funds 1581..1585 anew.
+// In a game saved before the cryptocurrency trusts existed (1579 and 1580
+// both free slots, status 0; a trust that has gone keeps status 2), tells
+// the player, opens the missing funds and names the funds 1581..1585 anew.
 void ETFUpgrade(GameState& g);
 
 // The strategy text of a fund slot; "" outside 1579..1600.

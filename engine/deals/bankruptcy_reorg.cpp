@@ -12,6 +12,7 @@
 #include "market/control.h"
 #include "market/holdings.h"
 #include "market/model_utils.h"
+#include "market/prime_rate.h"
 #include "market/stock_price.h"
 #include "market/valuation.h"
 #include "shell/play/headlines.h"
@@ -128,6 +129,15 @@ void NewBankManagement(GameState& g, int32_t N) {
     if (g.ST(i) == 1 && g.MgmtQuality(i) < 15 + 6 * g.rng.Rnd()) ++g.MgmtQuality(i);
 }
 
+// Lowers `cell` by one `step`, as far as one step from inside its band
+// (from `bottom` up) can take it: a run of steps takes it no lower than
+// that, and a cell already below stays where it is.
+template <typename T>
+void StepDownFromBand(T& cell, T step, T bottom) {
+  const T lowest = bottom - step;
+  cell = std::max(cell - step, std::min(cell, lowest));
+}
+
 void PayoutHeadline(GameState& g, int32_t N, bool fdic, int32_t pct) {
   if (pct == 100) {
     Post(g, "NO DEPOSITORS INCURRED LOSSES IN " + g.Sym(N) + " BANK FAILURE.", N);
@@ -135,9 +145,14 @@ void PayoutHeadline(GameState& g, int32_t N, bool fdic, int32_t pct) {
   }
   g.PendingNewsItem += 2;
   const bool short_paid = pct <= 79;
+  // Depositors paid short weaken the market. The policy step brings the
+  // market level and the economy's factor back into their band only later,
+  // so a run of such failures in one pass would take them below nothing
+  // (every company valued at less than nothing): each failure steps them
+  // down as one step from the band would, and no lower.
   if (short_paid) {
-    g.MarketLevel -= 0.1f;
-    g.EconFactor -= 0.2;
+    StepDownFromBand(g.MarketLevel, 0.1f, kEconomyBandBottom);
+    StepDownFromBand(g.EconFactor, 0.2, static_cast<double>(kEconomyBandBottom));
   }
   const std::string payer = fdic ? "FDIC" : "Govt. of " + text::MixedCase(g.CountryName(g.Country(N)));
   g.Headline = payer + " pays off" + (short_paid ? " only" : "") + text::Str(pct) + "% of deposits in " +

@@ -245,6 +245,40 @@ TEST_F(BankFailureTest, DepositorsPaidInFullOrNot) {
   EXPECT_TRUE(errors.empty());
 }
 
+// A failure that pays the depositors short weakens the market by one step
+// (the market level 0.1, the economy's factor 0.2), but a run of them in
+// one pass takes the two no lower than one step from the bottom of their
+// band (0.5) does; one already below that stays there.
+TEST_F(BankFailureTest, DepositorsPaidShortWeakenTheMarketOneStepFromItsBandAtMost) {
+  const struct {
+    float level;
+    double factor;
+    int failures;
+    float level_after;
+    double factor_after;
+  } cases[] = {
+      {1, 1, 1, 0.9f, 0.8},         // one step down
+      {0.55f, 0.6, 1, 0.45f, 0.4},  // one step from inside the band, below it
+      {0.45f, 0.35, 1, 0.4f, 0.3},  // a second step stops where one would
+      {1, 1, 8, 0.4f, 0.3},         // eight failures, no lower
+      {0.3f, 0.2, 1, 0.3f, 0.2},    // below that already: no lower, not raised
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failures);
+    SCOPED_TRACE(c.level);
+    g.MarketLevel = c.level;
+    g.EconFactor = c.factor;
+    for (int k = 0; k < c.failures; ++k) {
+      Failing(40, 1000, 100000);
+      File(40, 11);
+      ASSERT_TRUE(g.Headline.starts_with("FDIC pays off only ")) << g.Headline;
+    }
+    EXPECT_FLOAT_EQ(g.MarketLevel, c.level_after);
+    EXPECT_DOUBLE_EQ(g.EconFactor, c.factor_after);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 // Each pass over the deposits pays the depositors 1 % less, until 1 % of
 // the deposits a pass has lifted the net worth (cash less deposits) above
 // 1,000, or for at most 200 passes.

@@ -236,23 +236,39 @@ TEST_F(FileMenuTest, OpenOfAGameWithoutTheTrustsInstallsThemAndRenamesTheNewerFu
   EXPECT_EQ(h.NamesChanged, 1);
 }
 
+// One trust in the game is enough; so is a trust that has left it (status
+// 2): a slot once taken never becomes free again, so only a game saved
+// before the trusts existed has both free.
 TEST_F(FileMenuTest, OpenOfAGameWithTheTrustsChangesNoFund) {
+  const struct {
+    const char* name;
+    int16_t bitcoin, ethereum;
+  } rows[] = {{"one trust free", 1, 0}, {"both trusts gone", 2, 2}, {"one gone, one free", 2, 0}};
   Generate();
-  g.CorpName(1581) = "OLD FUND 1581";
-  g.ST(1580) = 0;  // one trust is enough
-  g.NamesChanged = 1;
-  SaveInto(12);
-  auto fresh = Fresh();
-  GameState& h = *fresh;
-  MainWindow(h);
-  SwapPayAccum(h, 600, 1, 77);  // a swap payment of a game played before in this run
-  hp.ui.AnswerBox("continue the last game", Answer::kYes);
-  OpenFile_Select(h);
-  ASSERT_EQ(h.GameLoaded, 1);
-  EXPECT_EQ(SwapPayAccum(h, 600, 2, 0), 0);
-  EXPECT_EQ(h.CorpName(1581), "OLD FUND 1581");
-  EXPECT_EQ(h.ST(1580), 0);
-  for (const std::string& t : Notices()) EXPECT_EQ(t.find("older version"), std::string::npos);
+  const GameCopy generated(g);
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    generated.PutBack(g);
+    g.CorpName(1581) = "OLD FUND 1581";
+    g.ST(1579) = r.bitcoin;
+    g.ST(1580) = r.ethereum;
+    g.NamesChanged = 1;
+    SaveInto(12);
+    auto fresh = Fresh();
+    GameState& h = *fresh;
+    MainWindow(h);
+    SwapPayAccum(h, 600, 1, 77);  // a swap payment of a game played before in this run
+    const std::size_t notices_before = Notices().size();
+    hp.ui.AnswerBox("continue the last game", Answer::kYes);
+    OpenFile_Select(h);
+    ASSERT_EQ(h.GameLoaded, 1);
+    EXPECT_EQ(SwapPayAccum(h, 600, 2, 0), 0);
+    EXPECT_EQ(h.CorpName(1581), "OLD FUND 1581");
+    EXPECT_EQ(h.ST(1579), r.bitcoin);
+    EXPECT_EQ(h.ST(1580), r.ethereum);
+    for (std::size_t i = notices_before; i < Notices().size(); ++i)
+      EXPECT_EQ(Notices()[i].find("older version"), std::string::npos);
+  }
 }
 
 TEST_F(FileMenuTest, OpenWithoutTheLastGameAsksForANumber) {

@@ -2,8 +2,10 @@
 // step, the industries' growth rates, management quality and spending), a
 // sum of amounts each inside its range (a company's swap notionals), a
 // price that follows another cell's end (a convertible's, over a share at
-// its top), a single-precision cell at its top (a fund's fee) and the
-// calendar's ends: each at its end, for the whole column where the rule
+// its top), a single-precision cell at its top (a fund's fee), a state
+// that only a long game reaches (both cryptocurrency trusts gone), a run of
+// failures that steps a shared cell down each time (every bank's loans at
+// their bottom) and the calendar's ends: each at its end, for the whole column where the rule
 // takes every entity, is opened in a program started afresh, played four
 // quarters with every seat's turns (the year turns among them), saved and
 // opened again, without an error, a box telling of one, or a cell outside
@@ -18,6 +20,7 @@
 
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
+#include "engine/deals/corporate_deals.h"
 #include "setup/new_game.h"
 #include "setup/save_file.h"
 #include "setup/save_io.h"
@@ -31,6 +34,8 @@
 #include "tests/support/shipped_data.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/funds/fund_slots.h"
+#include "trading/physical.h"
 #include "trading/swaps.h"
 
 namespace tess::saved_ends_played_on_test {
@@ -113,6 +118,21 @@ void TwoTopSwaps(GameState& g) {
   g.SwapLedger(0) = std::to_string(count);
 }
 
+// Both cryptocurrency trusts out of the game as play takes a fund out (its
+// coins sold, then wound up: status 2), and the leveraged long fund started
+// anew under its alternate name. Such a game is one of this version: opening
+// it installs, renames and values no fund.
+constexpr const char* kRestartedLongFund = "LEVERAGED INDEX SHARES";
+void BothTrustsGone(GameState& g) {
+  for (const int32_t trust : {kBitcoinTrust, kEthereumTrust}) {
+    for (const long e : std::vector<long>(PhysRecordsOf(g, trust))) FrontSellPhysCommod(g, trust, e, 2, 100);
+    Liquidate2(g, trust);
+    ASSERT_EQ(g.ST(trust), 2) << trust;
+  }
+  g.CorpName(funds::kLeveragedLong) = kRestartedLongFund;
+  g.NamesChanged = 1;
+}
+
 TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
   soak::ShippedGame source(ShippedDataDir(), {10, 1, 30, kSeed});
   ASSERT_TRUE(source.generated());
@@ -162,6 +182,20 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
              EXPECT_EQ(s.FundFee(n), 1.2f);
            }
          }
+       }},
+      {"both cryptocurrency trusts gone", BothTrustsGone,
+       [](const GameState& s) {
+         EXPECT_EQ(s.ST(kBitcoinTrust), 2);
+         EXPECT_EQ(s.ST(kEthereumTrust), 2);
+         EXPECT_EQ(s.CorpName(funds::kLeveragedLong), kRestartedLongFund);
+       }},
+      // Every bank insolvent at once: the failures of one pass, each paying
+      // its depositors short, weaken the market no lower than one failure
+      // from its band would.
+      {"every bank's consumer and mortgage loans at their bottom",
+       [](GameState& s) {
+         const auto bottom = static_cast<int64_t>(save::InCurrency(save::kCorpAmount, s.ExchRate).lo);
+         for (int32_t n = kFirstBank; n <= kLastBank; ++n) s.ConsumerLoans(n) = s.MortgageLoans(n) = bottom;
        }},
   };
   const GameCopy played(g);

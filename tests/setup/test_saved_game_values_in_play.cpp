@@ -458,5 +458,42 @@ TEST(SavedGameValuesPlayedOnTest, AColumnAtAnEndHoldsItForEveryEntityAndPlaysAYe
   EXPECT_EQ(played.quarters, soak::kColumnQuarters);
 }
 
+// Every operating company's month of the history at none, as a company
+// that has no history yet holds it. Set in the text alone, the months after
+// each slot stay for the reader to take as what follows, and the file is
+// refused; laid out as the game writes a slot of none, the file opens with
+// no company's history and is played on for a year.
+TEST(SavedGameValuesPlayedOnTest, AColumnOfCountsAtNoneIsPlayedWithWhatTheyCountedLeftOut) {
+  std::vector<soak::ColumnEnd> columns;
+  soak::RangeEnds(ShippedDataDir(), kSeed, 0, "USA", &columns);
+  const auto column = std::find_if(columns.begin(), columns.end(), [&](const soak::ColumnEnd& e) {
+    return e.range == soak::RangeText(save::kMonthSlot) && e.name.find("operating companies") != std::string::npos &&
+           e.name.ends_with("= 0");
+  });
+  ASSERT_NE(column, columns.end());
+  ASSERT_FALSE(column->relaid.empty());
+  EXPECT_TRUE(soak::PlayEnd(column->Bytes(), ShippedDataDir(), kSeed).refused);
+  const std::string bytes = column->Bytes(column->relaid);
+
+  soak::ShippedGame fresh(ShippedDataDir());
+  fresh.hp.ui.AcceptAllBoxes();
+  GameState& s = *fresh.g;
+  fresh.dir.Write(SlotFileName(1), soak::SlotFileOf(s, bytes));
+  ASSERT_TRUE(OpenSlot(s, 1));
+  std::size_t companies = 0;
+  for (int32_t c = kFirstCompany; c < kFirstHoldingSlot; ++c) {
+    if (s.ST(c) != 1) continue;
+    companies += 1;
+    EXPECT_EQ(s.SP_LAST(0, c), 0) << c;
+    EXPECT_EQ(s.SP_LAST(1, c), 0) << c;
+  }
+  EXPECT_EQ(column->cells, companies);
+
+  const soak::EndPlayed played = soak::PlayEnd(bytes, ShippedDataDir(), kSeed, soak::kColumnQuarters);
+  EXPECT_FALSE(played.refused) << played.refusal;
+  EXPECT_TRUE(played.faults.empty()) << testing::Describe(played.faults);
+  EXPECT_EQ(played.quarters, soak::kColumnQuarters);
+}
+
 }  // namespace
 }  // namespace tess::saved_game_values_in_play_test

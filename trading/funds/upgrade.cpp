@@ -46,7 +46,10 @@ void Rename(GameState& g, const NewFund& f) {
 
 void ETFUpgrade(GameState& g) {
   Trap(g, "ETFUpgrade", [&] {
-    if (g.ST(kBitcoinTrust) == 1 || g.ST(kEthereumTrust) == 1) return;
+    // A slot once taken never becomes free again: a game whose trusts have
+    // both left play (gone, status 2) was saved by this version, and opening
+    // it must not install, rename or value any fund.
+    if (g.ST(kBitcoinTrust) > 0 || g.ST(kEthereumTrust) > 0) return;
     std::string notice = kUpgradeNotice;
     ShowMesg(g, notice);
     ETFSetup(g);
