@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "bad_saved_game_fixture.h"
 #include "setup/file_menu.h"
@@ -21,6 +22,7 @@
 #include "shell/play/main_refresh.h"
 #include "text/strings.h"
 #include "trading/commodities/physical_common.h"
+#include "trading/options/option_record.h"
 
 namespace tess::save_holds_amounts_test {
 namespace {
@@ -178,6 +180,17 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsI
        [](const GameState& s) {
          EXPECT_TRUE(s.PhysLedger(1).starts_with("GOLD|1|100|")) << s.PhysLedger(1);
          EXPECT_EQ(std::stold(text::ParseField(s.PhysLedger(1), "|", 4)), StoredCostEnd());
+       }},
+      // Its company split 4-for-1 once the strike stood at a cent.
+      {"a call's strike split below a cent, a ledger record's price",
+       [](GameState& s) {
+         s.OptionLedger(1) = "300|1|1| 160| 0.0025|12|" + std::to_string(s.Year + 1) + "|100";
+         s.OptionLedger(0) = "1";
+       },
+       [](const GameState& s) {
+         const OptionRecord r = ParseOptionRecord(std::as_const(s.OptionLedger)(1));
+         EXPECT_EQ(r.strike, 0.01);
+         EXPECT_EQ(r.contracts, 160) << "the contracts stay";
        }},
       {"share price past the top",
        // Fewer shares, the company's value (and the stock index) unchanged.
