@@ -5,12 +5,13 @@
 // its top), a single-precision cell at its top (a fund's fee), a state
 // that only a long game reaches (both cryptocurrency trusts gone), a run of
 // failures that steps a shared cell down each time (every bank's loans at
-// their bottom), an option's strike at its bottom on a company that splits
-// and the calendar's ends: each at its end, for the whole column where the
-// rule takes every entity, is opened in a program started afresh, played four
-// quarters with every seat's turns (the year turns among them), saved and
-// opened again, without an error, a box telling of one, or a cell outside
-// its range other than an amount the pass's end holds at its end.
+// their bottom), an option's strike at its bottom and its contracts at their
+// top on a company that splits, and the calendar's ends: each at its end,
+// for the whole column where the rule takes every entity, is opened in a
+// program started afresh, played four quarters with every seat's turns (the
+// year turns among them), saved and opened again, without an error, a box
+// telling of one, or a cell outside its range other than an amount the
+// pass's end holds at its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/funds/fund_slots.h"
+#include "trading/ledger_fields.h"
 #include "trading/options/option_record.h"
 #include "trading/physical.h"
 #include "trading/swaps.h"
@@ -113,22 +115,21 @@ int32_t HumanSeat(const GameState& g) {
   return 0;
 }
 
-// Ten calls at the strike's bottom, a cent, on the company of the largest
-// market value, whose price has run up a hundredfold: its first split, and
-// each one after, divides the strike below a cent. The company.
-constexpr double kTenCalls = 10;
-int32_t CallsAtTheLeastStrikeOnARunUpCompany(GameState& g) {
+// A player's calls on the company of the largest market value, whose price
+// has run up a hundredfold, so that it splits within the year. The company.
+int32_t CallsOnARunUpCompany(GameState& g, double contracts, double strike) {
   const int32_t c = LargestCompany(g);
   const int32_t seat = HumanSeat(g);
   if (c == 0 || seat == 0) return 0;
   g.Shares(c) /= 100;
   const auto count = static_cast<long>(LedgerStatedCount(g.OptionLedger)) + 1;
-  g.OptionLedger(count) = OptionRecordText({static_cast<double>(c), kCallOption, static_cast<double>(seat), kTenCalls,
-                                            static_cast<double>(OptionShape().fields[4].range.lo), 12,
-                                            static_cast<double>(g.Year + 1), 100});
+  g.OptionLedger(count) = OptionRecordText({static_cast<double>(c), kCallOption, static_cast<double>(seat), contracts,
+                                            strike, 12, static_cast<double>(g.Year + 1), 100});
   g.OptionLedger(0) = std::to_string(count);
   return c;
 }
+constexpr double kTenCalls = 10;
+constexpr double kMostCalls = static_cast<double>(fields::kCount.hi);
 
 // The contracts of a player's calls on company c; 0 for none.
 double CallsOn(const GameState& g, int32_t c) {
@@ -247,12 +248,19 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
          for (int32_t n = kFirstBank; n <= kLastBank; ++n) s.ConsumerLoans(n) = s.MortgageLoans(n) = bottom;
        }},
       // Each split divides the strike, and the pass's end holds it at a cent.
-      {"a call at a cent on a company that splits",
+      {"ten calls at a cent on a company that splits",
        [&called](GameState& s) {
-         called = CallsAtTheLeastStrikeOnARunUpCompany(s);
+         called = CallsOnARunUpCompany(s, kTenCalls, static_cast<double>(OptionShape().fields[4].range.lo));
          ASSERT_NE(called, 0);
        },
        nullptr, [&called](const GameState& s) { EXPECT_GT(CallsOn(s, called), kTenCalls); }},
+      // A split would carry them past the most a record holds: it is not made.
+      {"the most calls a record holds on a company whose price runs up",
+       [&called](GameState& s) {
+         called = CallsOnARunUpCompany(s, kMostCalls, 40);
+         ASSERT_NE(called, 0);
+       },
+       nullptr, [&called](const GameState& s) { EXPECT_EQ(CallsOn(s, called), kMostCalls); }},
   };
   const GameCopy played(g);
   for (const Row& r : rows) {
