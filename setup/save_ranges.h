@@ -91,7 +91,14 @@ inline constexpr Range kBondPrice{0, 1e6};
 // the game's currency); a money cell holds far more.
 inline constexpr Range kMergerPrice{0, 10 * kMaxCorpAmount};
 // A dividend a share a year: none is 0, and no more than a share's price.
-inline constexpr Range kDividend{0, kSharePrice.hi};
+// A stock split keeps a company's whole dividend, so it moves the dividend
+// a share by the split's ratio from wherever it stands: five times for a
+// reverse split, up to twice as the count of shares no player holds is
+// rounded. A bank whose dividend comes to more than its net worth pays none
+// that quarter and keeps its rate, so a bank's dividend at the top stays
+// there until a split carries it past: it is held at the top. (A dividend
+// that yields 100 % or more is ended at the company's next decision.)
+inline constexpr Range kDividend = Held({0, kSharePrice.hi});
 // An amount of an entity's accounts: a player's in the game's currency, a
 // corporation's in millions of it; and one that is never below 0.
 constexpr Range EntityAmount(int32_t n, long double exch_rate) {

@@ -123,9 +123,7 @@ constexpr std::size_t kShownFaults = 4;
 // outstanding at the top of their range make each bank worth a million times
 // the world between two wraps of the pass: the stock index is split ten times
 // and, once the wrap holds those market values, split back ten times, and the
-// index's base level and its futures' prices pass their ends. Every bank's
-// dividend a share at its top in New Zealand dollars is carried past it
-// within the year, and a dividend is not an amount held at its end. Such an end is still
+// index's base level and its futures' prices pass their ends. Such an end is still
 // played and told as a known fault; one that plays clean is a fault of the
 // list, so that it names only what still faults.
 struct KnownFault {
@@ -135,7 +133,6 @@ struct KnownFault {
 };
 constexpr KnownFault kKnownFaults[] = {
     {"USA column the companies, 63 banks,", " = 1E+15", "9.9999999999999995E-07.."},
-    {"NZ column the companies, 63 banks,", " = 1700000.04768371", "0..1700000.0476837158"},
 };
 
 bool IsKnownFault(const std::string& name, const std::string& range) {

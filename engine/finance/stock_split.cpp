@@ -18,6 +18,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/options.h"
+#include "trading/ledger_fields.h"
 #include "trading/options/option_record.h"
 #include "trading/player_stake.h"
 #include "trading/watch_list.h"
@@ -70,6 +71,29 @@ void ShareFloor(GameState& g, int32_t n) {
 
 std::string NameSym(const GameState& g, int32_t n) { return g.CorpName(n) + " (" + g.Sym(n) + ")"; }
 
+double LedgerField(const std::string& record, long k) { return text::Val(text::ParseField(record, "|", k)); }
+
+// Whether `record` is a player's option record on company n, one a split
+// converts.
+bool PlayersRecordOn(const std::string& record, int32_t n) {
+  if (record.empty() || text::ParseCount(record, "|") < kOptionFields || LedgerField(record, 1) != n) return false;
+  const double holder = LedgerField(record, 3);
+  return holder >= 1 && holder <= kMaxPlayers;
+}
+
+// Whether a forward split by k keeps every player's option position on n
+// within the most contracts a record holds. The split multiplies them by
+// its ratio, and a position carried past that could be kept in no saved
+// game, nor cut without taking from its holder what he bought: the split
+// is then passed over, as a reverse split is while options are open.
+bool ContractsTakeSplit(const GameState& g, int32_t n, int32_t k) {
+  const Ledger& ledger = g.OptionLedger;
+  if (text::Val(ledger(0)) == 0) return true;
+  for (long i = 1; i <= kLedgerSize; ++i)
+    if (PlayersRecordOn(ledger(i), n) && std::fabs(LedgerField(ledger(i), 4)) * k > fields::kCount.hi) return false;
+  return true;
+}
+
 void AnnounceForward(GameState& g, const Split& s, int32_t target) {
   if (HoldingSlot(g, g.PLAYER, s.n) == 0) return;
   if (!(5 * g.rng.Rnd() < 1 || s.n == g.Selected || s.n == target)) return;
@@ -77,11 +101,14 @@ void AnnounceForward(GameState& g, const Split& s, int32_t target) {
   AddNews(g, s.n, 0);
 }
 
-// True when the price has run up far enough for a forward split.
+// True when the price has run up far enough for a forward split (which
+// leaves the ratio at 0 when none is made).
 bool Forward(GameState& g, Split& s, int32_t target) {
   if (!(125 * g.rng.Rnd() + 75 < s.p && s.S1 <= 100000)) return false;
   if (g.UnitLetter == "M" && g.ExchRate > 5 && g.ExchRate * s.p < 1000) return true;
-  s.k = s.p > 180 ? 4 : (s.p > 125 ? 3 : 2);
+  const int32_t k = s.p > 180 ? 4 : (s.p > 125 ? 3 : 2);
+  if (!ContractsTakeSplit(g, s.n, k)) return true;
+  s.k = k;
   s.S1 *= s.k;
   AnnounceForward(g, s, target);
   return true;
@@ -89,6 +116,7 @@ bool Forward(GameState& g, Split& s, int32_t target) {
 
 bool FundSplit(GameState& g, Split& s) {
   if (!(g.IndNum(s.n) == kFundIndustry && s.p > 100 && 3 * g.rng.Rnd() > 1 && s.S1 <= 10000)) return false;
+  if (!ContractsTakeSplit(g, s.n, 2)) return true;
   s.k = 2;
   s.S1 *= 2;
   return true;
@@ -203,8 +231,6 @@ void Examine(GameState& g, int32_t n, int32_t target) {
   Finish(g, s);
 }
 
-double LedgerField(const std::string& record, long k) { return text::Val(text::ParseField(record, "|", k)); }
-
 // The record with new contracts and strike; the other fields trimmed.
 std::string Rebuilt(const std::string& record, double contracts, double strike) {
   return WithFieldTexts(record, kOptionFields, {{4, text::Str(contracts)}, {5, text::Str(strike)}}, true);
@@ -225,10 +251,7 @@ void SplitOptionRecords(GameState& g, int32_t n, double factor) {
   if (text::Val(g.OptionLedger(0)) == 0) return;
   for (long i = 1; i <= kLedgerSize; ++i) {
     std::string& record = g.OptionLedger(i);
-    if (record.empty() || text::ParseCount(record, "|") < kOptionFields) continue;
-    if (LedgerField(record, 1) != n) continue;
-    const double holder = LedgerField(record, 3);
-    if (holder < 1 || holder > kMaxPlayers) continue;
+    if (!PlayersRecordOn(record, n)) continue;
     record = Rebuilt(record, NewContracts(LedgerField(record, 4), factor), LedgerField(record, 5) / factor);
   }
 }

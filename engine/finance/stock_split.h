@@ -10,8 +10,9 @@ namespace tess {
 // Splits N's stock 2-, 3- or 4-for-1 when its price has run far up, or
 // 1-for-5 in reverse when it has collapsed, converting the players'
 // positions and option records; a company no player holds has its share
-// count rounded. N of 0 or less takes every active corporation in turn.
-// MktValue is never touched.
+// count rounded. A forward split that would carry a player's option position
+// past the most contracts a record holds is not made. N of 0 or less takes
+// every active corporation in turn. MktValue is never touched.
 void SplitStock(GameState& g, int32_t N);
 
 // Scales the players' option records on company n for a split by `factor`

@@ -5,8 +5,11 @@
 
 #include <string>
 
+#include "core/industry_codes.h"
 #include "engine/finance/stock_split.h"
 #include "tests/engine/books_fixture.h"
+#include "text/numbers.h"
+#include "trading/ledger_fields.h"
 
 namespace tess::testing::stock_split_test {
 namespace {
@@ -159,6 +162,52 @@ TEST_F(StockSplitTest, PlayersOptionRecordsFollowTheSplit) {
   PlayerHolds(1, kC, 10);
   SplitStock(g, kC);
   EXPECT_EQ(g.OptionLedger(1), "500|1|1| 12| 15|6|2031|100");
+}
+
+// A forward split multiplies the contracts by its ratio: one that would
+// carry a player's position past the most a record holds is passed over,
+// the position and the count kept; one that brings it just there is made.
+TEST_F(StockSplitTest, AForwardSplitKeepsEveryPositionWithinTheMostARecordHolds) {
+  const auto most = static_cast<int64_t>(fields::kCount.hi);
+  const struct {
+    std::string name;
+    double price;  // 4-for-1, 3-for-1 for a fund
+    int32_t k;
+    bool fund;
+    int64_t contracts;
+    bool splits;
+  } rows[] = {
+      {"a quarter of the most, split 4-for-1", 300, 4, false, most / 4, true},
+      {"one more, passed over", 300, 4, false, most / 4 + 1, false},
+      {"written, one more, passed over", 300, 4, false, -(most / 4 + 1), false},
+      {"a fund's 2-for-1, one more than half, passed over", 110, 2, true, most / 2 + 1, false},
+      {"a fund's 2-for-1, half of the most", 110, 2, true, most / 2, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    g.IndNum(kC) = r.fund ? kFundIndustry : 6;
+    const std::string record = "500|1|1|" + std::to_string(r.contracts) + "|40|6|2031|100";
+    g.OptionLedger(0) = "1";
+    g.OptionLedger(1) = record;
+    bool split = false;
+    for (uint32_t seed = 1; seed <= 30 && !split; ++seed) {
+      g.rng.Seed(seed);
+      Price(r.price, 1);
+      SplitStock(g, kC);
+      split = g.Shares(kC) != 1;
+      if (!r.splits) {
+        EXPECT_EQ(g.Shares(kC), 1);
+        EXPECT_EQ(g.OptionLedger(1), record);
+      }
+    }
+    if (r.splits) {
+      EXPECT_TRUE(split);
+      EXPECT_EQ(g.Shares(kC), r.k);
+      EXPECT_EQ(g.OptionLedger(1), "500|1|1| " + std::to_string(r.contracts * r.k) + "| " +
+                                       text::NumberText(40.0 / r.k) + "|6|2031|100");
+    }
+  }
+  EXPECT_TRUE(errors.empty());
 }
 
 // ---- Small holdings ----

@@ -117,17 +117,20 @@ TEST_F(RefusedSaveTest, ARefusedSaveChangesNothingAndSaysWhatIsWrongInAPlayersWo
          EXPECT_TRUE(std::isnan(s.Cash(2)));
          s.Cash(2) = 0;
        }},
-      {"a company's dividend past a share's price",
-       [](GameState& s) { s.DV(300) = 1.5e6; },
-       "the dividend a share of {300} is $1,500,000, outside $0 to $1,000,000"},
-      {"a company's dividend past its end in kronor",
+      {"a starting money past its top", [](GameState& s) { s.GameStartMoney = 1.5e12; },
+       "the starting money is $1,500,000,000,000, outside $1 to $1,000,000,000,000"},
+      {"a company's dividend that is not a number, in kronor",
        [](GameState& s) {
          s.CurrencyCode = "SWE";
          s.CurrencySym.clear();
          ApplyCurrencyRow(s, "SWE");
-         s.DV(300) = 12e6;
+         s.DV(300) = std::numeric_limits<double>::quiet_NaN();
        },
-       "the dividend a share of {300} is 12,000,000 Kronor, outside 0 Kronor to 11,050,000.19 Kronor"},
+       "the dividend a share of {300} is not a number, outside 0 Kronor to 11,050,000.19 Kronor",
+       [](GameState& s) {
+         EXPECT_TRUE(std::isnan(s.DV(300)));
+         s.DV(300) = 0;
+       }},
       {"a company's name longer than the names table keeps",
        [](GameState& s) {
          s.NamesChanged = 1;

@@ -12,8 +12,10 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "bad_saved_game_fixture.h"
+#include "engine/finance/stock_split.h"
 #include "setup/file_menu.h"
 #include "setup/save_file.h"
 #include "setup/currency.h"
@@ -21,6 +23,7 @@
 #include "shell/play/main_refresh.h"
 #include "text/strings.h"
 #include "trading/commodities/physical_common.h"
+#include "trading/options/option_record.h"
 
 namespace tess::save_holds_amounts_test {
 namespace {
@@ -179,6 +182,31 @@ TEST_F(SaveHoldsAmountsTest, AnAmountPastItsEndIsSavedAtItsEndAsThePassEndHoldsI
          EXPECT_TRUE(s.PhysLedger(1).starts_with("GOLD|1|100|")) << s.PhysLedger(1);
          EXPECT_EQ(std::stold(text::ParseField(s.PhysLedger(1), "|", 4)), StoredCostEnd());
        }},
+      // Its company split 4-for-1 once the strike stood at a cent.
+      {"a call's strike split below a cent, a ledger record's price",
+       [](GameState& s) {
+         s.OptionLedger(1) = "300|1|1| 160| 0.0025|12|" + std::to_string(s.Year + 1) + "|100";
+         s.OptionLedger(0) = "1";
+       },
+       [](const GameState& s) {
+         const OptionRecord r = ParseOptionRecord(std::as_const(s.OptionLedger)(1));
+         EXPECT_EQ(r.strike, 0.01);
+         EXPECT_EQ(r.contracts, 160) << "the contracts stay";
+       }},
+      // A bank pays none of a dividend above its net worth and keeps its
+      // rate; the split check rounds a count of shares no player holds,
+      // 11.3 to 10, and the rate a share rises by as much.
+      {"a bank's dividend a share at the top, its count of shares rounded",
+       [](GameState& s) {
+         const double top = static_cast<double>(save::InCurrency(save::kDividend, s.ExchRate).hi);
+         s.MktValue(11) = 11.3 * 40;
+         s.Shares(11) = 11.3;
+         s.DV(11) = top;
+         SplitStock(s, 11);
+         ASSERT_EQ(s.Shares(11), 10);
+         ASSERT_GT(s.DV(11), top);
+       },
+       [](const GameState& s) { EXPECT_EQ(s.DV(11), save::InCurrency(save::kDividend, s.ExchRate).hi); }},
       {"share price past the top",
        // Fewer shares, the company's value (and the stock index) unchanged.
        [](GameState& s) { s.Shares(300) = static_cast<double>(s.MktValue(300) / (3 * save::kSharePrice.hi)); },
@@ -263,44 +291,34 @@ TEST_F(SaveHoldsAmountsTest, ACellOfAnyOtherRangeOrNotFiniteIsRefusedAndNeverHel
   constexpr double kInf = std::numeric_limits<double>::infinity();
   const struct {
     std::string name;
-    bool value_cell;  // the company's market value, else its dividend or its cash
-    bool dividend;
+    std::function<double&(GameState&)> cell;
     double value;
     std::string named;
   } rows[] = {
-      // A dividend is no amount play carries on: past its end it is a
-      // fault of the game.
-      {"dividend past its end", false, true, 2 * static_cast<double>(save::kDividend.hi),
-       "the dividend a share of {300} is $2,000,000, outside $0 to $1,000,000"},
-      {"company's cash of +inf", false, false, kInf,
+      // The starting money is no amount play carries on: past its end it
+      // is a fault of the game.
+      {"starting money past its end", [](GameState& s) -> double& { return s.GameStartMoney; },
+       2 * static_cast<double>(save::kStartMoney.hi),
+       "the starting money is $2,000,000,000,000, outside $1 to $1,000,000,000,000"},
+      {"company's cash of +inf", [](GameState& s) -> double& { return s.Cash(300); }, kInf,
        "the cash of {300} is infinite, outside $-100,000,000 million to $100,000,000 million"},
-      {"company's cash of -inf", false, false, -kInf, "the cash of {300} is minus infinite"},
-      {"company's cash of NaN", false, false, std::numeric_limits<double>::quiet_NaN(),
-       "the cash of {300} is not a number"},
-      {"market value of +inf", true, false, kInf,
+      {"company's cash of -inf", [](GameState& s) -> double& { return s.Cash(300); }, -kInf,
+       "the cash of {300} is minus infinite"},
+      {"company's cash of NaN", [](GameState& s) -> double& { return s.Cash(300); },
+       std::numeric_limits<double>::quiet_NaN(), "the cash of {300} is not a number"},
+      {"market value of +inf", [](GameState& s) -> double& { return s.MktValue(300); }, kInf,
        "the market value of {300} is infinite, outside $0 million to $100,000,000 million"},
+      {"company's dividend a share of NaN", [](GameState& s) -> double& { return s.DV(300); },
+       std::numeric_limits<double>::quiet_NaN(), "the dividend a share of {300} is not a number"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     auto s = Open(AsSlot(good));
     ASSERT_EQ(s->GameLoaded, 1);
-    const auto set = [&](double v) {
-      if (row.value_cell) {
-        s->MktValue(300) = v;
-      } else if (row.dividend) {
-        s->DV(300) = v;
-      } else {
-        s->Cash(300) = v;
-      }
-    };
-    const auto get = [&] {
-      const GameState& c = *s;
-      return row.value_cell ? c.MktValue(300) : row.dividend ? c.DV(300) : c.Cash(300);
-    };
-    set(row.value);
+    row.cell(*s) = row.value;
     ExpectRefused(*s, text::Replace(row.named, "{300}", "company 300 (" + s->CorpName(300) + ")"));
     HoldAmountsAtTheirEnds(*s, IndexSplits::kQuiet);
-    const double after = get();
+    const double after = row.cell(*s);
     EXPECT_TRUE(std::isnan(row.value) ? std::isnan(after) : after == row.value) << "never held";
   }
 }

@@ -5,17 +5,20 @@
 // its top), a single-precision cell at its top (a fund's fee), a state
 // that only a long game reaches (both cryptocurrency trusts gone), a run of
 // failures that steps a shared cell down each time (every bank's loans at
-// their bottom) and the calendar's ends: each at its end, for the whole column where the rule
-// takes every entity, is opened in a program started afresh, played four
-// quarters with every seat's turns (the year turns among them), saved and
-// opened again, without an error, a box telling of one, or a cell outside
-// its range other than an amount the pass's end holds at its end.
+// their bottom), an option's strike at its bottom and its contracts at their
+// top on a company that splits, and the calendar's ends: each at its end,
+// for the whole column where the rule takes every entity, is opened in a
+// program started afresh, played four quarters with every seat's turns (the
+// year turns among them), saved and opened again, without an error, a box
+// telling of one, or a cell outside its range other than an amount the
+// pass's end holds at its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/entity_ranges.h"
@@ -35,6 +38,8 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/funds/fund_slots.h"
+#include "trading/ledger_fields.h"
+#include "trading/options/option_record.h"
 #include "trading/physical.h"
 #include "trading/swaps.h"
 
@@ -75,6 +80,8 @@ struct Row {
   std::function<void(GameState&)> set;
   // Checks the game opened from the file, before play.
   std::function<void(const GameState&)> opened = nullptr;
+  // Checks the game played on, before it is saved and opened again.
+  std::function<void(const GameState&)> played = nullptr;
 };
 
 // A company of the game with a convertible bond outstanding; 0 for none.
@@ -88,6 +95,48 @@ int32_t ConvertibleIssuer(const GameState& g) {
 int32_t SomeCompany(const GameState& g) {
   for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n)
     if (g.ST(n) == 1 && g.IndNum(n) < kHoldingIndustry) return n;
+  return 0;
+}
+
+// The operating company of the largest market value, which no merger
+// takes over within a year; 0 for none.
+int32_t LargestCompany(const GameState& g) {
+  int32_t largest = 0;
+  for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n)
+    if (g.ST(n) == 1 && g.IndNum(n) < kHoldingIndustry && (largest == 0 || g.MktValue(n) > g.MktValue(largest)))
+      largest = n;
+  return largest;
+}
+
+// The player of a human seat; 0 for none.
+int32_t HumanSeat(const GameState& g) {
+  for (int32_t p = 1; p <= g.NumPlayers; ++p)
+    if (g.ST(p) == 1 && g.IsComputer(p) == 0) return p;
+  return 0;
+}
+
+// A player's calls on the company of the largest market value, whose price
+// has run up a hundredfold, so that it splits within the year. The company.
+int32_t CallsOnARunUpCompany(GameState& g, double contracts, double strike) {
+  const int32_t c = LargestCompany(g);
+  const int32_t seat = HumanSeat(g);
+  if (c == 0 || seat == 0) return 0;
+  g.Shares(c) /= 100;
+  const auto count = static_cast<long>(LedgerStatedCount(g.OptionLedger)) + 1;
+  g.OptionLedger(count) = OptionRecordText({static_cast<double>(c), kCallOption, static_cast<double>(seat), contracts,
+                                            strike, 12, static_cast<double>(g.Year + 1), 100});
+  g.OptionLedger(0) = std::to_string(count);
+  return c;
+}
+constexpr double kTenCalls = 10;
+constexpr double kMostCalls = static_cast<double>(fields::kCount.hi);
+
+// The contracts of a player's calls on company c; 0 for none.
+double CallsOn(const GameState& g, int32_t c) {
+  for (long i = 1; i <= LedgerStatedCount(g.OptionLedger); ++i) {
+    const OptionRecord r = ParseOptionRecord(std::as_const(g.OptionLedger)(i));
+    if (r.company == c && r.type == kCallOption && r.holder >= 1 && r.holder <= kMaxPlayers) return r.contracts;
+  }
   return 0;
 }
 
@@ -140,6 +189,7 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
   // Into the game's second quarter, the turns played once round.
   source.FastForward(kBurst);
   source.EndTurn();
+  int32_t called = 0;  // the company of the calls' row
   const Row rows[] = {
       // The crisis steps one or two at the new year from its top.
       {"oil crisis at its top step",
@@ -197,6 +247,20 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
          const auto bottom = static_cast<int64_t>(save::InCurrency(save::kCorpAmount, s.ExchRate).lo);
          for (int32_t n = kFirstBank; n <= kLastBank; ++n) s.ConsumerLoans(n) = s.MortgageLoans(n) = bottom;
        }},
+      // Each split divides the strike, and the pass's end holds it at a cent.
+      {"ten calls at a cent on a company that splits",
+       [&called](GameState& s) {
+         called = CallsOnARunUpCompany(s, kTenCalls, static_cast<double>(OptionShape().fields[4].range.lo));
+         ASSERT_NE(called, 0);
+       },
+       nullptr, [&called](const GameState& s) { EXPECT_GT(CallsOn(s, called), kTenCalls); }},
+      // A split would carry them past the most a record holds: it is not made.
+      {"the most calls a record holds on a company whose price runs up",
+       [&called](GameState& s) {
+         called = CallsOnARunUpCompany(s, kMostCalls, 40);
+         ASSERT_NE(called, 0);
+       },
+       nullptr, [&called](const GameState& s) { EXPECT_EQ(CallsOn(s, called), kMostCalls); }},
   };
   const GameCopy played(g);
   for (const Row& r : rows) {
@@ -212,6 +276,7 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
     ASSERT_NE(game, nullptr) << testing::Describe(faults);
     if (r.opened) r.opened(*game->g);
     const std::vector<soak::Fault> more = PlayOnAndReload(*game, kQuarters);
+    if (r.played) r.played(*game->g);
     faults.insert(faults.end(), more.begin(), more.end());
     EXPECT_TRUE(faults.empty()) << testing::Describe(faults);
   }

@@ -33,8 +33,15 @@ const LedgerShape& OptionShape() {
                                   {FieldKind::kWhole, {kCallOption, kPutOption}},
                                   fields::kHolder,
                                   {FieldKind::kNonZero, fields::kCount},  // a record that comes to 0 contracts goes
-                                  // strike: at most a share's price
-                                  {FieldKind::kNumber, {0.01L, save::kSharePrice.hi * save::kExchangeRate.hi}},
+                                  // strike: a price a share, from a cent to a share's
+                                  // top. A forward split divides it by its ratio, the
+                                  // money of an exercise kept: a share whose price runs
+                                  // up a thousandfold within the option's life splits
+                                  // again and again and carries it below a cent, where
+                                  // the pass's end holds it (less than a cent a share
+                                  // off a share priced forty or more after its split).
+                                  {FieldKind::kNumber,
+                                   save::Held({0.01L, save::kSharePrice.hi * save::kExchangeRate.hi})},
                                   fields::kMonth,
                                   fields::kYear,
                                   // money, paid or received
