@@ -100,13 +100,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 constexpr std::size_t kShownFaults = 4;
 
 // Ends that play is known to carry into a fault that no rule holds yet, each
-// named by what its name and its range begin with. Every bank's shares
-// outstanding at the top of their range make each bank worth a million times
-// the world between two wraps of the pass: the stock index is split ten times
-// and, once the wrap holds those market values, split back ten times, and the
-// index's base level and its futures' prices pass their ends. Every bank's
-// dividend a share at its top in New Zealand dollars is carried past it
-// within the year, and a dividend is not an amount held at its end. Such an end is still
+// named by what its name and its range begin with. Every bank's dividend a
+// share at its top in New Zealand dollars is carried past it within the
+// year, and a dividend is not an amount held at its end. Such an end is still
 // played and told as a known fault; one that plays clean is a fault of the
 // list, so that it names only what still faults.
 struct KnownFault {
@@ -115,7 +111,6 @@ struct KnownFault {
   const char* range;  // what its range begins with
 };
 constexpr KnownFault kKnownFaults[] = {
-    {"USA column the companies, 63 banks,", " = 1E+15", "9.9999999999999995E-07.."},
     {"NZ column the companies, 63 banks,", " = 1700000.04768371", "0..1700000.0476837158"},
 };
 

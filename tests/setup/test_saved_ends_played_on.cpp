@@ -2,14 +2,16 @@
 // step, the industries' growth rates, management quality and spending), a
 // sum of amounts each inside its range (a company's swap notionals), a
 // price that follows another cell's end (a convertible's, over a share at
-// its top), a single-precision cell at its top (a fund's fee), a state
-// that only a long game reaches (both cryptocurrency trusts gone), a run of
-// failures that steps a shared cell down each time (every bank's loans at
-// their bottom) and the calendar's ends: each at its end, for the whole column where the rule
-// takes every entity, is opened in a program started afresh, played four
-// quarters with every seat's turns (the year turns among them), saved and
-// opened again, without an error, a box telling of one, or a cell outside
-// its range other than an amount the pass's end holds at its end.
+// its top), a count that the companies' values and the stock index follow
+// (their shares outstanding), a single-precision cell at its top (a fund's
+// fee), a state that only a long game reaches (both cryptocurrency trusts
+// gone), a run of failures that steps a shared cell down each time (every
+// bank's loans at their bottom) and the calendar's ends: each at its end,
+// for the whole column where the rule takes every entity, is opened in a
+// program started afresh, played four quarters with every seat's turns (the
+// year turns among them), saved and opened again, without an error, a box
+// telling of one, or a cell outside its range other than an amount the
+// pass's end holds at its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,6 +91,13 @@ int32_t SomeCompany(const GameState& g) {
   for (int32_t n = kFirstCompany; n <= kMaxEntity; ++n)
     if (g.ST(n) == 1 && g.IndNum(n) < kHoldingIndustry) return n;
   return 0;
+}
+
+// Every active corporation of the kind `of` takes, or every one, with its
+// shares outstanding at their top.
+void EverySharesAtTheTop(GameState& g, bool (*of)(int32_t)) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
+    if (g.ST(n) == 1 && (of == nullptr || of(n))) g.Shares(n) = static_cast<double>(save::kSharesOutstanding.hi);
 }
 
 void EachIndustry(GameState& g, int16_t code) {
@@ -171,6 +180,11 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
          // band, as the pass's end splits it.
          HoldAmountsAtTheirEnds(s, IndexSplits::kQuiet);
        }},
+      // A moving price keeps a share at 0.50 or more: the companies' values
+      // follow their counts up, the stock index with them, many times over.
+      {"every bank's shares outstanding at their top", [](GameState& s) { EverySharesAtTheTop(s, IsBank); }},
+      {"every corporation's shares outstanding at their top",
+       [](GameState& s) { EverySharesAtTheTop(s, nullptr); }},
       {"every fund's fee at its top",
        [](GameState& s) {
          for (int32_t n = kFirstFund; n <= kMaxEntity; ++n)
