@@ -97,7 +97,7 @@ int32_t SomeCompany(const GameState& g) {
 // shares outstanding at their top.
 void EverySharesAtTheTop(GameState& g, bool (*of)(int32_t)) {
   for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
-    if (g.ST(n) == 1 && (of == nullptr || of(n))) g.Shares(n) = static_cast<double>(save::kSharesOutstanding.hi);
+    if (g.ST(n) == 1 && (of == nullptr || of(n))) g.Shares(n) = static_cast<double>(save::SharesOutstanding(g.ExchRate).hi);
 }
 
 void EachIndustry(GameState& g, int16_t code) {
