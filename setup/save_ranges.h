@@ -297,10 +297,25 @@ inline constexpr Range kStrategy{0, 12};
 inline constexpr Range kTradingLevel{0, 1000};
 // A corporation's stake in another, whole % of it.
 inline constexpr Range kStakePercent{0, 100};
-// Shares outstanding of an active corporation: never none.
+// Shares outstanding of an active corporation, in hundreds of millions of
+// shares: never none. A new game gives its companies 0.1 to a few hundred,
+// times what a dollar is worth in the game's currency, and no split is made
+// of a company past 100,000, so only an issue of new stock, which adds to
+// the company's value as much, carries a count further. The top in dollars,
+// 1E+15 shares one by one, is the most a player's holding counts; like an
+// amount, it is scaled by the rate of a currency worth less than a dollar.
+// A moving price is kept at 0.50 a share or more, so a company's value
+// follows its count up: every company at the top lifts the stock index some
+// ten thousand times, which a few of the index's splits bring back into its
+// band, where a count far above the top lifts it past what its splits and
+// the index futures' prices keep. An issue adds to a count from wherever it
+// stands: the top is held.
 // Its bottom is the double the file's digits give back ("0.000001" reads as
-// a double a shade below 1E-6).
-inline constexpr Range kSharesOutstanding{static_cast<long double>(1e-6), kMaxMoney};
+// a double a shade below 1E-6), in any currency.
+inline constexpr Range kSharesOutstanding = Held({static_cast<long double>(1e-6), 1e7});
+constexpr Range SharesOutstanding(long double exch_rate) {
+  return {kSharesOutstanding.lo, InCurrency(kSharesOutstanding, exch_rate).hi, kSharesOutstanding.held};
+}
 // The running counter behind the random draws stays far below this in play
 // (it is cut back whenever it passes 32000).
 inline constexpr Range kSeedCounter{0, 65535};

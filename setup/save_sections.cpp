@@ -382,7 +382,7 @@ void Corporations(GameState& g, RecordIo& io) {
     io.Called("profit of last year", Worth::kHolderMoney).Num(g.PL1(n), kDbl, EntityAmount(n, g.ExchRate));
     io.Called("spending rate").Num(g.SpendRate(n), k16, kSpendRate);
     io.Called("shares outstanding, hundreds of millions", Worth::kNumber, Noun::kMany)
-        .Num(g.Shares(n), kDbl, kSharesOutstanding);
+        .Num(g.Shares(n), kDbl, SharesOutstanding(g.ExchRate));
     io.End();
     io.Called("profit of an earlier year", Worth::kHolderMoney)
         .Rec(kDbl, EntityAmount(n, g.ExchRate), g.PL2(n), g.PL3(n), g.PL4(n));

@@ -118,29 +118,6 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 
 constexpr std::size_t kShownFaults = 4;
 
-// Ends that play is known to carry into a fault that no rule holds yet, each
-// named by what its name and its range begin with. Every bank's shares
-// outstanding at the top of their range make each bank worth a million times
-// the world between two wraps of the pass: the stock index is split ten times
-// and, once the wrap holds those market values, split back ten times, and the
-// index's base level and its futures' prices pass their ends. Such an end is still
-// played and told as a known fault; one that plays clean is a fault of the
-// list, so that it names only what still faults.
-struct KnownFault {
-  const char* name;   // what the end's name begins with
-  const char* value;  // the end, as its name gives it
-  const char* range;  // what its range begins with
-};
-constexpr KnownFault kKnownFaults[] = {
-    {"USA column the companies, 63 banks,", " = 1E+15", "9.9999999999999995E-07.."},
-};
-
-bool IsKnownFault(const std::string& name, const std::string& range) {
-  for (const KnownFault& k : kKnownFaults)
-    if (name.starts_with(k.name) && name.find(k.value) != std::string::npos && range.starts_with(k.range)) return true;
-  return false;
-}
-
 std::string ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
 }
@@ -185,7 +162,7 @@ int main(int argc, char** argv) {
     for (ColumnEnd& e : tess::soak::ScaledEnds(tess::soak::SampleColumns(other_columns), columns))
       columns.push_back(std::move(e));
   }
-  long games = 0, refused = 0, by_rule = 0, faulty = 0, held = 0, unproved = 0, column_games = 0, known_faults = 0;
+  long games = 0, refused = 0, by_rule = 0, faulty = 0, held = 0, unproved = 0, column_games = 0;
   // An end the file already holds (a count of 0 that is 0) leaves the save
   // as it was, and two ends may give one file: each file is played once,
   // known by its hash (and how long it is played).
@@ -217,22 +194,7 @@ int main(int argc, char** argv) {
           played.held.size() > 1 ? " and " + std::to_string(played.held.size() - 1) + " more" : std::string();
       std::printf("held: %s (%s): %s%s\n", name.c_str(), range.c_str(), played.held[0].c_str(), more.c_str());
     }
-    // A known fault is known in every world.
-    std::string plain = name;
-    if (const auto at = plain.find(world); !world.empty() && at != std::string::npos) plain.erase(at, world.size());
-    const bool known_fault = IsKnownFault(plain, range);
-    if (played.faults.empty()) {
-      if (!known_fault) return;
-      faulty += 1;
-      std::printf("FAULT %s (%s): listed as a known fault, but it plays clean\n", name.c_str(), range.c_str());
-      return;
-    }
-    if (known_fault) {
-      known_faults += 1;
-      std::printf("known fault: %s (%s): %s: %s\n", name.c_str(), range.c_str(), played.faults[0].kind.c_str(),
-                  played.faults[0].detail.c_str());
-      return;
-    }
+    if (played.faults.empty()) return;
     faulty += 1;
     // The first few faults of an end tell what went wrong; the rest follow
     // from them.
@@ -322,8 +284,8 @@ int main(int argc, char** argv) {
   std::printf(
       "range_proof: %zu ends of %zu and %zu column ends of %zu (%s), part %ld/%ld: %ld games played (%ld of them "
       "columns played %d quarters), %ld ends refused (%ld by a rule between cells), %ld ends with faults, %ld with "
-      "amounts held at their ends at the pass's wrap, %ld not set alone or as a column, %ld known faults, %.0f s\n",
+      "amounts held at their ends at the pass's wrap, %ld not set alone or as a column, %.0f s\n",
       ends.size(), total, columns.size(), total_columns, o.full ? "full" : "sample", o.part, o.parts, games,
-      column_games, tess::soak::kColumnQuarters, refused, by_rule, faulty, held, unproved, known_faults, seconds);
+      column_games, tess::soak::kColumnQuarters, refused, by_rule, faulty, held, unproved, seconds);
   return faulty == 0 ? 0 : 1;
 }

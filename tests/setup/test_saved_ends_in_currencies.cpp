@@ -80,6 +80,39 @@ TEST(SavedEndsInCurrenciesTest, EveryEndOfEveryScaledRangeReadsBackInside) {
   }
 }
 
+// A new game multiplies its companies' share counts by the rate of a
+// currency worth less than a dollar (a peso game at 500 starts them near a
+// million), so the top of a count scales as an amount's does; its bottom,
+// a sliver of a share, is the same in every currency. Each end reads back
+// inside; one just past the top is refused.
+TEST(SavedEndsInCurrenciesTest, SharesOutstandingScaleTheirTopWithTheRate) {
+  const struct {
+    float rate;
+    long double top;
+  } rows[] = {{1.0f, 1e7L}, {0.082f, 1e7L}, {1.7f, 1e7L * 1.7f}, {500.0f, 5e9L}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE("rate " + std::to_string(row.rate));
+    const Range r = save::SharesOutstanding(row.rate);
+    EXPECT_EQ(r.hi, row.top);
+    EXPECT_EQ(r.lo, static_cast<long double>(1e-6));
+    EXPECT_TRUE(r.held);
+    for (const long double end : {r.lo, r.hi}) {
+      double back = 0;
+      EXPECT_FALSE(RoundTrip(CellAt(end, r), r, back).empty());
+      EXPECT_TRUE(r.Holds(back));
+    }
+    // Just past the top, as a file may hold it.
+    text::RecordWriter w;
+    save::RecordIo out(w);
+    out.One(static_cast<double>(r.hi * (1 + 1e-12L)), save::kDbl, save::kAnyAmount);
+    const std::string bytes = w.Take();
+    text::RecordReader reader(bytes);
+    save::RecordIo in(reader);
+    double back = 0;
+    EXPECT_THROW(in.One(back, save::kDbl, r), RuntimeError);
+  }
+}
+
 // The case that showed it: a company's cash at the top in New Zealand
 // dollars, written as it rounds (170000004.768372) would be refused.
 TEST(SavedEndsInCurrenciesTest, NewZealandCashAtTheTopIsWrittenOnTheInside) {

@@ -2,16 +2,17 @@
 // step, the industries' growth rates, management quality and spending), a
 // sum of amounts each inside its range (a company's swap notionals), a
 // price that follows another cell's end (a convertible's, over a share at
-// its top), a single-precision cell at its top (a fund's fee), a state
-// that only a long game reaches (both cryptocurrency trusts gone), a run of
-// failures that steps a shared cell down each time (every bank's loans at
-// their bottom), an option's strike at its bottom and its contracts at their
-// top on a company that splits, and the calendar's ends: each at its end,
-// for the whole column where the rule takes every entity, is opened in a
-// program started afresh, played four quarters with every seat's turns (the
-// year turns among them), saved and opened again, without an error, a box
-// telling of one, or a cell outside its range other than an amount the
-// pass's end holds at its end.
+// its top), a count that the companies' values and the stock index follow
+// (their shares outstanding), a single-precision cell at its top (a fund's
+// fee), a state that only a long game reaches (both cryptocurrency trusts
+// gone), a run of failures that steps a shared cell down each time (every
+// bank's loans at their bottom), an option's strike at its bottom and its
+// contracts at their top on a company that splits, and the calendar's ends:
+// each at its end, for the whole column where the rule takes every entity,
+// is opened in a program started afresh, played four quarters with every
+// seat's turns (the year turns among them), saved and opened again, without
+// an error, a box telling of one, or a cell outside its range other than an
+// amount the pass's end holds at its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +141,13 @@ double CallsOn(const GameState& g, int32_t c) {
   return 0;
 }
 
+// Every active corporation of the kind `of` takes, or every one, with its
+// shares outstanding at their top.
+void EverySharesAtTheTop(GameState& g, bool (*of)(int32_t)) {
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
+    if (g.ST(n) == 1 && (of == nullptr || of(n))) g.Shares(n) = static_cast<double>(save::SharesOutstanding(g.ExchRate).hi);
+}
+
 void EachIndustry(GameState& g, int16_t code) {
   for (int32_t i = 1; i <= 70; ++i) g.IndGrowth(i) = g.BaseGrowth(i) = g.IDGRO(i) = g.TARG(i) = code;
 }
@@ -221,6 +229,11 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
          // band, as the pass's end splits it.
          HoldAmountsAtTheirEnds(s, IndexSplits::kQuiet);
        }},
+      // A moving price keeps a share at 0.50 or more: the companies' values
+      // follow their counts up, the stock index with them, many times over.
+      {"every bank's shares outstanding at their top", [](GameState& s) { EverySharesAtTheTop(s, IsBank); }},
+      {"every corporation's shares outstanding at their top",
+       [](GameState& s) { EverySharesAtTheTop(s, nullptr); }},
       {"every fund's fee at its top",
        [](GameState& s) {
          for (int32_t n = kFirstFund; n <= kMaxEntity; ++n)

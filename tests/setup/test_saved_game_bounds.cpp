@@ -242,6 +242,7 @@ TEST_F(SavedGameBoundsTest, CompaniesCellsAtTheEndsOfWhatTheyMean) {
       {"country", CELL(s.Country(300)), {0, 53}, {-1, 54}},
       {"year of the subsidy", CELL(s.SubsidSince(300)), {0, 1950, 9940}, {-1, 9941}},
       {"stake, % of the held company", CELL(s.HoldShares(StakeSlot(s, 300, 301), 300)), {0, 100}, {-1, 101}},
+      {"shares outstanding, hundreds of millions", CELL(s.Shares(300)), {1, 1e7L}, {0, 1.00001e7L}},
       // The cell is single precision: its top is 1.2 as a single holds it.
       {"fund's fee, %", CELL(s.FundFee(1586)), {0, 1.1L, 1.2f}, {-0.01L, 1.21L}},
       {"recent issuer (negative: a repurchase)", CELL(s.RecentIssuer(1)), {-1600, 1600}, {-1601, 1601}},
@@ -272,6 +273,7 @@ TEST_F(SavedGameBoundsTest, AmountsInACurrencyWorthLessThanADollarScaleWithTheRa
       {"company's cash at 500 a dollar", CELL(s.Cash(300)), {-5e10L, 5e10L}, {-5.00001e10L, 5.00001e10L}},
       {"player's cash at 500 a dollar", CELL(s.Cash(2)), {5e14L}, {-5.00001e14L}},
       {"bonds outstanding at 500 a dollar", CELL(s.JBOS(300)), {5e8L}, {-1}},
+      {"shares outstanding at 500 a dollar", CELL(s.Shares(300)), {5e9L}, {5.00001e9L}},
   });
 }
 

@@ -316,6 +316,8 @@ TEST_F(SavedGameRangeTest, ValuesNoGameReachesAndCellsThatDisagreeRefuseTheFile)
        "the option ledger, record 1", 0},
       {"share price 1E+15", set(company300, "0.73,1E+15,0,1202,\"2038@08.80\""), companies, 300},
       {"share price of six million", set(shares300, "-119.508408913547,8,0.000002"), "the companies", 300},
+      {"shares outstanding just past their top", set(shares300, "-119.508408913547,8,10000000.0000001"), companies,
+       300},
       {"company cash 1E+15", set(cash11, "1E+15,11"), accounts, 11},
       {"stock index 1E+15", set(Record(87), "1E+15"), header, 0},
       {"swap fixed rate -1E+15", set(swap, Quoted("300|301|-1E+15|P|2028.2|2030.2|100")),
