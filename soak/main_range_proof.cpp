@@ -17,7 +17,8 @@
 // saved there and opened again: a cell that play steps once a year, or that
 // several entities carry together, shows its fault only so.
 //
-//   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--currency C] [--only TEXT] [--list]
+//   range_proof [--full] [--seed S] [--quarters Q] [--part K/N] [--currency C] [--clock-year Y] [--storyline S]
+//               [--only TEXT] [--list]
 //
 // Without --full a sample is played (CTest runs it, in twelve parts): the first
 // two ends of each range and of the texts in a dollar game, and the same of
@@ -25,11 +26,19 @@
 // the top end of the first column of each range, of each ledger field and of
 // the texts, in both games the same way; --full plays every end and every
 // column's. --currency C plays a game in the currency of code C (a row of the
-// currency table) instead. --only TEXT plays the ends whose name holds
-// TEXT ("the holdings, entity 2,"; "column" plays the columns alone).
+// currency table) instead. --clock-year Y (0: the platform's own) sets the
+// game up with the clock in year Y, so that it starts in the year after,
+// held to the calendar's start years; --storyline S ("oil crisis",
+// "mortgage crisis", "pandemic") starts that storyline in the game before it
+// is saved (see ProofWorld). CTest plays the sample's columns again in three
+// such worlds.
+// --only TEXT plays the ends whose name holds
+// TEXT ("the holdings, entity 2,"; "column" plays the columns alone); given
+// more than once, those whose name holds any of them.
 // --part K/N plays the K-th of N interleaved shares
 // of the ends, so that a long run can use several cores. --list names the
 // ends without playing.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +62,8 @@ struct Options {
   long part = 1;
   long parts = 1;
   std::string currency;  // empty: dollars, and the sample's second currency
-  std::string only;      // empty: every end; else those whose name holds it
+  std::vector<std::string> only;  // empty: every end; else those whose name holds one
+  tess::soak::ProofWorld world;
 };
 
 // The sample's second currency: a rate that is no whole number scales the
@@ -84,8 +94,17 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.currency = value;
       continue;
     } else if (word == "--only") {
-      o.only = value;
+      o.only.push_back(value);
       continue;
+    } else if (word == "--storyline") {
+      const auto storyline = tess::soak::ProofWorld::StorylineNamed(value);
+      if (!storyline) return false;
+      o.world.storyline = *storyline;
+      continue;
+    } else if (word == "--clock-year") {
+      const long year = std::strtol(value.c_str(), &end, 10);
+      if (year < 0 || year > 9999) return false;
+      o.world.clock_year = static_cast<int32_t>(year);
     } else if (word == "--quarters") {
       o.quarters = std::strtol(value.c_str(), &end, 10);
     } else {
@@ -143,7 +162,9 @@ std::optional<std::string> Rewritten(const std::function<std::string()>& rewrite
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "usage: range_proof [--full] [--seed S] [--quarters Q (0 to 40)] [--part K/N] [--currency C] [--only TEXT] [--list]\n");
+    std::fprintf(stderr,
+                 "usage: range_proof [--full] [--seed S] [--quarters Q (0 to 40)] [--part K/N] [--currency C] "
+                 "[--clock-year Y] [--storyline S] [--only TEXT] [--list]\n");
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();
@@ -154,13 +175,13 @@ int main(int argc, char** argv) {
   using tess::soak::ColumnEnd;
   std::vector<ColumnEnd> all_columns;
   const std::vector<RangeEnd> all =
-      tess::soak::RangeEnds(folder, seed, quarters, o.currency.empty() ? "USA" : o.currency, &all_columns);
+      tess::soak::RangeEnds(folder, seed, quarters, o.currency.empty() ? "USA" : o.currency, &all_columns, o.world);
   std::vector<RangeEnd> ends = o.full ? all : tess::soak::SampleEnds(all);
   std::vector<ColumnEnd> columns = o.full ? all_columns : tess::soak::SampleColumns(all_columns);
   std::size_t total = all.size(), total_columns = all_columns.size();
   if (!o.full && o.currency.empty()) {
     std::vector<ColumnEnd> other_columns;
-    const std::vector<RangeEnd> other = tess::soak::RangeEnds(folder, seed, quarters, kSampleCurrency, &other_columns);
+    const std::vector<RangeEnd> other = tess::soak::RangeEnds(folder, seed, quarters, kSampleCurrency, &other_columns, o.world);
     total += other.size();
     total_columns += other_columns.size();
     for (RangeEnd& e : tess::soak::ScaledEnds(tess::soak::SampleEnds(other), ends)) ends.push_back(std::move(e));
@@ -182,6 +203,9 @@ int main(int argc, char** argv) {
     }
     return known->second;
   };
+  // The world of the game, when it is not the ordinary one, follows the
+  // currency in each end's name.
+  const std::string world = o.world.Name().empty() ? "" : " (" + o.world.Name() + ")";
   // What playing an end gave: its refusal, its held amounts, its faults.
   const auto tell = [&](const std::string& name, const std::string& range, const tess::soak::EndPlayed& played) {
     if (played.refused) {
@@ -196,7 +220,10 @@ int main(int argc, char** argv) {
           played.held.size() > 1 ? " and " + std::to_string(played.held.size() - 1) + " more" : std::string();
       std::printf("held: %s (%s): %s%s\n", name.c_str(), range.c_str(), played.held[0].c_str(), more.c_str());
     }
-    const bool known_fault = IsKnownFault(name, range);
+    // A known fault is known in every world.
+    std::string plain = name;
+    if (const auto at = plain.find(world); !world.empty() && at != std::string::npos) plain.erase(at, world.size());
+    const bool known_fault = IsKnownFault(plain, range);
     if (played.faults.empty()) {
       if (!known_fault) return;
       faulty += 1;
@@ -222,14 +249,15 @@ int main(int argc, char** argv) {
   // Whether an end is played: it is, unless --only leaves it out or --list
   // only names it.
   const auto taken = [&](const auto& e) {
-    if (!o.only.empty() && e.name.find(o.only) == std::string::npos) return false;
+    const auto named = [&](const std::string& text) { return e.name.find(text) != std::string::npos; };
+    if (!o.only.empty() && std::none_of(o.only.begin(), o.only.end(), named)) return false;
     if (o.list) std::printf("%s %s (%s)\n", e.currency.c_str(), e.name.c_str(), e.range.c_str());
     return !o.list;
   };
   for (std::size_t i = static_cast<std::size_t>(o.part - 1); i < ends.size(); i += static_cast<std::size_t>(o.parts)) {
     const tess::soak::RangeEnd& e = ends[i];
     if (!taken(e)) continue;
-    std::string name = e.currency + " " + e.name;
+    std::string name = e.currency + world + " " + e.name;
     // A cell that decides what follows it (an entity's status, the names
     // table's flag, the count of players), set alone, leaves the records
     // after it as they were, which the reader then misreads: its end is
@@ -260,7 +288,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = static_cast<std::size_t>(o.part - 1); i < columns.size(); i += static_cast<std::size_t>(o.parts)) {
     const ColumnEnd& e = columns[i];
     if (!taken(e)) continue;
-    std::string name = e.currency + " " + e.name;
+    std::string name = e.currency + world + " " + e.name;
     // A column whose cells decide what follows them, or one the reader
     // turns away set in the text, is played as the game's writer writes it.
     const auto rewritten = [&] { return Rewritten(e.rewrite, *e.work); };

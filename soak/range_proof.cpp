@@ -291,6 +291,28 @@ class Sampler {
   std::map<std::string, std::vector<int64_t>> seen_;
 };
 
+// The storylines by name, each beginning as its outbreak begins it: the oil
+// crisis at its first level, the mortgage crisis at its longest countdown,
+// the pandemic at its worst phase.
+struct StorylineStart {
+  ProofWorld::Storyline storyline;
+  const char* name;
+  void (*start)(GameState& g);
+};
+constexpr StorylineStart kStorylines[] = {
+    {ProofWorld::Storyline::kOilCrisis, "oil crisis",
+     [](GameState& g) {
+       g.OilCrisis = 1;
+       g.OilCrisisLevel = 2;
+     }},
+    {ProofWorld::Storyline::kMortgageCrisis, "mortgage crisis", [](GameState& g) { g.SubprimeStage = 9; }},
+    {ProofWorld::Storyline::kPandemic, "pandemic",
+     [](GameState& g) {
+       g.PANDEMIC = 5;
+       g.PhaseCount = 5;
+     }},
+};
+
 // Computer players hold no options, so the played game's option ledger is
 // empty and its fields would go unproved: the human seat buys ten calls at
 // the money, due at the end of next year, on the first company a call can
@@ -541,11 +563,27 @@ std::vector<ColumnEnd> ColumnsOf(const std::shared_ptr<ShippedGame>& game, const
 
 }  // namespace
 
+std::optional<ProofWorld::Storyline> ProofWorld::StorylineNamed(const std::string& name) {
+  for (const StorylineStart& s : kStorylines)
+    if (name == s.name) return s.storyline;
+  return std::nullopt;
+}
+
+std::string ProofWorld::Name() const {
+  std::string name;
+  if (clock_year != 0) name += "clock in " + std::to_string(clock_year);
+  for (const StorylineStart& s : kStorylines)
+    if (s.storyline == storyline) name += std::string(name.empty() ? "" : ", ") + s.name + " under way";
+  return name;
+}
+
 std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters, const std::string& currency,
-                                std::vector<ColumnEnd>* columns) {
+                                std::vector<ColumnEnd>* columns, const ProofWorld& world) {
   GameSpec spec{10, 1, 30, seed};
   spec.currency = currency;
-  const auto game = std::make_shared<ShippedGame>(data_dir, spec);
+  const auto game = std::make_shared<ShippedGame>(data_dir);
+  if (world.clock_year != 0) game->hp.clock.Set({world.clock_year, 6, 1, 9, 0, 0, 0.0});
+  game->Generate(spec);
   GameState& g = *game->g;
   for (int q = 0; q < quarters && g.NoGame != "Y";) {
     const int32_t quarter = g.Quarter;
@@ -553,6 +591,8 @@ std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int 
     game->EndTurn();
     if (g.Quarter != quarter) ++q;
   }
+  for (const StorylineStart& s : kStorylines)
+    if (s.storyline == world.storyline) s.start(g);
   BuyCallsForTheHumanSeat(g);
   save::FieldMap map = save::MapFields(g);
   const auto work = std::make_shared<const std::string>(std::move(map.bytes));

@@ -105,6 +105,24 @@ struct ColumnEnd {
   std::string Bytes(const std::vector<Edit>& made) const;
 };
 
+// The world a proof's game is played in, besides its currency. A rule that
+// runs only in some years or in a storyline (the oil crisis steps its war
+// each year it runs) plays an end only in such a world.
+struct ProofWorld {
+  // The clock's year when the game is set up, 0 for the platform's own: the
+  // game starts in the year after it, held to the calendar's start years,
+  // so a clock past the last start year plays the calendar's last years.
+  int32_t clock_year = 0;
+  // A storyline under way when the proof's game is saved, as its outbreak
+  // starts it. The world runs one storyline at a time (the pandemic's year
+  // runs none of the others' yearly steps), so each is a world of its own.
+  enum class Storyline { kNone, kOilCrisis, kMortgageCrisis, kPandemic };
+  Storyline storyline = Storyline::kNone;
+  // The storyline of a name ("oil crisis", "mortgage crisis", "pandemic").
+  static std::optional<Storyline> StorylineNamed(const std::string& name);
+  std::string Name() const;  // "" for the ordinary world
+};
+
 // The game a proof starts from: `quarters` quarters of a seeded game in
 // `currency` (a code of the currency table, at its rate) played on the
 // shipped world in `data_dir`, with ten calls bought for the human seat
@@ -121,7 +139,8 @@ struct ColumnEnd {
 //
 // With `columns` given, it also receives every column's ends (ColumnEnd).
 std::vector<RangeEnd> RangeEnds(const std::string& data_dir, uint32_t seed, int quarters,
-                                const std::string& currency = "USA", std::vector<ColumnEnd>* columns = nullptr);
+                                const std::string& currency = "USA", std::vector<ColumnEnd>* columns = nullptr,
+                                const ProofWorld& world = {});
 
 // A column is played on for at least this many quarters (a year turns)
 // before it is saved and opened again.

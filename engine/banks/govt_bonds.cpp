@@ -191,7 +191,12 @@ void BuyBonds(GameState& g, int32_t N) {
 
 }  // namespace
 
-std::string AuctionCoupon(double yield) { return text::Using("0#.00", std::floor(4 * yield) / 4); }
+// A bond's terms keep its coupon in two digits before the point: a yield
+// below nothing auctions a bond that pays none, and one of 100 or more pays
+// the most those digits hold.
+std::string AuctionCoupon(double yield) {
+  return text::Using("0#.00", std::clamp(std::floor(4 * yield) / 4, 0.0, kHighestCoupon));
+}
 
 void TBondInterest(GameState& g) {
   PayIssueInterest(g, LongIssue(g));

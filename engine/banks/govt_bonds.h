@@ -17,7 +17,8 @@ void ManageTBonds(GameState& g, int32_t N);
 
 // The coupon text of a new long bond auctioned at `yield` percent: the
 // yield rounded down to a quarter point, two digits before the point
-// ("04.75").
+// ("04.75"), held to 0 .. kHighestCoupon.
+inline constexpr double kHighestCoupon = 99.75;
 std::string AuctionCoupon(double yield);
 
 }  // namespace tess

@@ -100,7 +100,8 @@ bool ConvertibleTerms(GameState& g, Terms& t) {
 }
 
 // The coupon in steps of 0.05 from the loan rate the company would pay once
-// the issue is on its books; false above 15 percent.
+// the issue is on its books; false above 15 percent, or below nothing (a
+// loan rate below 0, which the market does not lend at in bonds).
 bool SetCoupon(GameState& g, Terms& t) {
   const int32_t n = t.n;
   double base = g.IndNum(n) == kBankIndustry ? 1.25 : 1.0;
@@ -115,7 +116,7 @@ bool SetCoupon(GameState& g, Terms& t) {
     if (g.CredRating(n) > 6 && c > 50) c -= 20;
   }
   t.coupon = c / 20;
-  return t.coupon <= 15;
+  return t.coupon >= 0 && t.coupon <= 15;
 }
 
 std::string Descriptor(const Terms& t) {

@@ -103,6 +103,7 @@ TEST_F(BondIssueTest, RefusalsLeaveLoanCashAndDescriptorAsTheyWere) {
        }},
       {"below 50 x ExchRate", [](IssueWorld& w) { w.g.ExchRate = 5; }},
       {"coupon above 15", [](IssueWorld& w) { w.g.PrimeRate = w.g.PrimeTarget = 30; }},
+      {"coupon below 0", [](IssueWorld& w) { w.g.PrimeRate = w.g.PrimeTarget = -20; }},
   };
   for (const auto& c : cases) {
     IssueWorld w;

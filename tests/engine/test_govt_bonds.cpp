@@ -91,7 +91,9 @@ TEST_F(GovtBondTest, AuctionCouponIsTheYieldRoundedDownToAQuarter) {
   const struct {
     double yield;
     const char* coupon;
-  } cases[] = {{4.99, "04.75"}, {5.0, "05.00"}, {10.3, "10.25"}, {0.2, "00.00"}};
+  } cases[] = {{4.99, "04.75"}, {5.0, "05.00"}, {10.3, "10.25"}, {0.2, "00.00"},
+               // Held to what a bond's terms hold: no coupon below nothing, two digits.
+               {-0.1, "00.00"}, {-20, "00.00"}, {99.9, "99.75"}, {100, "99.75"}};
   for (const auto& c : cases) EXPECT_EQ(AuctionCoupon(c.yield), c.coupon) << c.yield;
 }
 
