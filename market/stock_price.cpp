@@ -119,7 +119,12 @@ double PriceChange(GameState& g, int32_t N, double O, double T, bool distressed)
     if (0.85 * T > O) C = O * (0.02 + 0.09 * g.rng.Rnd());
     if (1.2 * T < O) C = -O * (0.05 + 0.08 * g.rng.Rnd());
     if (3 * g.rng.Rnd() > 2) C = -C;
-  } else if (5 * g.rng.Rnd() > 4) {
+  } else if (5 * g.rng.Rnd() > 4 && O - C >= kCollapsePrice * g.Shares(N)) {
+    // One move in five turns against the run, but never through the whole
+    // value: a price far below its target may rise by more than the stock
+    // is worth, and that rise turned would collapse the stock (one share
+    // outstanding, its holders keeping theirs) though it is worth many
+    // times its price.
     C = -C;
   }
   return C;

@@ -229,9 +229,8 @@ class TradingSeats {
     Select(c);
     const int before = Options();
     const double price = g.MktValue(c) / g.Shares(c);
-    std::vector<std::string> months;
     game_.hp.ui.AnswerInput("Enter the strike price", std::to_string(static_cast<int>(price)));
-    testing::PickReportLine(game_.hp, kOptionMonthLine, months);
+    testing::PickReportLine(game_.hp, kOptionMonthLine, option_months_);
     game_.hp.ui.AnswerInput("Enter the number of options to buy", "10");
     FrontBuyOptions(g, 1);
     trades_ += Options() > before;
@@ -242,6 +241,10 @@ class TradingSeats {
   static constexpr int kOptionMonthLine = 6;
 
   soak::ShippedGame game_;
+  // The lines of the options' table the last purchase showed. A purchase
+  // that shows no table leaves its pick for the next table shown, a later
+  // turn's: it must still have a place to put them.
+  std::vector<std::string> option_months_;
   int32_t human_ = 0;
   int turns_ = 0;
   int trades_ = 0;

@@ -262,6 +262,40 @@ TEST_F(StockPriceTest, MoveDampingAndCuts) {
   EXPECT_EQ(100 + PriceChange(g, kCompany, 100, 200, false), 120);
 }
 
+// A dear stock far below its target may rise by more than its whole value
+// in one move. One move in five turns against the run, but never through
+// the whole value: turned, such a rise would collapse a stock worth many
+// times its price (one share outstanding, its holders keeping theirs).
+TEST_F(StockPriceTest, AMoveTurnedAgainstTheRunNeverTakesTheWholeValue) {
+  g.CredRating(kCompany) = 1;  // the whole change, then cut to a fifth
+  g.PriceMode = 1;
+  g.Shares(kCompany) = 100;  // 2000 is a price of 20
+  const struct {
+    double target;
+    bool may_turn;
+  } rows[] = {
+      {4000, true},     // a rise of 400: turned, a fall to 1600
+      {11950, true},    // 1990: turned, 10 is left, a price of 0.10
+      {12010, false},   // 2002: turned, it would leave less than nothing
+      {100000, false},  // 19600, ten times the old value
+  };
+  int turned = 0;
+  for (const auto& r : rows) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(std::to_string(r.target) + " seed " + std::to_string(seed));
+      Rng twin(seed);
+      const bool turns = 5 * twin.Rnd() > 4;
+      turned += turns ? 1 : 0;
+      const double rise = 0.2 * (r.target - 2000);
+      g.rng.Seed(seed);
+      const double C = PriceChange(g, kCompany, 2000, r.target, false);
+      EXPECT_DOUBLE_EQ(C, turns && r.may_turn ? -rise : rise);
+      EXPECT_GT(2000 + C, 0);
+    }
+  }
+  EXPECT_GT(turned, 0);  // the seeds draw the turn
+}
+
 // A bank's own price rules start above a price of 12: at 12 a move far
 // below the target is an ordinary step, cut to a fifth; just above 12 it is
 // a rise (or, reversed, a fall) of 2 % to 11 % of the old value.

@@ -7,12 +7,13 @@
 // fee), a state that only a long game reaches (both cryptocurrency trusts
 // gone), a run of failures that steps a shared cell down each time (every
 // bank's loans at their bottom), an option's strike at its bottom and its
-// contracts at their top on a company that splits, and the calendar's ends:
-// each at its end, for the whole column where the rule takes every entity,
-// is opened in a program started afresh, played four quarters with every
-// seat's turns (the year turns among them), saved and opened again, without
-// an error, a box telling of one, or a cell outside its range other than an
-// amount the pass's end holds at its end.
+// contracts at their top on a company that splits, large holdings of
+// companies priced far below their worth, and the calendar's ends: each at
+// its end, for the whole column where the rule takes every entity, is opened
+// in a program started afresh, played four quarters with every seat's turns
+// (the year turns among them), saved and opened again, without an error, a
+// box telling of one, or a cell outside its range other than an amount the
+// pass's end holds at its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "engine/deals/corporate_deals.h"
+#include "market/holdings.h"
 #include "setup/new_game.h"
 #include "setup/save_file.h"
 #include "setup/save_io.h"
@@ -175,6 +177,31 @@ void TwoTopSwaps(GameState& g) {
   g.SwapLedger(0) = std::to_string(count);
 }
 
+// Each player's large holding of a company of its own whose cash stands
+// at the top of its range, far past its market value: its price runs far
+// below its target, rising by more than its whole value a move. A move
+// turned against that run never collapses the stock (one share
+// outstanding, the holding kept, then far above it).
+void EachPlayerHoldsACompanyFarBelowItsValue(GameState& g) {
+  int32_t c = kFirstCompany;
+  for (int32_t p = 1; p <= g.NumPlayers; ++p, ++c) {
+    while (c <= kMaxEntity && (g.ST(c) != 1 || g.IndNum(c) >= kHoldingIndustry || FindHoldingSlot(g, p, c) == 0 ||
+                               g.HoldCorp(FindHoldingSlot(g, p, c), p) == c))
+      ++c;
+    ASSERT_LE(c, kMaxEntity);
+    g.Cash(c) = static_cast<double>(save::kCorpAmount.hi);
+    g.Shares(c) = 5;
+    g.MktValue(c) = 20 * g.Shares(c);  // a price of 20
+    const int32_t k = FindHoldingSlot(g, p, c);
+    ++g.HoldCorp(0, p);
+    ASSERT_EQ(k, g.HoldCorp(0, p));  // the slots stay packed
+    g.HoldCorp(k, p) = static_cast<int16_t>(c);
+    // A fifth of what the company's shares outstanding allow a player.
+    g.HoldShares(k, p) = 100'000'000;
+    g.HoldCost(k, p) = 20.0L * g.HoldShares(k, p);
+  }
+}
+
 // Both cryptocurrency trusts out of the game as play takes a fund out (its
 // coins sold, then wound up: status 2), and the leveraged long fund started
 // anew under its alternate name. Such a game is one of this version: opening
@@ -246,6 +273,7 @@ TEST(SavedEndsPlayedOnTest, ACellAtItsEndPlaysFourQuartersSavesAndOpensAgain) {
            }
          }
        }},
+      {"each player's large holding of a company far below its value", EachPlayerHoldsACompanyFarBelowItsValue},
       {"both cryptocurrency trusts gone", BothTrustsGone,
        [](const GameState& s) {
          EXPECT_EQ(s.ST(kBitcoinTrust), 2);
