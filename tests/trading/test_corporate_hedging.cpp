@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "setup/save_ranges.h"
 #include "tests/trading/futures_world.h"
 #include "text/numbers.h"
 #include "trading/commodities/hedge_rules.h"
@@ -129,6 +130,23 @@ TEST_F(HedgingTest, TheSizeFollowsTheRatingAndTheSmallestPositions) {
   EXPECT_EQ(hedge::Contracts(g, d, 1000), -30);
   g.BorrowPower = 30 * 1000 * 0.08 - 1;  // the margin would exceed the borrowing power
   EXPECT_EQ(hedge::Contracts(g, d, 1000), 0);
+}
+
+// A working capital carried far past its top within the pass: the hedge
+// is worth no more than the company's amounts hold, so its record can be
+// saved.
+TEST_F(HedgingTest, NoHedgeIsWorthMoreThanItsHoldersAmountsHold) {
+  hedge::Decision d;
+  d.E = kDriller;
+  d.name = "OIL";
+  d.action = "SELL";
+  g.BorrowPower = 1e15;
+  g.RatingText = "A";
+  const double most = static_cast<double>(save::EntityHolding(kDriller, g.ExchRate).hi);
+  g.WorkingCapital(kDriller) = 100 * most;
+  EXPECT_EQ(hedge::Contracts(g, d, 1000), -most / 1000);
+  g.WorkingCapital(kDriller) = 1000 * 30 / 0.4;  // well inside: as before
+  EXPECT_EQ(hedge::Contracts(g, d, 1000), -30);
 }
 
 // ---- The projection ----
