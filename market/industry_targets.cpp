@@ -9,6 +9,7 @@
 #include "core/int_set.h"
 #include "core/market_series.h"
 #include "market/model_utils.h"
+#include "market/prime_rate.h"
 #include "market/supply_demand.h"
 #include "reports/history_stats.h"
 #include "shell/messages.h"
@@ -419,7 +420,7 @@ void GetNewTargRate(GameState& g) {
       g, "GetNewTargRate",
       [&] {
         if (g.MarketLevel < 0.55f) {
-          g.MarketLevel = 0.5f;
+          g.MarketLevel = kEconomyBandBottom;
           g.EconFactor = 0.58;
         } else if (g.MarketLevel > 1.45f) {
           g.MarketLevel = 1.5f;

@@ -56,6 +56,11 @@ double CommodPriceValue(GameState& g, const std::string& name, int32_t month, in
 double FuturesValue(GameState& g, const std::string& record);
 // The same for a record already read into its fields.
 double FuturesValue(GameState& g, const futures::Row& row);
+// The most contracts of one record of `holder`, each worth `value`, whose
+// worth its holder's amounts hold (what a saved game keeps of a position):
+// a holder's cash carried past its top within the pass buys no more.
+// Unbounded for a contract worth nothing.
+double MostContractsHeld(const GameState& g, int32_t holder, double value);
 
 // ---- The ledger ----
 

@@ -25,6 +25,15 @@ class HedgingTest : public FuturesTest {
   static constexpr int32_t kAirline = 604;  // industry 11: buys oil forward
   static constexpr int32_t kInsurer = 100;
 
+  // The driller's decision to trade oil futures (`action` "BUY" or "SELL").
+  static hedge::Decision DrillersOil(const char* action) {
+    hedge::Decision d;
+    d.E = kDriller;
+    d.name = "OIL";
+    d.action = action;
+    return d;
+  }
+
   HedgingTest() {
     g.Quarter = 2;
     g.Year = 2031;  // past the game's first quarter
@@ -102,10 +111,7 @@ TEST_F(HedgingTest, AnInsurerNeverSellsTheIndex) {
 }
 
 TEST_F(HedgingTest, TheSizeFollowsTheRatingAndTheSmallestPositions) {
-  hedge::Decision d;
-  d.E = kDriller;
-  d.name = "OIL";
-  d.action = "BUY";
+  hedge::Decision d = DrillersOil("BUY");
   g.BorrowPower = 1000000;
   const struct {
     double work_cap;
@@ -136,10 +142,7 @@ TEST_F(HedgingTest, TheSizeFollowsTheRatingAndTheSmallestPositions) {
 // is worth no more than the company's amounts hold, so its record can be
 // saved.
 TEST_F(HedgingTest, NoHedgeIsWorthMoreThanItsHoldersAmountsHold) {
-  hedge::Decision d;
-  d.E = kDriller;
-  d.name = "OIL";
-  d.action = "SELL";
+  const hedge::Decision d = DrillersOil("SELL");
   g.BorrowPower = 1e15;
   g.RatingText = "A";
   const double most = static_cast<double>(save::EntityHolding(kDriller, g.ExchRate).hi);

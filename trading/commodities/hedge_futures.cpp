@@ -12,7 +12,6 @@
 #include "core/industry_codes.h"
 #include "market/valuation.h"
 #include "platform/ui.h"
-#include "setup/save_ranges.h"
 #include "shell/clock.h"
 #include "shell/play/headlines.h"
 #include "text/mask.h"
@@ -279,10 +278,7 @@ double Contracts(GameState& g, const Decision& d, double V) {
     q = text::RoundHalfEven(0.4 * g.WorkingCapital(d.E) / V);
   const double A = FuturesAllowance(g, d.E, d.name, d.action);
   if (A < q) q = A;
-  // A position's worth is one of its holder's amounts: no hedge is worth
-  // more than one holds (a fund's cash carried past its top within the pass
-  // sells no more).
-  if (V > 0) q = std::min(q, std::floor(static_cast<double>(save::EntityHolding(d.E, g.ExchRate).hi) / V));
+  q = std::min(q, MostContractsHeld(g, d.E, V));
   if (q < 12) q -= 1;
   if (d.name == "OIL" && g.OilCrisis != 0 && g.OilCrisisLevel > 0 && A >= 100 && q > 100) q = 100;
   if (q < 2 || q * V * 0.08 > g.BorrowPower) return 0;

@@ -1,11 +1,14 @@
 // The futures ledger: storing and removing records, counting an owner's
 // positions and ordering them by delivery for the positions report.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
 #include "core/errors.h"
 #include "market/holdings.h"
+#include "setup/save_ranges.h"
 #include "trading/contract_ledger.h"
 #include "trading/futures.h"
 #include "trading/futures/futures_record.h"
@@ -35,6 +38,12 @@ void FuturesUpdate(GameState& g, const std::string& record, int32_t slot) {
           StoreRecord(g.FuturesLedger, text);  // a full ledger loses the record
       },
       [&] { return text; });
+}
+
+double MostContractsHeld(const GameState& g, int32_t holder, double value) {
+  const double worth = std::fabs(value);
+  if (worth == 0) return std::numeric_limits<double>::infinity();
+  return std::floor(static_cast<double>(save::EntityHolding(holder, g.ExchRate).hi) / worth);
 }
 
 int32_t CountFuturesPositions(GameState& g, int32_t entity) {
