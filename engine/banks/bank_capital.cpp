@@ -6,7 +6,6 @@
 
 #include "core/entity_ranges.h"
 #include "engine/banks/bank_liquidity.h"
-#include "engine/deals/ownership.h"
 #include "engine/finance/corporate_issues.h"
 #include "engine/news/company_events.h"
 #include "market/bond_prices.h"
@@ -58,47 +57,44 @@ bool ParentRescue(GameState& g, int32_t b, const Control& c) {
   return true;
 }
 
-// The largest holder buys 5 or 10 % of new stock at 95 % of value; a
-// shortfall of cash is borrowed from its bank. The percentage, 0 when no
-// placement was made.
-int32_t PrivatePlacement(GameState& g, int32_t b, const Control& c) {
+// A private placement with the largest holder: 5 or 10 % of new stock at
+// 95 % of value.
+struct Placement {
+  int32_t pct = 0;  // 0 when the largest holder takes none
+  double price = 0;
+};
+
+// The placement the largest holder can take: it must be under a
+// corporation's control, hold the bank, and have the credit to borrow what
+// its cash lacks; the bank must not be a recent issuer and keep 5 % in
+// public hands.
+Placement PlacementTerms(GameState& g, int32_t b, const Control& c) {
   const int32_t p = c.largest;
-  if (p <= 10 || g.Owner(p) <= 10 || RecentIssuerCheck(g, b) != 0) return 0;
-  double a = 5 * g.MktValue(b) * 0.95;
+  if (p <= 10 || g.Owner(p) <= 10 || RecentIssuerCheck(g, b) != 0) return {};
+  const double a = 5 * g.MktValue(b) * 0.95;
   CorpInfoItems(g, p);
-  const int32_t k = HoldingSlot(g, p, b);
-  if (g.BorrowPower <= 1.5 * a || k <= 0 || c.public_pct < 5) return 0;
-  int32_t pct = 5;
-  if (g.BorrowPower > 3 * a) {
-    pct = 10;
-    a *= 2;
-  }
-  g.Cash(p) -= a;
-  if (g.Cash(p) < 0) {
-    g.Loan(p) -= g.Cash(p);
-    g.Cash(g.BA(p)) += g.Cash(p);
-    g.Cash(p) = 0;
-  }
-  g.HoldShares(k, p) += pct;
-  g.HoldCost(k, p) += a;
-  g.Shares(b) *= 1 + 0.01 * pct;
-  g.MktValue(b) *= 1 + 0.01 * pct;
-  return pct;
+  if (g.BorrowPower <= 1.5 * a || HoldingSlot(g, p, b) <= 0 || c.public_pct < 5) return {};
+  if (g.BorrowPower > 3 * a) return {10, 2 * a};
+  return {5, a};
 }
 
-// One bank's offering; true when it counts as a rescue.
+// One bank's offering, placed privately when the largest holder takes it;
+// true when it counts as a rescue. A placement the bank may not make now is
+// no rescue and changes nothing.
 bool Offering(GameState& g, int32_t b, const Control& c) {
   if (RecentIssuerCheck(g, b) == 1) return false;
-  int32_t pct = PrivatePlacement(g, b, c);
-  const bool placed = pct > 0;
-  if (!placed) pct = text::CInt(15 * g.rng.Rnd() + 10);
-  g.PassVal1 = pct;
-  PubStockIssue(g, b, placed ? 2 : 1);
+  const Placement placement = PlacementTerms(g, b, c);
+  const bool placed = placement.pct > 0;
+  if (placed) {
+    if (!PlaceStock(g, b, placement.pct, c.largest, placement.price)) return false;
+  } else {
+    g.PassVal1 = text::CInt(15 * g.rng.Rnd() + 10);
+    PubStockIssue(g, b, 1);
+  }
   if (g.CtrlCount > 19) {
     CorpControl(g, b);
     if (g.CtrlCount == c.pct) return false;
   }
-  if (placed) BalanceOwnership(g, b, c.public_pct == 0 ? 1 : 0);
   ListIssuerAtRandom(g, placed ? -b : b);
   return true;
 }

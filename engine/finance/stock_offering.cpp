@@ -1,11 +1,13 @@
-// Public stock offerings: new shares sold for cash, the holders diluted and
-// the price and its history restated for the larger share count.
+// Stock offerings: new shares sold for cash to the public or, in a private
+// placement, to one corporate holder; the holders diluted and the price and
+// its history restated for the larger share count.
 #include <string>
 
 #include "core/entity_ranges.h"
 #include "engine/deals/ownership.h"
 #include "engine/finance/corporate_issues.h"
 #include "market/control.h"
+#include "market/holdings.h"
 #include "market/model_utils.h"
 #include "market/valuation.h"
 #include "reports/history.h"
@@ -66,12 +68,28 @@ void RestatePrice(GameState& g, int32_t c, int32_t pct, bool ipo) {
   ScaleHistory(g, c, pct);
 }
 
-void Offer(GameState& g, int32_t c, int32_t pct) {
-  if (g.ST(c) != 1 || !IsCorp(c)) return;
+// The issuer and the moment checked: false when c may not sell stock now,
+// and then nothing has changed. Leaves c's control recomputed; `ipo` tells
+// whether none of its stock is in public hands.
+bool MayOffer(GameState& g, int32_t c, bool& ipo) {
+  if (g.ST(c) != 1 || !IsCorp(c)) return false;
   CorpControl(g, c);
-  const bool ipo = g.PublicPct == 0;
-  if (!BankMayIssue(g, c)) return;
-  const double amount = ToInt64(pct * g.MktValue(c));
+  ipo = g.PublicPct == 0;
+  return BankMayIssue(g, c);
+}
+
+// The corporate holder that buys a whole issue, in its first slot of the
+// issuer.
+struct Buyer {
+  int32_t holder = 0;
+  int32_t slot = 0;
+};
+
+// Books pct percent of new stock of c sold for `amount`: to the public, or
+// to `buyer`, whose stake gains what it bought before every stake shrinks to
+// its share of the enlarged stock. Rounding many stakes can carry their sum
+// past 100; a buyer's issue trims it back.
+void Book(GameState& g, int32_t c, int32_t pct, bool ipo, double amount, const Buyer* buyer) {
   g.Cash(c) += amount;
   const std::string headline = OfferingHeadline(g, c, amount, ipo);
   if (ipo)
@@ -81,11 +99,32 @@ void Offer(GameState& g, int32_t c, int32_t pct) {
   g.Shares(c) *= 1 + 0.01 * pct;
   AdjustCVTerms(g, c, amount, pct);
   AdjustAlertsForSplit(g, c, 0, pct);
+  if (buyer != nullptr) {
+    g.HoldShares(buyer->slot, buyer->holder) += pct;
+    g.HoldCost(buyer->slot, buyer->holder) += amount;
+  }
   DiluteHolders(g, c, pct);
+  if (buyer != nullptr) BalanceOwnership(g, c, 0);
   RestatePrice(g, c, pct, ipo);
   UpdateControl(g, c);
   RecaptureExcessLoss(g, c, 0);
   if (!headline.empty()) g.Headline = headline;
+}
+
+void Offer(GameState& g, int32_t c, int32_t pct) {
+  bool ipo = false;
+  if (!MayOffer(g, c, ipo)) return;
+  Book(g, c, pct, ipo, ToInt64(pct * g.MktValue(c)), nullptr);
+}
+
+// The buyer pays from its cash; a shortfall is borrowed from its bank.
+void Pay(GameState& g, int32_t buyer, double amount) {
+  g.Cash(buyer) -= amount;
+  if (g.Cash(buyer) >= 0) return;
+  const double shortfall = -g.Cash(buyer);
+  g.Loan(buyer) += shortfall;
+  if (g.BA(buyer) >= kFirstCorp) g.Cash(g.BA(buyer)) -= shortfall;
+  g.Cash(buyer) = 0;
 }
 
 }  // namespace
@@ -95,6 +134,17 @@ void PubStockIssue(GameState& g, int32_t N, int32_t /*mode*/) {
   g.PassVal1 = 0;
   if (pct < 5 || pct > 49) return;
   Trap(g, "PubStockIssue", [&] { Offer(g, N, pct); }, {}, [N] { return N; });
+}
+
+bool PlaceStock(GameState& g, int32_t N, int32_t pct, int32_t buyer, double amount) {
+  const int32_t slot = HoldingSlot(g, buyer, N);
+  if (pct < 5 || pct > 49 || !IsCorp(buyer) || g.ST(buyer) != 1 || slot <= 0) return false;
+  bool ipo = false;
+  if (!MayOffer(g, N, ipo)) return false;
+  Pay(g, buyer, amount);
+  const Buyer b{buyer, slot};
+  Book(g, N, pct, ipo, amount, &b);
+  return true;
 }
 
 }  // namespace tess

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -270,33 +271,94 @@ TEST_F(BankRescueTest, AWhollyOwningParentInjectsCapital) {
   EXPECT_FALSE(Listed(b));
 }
 
-// A largest holder under corporate control buys 10 % of new stock at 95 %
-// of value before the offering; a holder under a player's control leaves it
-// to a public offering of 10 to 25 %.
-TEST_F(BankRescueTest, APrivatePlacementOrAPublicOffering) {
-  for (const int32_t parent_owner : {0, 1}) {
-    Banks(200, 60, parent_owner);
-    g.rng.Fix(7);
-    g.RescueRatingLimit = 6;
-    BankCapital(g);
-    const std::vector<int32_t> rescued = Rescued();
-    ASSERT_EQ(rescued.size(), 1u) << parent_owner;
-    const int32_t b = rescued[0], p = 600 + b;
-    EXPECT_EQ(g.RescueRatingLimit, 5) << parent_owner;
-    if (parent_owner == 0) {
-      EXPECT_DOUBLE_EQ(g.Cash(p), 50000 - 95);
-      EXPECT_DOUBLE_EQ(static_cast<double>(g.HoldCost(1, p)), 500 + 95);
-      EXPECT_NEAR(g.Shares(b), 1.1 * 1.1, 1e-9);  // the placement, then its offering
-      EXPECT_EQ(Pct(p, b), 64);                    // 70 % diluted by the offering
-      EXPECT_TRUE(Listed(-b));
-    } else {
-      EXPECT_DOUBLE_EQ(g.Cash(p), 50000);
-      const double pct = 100 * (g.Shares(b) - 1);
-      EXPECT_GE(pct, 10 - 1e-9);
-      EXPECT_LE(pct, 25 + 1e-9);
-      EXPECT_EQ(Pct(p, b), std::lround(6000 / (100 + pct)));
-      EXPECT_TRUE(Listed(b));
+// A largest holder under a player's control leaves the rescue to a public
+// offering of 10 to 25 %.
+TEST_F(BankRescueTest, APublicOfferingWhenThePlayersHolderTakesNone) {
+  Banks(200, 60, 1);
+  g.rng.Fix(7);
+  g.RescueRatingLimit = 6;
+  BankCapital(g);
+  const std::vector<int32_t> rescued = Rescued();
+  ASSERT_EQ(rescued.size(), 1u);
+  const int32_t b = rescued[0], p = 600 + b;
+  EXPECT_EQ(g.RescueRatingLimit, 5);
+  EXPECT_DOUBLE_EQ(g.Cash(p), 50000);
+  const double pct = 100 * (g.Shares(b) - 1);
+  EXPECT_GE(pct, 10 - 1e-9);
+  EXPECT_LE(pct, 25 + 1e-9);
+  EXPECT_EQ(Pct(p, b), std::lround(6000 / (100 + pct)));
+  EXPECT_TRUE(Listed(b));
+}
+
+int64_t StakesIn(const GameState& g, int32_t c) {
+  int64_t sum = 0;
+  for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h)
+    for (int32_t k = 1; k <= kHoldSlots; ++k)
+      if (g.HoldCorp(k, h) == c) sum += g.HoldShares(k, h);
+  return sum;
+}
+
+// A largest holder under corporate control buys new stock at 95 % of
+// value, once: the bank is credited what the holder pays, the cash the
+// holder lacks is borrowed from its own bank, and the stakes, the holder's
+// with what it bought, shrink to their share of the enlarged stock. A bank
+// whose capital is not thin may sell no stock, and then nothing moves. (A
+// bank's cash follows its borrowers' deposits when it is valued, so the
+// holders keep no cash where a bank valued later would take it in.)
+TEST_F(BankRescueTest, APrivatePlacementSellsWhatItBooksOnce) {
+  const struct {
+    const char* what;
+    double bank_cash;  // 2000 is capital past what lets a bank issue
+    double holder_cash, holder_loan;
+    int32_t pct;  // placed; 0 when refused
+    double paid, borrowed;
+    int64_t stake;  // the holder's after
+  } rows[] = {
+      {"ten percent, paid in cash", 200, 50000, 0, 10, 95, 0, 64},
+      {"ten percent, borrowed", 200, 0, 0, 10, 95, 95, 64},
+      // Credit of 100 beside a cash of 20: the smallest placement, at 47.5.
+      {"five percent, partly borrowed", 200, 20, 380, 5, 47.5, 27.5, 62},
+      {"refused", 2000, 0, 0, 0, 0, 0, 60},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    Banks(r.bank_cash, 60);
+    g.CreditMultiple = 2;
+    for (int32_t b = kFirstBank; b <= kLastBank; ++b) {
+      const int32_t p = 600 + b;
+      g.Cash(p) = r.holder_cash;
+      g.Loan(p) = r.holder_loan;
+      g.BA(p) = static_cast<int16_t>(b == kLastBank ? kFirstBank : kLastBank);
     }
+    g.rng.Fix(7);
+    g.RescueRatingLimit = 10;
+    BankCapital(g);
+    std::vector<int32_t> issued;
+    for (int32_t b = kFirstBank; b <= kLastBank; ++b) {
+      EXPECT_LE(StakesIn(g, b), 100) << b;
+      if (g.Shares(b) != 1) issued.push_back(b);
+    }
+    if (r.pct == 0) {
+      EXPECT_TRUE(issued.empty());
+      for (int32_t b = kFirstBank; b <= kLastBank; ++b) {
+        EXPECT_EQ(Pct(600 + b, b), r.stake) << b;
+        EXPECT_EQ(g.Cash(600 + b), r.holder_cash) << b;
+        EXPECT_FALSE(Listed(-b)) << b;
+      }
+      continue;
+    }
+    ASSERT_EQ(issued.size(), 1u);
+    const int32_t b = issued[0], p = 600 + b, lender = g.BA(p);
+    EXPECT_NEAR(g.Shares(b), 1 + 0.01 * r.pct, 1e-12);
+    EXPECT_NEAR(g.MktValue(b), 10 * (1 + 0.01 * r.pct), 1e-9);
+    EXPECT_DOUBLE_EQ(g.Cash(b), r.bank_cash + r.paid);
+    EXPECT_DOUBLE_EQ(g.Cash(p), std::max(r.holder_cash - r.paid, 0.0));
+    EXPECT_DOUBLE_EQ(g.Loan(p), r.holder_loan + r.borrowed);
+    EXPECT_DOUBLE_EQ(g.Cash(lender), r.bank_cash - r.borrowed);
+    EXPECT_DOUBLE_EQ(static_cast<double>(g.HoldCost(1, p)), 500 + r.paid);
+    EXPECT_EQ(Pct(p, b), r.stake);
+    EXPECT_TRUE(Listed(-b));
+    EXPECT_EQ(g.RescueRatingLimit, 9);
   }
 }
 

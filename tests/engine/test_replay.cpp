@@ -231,7 +231,8 @@ class TradingSeats {
     const double price = g.MktValue(c) / g.Shares(c);
     game_.hp.ui.AnswerInput("Enter the strike price", std::to_string(static_cast<int>(price)));
     testing::PickReportLine(game_.hp, kOptionMonthLine, option_months_);
-    game_.hp.ui.AnswerInput("Enter the number of options to buy", "10");
+    // One call: as many as the cash allows may be fewer than a round lot.
+    game_.hp.ui.AnswerInput("Enter the number of options to buy", "1");
     FrontBuyOptions(g, 1);
     trades_ += Options() > before;
   }

@@ -92,5 +92,53 @@ TEST_F(OfferingTest, AWellCapitalisedBankNeverIssues) {
   EXPECT_EQ(g.Shares(kBank), 1);
 }
 
+// ACME places 10 % with PRNT, its largest holder at 20 %, while fifteen
+// holders of 5 % each leave 5 % in public hands. Each 5 % shrinks to 4.55
+// and rounds back to 5, so the stakes would sum to 102: the buyer's 27 %
+// gives up the two points.
+TEST_F(OfferingTest, APlacementKeepsTheStakesWithinTheWholeCompany) {
+  Holds(kParent, 1, kIssuer, 20, 100);
+  g.Cash(kParent) = 500;
+  for (int32_t h = 700; h < 715; ++h) {
+    Corp(h, 7, "H" + std::to_string(h), 50);
+    g.Owner(h) = h;
+    Holds(h, 1, kIssuer, 5, 25);
+  }
+  g.PricePremium(kIssuer) = 0;
+  ASSERT_TRUE(PlaceStock(g, kIssuer, 10, kParent, 95));
+  EXPECT_DOUBLE_EQ(g.Cash(kIssuer), 100 + 95);
+  EXPECT_DOUBLE_EQ(g.Cash(kParent), 500 - 95);
+  EXPECT_DOUBLE_EQ(static_cast<double>(g.HoldCost(1, kParent)), 100 + 95);
+  EXPECT_NEAR(g.Shares(kIssuer), 1100, 1e-9);
+  EXPECT_NEAR(g.MktValue(kIssuer), 11, 1e-9);
+  EXPECT_EQ(g.PricePremium(kIssuer), -10);
+  EXPECT_EQ(Pct(kParent, kIssuer), 25);
+  for (int32_t h = 700; h < 715; ++h) EXPECT_EQ(Pct(h, kIssuer), 5) << h;
+  EXPECT_EQ(g.Headline, "ACME raises $95 million in public offering of stock.");
+}
+
+// A placement that cannot be made moves neither money nor stake.
+TEST_F(OfferingTest, ARefusedPlacementChangesNothing) {
+  const struct {
+    const char* what;
+    int32_t buyer, pct;
+  } rows[] = {
+      {"the buyer holds none of the issuer", kSmall, 10},
+      {"too large", kParent, 50},
+      {"too small", kParent, 4},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    Holds(kParent, 1, kIssuer, 30, 100);
+    g.Cash(kParent) = g.Cash(kSmall) = 500;
+    EXPECT_FALSE(PlaceStock(g, kIssuer, r.pct, r.buyer, 95));
+    EXPECT_EQ(g.Cash(kIssuer), 100);
+    EXPECT_EQ(g.Cash(r.buyer), 500);
+    EXPECT_EQ(g.Shares(kIssuer), 1000);
+    EXPECT_EQ(Pct(kParent, kIssuer), 30);
+    EXPECT_EQ(Pct(kSmall, kIssuer), 0);
+  }
+}
+
 }  // namespace
 }  // namespace tess::testing::stock_offering_test
