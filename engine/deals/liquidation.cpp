@@ -117,6 +117,18 @@ void CloseSlot(GameState& g, const Case& c) {
   if (!c.succession_note.empty()) Post(g, c.succession_note);
 }
 
+// The corporations' stakes in P, its own included, as control counts them:
+// the active holders'.
+int64_t CorporateStakes(GameState& g, int32_t P) {
+  int64_t total = 0;
+  for (int32_t i = kFirstCorp; i <= kMaxEntity; ++i) {
+    if (g.ST(i) != 1) continue;
+    for (int32_t k = 1; k <= kHoldSlots; ++k)
+      if (g.HoldCorp(k, i) == P && g.HoldShares(k, i) > 0) total += g.HoldShares(k, i);
+  }
+  return total;
+}
+
 // The other corporate holders of P grow by the stock P retires.
 void RestateHolders(GameState& g, int32_t P, int64_t o) {
   const double factor = 100.0 / static_cast<double>(100 - o);
@@ -138,6 +150,7 @@ void RetireOwnStock(GameState& g, Case& c) {
   const int32_t P = c.P;
   const int32_t k = FirstSlotOf(g, P, P);
   if (k == 0) return;
+  c.no_float = CorporateStakes(g, P) >= 100;
   c.own_pct = g.HoldShares(k, P);
   g.HoldCorp(k, P) = 0;
   g.HoldShares(k, P) = 0;
@@ -189,7 +202,13 @@ void Close(GameState& g, Case& c) {
   CloseSlot(g, c);
   RetireOwnStock(g, c);
   CorpControl(g, c.P);
-  if (g.PublicPct == c.own_pct) BalanceOwnership(g, c.P, 1);
+  // The other holders' rounded stakes come to all of P when the public had
+  // none of it, and to no more than 100 % otherwise: a float left beside
+  // the retired stock stays the public's.
+  if (c.own_pct > 0)
+    BalanceOwnership(g, c.P, c.no_float ? 1 : 0);
+  else if (g.PublicPct == 0)
+    BalanceOwnership(g, c.P, 1);
   CleanCo(g, c.T);
   if (g.ActiveCorps > 0) --g.ActiveCorps;  // 0 asks for a recount
   Reselect(g, c);

@@ -19,6 +19,7 @@ struct Case {
   std::string tax_note;          // tax attributes lost
   std::string succession_note;   // tax attributes inherited
   int64_t own_pct = 0;           // P's own stock it ends up holding
+  bool no_float = false;         // corporations held all of P before it retired its own
 };
 
 bool IsBankOrInsurer(int32_t type);

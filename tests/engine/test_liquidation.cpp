@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/entity_ranges.h"
 #include "engine/deals/liquidation.h"
 #include "platform/ui.h"
 #include "shell/main_ids.h"
@@ -203,6 +205,51 @@ TEST_F(LiquidationTest, AStakeInTheParentAboveNinePercentIsSoldFirstAndLessIsRet
     } else {
       EXPECT_DOUBLE_EQ(g.Shares(kP), 2 * 0.91);
       EXPECT_EQ(Pct(800, kP), 49);  // 45 x 100 / 91, rounded
+    }
+  }
+}
+
+// The stock T passes back is retired and P's other holders grow to fill it,
+// each rounded. Their stakes then come to all of P when nothing of P was
+// left to the public, and otherwise to no more than the float leaves: a
+// holder is never handed the public's part, and rounding never takes the
+// stakes past 100 %.
+TEST_F(LiquidationTest, RetiredStockLeavesTheOtherStakesWithinTheWholeAndThePublicItsPart) {
+  const struct {
+    const char* name;
+    int64_t retired;               // T's stake in P
+    std::vector<int64_t> holders;  // P's other corporate holders, from 801 on
+    int64_t total;                 // their stakes after
+    int64_t first;                 // 801's stake after
+  } cases[] = {
+      // 90 x 100 / 95 is 94.7: the public's 5 % stays its own.
+      {"a float beside it", 5, {90}, 95, 95},
+      // Fifteen 6 % stakes each round up to 7: 106 in all, trimmed to 100.
+      {"all corporate, rounded up", 9, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 1}, 100, 6},
+      // 5 x 100 / 91 rounds down to 5: the points lost go to the largest.
+      {"all corporate, rounded down", 9, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 1}, 100, 14},
+  };
+  for (const auto& c : cases) {
+    Corp(kT, 6, "SUBS");
+    Holds(kP, 1, kT, 100, 30);
+    Holds(kT, 1, kP, c.retired, 5);
+    for (size_t i = 0; i < c.holders.size(); ++i) {
+      const auto h = static_cast<int32_t>(801 + i);
+      Corp(h, 9, "H" + std::to_string(h));
+      Holds(h, 1, kP, c.holders[i], 1);
+    }
+    Liquidate(g, kP, kT);
+    ExpectNoErrors();
+    ASSERT_TRUE(Liquidated()) << c.name;
+    int64_t total = 0;
+    for (int32_t h = kFirstCorp; h <= kMaxEntity; ++h) total += g.ST(h) == 1 ? Pct(h, kP) : 0;
+    EXPECT_EQ(total, c.total) << c.name;
+    EXPECT_EQ(Pct(801, kP), c.first) << c.name;
+    for (size_t i = 0; i < c.holders.size(); ++i) {
+      const auto h = static_cast<int32_t>(801 + i);
+      Holds(h, 1, 0, 0);
+      g.HoldCorp(0, h) = 0;
+      g.ST(h) = 2;
     }
   }
 }
