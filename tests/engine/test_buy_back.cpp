@@ -82,6 +82,27 @@ TEST_F(BuyBackTest, OtherHoldersGrowInProportionRoundingHalfToEven) {
   EXPECT_EQ(Pct(kBig, kC), 38);  // 37.5
 }
 
+// Twenty 3 % stakes each grow to 3.53 and round to 4: with the largest
+// holder's 20 % grown to 24 the stakes would come to 104 % of the company.
+// The largest is trimmed back until they hold no more than all of it.
+TEST_F(BuyBackTest, StakesRoundedUpPastTheWholeCompanyAreTrimmedFromTheLargest) {
+  Holds(kBig, 1, kC, 20);
+  constexpr int32_t kFirstSmall = 700, kSmallHolders = 20;
+  for (int32_t h = kFirstSmall; h < kFirstSmall + kSmallHolders; ++h) {
+    Corp(h, 7, "H" + std::to_string(h));
+    Holds(h, 1, kC, 3);
+  }
+  Buy(15);
+  ExpectNoErrors();
+  int64_t total = Pct(kBig, kC);
+  for (int32_t h = kFirstSmall; h < kFirstSmall + kSmallHolders; ++h) {
+    EXPECT_EQ(Pct(h, kC), 4) << h;
+    total += Pct(h, kC);
+  }
+  EXPECT_EQ(Pct(kBig, kC), 20);
+  EXPECT_EQ(total, 100);
+}
+
 TEST_F(BuyBackTest, ABuyBackCancelsAPendingMergerOnTheCompany) {
   g.MergerBidder = kBig;
   g.MergerTarget = kC;
