@@ -134,10 +134,10 @@ struct GameSetUp {
 
 TEST(CreditNoticeAtFullSpeed, ComesOnlyFromTheCreditStepOncePerQuarter) {
   const GameSetUp setups[] = {
-      {"ticker", 1, 4, Clock::kTickerButton, false},
-      {"command bursts", 1, 4, Clock::kCommandBursts, false},
+      {"ticker", 1, 2, Clock::kTickerButton, false},
+      {"command bursts", 1, 2, Clock::kCommandBursts, false},
       {"three humans at one screen, ticker", 3, 2, Clock::kTickerButton, false},
-      {"saved after the step and opened again", 1, 4, Clock::kCommandBursts, true},
+      {"saved after the step and opened again", 1, 2, Clock::kCommandBursts, true},
   };
   for (const GameSetUp& s : setups) {
     SCOPED_TRACE(s.name);
