@@ -11,6 +11,7 @@
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/player_stake.h"
 
 namespace tess {
 namespace {
@@ -69,6 +70,11 @@ void Quote(GameState& g, int32_t N, bool evaluate_only) {
   g.PriceText = "0.02";
   g.PriceText2.clear();
   if (evaluate_only) return;
+  // A stock the players hold keeps its count: their shares are shares of it.
+  if (PlayerWithStake(g, N) != 0) {
+    g.MktValue(N) = kCollapsePrice * g.Shares(N);
+    return;
+  }
   g.MktValue(N) = kCollapsePrice;
   g.Shares(N) = 1;
 }

@@ -636,7 +636,14 @@ bool KeepsBondTable(int32_t n) {
   return n <= kLastInsurer || n == funds::kGradeBondFund || n == funds::kHighYieldFund;
 }
 
-void CheckHoldings(const GameState& g, RecordIo& io, int32_t n, std::vector<long double>& stakes) {
+// What the holders together hold of one company: the corporations' stakes
+// (whole % of it) and the players' long shares.
+struct HeldOfCompany {
+  long double stakes = 0;
+  long double players_shares = 0;
+};
+
+void CheckHoldings(const GameState& g, RecordIo& io, int32_t n, std::vector<HeldOfCompany>& held_of) {
   for (int32_t k = 1; k <= g.HoldCorp(0, n); ++k) {
     const int32_t held = g.HoldCorp(k, n);
     // A free slot (0) names no entity; any other names an active
@@ -644,10 +651,21 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n, std::vector<long
     if (held == 0) continue;
     if (!StakeInGame(g, n, held))
       Disagree(io, "the holdings", n, "holding in entity " + std::to_string(held));
-    if (!IsPlayer(n)) stakes[static_cast<std::size_t>(held)] += static_cast<long double>(g.HoldShares(k, n));
+    // Play keeps a holder's position in a company in one slot: it finds,
+    // grows, splits and pays out that one alone.
+    for (int32_t j = 1; j < k; ++j)
+      if (g.HoldCorp(j, n) == held)
+        Disagree(io, "the holdings", n, "second holding of entity " + std::to_string(held));
+    const auto amount = static_cast<long double>(g.HoldShares(k, n));
+    HeldOfCompany& of = held_of[static_cast<std::size_t>(held)];
+    if (!IsPlayer(n)) {
+      of.stakes += amount;
+      continue;
+    }
+    if (amount > 0) of.players_shares += amount;
     // Some of a company's shares are always in other hands than one
     // player's.
-    if (IsPlayer(n) && std::fabs(static_cast<long double>(g.HoldShares(k, n))) >= g.Shares(held) * kSharesPerUnit)
+    if (std::fabs(amount) >= g.Shares(held) * kSharesPerUnit)
       Disagree(io, "the holdings", n,
                "holding of " + std::to_string(g.HoldShares(k, n)) + " shares of entity " + std::to_string(held));
   }
@@ -656,6 +674,25 @@ void CheckHoldings(const GameState& g, RecordIo& io, int32_t n, std::vector<long
     if (issuer != 0 && !ActiveCorp(g, issuer))
       Disagree(io, "the holdings", n, "bond of entity " + std::to_string(issuer));
   }
+}
+
+// The corporations' stakes in company n are at most the whole of it, and
+// with the players' long shares (short ones are borrowed, not held) they
+// come to no more than the company's shares outstanding. The players'
+// shares are whole ones, so the whole is given half a share.
+void CheckHeldOfCompany(const GameState& g, RecordIo& io, int32_t n, const HeldOfCompany& of) {
+  if (!kStakePercent.Holds(of.stakes)) {
+    Disagree(io, "the holdings", n, "stakes of " + std::to_string(static_cast<double>(of.stakes)) + " % in all");
+    return;
+  }
+  if (of.players_shares == 0) return;
+  const long double whole = g.Shares(n) * kSharesPerUnit;
+  const long double in_hand = of.stakes / 100 * whole + of.players_shares;
+  if (in_hand > whole + 0.5L)
+    Disagree(io, "the holdings", n,
+             "stakes of " + std::to_string(static_cast<double>(of.stakes)) + " % and players' holdings of " +
+                 std::to_string(static_cast<double>(of.players_shares)) + " shares of " +
+                 std::to_string(static_cast<double>(whole)));
 }
 
 // A share's price, the company's value over its shares, is a price a
@@ -671,8 +708,7 @@ bool SharePriceAgrees(const GameState& g, int32_t n, bool as_saved) {
 // Owners, lenders, industries, holdings and advisers name entities that can
 // take that part.
 void CheckEntities(const GameState& g, RecordIo& io, bool as_saved) {
-  // The corporations' stakes in each company, % of it.
-  std::vector<long double> stakes(kMaxEntity + 1);
+  std::vector<HeldOfCompany> held_of(kMaxEntity + 1);
   for (int32_t n = 1; n <= kMaxEntity; ++n) {
     if (g.ST(n) != 1) continue;
     // An owner may be a corporation that has gone since: play leaves it
@@ -681,13 +717,11 @@ void CheckEntities(const GameState& g, RecordIo& io, bool as_saved) {
       Disagree(io, "the accounts", n, "owner " + std::to_string(g.Owner(n)));
     if (IsCorp(n) && !SharePriceAgrees(g, n, as_saved))
       Disagree(io, "the companies", n, "share price " + std::to_string(g.MktValue(n) / g.Shares(n)));
-    CheckHoldings(g, io, n, stakes);
+    CheckHoldings(g, io, n, held_of);
     if (IsFund(n) && !PlayerInGame(g, g.FundAdviser(n)))
       Disagree(io, "the fund advisers", n, "adviser " + std::to_string(g.FundAdviser(n)));
   }
-  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n)
-    if (!kStakePercent.Holds(stakes[static_cast<std::size_t>(n)]))
-      Disagree(io, "the holdings", n, "stakes of " + std::to_string(static_cast<double>(stakes[static_cast<std::size_t>(n)])) + " % in all");
+  for (int32_t n = kFirstCorp; n <= kMaxEntity; ++n) CheckHeldOfCompany(g, io, n, held_of[static_cast<std::size_t>(n)]);
 }
 
 bool GoneCorp(const GameState& g, int32_t n);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/entity_ranges.h"
+#include "engine/deals/ownership.h"
 #include "engine/finance/corporate_services.h"
 #include "market/control.h"
 #include "market/holdings.h"
@@ -15,6 +16,7 @@
 #include "text/single.h"
 #include "text/strings.h"
 #include "trading/options/option_record.h"
+#include "trading/player_stake.h"
 
 namespace tess {
 namespace {
@@ -133,7 +135,9 @@ double IssueShares(GameState& g, const Conversion& v) {
 }
 
 // Corporate stakes (whole percents) shrink with the new shares, to no less
-// than 1.
+// than 1. Rounded, they never grow; but the new shares went to players,
+// whose part of the company grew, so the stakes are trimmed to what the
+// players' shares leave.
 void DiluteStakes(GameState& g, int32_t c, double dilution) {
   for (int32_t e = kFirstCorp; e <= kMaxEntity; ++e) {
     if (g.ST(e) != 1) continue;
@@ -142,6 +146,7 @@ void DiluteStakes(GameState& g, int32_t c, double dilution) {
     const int64_t pct = ToInt64(static_cast<double>(g.HoldShares(t, e)) / (1 + dilution));
     g.HoldShares(t, e) = pct == 0 ? 1 : pct;
   }
+  if (PlayersShares(g, c, 2) > 0) BalanceOwnership(g, c, 0);
 }
 
 // Steps of RedeemCV after the entry checks; `result` is what it returns.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -52,6 +53,17 @@ int64_t PlayersShares(GameState& g, int32_t c, int32_t mode) {
   const double outstanding = text::RoundHalfEven(100000000.0 * g.Shares(c));
   if (outstanding == 0) return 0;  // no shares outstanding: no percentage to give
   return static_cast<int64_t>(std::ceil(100.0 * static_cast<double>(s) / outstanding));
+}
+
+int32_t ShrinkRoom(GameState& g, int32_t c) {
+  int64_t largest = 0;
+  for (int32_t p = 1; p <= LastPlayer(g); ++p)
+    if (const int32_t k = std::abs(HoldingSlot(g, p, c)); k != 0)
+      largest = std::max<int64_t>(largest, std::llabs(g.HoldShares(k, p)));
+  if (largest == 0) return 100;
+  const double whole = 100000000.0 * g.Shares(c);
+  if (!(whole > 0)) return 0;
+  return static_cast<int32_t>(std::max(0.0, 99 - std::floor(100.0 * static_cast<double>(largest) / whole)));
 }
 
 int32_t PlayerWithStake(GameState& g, int32_t company) {

@@ -17,6 +17,12 @@ int64_t TradableShares(GameState& g, int32_t c);
 // percentage of the shares outstanding, rounded up; 0 when none are held.
 int64_t PlayersShares(GameState& g, int32_t c, int32_t mode);
 
+// The most whole points by which company c's shares may shrink with every
+// player's position in it, long or short, still short of the shares left:
+// 99 less the largest position's percentage, rounded down; 100 when no
+// player holds c.
+int32_t ShrinkRoom(GameState& g, int32_t c);
+
 // Minus the player holding the first option record on `company`; else the
 // first active player 1..NumPlayers holding its stock, long or short; else 0.
 int32_t PlayerWithStake(GameState& g, int32_t company);

@@ -19,6 +19,7 @@
 #include "text/numbers.h"
 #include "text/strings.h"
 #include "trading/futures.h"
+#include "trading/player_stake.h"
 
 namespace tess::bankruptcy {
 namespace {
@@ -254,8 +255,9 @@ void StillUnsound(GameState& g, Case& k) {
 
 // ---- Debt for equity ----
 
-int32_t ExchangePercent(GameState& g, const Case& k, int32_t lender) {
-  const int32_t available = g.PublicPct;
+// The lender's part comes out of the public's shares, not the players'
+// (`available`, more than 0).
+int32_t ExchangePercent(GameState& g, const Case& k, int32_t lender, int32_t available) {
   int32_t p = available;
   if (!k.last_cancelled) {
     p = std::min(p, 60);
@@ -403,8 +405,9 @@ void SwapDebtForEquity(GameState& g, Case& k) {
   const int32_t slot = FindHoldingSlot(g, lender, k.N);
   if (slot == 0) return;
   CorpControl(g, k.N);
-  if (g.PublicPct == 0) return;
-  const int32_t p = ExchangePercent(g, k, lender);
+  const auto available = static_cast<int32_t>(g.PublicPct - PlayersShares(g, k.N, 1));
+  if (available <= 0) return;
+  const int32_t p = ExchangePercent(g, k, lender, available);
   const double value = std::nearbyint(g.MktValue(k.N) * p);
   g.HoldCorp(slot, lender) = static_cast<int16_t>(k.N);
   g.HoldShares(slot, lender) += p;

@@ -23,6 +23,7 @@
 #include "trading/alerts.h"
 #include "trading/convertibles.h"
 #include "trading/options.h"
+#include "trading/player_stake.h"
 #include "trading/short_positions.h"
 
 namespace tess::merger {
@@ -58,6 +59,7 @@ bool ExchangeRoles(GameState& g, Deal& d) {
     std::swap(d.A, d.T);
     std::swap(d.a, d.t);
     d.mv0 = g.MktValue(d.T);
+    d.swapped = true;
     return true;
   }
   return true;
@@ -253,7 +255,10 @@ double Exchange(GameState& g, Deal& d, const Former& former) {
   const double a = static_cast<double>(former.pct);
   const double r = Combine(g, d, a);
   const double f = (1 - r) / (1 - 0.01 * a);
-  CoverShortInMerger(g, d.A, d.T, d.mv0, d.P);
+  // The players' shares of the target are exchanged at the value the
+  // acquirer issued its new shares for: the offer's, or, once the roles
+  // swapped, the new target's own, which carries no premium.
+  CoverShortInMerger(g, d.A, d.T, d.mv0, d.swapped ? 0 : d.P);
   ConvertCorporateHolders(g, d, f, r);
   JoinDuplicates(g, d);
   if (d.L > 0 && HoldingSlot(g, d.L, d.A) > 0) {
@@ -288,9 +293,11 @@ void OwnWholeTarget(GameState& g, const Deal& d, const Former& former) {
   RecaptureTargetLoss(g, d);
 }
 
-// While the corporations hold more than all of A, the first largest stake
+// While the corporations hold more than the players' long shares leave of
+// A (100 % less their percentage, rounded up), the first largest stake
 // gives up a point; a stake used up is paid out at one point's value.
 void BalanceStakes(GameState& g, int32_t A) {
+  const int64_t whole = std::max<int64_t>(0, 100 - PlayersShares(g, A, 1));
   for (;;) {
     int64_t total = 0, top = 0;
     int32_t th = 0, tk = 0;
@@ -300,7 +307,7 @@ void BalanceStakes(GameState& g, int32_t A) {
         total += g.HoldShares(k, h);
         if (g.HoldShares(k, h) > top) top = g.HoldShares(k, h), th = h, tk = k;
       }
-    if (total <= 100 || th == 0) return;
+    if (total <= whole || th == 0) return;
     if (--g.HoldShares(tk, th) > 0) continue;
     g.Cash(th) += g.MktValue(A);
     g.XORD(th) += ToInt64(g.MktValue(A) - static_cast<double>(g.HoldCost(tk, th)));

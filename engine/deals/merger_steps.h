@@ -37,6 +37,7 @@ struct Deal {
   double net_worth = 0;      // and its net worth, as valued for the costs
   Side a, t;                 // the acquirer's side and the target's
   int32_t proposer = 0;      // pays the costs, even after the roles swap
+  bool swapped = false;      // the roles swapped: the target stands at its own value
   // Corporations that received stock of A for stock of T, and those whose
   // holding of A was diluted and kept.
   std::vector<int32_t> received, diluted;

@@ -1,5 +1,6 @@
 #include "engine/deals/ownership.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "text/mask.h"
 #include "text/numbers.h"
 #include "text/strings.h"
+#include "trading/player_stake.h"
 
 namespace tess {
 namespace {
@@ -98,14 +100,19 @@ void UpdateControl(GameState& g, int32_t c) {
 }
 
 void BalanceOwnership(GameState& g, int32_t c, int32_t mode) {
+  // The players' long shares are not the corporations' to hold.
+  const int64_t whole = std::max<int64_t>(0, 100 - PlayersShares(g, c, 1));
+  // Control is read once the stakes stand balanced: read while they stand
+  // past the whole, it would find nothing left to the public, take the
+  // company private and cash the players out.
   for (int pass = 0; pass < kBalancePasses; ++pass) {
-    CorpControl(g, c);
     const StakeSurvey s = SurveyStakes(g, c);
-    if (s.total == 100 || (s.total <= 100 && mode == 0)) return;
+    if (s.total == whole || (s.total <= whole && mode == 0)) break;
     // Without any corporate stake there is nothing to raise.
-    if (s.holder == 0) return;
-    g.HoldShares(s.slot, s.holder) += s.total > 100 ? -1 : 1;
+    if (s.holder == 0) break;
+    g.HoldShares(s.slot, s.holder) += s.total > whole ? -1 : 1;
   }
+  CorpControl(g, c);
 }
 
 void Restate(GameState& g, int32_t c, int32_t q) {

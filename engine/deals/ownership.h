@@ -13,8 +13,9 @@ namespace tess {
 void UpdateControl(GameState& g, int32_t c);
 
 // Nudges the largest corporate stake in c one point at a time until the
-// corporate stakes add up to no more than 100 % (mode 0) or to exactly
-// 100 % (any other mode); at most 100 passes.
+// corporate stakes add up to no more than what the players' long shares
+// leave of the company (mode 0) or to exactly that (any other mode): 100 %
+// less their percentage, rounded up. At most 100 passes.
 void BalanceOwnership(GameState& g, int32_t c, int32_t mode);
 
 // Rescales c's reported results after its size changed by q percent

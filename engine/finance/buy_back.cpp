@@ -108,6 +108,9 @@ void NoteLargest(GameState& g, BuyBack& b) {
 
 // Sizes and prices the block; false when there is none to buy.
 bool PriceBlock(GameState& g, BuyBack& b) {
+  // However large a player's position, some of the shares left are in
+  // other hands.
+  b.n = std::min(b.n, ShrinkRoom(g, b.c));
   if (b.s > 0) {
     b.slot = HoldingSlot(g, b.s, b.c);
     b.h = b.slot > 0 ? g.HoldShares(b.slot, b.s) : 0;
@@ -116,8 +119,10 @@ bool PriceBlock(GameState& g, BuyBack& b) {
     b.mode = g.PublicPct == 0 ? 1 : 0;
     b.C = b.n * 1.25 * g.MktValue(b.c);
   } else {
-    b.n = std::min<int32_t>(b.n, g.PublicPct);
-    if (b.n < g.PublicPct && b.n < 5) return false;
+    // The public's block comes out of its own shares, not the players'.
+    const auto public_float = static_cast<int32_t>(g.PublicPct - PlayersShares(g, b.c, 1));
+    b.n = std::min(b.n, public_float);
+    if (b.n < public_float && b.n < 5) return false;
     b.mode = b.n == g.PublicPct ? 1 : 0;
     const double r = std::min(0.0075 * b.n, 0.25);
     b.C = b.n * (g.MktValue(b.c) * (1 + r));

@@ -3,8 +3,12 @@
 // headlines posted.
 #pragma once
 
+#include <cmath>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "core/entity_ranges.h"
 #include "engine/tick/corp_summary.h"
 #include "engine/tick/quarter_blocks.h"
 #include "engine/tick/tick_context.h"
@@ -48,6 +52,33 @@ class BooksTest : public TickTest {
     g.HoldShares(1, p) = shares;
     g.HoldCost(1, p) = cost;
     g.HoldCorp(0, p) = 1;
+  }
+
+  // Whether the holders of company c hold no more than it has: every
+  // player's position, long or short, short of its shares, and the
+  // corporations' stakes with the players' long shares within them.
+  ::testing::AssertionResult HeldWithinTheCompany(int32_t c) const {
+    const long double whole = g.Shares(c) * 1e8L;
+    long double stakes = 0, players = 0;
+    for (int32_t h = 1; h <= kMaxEntity; ++h) {
+      for (int32_t k = 1; k <= g.HoldCorp(0, h); ++k) {
+        if (g.HoldCorp(k, h) != c) continue;
+        const auto held = static_cast<long double>(g.HoldShares(k, h));
+        if (h > kMaxPlayers) {
+          stakes += held;
+        } else {
+          if (held > 0) players += held;
+          if (std::fabs(held) >= whole)
+            return ::testing::AssertionFailure() << "player " << h << " holds " << g.HoldShares(k, h) << " of "
+                                                 << static_cast<double>(whole) << " shares";
+        }
+      }
+    }
+    if (stakes / 100 * whole + players > whole + 0.5L)
+      return ::testing::AssertionFailure() << "stakes of " << static_cast<double>(stakes) << " % and players' "
+                                           << static_cast<double>(players) << " of " << static_cast<double>(whole)
+                                           << " shares";
+    return ::testing::AssertionSuccess();
   }
 
   // Corporation h holds pct % of company c in slot 1.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/deals/bankruptcy.h"
 #include "engine/finance/corporate_services.h"
 #include "engine/news/events.h"
 #include "market/holdings.h"
@@ -464,6 +465,34 @@ TEST_F(BankruptcyTest, AHopelessCompanyHandsItsStockToTheLender) {
     EXPECT_TRUE(Posted("All old stock of SEVN has been canceled, new stock issued."));
   }
   EXPECT_TRUE(errors.empty());
+}
+
+// The lender's stake comes out of the public's shares, not the players':
+// after a cancelled old stock it would take the whole float, here the 45 %
+// beside a holder's 40 % and a player's 15 %; a player holding all the
+// float leaves it nothing to take.
+TEST_F(BankruptcyTest, TheLendersStockLeavesThePlayersShares) {
+  const struct {
+    int64_t player;  // shares of 1E8
+    int64_t lender;  // its stake after
+  } rows[] = {{15'000'000, 45}, {14'500'000, 45}, {60'000'000, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.player);
+    Corp(kCo, 7, "SEVN");
+    Corp(kHolder, 70, "HOLD");
+    Holds(kHolder, 1, kCo, 40);
+    g.HoldCorp(1, kBank) = g.HoldCorp(0, kBank) = 0;
+    g.HoldShares(1, kBank) = 0;
+    PlayerHolds(2, kCo, r.player);
+    bankruptcy::Case k;
+    k.N = kCo;
+    k.lender = kBank;
+    k.last_cancelled = true;
+    bankruptcy::SwapDebtForEquity(g, k);
+    EXPECT_EQ(Pct(kBank, kCo), r.lender);
+    EXPECT_EQ(g.HoldShares(1, 2), r.player);
+    EXPECT_TRUE(HeldWithinTheCompany(kCo));
+  }
 }
 
 // A subsidiary whose stake falls below 80 % by the cut has its excess loss

@@ -103,6 +103,56 @@ TEST_F(BuyBackTest, StakesRoundedUpPastTheWholeCompanyAreTrimmedFromTheLargest) 
   EXPECT_EQ(total, 100);
 }
 
+// The shares a buy-back retires come out of the public's own or the
+// seller's: the players' long shares are no part of the public's block, and
+// the block leaves every player's position, long or short, short of the
+// shares left. Company 500 has 1E8 shares; 700.. hold 3 % each.
+TEST_F(BuyBackTest, PlayersHoldingsStayWithinTheSharesLeft) {
+  const struct {
+    std::string name;
+    int32_t asked, seller;
+    int64_t player1, player2;  // shares (negative: short)
+    int32_t small_holders;     // of 3 % each, beside 600's 20 %
+    int32_t bought;            // points; 0: no buy-back
+    int64_t largest_after;     // 600's stake after
+  } rows[] = {
+      // The public's 15 % float beside a player's 5 % is all it sells. The
+      // stakes, rounded up, come to 80 and 600's 24 %: trimmed to what the
+      // player's 5.9 % (6, rounded up) leaves, and the player keeps the
+      // shares.
+      {"public block past the float less a player's", 20, 0, 5'000'000, 0, 20, 15, 14},
+      {"public block past the float less two players'", 20, 0, 3'000'000, 2'000'000, 20, 15, 14},
+      // A player short 95 % leaves 4 points: below the least block.
+      {"public block past a short's room", 10, 0, -95'000'000, 0, 0, 0, 20},
+      {"public block within a short's room", 10, 0, -89'000'000, 0, 0, 10, 22},
+      // Of 600's 20 %, a short of 90 % leaves room for 9; 600 keeps 11,
+      // grown to 12.
+      {"seller's block past a short's room", 20, kBig, 0, -90'000'000, 0, 9, 12},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    g.MktValue(kC) = 100;
+    g.Shares(kC) = 1;
+    g.Cash(kC) = 20000;
+    Holds(kBig, 1, kC, 20, 1000);
+    for (int32_t i = 0; i < 20; ++i) {
+      const int32_t h = 700 + i;
+      Corp(h, 7, "H" + std::to_string(h));
+      Holds(h, 1, kC, i < r.small_holders ? 3 : 0);
+      if (i >= r.small_holders) g.HoldCorp(1, h) = g.HoldCorp(0, h) = 0;
+    }
+    PlayerHolds(1, kC, r.player1);
+    PlayerHolds(2, kC, r.player2);
+    if (r.player2 == 0) g.HoldCorp(1, 2) = g.HoldCorp(0, 2) = 0;
+    Buy(r.asked, r.seller);
+    ExpectNoErrors();
+    EXPECT_DOUBLE_EQ(g.Shares(kC), 0.01 * (100 - r.bought));
+    EXPECT_EQ(Pct(kBig, kC), r.largest_after);
+    EXPECT_TRUE(HeldWithinTheCompany(kC));
+    EXPECT_EQ(g.HoldShares(1, 1), r.player1);  // the players keep their shares
+  }
+}
+
 TEST_F(BuyBackTest, ABuyBackCancelsAPendingMergerOnTheCompany) {
   g.MergerBidder = kBig;
   g.MergerTarget = kC;

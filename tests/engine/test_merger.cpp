@@ -297,6 +297,47 @@ TEST_F(MergerTest, LargerCrossHolderSurvivesAndProposerPays) {
   EXPECT_NEAR(g.PL(kA), -21.6, 1e-9);
 }
 
+// Once the roles swap, the new target (ACQ, 100 on one unit) stands at its
+// own value and the survivor (TGT, carried at the offer's 56) issues 1.25
+// units at 56 for the 70 % of ACQ it did not hold. A player's 20 % of ACQ
+// is exchanged at that value, 100 / 56 a share, not with the premium on
+// top: the shares received are shares the survivor issued.
+TEST_F(MergerTest, OnceTheRolesSwapAPlayerIsExchangedAtTheNewTargetsOwnValue) {
+  CorpHolds(kT, kA, 30, 10);
+  CorpHolds(kA, kT, 10, 5);
+  PlayerHolds(1, kA, 20'000'000);
+  const auto [A, T] = Merge(kA, kT, 40);
+  ASSERT_EQ(A, kT);
+  EXPECT_NEAR(g.Shares(kT), 2.25, 1e-9);
+  const int32_t k = HoldingSlot(g, 1, kT);
+  ASSERT_GT(k, 0);
+  EXPECT_EQ(g.HoldShares(k, 1), 35'714'285);  // 20,000,000 x 100 / 56
+  EXPECT_TRUE(HeldWithinTheCompany(kT));
+}
+
+// The stakes of ACQ (60) come to 100 after the exchange: its own holders'
+// 1 % and 98 % diluted by 0.6 to 1 and 59, TGT's fund's 99 % to 40. The
+// player's 1 % of ACQ and 1 % of TGT (offered at 40) make 1 % of the
+// combined company: the largest stake gives up the point.
+TEST_F(MergerTest, StakesRoundedPastWhatThePlayersHoldAreTrimmed) {
+  MergerWorld::Corp(kA, 7, "ACQ", 60);
+  MergerWorld::Corp(kT, 8, "TGT", 32);
+  Holder(701, kA, 1);
+  Holder(702, kA, 98);
+  Holder(1590, kT, 99);  // a fund, which carries the vote
+  g.IndNum(1590) = 71;
+  PlayerHolds(1, kT, 1'000'000);
+  PlayerHolds(2, kA, 1'000'000);
+  Vote(Answer::kYes);
+  Merge(kA, kT, 25);
+  ASSERT_TRUE(Posted("ACQ Corp (ACQ) announces merger with TGT."));
+  EXPECT_NEAR(g.Shares(kA), 1 / 0.6, 1e-9);
+  EXPECT_EQ(Pct(1590, kA), 40);
+  EXPECT_EQ(Pct(701, kA), 1);
+  EXPECT_EQ(Pct(702, kA), 58);
+  EXPECT_TRUE(HeldWithinTheCompany(kA));
+}
+
 TEST_F(MergerTest, BadArgumentsAndDearCostsDoNothing) {
   const struct {
     int32_t a, t;

@@ -136,6 +136,38 @@ TEST_F(StockPriceTest, PriceBelowTwoCentsCollapses) {
   }
 }
 
+// A collapsed stock a player holds, long or short, keeps its count at two
+// cents a share: cut to one unit, a holding of 5 % of a million units would
+// be 50,000 times all there is. Held by none, it is cut as before.
+TEST_F(StockPriceTest, ACollapsedStockThePlayersHoldKeepsItsShares) {
+  const struct {
+    std::string name;
+    int64_t held;  // by player 2; 0: none
+    double value, shares;
+  } rows[] = {{"held long", 5'000'000'000'000, 20000, 1e6},
+              {"held short", -1, 20000, 1e6},
+              {"held by none", 0, 0.02, 1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    WorthThirtyCentsAMillionShares();
+    g.MktValue(kCompany) = 5000;
+    g.Shares(kCompany) = 1e6;
+    g.ST(2) = 1;
+    g.HoldCorp(0, 2) = g.HoldCorp(1, 2) = 0;
+    if (r.held != 0) {
+      g.HoldCorp(0, 2) = 1;
+      g.HoldCorp(1, 2) = kCompany;
+      g.HoldShares(1, 2) = r.held;
+    }
+    g.PriceMode = 0;
+    StockPrice(g, kCompany);
+    EXPECT_EQ(g.SharePrice, 0.02);
+    EXPECT_DOUBLE_EQ(g.MktValue(kCompany), r.value);
+    EXPECT_EQ(g.Shares(kCompany), r.shares);
+    EXPECT_DOUBLE_EQ(g.MktValue(kCompany) / g.Shares(kCompany), 0.02);
+  }
+}
+
 // The price is read back from its two-decimal text: a price printed as
 // 0.02 stands, one printed as 0.01 collapses.
 TEST_F(StockPriceTest, APricePrintedAsTwoCentsStands) {

@@ -26,6 +26,7 @@
 #include "core/entity_ranges.h"
 #include "core/industry_codes.h"
 #include "engine/deals/corporate_deals.h"
+#include "market/control.h"
 #include "market/holdings.h"
 #include "setup/new_game.h"
 #include "setup/save_file.h"
@@ -177,6 +178,13 @@ void TwoTopSwaps(GameState& g) {
   g.SwapLedger(0) = std::to_string(count);
 }
 
+// Whether the public holds at least a fifth of company c, which a player
+// may then hold.
+bool PublicHoldsAFifth(GameState& g, int32_t c) {
+  CorpControl(g, c);
+  return g.PublicPct >= 20;
+}
+
 // Each player's large holding of a company of its own whose cash stands
 // at the top of its range, far past its market value: its price runs far
 // below its target, rising by more than its whole value a move. A move
@@ -186,7 +194,7 @@ void EachPlayerHoldsACompanyFarBelowItsValue(GameState& g) {
   int32_t c = kFirstCompany;
   for (int32_t p = 1; p <= g.NumPlayers; ++p, ++c) {
     while (c <= kMaxEntity && (g.ST(c) != 1 || g.IndNum(c) >= kHoldingIndustry || FindHoldingSlot(g, p, c) == 0 ||
-                               g.HoldCorp(FindHoldingSlot(g, p, c), p) == c))
+                               g.HoldCorp(FindHoldingSlot(g, p, c), p) == c || !PublicHoldsAFifth(g, c)))
       ++c;
     ASSERT_LE(c, kMaxEntity);
     g.Cash(c) = static_cast<double>(save::kCorpAmount.hi);

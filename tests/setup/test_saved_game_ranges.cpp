@@ -553,3 +553,58 @@ TEST_F(SavedGameRangeTest, AHoldingOfACompanyThatLeftIsWrittenOffAndOfOneNeverIn
 
 }  // namespace
 }  // namespace tess::saved_game_ranges_test
+
+namespace tess::saved_game_ranges_test {
+namespace {
+
+// Holdings that play could not carry: a company held in two slots of one
+// holder (play finds, splits, converts and pays out only the first) and a
+// player's long shares that, beside the corporations' stakes, come to more
+// than the company has. Each is refused, opened afresh or over a loaded
+// game; the holding just inside the whole loads.
+TEST_F(SavedGameRangeTest, HoldingsPlayCouldNotCarryRefuseTheFile) {
+  // Player 1 holds 100 shares of 300 and is short 50 of 301, of which
+  // company 300 holds 85 %.
+  const size_t held300 = At("300,100");
+  const size_t short301 = At("301,-50");
+  const size_t stake301 = At("301,85");
+  auto loaded = Open(AsSlot(good));
+  ASSERT_EQ(loaded->GameLoaded, 1);
+  const std::string before = Written(*loaded);
+  const double shares301 = loaded->Shares(301) * 1e8;
+  const auto long301 = [&](double part) {
+    return [&, part](WorkLines& l) { l[short301] = "301," + std::to_string(std::llround(part * shares301)); };
+  };
+  // One more slot of a holder whose slot count stands at line `count`, after
+  // its holding at `last` (the holding, then its cost).
+  const auto second_slot = [](size_t count, size_t last, std::string slot) {
+    return [=](WorkLines& l) {
+      l[count] = std::to_string(std::stoi(l[count]) + 1);
+      l.insert(l.begin() + static_cast<std::ptrdiff_t>(last) + 2, {slot, "10"});
+    };
+  };
+  ASSERT_EQ(good[held300 - 1], "2");
+  ASSERT_EQ(good[short301], good[held300 + 2]);
+  ASSERT_EQ(good[stake301 - 1], "1");
+  const std::string notice = "the saved game GAME01.DAT is damaged: a number in it is outside what the game allows (";
+  const Damage refused[] = {
+      {"company 300 in two slots of player 1", second_slot(held300 - 1, short301, "300,100"), "the holdings", 1},
+      {"301 in two slots of company 300", second_slot(stake301 - 1, stake301, "301,5"), "the holdings", 300},
+      {"player 1 long 16 % of 301 beside company 300's 85 %", long301(0.16), "the holdings", 301},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    WorkLines lines = good;
+    c.spoil(lines);
+    EXPECT_EQ(ExpectRefused(*loaded, before, AsSlot(lines), c.error, notice + c.where + ")"), c.entity);
+  }
+  WorkLines lines = good;
+  long301(0.15)(lines);
+  auto s = Open(AsSlot(lines));
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(s->GameLoaded, 1);
+  EXPECT_EQ(s->HoldShares(2, 1), std::llround(0.15 * shares301));
+}
+
+}  // namespace
+}  // namespace tess::saved_game_ranges_test

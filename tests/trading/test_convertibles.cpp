@@ -168,6 +168,26 @@ TEST_F(RedeemCVTest, InstitutionsArePaidAtTheConversionValueAndStakesAreDiluted)
   for (const auto& s : stakes) EXPECT_EQ(g.HoldShares(1, s.holder), s.after) << s.holder;
 }
 
+// The whole issue goes to a player who holds the 1 % float: 1.5 % new
+// shares, 18.9 million, which with the 12.6 million held make 2.46 % of the
+// company. The 99 % stake, diluted, rounds up to 98 %, past what the player
+// leaves: it is trimmed to 97 %.
+TEST_F(RedeemCVTest, StakesDilutedPastWhatAConvertingPlayerHoldsAreTrimmed) {
+  g.JBOS(C) = 1500;
+  Activate(600, 70);
+  Hold(600, 1, C, 99);
+  g.HoldCorp(0, P) = 1;
+  g.HoldCorp(1, P) = C;
+  g.HoldShares(1, P) = 12'600'000;
+  PlayerBonds(P, 1'500'000);
+  ASSERT_EQ(RedeemCV(g, C, 1), 1);
+  ExpectNoErrors();
+  EXPECT_EQ(g.HoldShares(1, P), 12'600'000 + 18'900'000);
+  EXPECT_NEAR(g.Shares(C), 12.6 * 1.015, 1e-9);
+  EXPECT_EQ(g.HoldShares(1, 600), 97);
+  EXPECT_LE(0.97 * g.Shares(C) * 1e8 + static_cast<double>(g.HoldShares(1, P)), g.Shares(C) * 1e8);
+}
+
 TEST_F(RedeemCVTest, AnIssueNoPlayerHeldMayMakeTheNews) {
   g.Seed = 4;
   ASSERT_EQ(RedeemCV(g, C, 1), 1);
