@@ -55,6 +55,8 @@ int64_t PlayersShares(GameState& g, int32_t c, int32_t mode) {
   return static_cast<int64_t>(std::ceil(100.0 * static_cast<double>(s) / outstanding));
 }
 
+int64_t CorporateRoom(GameState& g, int32_t c) { return std::max<int64_t>(0, 100 - PlayersShares(g, c, 1)); }
+
 int32_t ShrinkRoom(GameState& g, int32_t c) {
   int64_t largest = 0;
   for (int32_t p = 1; p <= LastPlayer(g); ++p)

@@ -17,6 +17,11 @@ int64_t TradableShares(GameState& g, int32_t c);
 // percentage of the shares outstanding, rounded up; 0 when none are held.
 int64_t PlayersShares(GameState& g, int32_t c, int32_t mode);
 
+// The whole percentage of company c that corporations may hold beside the
+// players' long shares: 100 less the players' percentage, rounded up, and
+// never below 0.
+int64_t CorporateRoom(GameState& g, int32_t c);
+
 // The most whole points by which company c's shares may shrink with every
 // player's position in it, long or short, still short of the shares left:
 // 99 less the largest position's percentage, rounded down; 100 when no

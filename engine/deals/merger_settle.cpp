@@ -297,7 +297,7 @@ void OwnWholeTarget(GameState& g, const Deal& d, const Former& former) {
 // A (100 % less their percentage, rounded up), the first largest stake
 // gives up a point; a stake used up is paid out at one point's value.
 void BalanceStakes(GameState& g, int32_t A) {
-  const int64_t whole = std::max<int64_t>(0, 100 - PlayersShares(g, A, 1));
+  const int64_t whole = CorporateRoom(g, A);
   for (;;) {
     int64_t total = 0, top = 0;
     int32_t th = 0, tk = 0;

@@ -1,6 +1,5 @@
 #include "engine/deals/ownership.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -101,7 +100,7 @@ void UpdateControl(GameState& g, int32_t c) {
 
 void BalanceOwnership(GameState& g, int32_t c, int32_t mode) {
   // The players' long shares are not the corporations' to hold.
-  const int64_t whole = std::max<int64_t>(0, 100 - PlayersShares(g, c, 1));
+  const int64_t whole = CorporateRoom(g, c);
   // Control is read once the stakes stand balanced: read while they stand
   // past the whole, it would find nothing left to the public, take the
   // company private and cash the players out.
